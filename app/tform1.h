@@ -1,0 +1,41 @@
+#pragma once
+// The main window and the program's run state. Its methods live in several files
+// of app/, one per concern; each concern keeps its declarations in its own block.
+#include <QMainWindow>
+#include <QString>
+
+class QTimer;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // ---- start-up and shutdown (tform1_start.cpp) ----
+    void FormCreate();
+    void FormShow();
+    bool programotevren = false;
+    bool oknozobrazeno = false;
+    bool zobrazenipostartu = false;
+    bool prvnizobrazenivyrizeno = false;
+    bool pulnocniobnovahotova = false;
+    bool zamceno = false;
+    QString startArgument1; // first command-line argument ("s", "u" or empty)
+    QString startArgument2;
+
+    // ---- reminder engine (tform1_oslava.cpp) ----
+
+    // ---- main timer (tform1_timer.cpp) ----
+    QTimer *Timer1 = nullptr;
+    int pocettiku = 0;
+
+    // ---- main window controls, panel and header (tform1.cpp, tform1_panel.cpp, tform1_header.cpp) ----
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+};
+
+// The one main window.
+extern TForm1 *Form1;

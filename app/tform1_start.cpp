@@ -1,0 +1,5 @@
+#include "app/tform1.h"
+
+void TForm1::FormCreate() {}
+
+void TForm1::FormShow() {}

@@ -1,0 +1,52 @@
+#include "platform/folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace kx {
+namespace {
+QString g_dataFolderOverride;
+
+QString envFolder(const char *var, const char *fallback) {
+    const QString v = qEnvironmentVariable(var);
+    if (!v.isEmpty() && QDir::isAbsolutePath(v))
+        return QDir::cleanPath(v);
+    return QDir::cleanPath(QDir::homePath() + QLatin1Char('/') + QLatin1String(fallback));
+}
+} // namespace
+
+QString programFolder() {
+    const QString dir = envFolder("XDG_DATA_HOME", ".local/share") + QLatin1String("/kalvorix");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString programFile(const QString &name) { return programFolder() + QLatin1Char('/') + name; }
+
+QString configHome() { return envFolder("XDG_CONFIG_HOME", ".config"); }
+
+QString installedDataFolder() {
+    if (!g_dataFolderOverride.isEmpty())
+        return g_dataFolderOverride;
+    const QString base = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    // Installed as bin/kalvorix with bin/data; in the build tree tests sit one level deeper.
+    for (const QString &candidate : {base + QLatin1String("/data"), base + QLatin1String("/../data")})
+        if (QFileInfo(candidate).isDir())
+            return QDir::cleanPath(candidate);
+    return QDir::cleanPath(base + QLatin1String("/data"));
+}
+
+void setInstalledDataFolder(const QString &folder) { g_dataFolderOverride = folder; }
+
+QString findDataFile(const QString &name) {
+    const QString own = programFile(name);
+    if (QFileInfo(own).isFile())
+        return own;
+    const QString installed = installedDataFolder() + QLatin1Char('/') + name;
+    if (QFileInfo(installed).isFile())
+        return installed;
+    return QString();
+}
+
+} // namespace kx

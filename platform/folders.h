@@ -1,0 +1,23 @@
+#pragma once
+// Where the program keeps the user's files and finds the files installed with it.
+#include <QString>
+
+namespace kx {
+
+// The per-user program folder ($XDG_DATA_HOME/kalvorix), created when missing.
+// Everything the program writes beside itself (data.ini, backup/, photos/,
+// exports) lives here.
+QString programFolder();
+// programFolder() + "/" + name.
+QString programFile(const QString &name);
+// The folder of files installed beside the executable (data/).
+QString installedDataFolder();
+// An installed file (lists, language files, sounds): the program folder first,
+// then data/ beside the executable. Empty when neither has it.
+QString findDataFile(const QString &name);
+// $XDG_CONFIG_HOME (default ~/.config).
+QString configHome();
+// Overrides the executable's data folder (tests).
+void setInstalledDataFolder(const QString &folder);
+
+} // namespace kx

@@ -1,0 +1,252 @@
+#include "platform/ini.h"
+
+#include "platform/atomicfile.h"
+#include "platform/cp1250.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace kx {
+
+void IniDocument::Section::reindex() {
+    index.clear();
+    index.reserve(qsizetype(entries.size()));
+    // First duplicate wins: walk backwards so the first occurrence is inserted last.
+    for (int i = int(entries.size()) - 1; i >= 0; --i)
+        if (!entries[size_t(i)].raw)
+            index.insert(fold(entries[size_t(i)].key), i);
+}
+
+IniDocument::LoadResult IniDocument::load(const QString &path) {
+    clear();
+    fileName_ = path;
+    QFile f(path);
+    if (!f.exists()) {
+        loadResult_ = LoadResult::Missing;
+        return loadResult_;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        loadResult_ = LoadResult::Unreadable;
+        return loadResult_;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        loadResult_ = LoadResult::Unreadable;
+        return loadResult_;
+    }
+    // Text files never hold NUL bytes; such a file is not ours to overwrite.
+    if (bytes.contains('\0')) {
+        loadResult_ = LoadResult::Damaged;
+        return loadResult_;
+    }
+    parse(bytes);
+    if (sections_.empty() && !bytes.trimmed().isEmpty()) {
+        loadResult_ = LoadResult::Damaged;
+        return loadResult_;
+    }
+    loadResult_ = LoadResult::Ok;
+    return loadResult_;
+}
+
+void IniDocument::parse(const QByteArray &bytes) {
+    sections_.clear();
+    sectionIndex_.clear();
+    const QString text = encoding_ == Encoding::Cp1250 ? cp1250::decode(bytes) : QString::fromUtf8(bytes);
+    Section *current = nullptr;
+    qsizetype pos = 0;
+    const qsizetype n = text.size();
+    while (pos <= n) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), pos);
+        if (end < 0)
+            end = n;
+        QString line = text.mid(pos, end - pos).trimmed();
+        pos = end + 1;
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            const QString name = line.mid(1, line.size() - 2).trimmed();
+            current = &obtain(name); // a repeated section continues the first one
+            continue;
+        }
+        if (!current)
+            continue; // lines before the first section belong to no section
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        Entry e;
+        if (eq < 0) {
+            e.key = line;
+            e.raw = true;
+            current->entries.push_back(std::move(e));
+            continue;
+        }
+        e.key = line.left(eq).trimmed();
+        e.value = line.mid(eq + 1).trimmed();
+        const QString k = fold(e.key);
+        if (current->index.contains(k))
+            continue; // first duplicate wins; the later one is dropped
+        current->index.insert(k, int(current->entries.size()));
+        current->entries.push_back(std::move(e));
+    }
+}
+
+QByteArray IniDocument::serialize() const {
+    QString out;
+    qsizetype guess = 0;
+    for (const Section &s : sections_)
+        guess += 8 + qsizetype(s.entries.size()) * 16;
+    out.reserve(guess);
+    auto oneLine = [](QString v) {
+        // A line break inside a value would split the entry on the next load.
+        v.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return v;
+    };
+    for (const Section &s : sections_) {
+        out += QLatin1Char('[');
+        out += s.name;
+        out += QLatin1String("]\r\n");
+        for (const Entry &e : s.entries) {
+            out += oneLine(e.key);
+            if (!e.raw) {
+                out += QLatin1Char('=');
+                out += oneLine(e.value);
+            }
+            out += QLatin1String("\r\n");
+        }
+        out += QLatin1String("\r\n");
+    }
+    return encoding_ == Encoding::Cp1250 ? cp1250::encode(out) : out.toUtf8();
+}
+
+bool IniDocument::save(const QString &path, QString *error) const {
+    if (protectsDamagedFile() && QFileInfo(path).absoluteFilePath() == QFileInfo(fileName_).absoluteFilePath()) {
+        if (error)
+            *error = QStringLiteral("%1: the file could not be read and is kept as it is").arg(path);
+        return false;
+    }
+    if (path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no file name");
+        return false;
+    }
+    return writeFileAtomically(path, serialize(), error);
+}
+
+const IniDocument::Section *IniDocument::find(const QString &section) const {
+    auto it = sectionIndex_.constFind(fold(section));
+    return it == sectionIndex_.constEnd() ? nullptr : &sections_[size_t(it.value())];
+}
+
+IniDocument::Section &IniDocument::obtain(const QString &section) {
+    const QString k = fold(section);
+    auto it = sectionIndex_.constFind(k);
+    if (it != sectionIndex_.constEnd())
+        return sections_[size_t(it.value())];
+    sectionIndex_.insert(k, int(sections_.size()));
+    sections_.push_back(Section{section, {}, {}});
+    return sections_.back();
+}
+
+QString IniDocument::readString(const QString &section, const QString &key, const QString &def) const {
+    const Section *s = find(section);
+    if (!s)
+        return def;
+    auto it = s->index.constFind(fold(key));
+    return it == s->index.constEnd() ? def : s->entries[size_t(it.value())].value;
+}
+
+bool parseIniInteger(const QString &text, int &value) {
+    bool ok = false;
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    const int v = t.toInt(&ok, 10);
+    if (!ok)
+        return false;
+    value = v;
+    return true;
+}
+
+int IniDocument::readInteger(const QString &section, const QString &key, int def) const {
+    int v = def;
+    return parseIniInteger(readString(section, key), v) ? v : def;
+}
+
+void IniDocument::writeString(const QString &section, const QString &key, const QString &value) {
+    Section &s = obtain(section);
+    const QString k = fold(key);
+    auto it = s.index.constFind(k);
+    if (it != s.index.constEnd()) {
+        s.entries[size_t(it.value())].value = value;
+        return;
+    }
+    s.index.insert(k, int(s.entries.size()));
+    s.entries.push_back(Entry{key, value, false});
+}
+
+void IniDocument::writeInteger(const QString &section, const QString &key, int value) {
+    writeString(section, key, QString::number(value));
+}
+
+bool IniDocument::sectionExists(const QString &section) const { return find(section) != nullptr; }
+
+bool IniDocument::valueExists(const QString &section, const QString &key) const {
+    const Section *s = find(section);
+    return s && s->index.contains(fold(key));
+}
+
+QStringList IniDocument::readSection(const QString &section) const {
+    QStringList keys;
+    if (const Section *s = find(section)) {
+        keys.reserve(qsizetype(s->entries.size()));
+        for (const Entry &e : s->entries)
+            if (!e.raw)
+                keys << e.key;
+    }
+    return keys;
+}
+
+QStringList IniDocument::sections() const {
+    QStringList names;
+    for (const Section &s : sections_)
+        names << s.name;
+    return names;
+}
+
+void IniDocument::eraseSection(const QString &section) {
+    auto it = sectionIndex_.constFind(fold(section));
+    if (it == sectionIndex_.constEnd())
+        return;
+    sections_.erase(sections_.begin() + it.value());
+    sectionIndex_.clear();
+    for (int i = 0; i < int(sections_.size()); ++i)
+        sectionIndex_.insert(fold(sections_[size_t(i)].name), i);
+}
+
+void IniDocument::deleteKey(const QString &section, const QString &key) {
+    auto sit = sectionIndex_.constFind(fold(section));
+    if (sit == sectionIndex_.constEnd())
+        return;
+    Section &s = sections_[size_t(sit.value())];
+    auto it = s.index.constFind(fold(key));
+    if (it == s.index.constEnd())
+        return;
+    s.entries.erase(s.entries.begin() + it.value());
+    s.reindex();
+}
+
+void IniDocument::clear() {
+    sections_.clear();
+    sectionIndex_.clear();
+    loadResult_ = LoadResult::Missing;
+}
+
+QString readProfileString(const IniDocument &doc, const QString &section, const QString &key, const QString &def) {
+    if (!doc.valueExists(section, key))
+        return def;
+    QString v = doc.readString(section, key).trimmed();
+    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front())
+        v = v.mid(1, v.size() - 2);
+    return v;
+}
+
+} // namespace kx

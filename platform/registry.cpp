@@ -1,0 +1,218 @@
+#include "platform/registry.h"
+
+#include "platform/atomicfile.h"
+#include "platform/folders.h"
+#include "platform/ini.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kx {
+
+struct RegistryStore::Impl {
+    IniDocument doc{IniDocument::Encoding::Utf8};
+};
+
+RegistryStore &RegistryStore::instance() {
+    static RegistryStore store;
+    return store;
+}
+
+RegistryStore::RegistryStore() : d(new Impl) { reload(); }
+
+QString RegistryStore::filePath() const { return configHome() + QLatin1String("/kalvorix/registry.ini"); }
+
+void RegistryStore::reload() {
+    d->doc.load(filePath());
+    lastSaveOk_ = true;
+}
+
+void RegistryStore::save() {
+    QDir().mkpath(QFileInfo(filePath()).absolutePath());
+    lastSaveOk_ = d->doc.save(filePath());
+}
+
+static QString normKey(const QString &key) {
+    QString k = key;
+    while (k.startsWith(QLatin1Char('\\')))
+        k.remove(0, 1);
+    while (k.endsWith(QLatin1Char('\\')))
+        k.chop(1);
+    return k;
+}
+
+bool RegistryStore::keyExists(const QString &key) const {
+    const QString k = normKey(key);
+    if (d->doc.sectionExists(k))
+        return true;
+    // A key with subkeys only exists too.
+    const QString prefix = k.toCaseFolded() + QLatin1Char('\\');
+    for (const QString &s : d->doc.sections())
+        if (s.toCaseFolded().startsWith(prefix))
+            return true;
+    return false;
+}
+
+void RegistryStore::createKey(const QString &key) {
+    const QString k = normKey(key);
+    if (d->doc.sectionExists(k))
+        return;
+    // An empty section is kept by writing and removing a value.
+    d->doc.writeString(k, QStringLiteral("@"), QString());
+    d->doc.deleteKey(k, QStringLiteral("@"));
+    save();
+}
+
+void RegistryStore::deleteKey(const QString &key) {
+    const QString k = normKey(key);
+    const QString prefix = k.toCaseFolded() + QLatin1Char('\\');
+    bool changed = false;
+    for (const QString &s : d->doc.sections())
+        if (s.compare(k, Qt::CaseInsensitive) == 0 || s.toCaseFolded().startsWith(prefix)) {
+            d->doc.eraseSection(s);
+            changed = true;
+        }
+    if (changed) {
+        save();
+        mirrorAutostart();
+    }
+}
+
+bool RegistryStore::valueExists(const QString &key, const QString &name) const {
+    return d->doc.valueExists(normKey(key), name);
+}
+
+QString RegistryStore::readString(const QString &key, const QString &name) const {
+    return d->doc.readString(normKey(key), name);
+}
+
+void RegistryStore::writeString(const QString &key, const QString &name, const QString &value) {
+    const QString k = normKey(key);
+    if (d->doc.valueExists(k, name) && d->doc.readString(k, name) == value)
+        return;
+    d->doc.writeString(k, name, value);
+    save();
+    if (k.compare(kRunKey, Qt::CaseInsensitive) == 0 && name.compare(kAutostartValue, Qt::CaseInsensitive) == 0)
+        mirrorAutostart();
+}
+
+void RegistryStore::deleteValue(const QString &key, const QString &name) {
+    const QString k = normKey(key);
+    if (!d->doc.valueExists(k, name))
+        return;
+    d->doc.deleteKey(k, name);
+    save();
+    if (k.compare(kRunKey, Qt::CaseInsensitive) == 0 && name.compare(kAutostartValue, Qt::CaseInsensitive) == 0)
+        mirrorAutostart();
+}
+
+QStringList RegistryStore::valueNames(const QString &key) const { return d->doc.readSection(normKey(key)); }
+
+QStringList RegistryStore::subKeys(const QString &key) const {
+    const QString k = normKey(key);
+    const QString prefix = k.toCaseFolded() + QLatin1Char('\\');
+    QStringList out;
+    for (const QString &s : d->doc.sections()) {
+        if (!s.toCaseFolded().startsWith(prefix))
+            continue;
+        const QString rest = s.mid(prefix.size());
+        const QString child = rest.section(QLatin1Char('\\'), 0, 0);
+        if (!child.isEmpty() && !out.contains(child, Qt::CaseInsensitive))
+            out << child;
+    }
+    return out;
+}
+
+QString autostartDesktopFile() { return configHome() + QLatin1String("/autostart/kalvorix.desktop"); }
+
+void splitAutostartCommand(const QString &command, QString &program, QString &switches) {
+    QString c = command.trimmed();
+    program.clear();
+    switches.clear();
+    if (c.startsWith(QLatin1Char('"'))) {
+        const qsizetype end = c.indexOf(QLatin1Char('"'), 1);
+        if (end > 0) {
+            program = c.mid(1, end - 1);
+            switches = c.mid(end + 1).trimmed();
+            return;
+        }
+    }
+    for (const QString &sw : {QStringLiteral(" s s"), QStringLiteral(" u")}) {
+        if (c.endsWith(sw)) {
+            program = c.left(c.size() - sw.size());
+            switches = sw.trimmed();
+            return;
+        }
+    }
+    program = c;
+}
+
+QString quoteDesktopExecArgument(const QString &arg) {
+    QString out = QStringLiteral("\"");
+    for (QChar ch : arg) {
+        if (ch == QLatin1Char('"') || ch == QLatin1Char('`') || ch == QLatin1Char('$') || ch == QLatin1Char('\\'))
+            out += QLatin1Char('\\');
+        out += ch;
+    }
+    out += QLatin1Char('"');
+    // A literal percent sign is written twice in an Exec line.
+    out.replace(QLatin1Char('%'), QLatin1String("%%"));
+    return out;
+}
+
+void RegistryStore::mirrorAutostart() {
+    const QString file = autostartDesktopFile();
+    if (!d->doc.valueExists(kRunKey, kAutostartValue)) {
+        QFile::remove(file);
+        return;
+    }
+    QString program, switches;
+    splitAutostartCommand(d->doc.readString(kRunKey, kAutostartValue), program, switches);
+    if (program.isEmpty()) {
+        QFile::remove(file);
+        return;
+    }
+    QString exec = quoteDesktopExecArgument(program);
+    if (!switches.isEmpty())
+        exec += QLatin1Char(' ') + switches;
+    const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=Kalvorix\n"
+                                        "Comment=Reminders of name days, birthdays, anniversaries and tasks\n"
+                                        "Exec=%1\nTerminal=false\nX-GNOME-Autostart-enabled=true\n")
+                             .arg(exec);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    writeFileAtomically(file, text.toUtf8());
+}
+
+bool Registry::openKey(const QString &key, bool canCreate) {
+    auto &store = RegistryStore::instance();
+    if (!store.keyExists(key)) {
+        if (!canCreate)
+            return false;
+        store.createKey(key);
+    }
+    current_ = normKey(key);
+    return true;
+}
+
+QString Registry::readString(const QString &name) const { return RegistryStore::instance().readString(current_, name); }
+void Registry::writeString(const QString &name, const QString &value) {
+    RegistryStore::instance().writeString(current_, name, value);
+}
+bool Registry::valueExists(const QString &name) const { return RegistryStore::instance().valueExists(current_, name); }
+bool Registry::deleteValue(const QString &name) {
+    if (!valueExists(name))
+        return false;
+    RegistryStore::instance().deleteValue(current_, name);
+    return true;
+}
+bool Registry::keyExists(const QString &key) const { return RegistryStore::instance().keyExists(key); }
+bool Registry::deleteKey(const QString &key) {
+    if (!keyExists(key))
+        return false;
+    RegistryStore::instance().deleteKey(key);
+    return true;
+}
+QStringList Registry::valueNames() const { return RegistryStore::instance().valueNames(current_); }
+
+} // namespace kx

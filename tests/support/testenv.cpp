@@ -1,0 +1,59 @@
+#include "support/testenv.h"
+
+#include "platform/clock.h"
+#include "platform/cp1250.h"
+#include "platform/desktop.h"
+#include "platform/folders.h"
+#include "platform/messageboxes.h"
+#include "platform/registry.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace kx::test {
+
+TempHome::TempHome() {
+    QDir().mkpath(dir_.path() + QStringLiteral("/config"));
+    QDir().mkpath(dir_.path() + QStringLiteral("/data"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
+    RegistryStore::instance().reload();
+    Clock::reset();
+    MessageBoxes::clearResponder();
+    MessageBoxes::clearLog();
+    // Boxes in tests never wait for a person: Ok, No or Cancel unless a test answers.
+    MessageBoxes::setResponder([](const MessageBoxes::Shown &s) {
+        switch (s.kind) {
+        case MessageBoxes::Kind::YesNo:
+            return MessageBoxes::Answer::No;
+        case MessageBoxes::Kind::OkCancel:
+        case MessageBoxes::Kind::YesNoCancel:
+            return MessageBoxes::Answer::Cancel;
+        default:
+            return MessageBoxes::Answer::Ok;
+        }
+    });
+    setUrlOpener([](const QUrl &) { return true; });
+}
+
+TempHome::~TempHome() {
+    Clock::reset();
+    MessageBoxes::clearLog();
+}
+
+QString TempHome::configHome() const { return dir_.path() + QStringLiteral("/config"); }
+QString TempHome::dataHome() const { return dir_.path() + QStringLiteral("/data"); }
+QString TempHome::programFolder() const { return kx::programFolder(); }
+
+void TempHome::writeProgramFile(const QString &name, const QString &text) const {
+    QFile f(kx::programFile(name));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(cp1250::encode(text));
+}
+
+QByteArray TempHome::readProgramFile(const QString &name) const {
+    QFile f(kx::programFile(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace kx::test
