@@ -1,0 +1,48 @@
+#pragma once
+// Person records and tasks of the data file: the keys of each, in one place.
+#include "platform/ini.h"
+
+#include <QString>
+#include <array>
+
+namespace kx {
+
+// The six dated events of a record, by kind number 1..6: name day, birthday,
+// wedding anniversary, other anniversary, death anniversary, second other anniversary.
+struct EventKeys {
+    int kind;
+    const char *day, *month, *year, *name, *flag, *lead;
+};
+inline constexpr std::array<EventKeys, 6> kEventKeys{{
+    {1, "ds", "ms", nullptr, nullptr, "ss", "us"},
+    {2, "dn", "mn", "rn", nullptr, "nn", "un"},
+    {3, "dp", "mp", "rp", nullptr, "pp", "up"},
+    {4, "dj", "mj", "rj", "ud", "jj", "uj"},
+    {5, "dx", "mx", "rx", nullptr, "xx", "ux"},
+    {6, "dj2", "mj2", "rj2", "ud2", "jj2", "uj2"},
+}};
+inline const EventKeys &eventKeys(int kind) { return kEventKeys[size_t(kind - 1)]; }
+
+// The year of a date whose year was not entered.
+inline constexpr int kNoYear = 999;
+
+inline const QString kCountSection = QStringLiteral("pocet"); // section and key of the record count
+inline const QString kTaskCountSection = QStringLiteral("jine"); // section and key of the task count
+inline const QString kCategorySection = QStringLiteral("kat");
+
+// Section name of record n / task n.
+inline QString recordSection(int n) { return QString::number(n); }
+inline QString taskSection(int n) { return QStringLiteral("j") + QString::number(n); }
+
+int recordCount(const IniDocument &doc);
+int taskCount(const IniDocument &doc);
+
+// Deletes record n (1..count): the last record moves into n, the count drops by
+// one. Keys the program does not know move with the record. A number outside
+// 1..count changes nothing. Does not save.
+void deleteRecord(IniDocument &doc, int n);
+
+} // namespace kx
+
+// Deletes record n of dataini and saves the file.
+void posun(int n);
