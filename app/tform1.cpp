@@ -24,3 +24,5 @@ void TForm1::showEvent(QShowEvent *event) {
 }
 
 void TForm1::closeEvent(QCloseEvent *event) { QMainWindow::closeEvent(event); }
+
+void TForm1::aktualizuj() {}

@@ -31,6 +31,9 @@ public:
     int pocettiku = 0;
 
     // ---- main window controls, panel and header (tform1.cpp, tform1_panel.cpp, tform1_header.cpp) ----
+    // Refresh after a change: re-reads data.ini, rebuilds the event table silently
+    // and refreshes the main window's rows.
+    void aktualizuj();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,0 +1,5 @@
+#include "texts/jazyk.h"
+
+#include "texts/uitexty.h"
+
+void zjistijazyk() {}
