@@ -1,5 +1,73 @@
 #include "texts/jazyk.h"
 
+#include "platform/folders.h"
+#include "platform/ini.h"
+#include "texts/settings.h"
 #include "texts/uitexty.h"
 
-void zjistijazyk() {}
+namespace {
+
+// Replaces the slots the file names; a missing or empty key keeps the text beneath.
+void overlayLanguageFile(const QString &path) {
+    kx::IniDocument doc(kx::IniDocument::Encoding::Cp1250);
+    doc.load(path);
+    // Slot 833 is never filled, so the walk reads exactly the keys 1 to 833.
+    for (int k = 1; k < kUiTextSlots && !uitexty[k - 1].isEmpty(); ++k) {
+        const QString value = kx::readProfileString(doc, QStringLiteral("1"), QString::number(k));
+        if (!value.isEmpty())
+            uitexty[k - 1] = value;
+    }
+}
+
+} // namespace
+
+void setPlaceDefaults(int language) {
+    struct Place {
+        int vybrane, prvni, posledni, sirkaS, sirkaM, delkaS, delkaM;
+    };
+    static constexpr Place kBratislava{76, 73, 118, 48, 8, -17, 6};
+    static constexpr Place kWarszawa{319, 119, 342, 52, 13, -21, 0};
+    static constexpr Place kPraha{47, 1, 72, 50, 5, -14, 25};
+    const Place &p = language == 2 ? kBratislava : language == 3 ? kWarszawa : kPraha;
+    vybranemisto = p.vybrane;
+    prvnimisto = p.prvni;
+    poslednimisto = p.posledni;
+    sirkastupne = p.sirkaS;
+    sirkaminuty = p.sirkaM;
+    delkastupne = p.delkaS;
+    delkaminuty = p.delkaM;
+}
+
+void zjistijazyk() {
+    // Czech first at every load, so a switch leaves nothing of the previous language.
+    assignCzechTexts();
+
+    registr.closeKey();
+    registr.openKey(kSettingsKey, true);
+    const QString lang = registr.readString(QStringLiteral("Lang"));
+
+    if (lang == QLatin1String("2")) {
+        cislojazyka = 2;
+        assignSlovakTexts();
+    } else {
+        QString file;
+        int language = 1;
+        if (lang == QLatin1String("3")) {
+            file = kx::findDataFile(QStringLiteral("lng1.ini"));
+        } else if (lang == QLatin1String("4")) {
+            file = kx::findDataFile(QStringLiteral("lng2.ini"));
+        } else if (lang == QLatin1String("5")) {
+            file = kx::findDataFile(QStringLiteral("lng3.ini"));
+            language = 3;
+        }
+        if (file.isEmpty()) {
+            // The choice is not kept when its file is gone.
+            registr.writeString(QStringLiteral("Lang"), QStringLiteral("1"));
+            cislojazyka = 1;
+        } else {
+            cislojazyka = language;
+            overlayLanguageFile(file);
+        }
+    }
+    setPlaceDefaults(cislojazyka);
+}

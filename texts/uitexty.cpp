@@ -1,5 +1,7 @@
 #include "texts/uitexty.h"
 
+#include "platform/folders.h"
+
 QString uitexty[kUiTextSlots];
 int cislojazyka = 1;
 QString dnytydne[8];
@@ -7,3 +9,77 @@ QString dnytydne2pad[8];
 QString mesice2pad[13];
 int vybranemisto = 47, prvnimisto = 1, poslednimisto = 72, sirkastupne = 50, sirkaminuty = 5, delkastupne = -14,
     delkaminuty = 25;
+
+namespace {
+
+struct BuiltInText {
+    int slot;
+    const char8_t *text;
+};
+
+const BuiltInText kCzechTexts[] = {
+#include "texts/texty_cs.inc"
+};
+
+const BuiltInText kSlovakTexts[] = {
+#include "texts/texty_sk.inc"
+};
+
+static_assert(std::size(kCzechTexts) == kFilledUiTexts, "one Czech line per filled slot");
+
+constexpr int kComposedSlots[] = {75, 488, 509, 775, 776};
+
+QString q(const char8_t *s) { return QString::fromUtf8(s); }
+QString quoted(const QString &s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+// The folder the user copies to move the program, shown with its trailing separator.
+QString folderWithSeparator() { return kx::programFolder() + QLatin1Char('/'); }
+
+} // namespace
+
+bool hasBuiltInText(int slot) {
+    if (slot < 0 || slot >= kFilledUiTexts)
+        return false;
+    for (int s : kComposedSlots)
+        if (s == slot)
+            return true;
+    return kCzechTexts[slot].text != nullptr;
+}
+
+void assignCzechTexts() {
+    for (const BuiltInText &t : kCzechTexts)
+        uitexty[t.slot] = t.text ? q(t.text) : QString::number(t.slot);
+    for (int i = kFilledUiTexts; i < kUiTextSlots; ++i)
+        uitexty[i].clear();
+
+    uitexty[75] = q(u8"Spouštět ") + quoted(uitexty[15]) + q(u8" při startu počítače");
+    uitexty[488] = q(u8"Je-li zapnuto automatické spouštění funkce ") + uitexty[15] +
+                   q(u8", program Kalvorint zobrazí při startu PC \"Aktuální upozornění\". V případě, že není "
+                     u8"nalezeno žádné výročí, na které jste chtěl upozorňovat, program se po Vámi nastavené době "
+                     u8"sám vypne.");
+    uitexty[509] = q(u8"Zobrazit ") + quoted(uitexty[15]) + q(u8" ihned po startu programu");
+    uitexty[775] = q(u8"Přejete-li si uložit vložené záznamy ve formátu aplikace Microsoft Excel, můžete použít "
+                     u8"nabídku ") +
+                   uitexty[20] + QStringLiteral(" -> ") + uitexty[662] + QStringLiteral(" -> ") + uitexty[373] +
+                   QStringLiteral(". ");
+    uitexty[776] = q(u8"Pro potřeby zálohování nebo přenesení programu na jiný počítač je možné zkopírovat celou "
+                     u8"složku, ve které je program nainstalovaný (") +
+                   folderWithSeparator() + QLatin1Char(')');
+}
+
+void assignSlovakTexts() {
+    for (const BuiltInText &t : kSlovakTexts)
+        if (t.slot != 448 && t.slot != 832)
+            uitexty[t.slot] = q(t.text);
+
+    uitexty[75] = q(u8"Spúšťať ") + quoted(uitexty[15]) + q(u8" pri štarte počítača");
+    uitexty[488] = q(u8"Ak je zapnuté automatické spúšťanie, program Kalvorant zobrazí pri štarte PC \"Aktuálné "
+                     u8"upozornenie\". V prípade, že nie je nájdené žiadné výročie, na ktoré ste chceli upozorňovať, "
+                     u8"program sa po Vami nastavenej dobe sám vypne.");
+    uitexty[509] = q(u8"Zobraziť ") + quoted(uitexty[15]) + q(u8" ihneď po štarte programu");
+    uitexty[775] = q(u8"Ak si prajete uložiť vložené záznamy vo formáte aplikácie Excel, môžete použiť ponuku ") +
+                   uitexty[20] + QStringLiteral(" -> ") + uitexty[662] + QStringLiteral(" -> ") + uitexty[373] +
+                   QStringLiteral(". ");
+    uitexty[776] = q(u8"Pre potreby zálohovania alebo prenesenie programu na iný počítač je možné skopírovať celú "
+                     u8"zložku, v ktorej je program nainštalovaný (") +
+                   folderWithSeparator() + QLatin1Char(')');
+}

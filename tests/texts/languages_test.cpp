@@ -1,0 +1,281 @@
+// Filling the UI text table for the chosen language: the built-in Czech base, the
+// Slovak block, the language files and the place that goes with each language.
+#include "support/testenv.h"
+
+#include "platform/cp1250.h"
+#include "platform/folders.h"
+#include "platform/registry.h"
+#include "texts/jazyk.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <array>
+#include <vector>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+using Table = std::vector<QString>;
+
+Table snapshot() { return Table(uitexty, uitexty + kUiTextSlots); }
+
+class Languages : public kx::test::Fixture {
+protected:
+    void SetUp() override {
+        // The shipped language files must not answer for the test's own.
+        kx::setInstalledDataFolder(installed.path());
+        registr.closeKey();
+        cislojazyka = 1;
+    }
+    void TearDown() override { kx::setInstalledDataFolder(QString()); }
+
+    void setLang(const QString &value) {
+        if (value.isNull())
+            kx::RegistryStore::instance().deleteValue(kSettingsKey, QStringLiteral("Lang"));
+        else
+            kx::RegistryStore::instance().writeString(kSettingsKey, QStringLiteral("Lang"), value);
+    }
+    QString lang() const { return kx::RegistryStore::instance().readString(kSettingsKey, QStringLiteral("Lang")); }
+    void writeInstalled(const QString &name, const QString &text) {
+        QFile f(installed.path() + QLatin1Char('/') + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kx::cp1250::encode(text));
+    }
+    Table czech() {
+        const QString saved = lang();
+        setLang(QStringLiteral("1"));
+        zjistijazyk();
+        Table t = snapshot();
+        setLang(saved);
+        return t;
+    }
+
+    QTemporaryDir installed;
+};
+
+TEST_F(Languages, CzechTableFillsSlots0To832AndLeavesTheRestEmpty) {
+    setLang(QStringLiteral("1"));
+    zjistijazyk();
+    for (int i = 0; i < kFilledUiTexts; ++i) {
+        EXPECT_FALSE(uitexty[i].isEmpty()) << "slot " << i;
+        EXPECT_TRUE(kx::cp1250::canEncode(uitexty[i])) << "slot " << i << " cannot be stored";
+    }
+    for (int i = kFilledUiTexts; i < kUiTextSlots; ++i)
+        EXPECT_TRUE(uitexty[i].isEmpty()) << "slot " << i;
+    // A slot no window reads holds a placeholder, a listed one its text.
+    EXPECT_FALSE(hasBuiltInText(24));
+    EXPECT_EQ(uitexty[24], QStringLiteral("24"));
+    EXPECT_TRUE(hasBuiltInText(27));
+    EXPECT_TRUE(hasBuiltInText(75));
+}
+
+TEST_F(Languages, CzechTextsKeepTheirExactForm) {
+    setLang(QStringLiteral("1"));
+    zjistijazyk();
+    const struct {
+        int slot;
+        const char8_t *text;
+    } cases[] = {
+        {0, u8"Stav záznamů:"},
+        {27, u8"Nový záznam"},
+        {159, u8"neděle"},
+        {172, u8"soboty"},
+        {184, u8"prosince"},
+        {196, u8"prosinec"},
+        {204, u8"Blíženci (21.5. - 20. 6.)"},
+        {328, u8"§"},
+        {376, u8"Opravdu si přejete text \""},
+        {377, u8"\" navždy vymazat?"},
+        {448, u8"Čas"},
+        {465, u8"Na Vaše dotazy, připomínky a nápady na vylepšení "},
+        {468, u8"Kalvorint"},
+        {510, u8"Přesunout dolu     "},
+        {520, u8"spouštět každý "},
+        {529, u8"v "},
+        {690, u8"celkem: "},
+        {93, u8"Minimalizovat program do pravé části hlavního panelu (\"tray lišta\")"},
+        {832, u8"Zobrazovat Kategorii záznamu ve výpisu Aktuálních upozornění"},
+        // Built from other slots.
+        {75, u8"Spouštět \"Aktuální upozornění\" při startu počítače"},
+        {509, u8"Zobrazit \"Aktuální upozornění\" ihned po startu programu"},
+        {488, u8"Je-li zapnuto automatické spouštění funkce Aktuální upozornění, program Kalvorint zobrazí při "
+              u8"startu PC \"Aktuální upozornění\". V případě, že není nalezeno žádné výročí, na které jste chtěl "
+              u8"upozorňovat, program se po Vámi nastavené době sám vypne."},
+        {775, u8"Přejete-li si uložit vložené záznamy ve formátu aplikace Microsoft Excel, můžete použít nabídku "
+              u8"Zobrazit -> Detailní výpis -> Uložit jako.... "},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(uitexty[c.slot], QString::fromUtf8(c.text)) << "slot " << c.slot;
+}
+
+TEST_F(Languages, ContactSlotsNameNoTelephoneNumberOrAddress) {
+    for (const char *value : {"1", "2"}) {
+        setLang(QString::fromLatin1(value));
+        zjistijazyk();
+        for (int slot : {466, 745}) {
+            const QString t = uitexty[slot];
+            EXPECT_GT(t.size(), 10) << "Lang " << value << " slot " << slot;
+            EXPECT_FALSE(t.contains(QLatin1Char('@'))) << t.toStdString();
+            EXPECT_FALSE(t.contains(QStringLiteral("www"))) << t.toStdString();
+            EXPECT_FALSE(std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) << t.toStdString();
+        }
+    }
+}
+
+TEST_F(Languages, BackupSlotNamesTheProgramFolderWithTrailingSeparator) {
+    for (const char *value : {"1", "2"}) {
+        setLang(QString::fromLatin1(value));
+        zjistijazyk();
+        const QString folder = kx::programFolder() + QLatin1Char('/');
+        EXPECT_TRUE(uitexty[776].endsWith(QLatin1Char('(') + folder + QLatin1Char(')'))) << uitexty[776].toStdString();
+    }
+}
+
+TEST_F(Languages, LangValueChoosesTablesLanguageNumberAndPlace) {
+    const QString file1 = QStringLiteral("[1]\r\n29=Edit record\r\n");
+    const QString file2 = QStringLiteral("[1]\r\n29=Eintrag bearbeiten\r\n");
+    const QString file3 = QStringLiteral("[1]\r\n29=Edytuj wpis\r\n");
+    const struct {
+        const char *lang; // nullptr: no value
+        bool lng1, lng2, lng3;
+        int language;
+        const char *langAfter;
+        const char8_t *slot28;
+        int place;
+    } cases[] = {
+        {nullptr, true, true, true, 1, "1", u8"Upravit záznam", 47},
+        {"", false, false, false, 1, "1", u8"Upravit záznam", 47},
+        {"1", true, true, true, 1, "1", u8"Upravit záznam", 47},
+        {"2", true, true, true, 2, "2", u8"Upraviť záznam", 76},
+        {"3", true, false, false, 1, "3", u8"Edit record", 47},
+        {"3", false, true, true, 1, "1", u8"Upravit záznam", 47},
+        {"4", false, true, false, 1, "4", u8"Eintrag bearbeiten", 47},
+        {"4", true, false, true, 1, "1", u8"Upravit záznam", 47},
+        {"5", false, false, true, 3, "5", u8"Edytuj wpis", 319},
+        {"5", true, true, false, 1, "1", u8"Upravit záznam", 47},
+        {"6", true, true, true, 1, "1", u8"Upravit záznam", 47},
+        {" 2", true, true, true, 1, "1", u8"Upravit záznam", 47},
+    };
+    for (const auto &c : cases) {
+        const std::string what = std::string("Lang ") + (c.lang ? c.lang : "(none)") + " files " +
+                                 std::to_string(c.lng1) + std::to_string(c.lng2) + std::to_string(c.lng3);
+        for (const QString name : {QStringLiteral("lng1.ini"), QStringLiteral("lng2.ini"), QStringLiteral("lng3.ini")})
+            QFile::remove(kx::programFile(name));
+        if (c.lng1)
+            home.writeProgramFile(QStringLiteral("lng1.ini"), file1);
+        if (c.lng2)
+            home.writeProgramFile(QStringLiteral("lng2.ini"), file2);
+        if (c.lng3)
+            home.writeProgramFile(QStringLiteral("lng3.ini"), file3);
+        setLang(c.lang ? QString::fromLatin1(c.lang) : QString());
+        // Start from another language, as after a switch at run time.
+        cislojazyka = 2;
+        zjistijazyk();
+        EXPECT_EQ(cislojazyka, c.language) << what;
+        EXPECT_EQ(lang(), QString::fromLatin1(c.langAfter)) << what;
+        EXPECT_EQ(uitexty[28], QString::fromUtf8(c.slot28)) << what;
+        EXPECT_EQ(vybranemisto, c.place) << what;
+        EXPECT_EQ(registr.currentKey(), kSettingsKey) << what;
+    }
+}
+
+TEST_F(Languages, PlaceDefaultsFollowTheLanguage) {
+    const struct {
+        int language;
+        std::array<int, 7> place;
+    } cases[] = {
+        {1, {47, 1, 72, 50, 5, -14, 25}},
+        {2, {76, 73, 118, 48, 8, -17, 6}},
+        {3, {319, 119, 342, 52, 13, -21, 0}},
+        {0, {47, 1, 72, 50, 5, -14, 25}},
+    };
+    for (const auto &c : cases) {
+        setPlaceDefaults(c.language);
+        const std::array<int, 7> got{vybranemisto, prvnimisto,  poslednimisto, sirkastupne,
+                                     sirkaminuty,  delkastupne, delkaminuty};
+        EXPECT_EQ(got, c.place) << "language " << c.language;
+    }
+}
+
+TEST_F(Languages, LanguageFileChangesOnlyTheSlotsOfItsKeys1To833InSection1) {
+    const Table base = czech();
+    home.writeProgramFile(QStringLiteral("lng1.ini"),
+                          QString::fromUtf8(u8"[2]\r\n7=other section\r\n"
+                                            u8"[1]\r\n0=key zero\r\n5=Zadań:\r\n834=past the end\r\n"
+                                            u8"05=leading zero\r\n"
+                                            u8"[3]\r\n8=later section\r\n"));
+    setLang(QStringLiteral("3"));
+    zjistijazyk();
+    for (int i = 0; i < kUiTextSlots; ++i)
+        if (i != 4)
+            EXPECT_EQ(uitexty[i], base[i]) << "slot " << i;
+    EXPECT_EQ(uitexty[4], QString::fromUtf8(u8"Zadań:"));
+    EXPECT_TRUE(uitexty[833].isEmpty());
+}
+
+TEST_F(Languages, LanguageFileValuesAreTrimmedLikeProfileStrings) {
+    const Table base = czech();
+    home.writeProgramFile(QStringLiteral("lng3.ini"), QString::fromUtf8(u8"[1]\r\n"
+                                                                       u8"1=  Stan wpisów:  \r\n"
+                                                                       u8"2=\"  w cudzysłowie \"\r\n"
+                                                                       u8"3=\r\n"
+                                                                       u8"4=\"\"\r\n"
+                                                                       u8"833=ostatni\r\n"));
+    setLang(QStringLiteral("5"));
+    zjistijazyk();
+    EXPECT_EQ(cislojazyka, 3);
+    EXPECT_EQ(uitexty[0], QString::fromUtf8(u8"Stan wpisów:"));
+    EXPECT_EQ(uitexty[1], QStringLiteral("  w cudzysłowie "));
+    EXPECT_EQ(uitexty[2], base[2]); // empty value keeps the Czech text
+    EXPECT_EQ(uitexty[3], base[3]); // so does an empty quoted one
+    EXPECT_EQ(uitexty[832], QStringLiteral("ostatni"));
+}
+
+TEST_F(Languages, ComposedSlotsFollowAFileOnlyWhereItGivesThem) {
+    home.writeProgramFile(QStringLiteral("lng1.ini"), QStringLiteral("[1]\r\n16=Current reminders\r\n"
+                                                                     "510=Show it at once\r\n"));
+    setLang(QStringLiteral("3"));
+    zjistijazyk();
+    EXPECT_EQ(uitexty[15], QStringLiteral("Current reminders"));
+    // Built from the Czech slot 15 before the file is read.
+    EXPECT_EQ(uitexty[75], QString::fromUtf8(u8"Spouštět \"Aktuální upozornění\" při startu počítače"));
+    EXPECT_EQ(uitexty[509], QStringLiteral("Show it at once"));
+}
+
+TEST_F(Languages, ProgramFolderFileComesBeforeTheInstalledOne) {
+    writeInstalled(QStringLiteral("lng3.ini"), QStringLiteral("[1]\r\n29=installed\r\n30=installed too\r\n"));
+    setLang(QStringLiteral("5"));
+    zjistijazyk();
+    EXPECT_EQ(cislojazyka, 3);
+    EXPECT_EQ(uitexty[28], QStringLiteral("installed"));
+
+    home.writeProgramFile(QStringLiteral("lng3.ini"), QStringLiteral("[1]\r\n29=own\r\n"));
+    zjistijazyk();
+    EXPECT_EQ(uitexty[28], QStringLiteral("own"));
+    EXPECT_EQ(uitexty[29], QString::fromUtf8(u8"Vymazat záznam")); // the installed file is not read as well
+}
+
+TEST_F(Languages, SwitchingBackToCzechRestoresEverySlot) {
+    const Table base = czech();
+    home.writeProgramFile(QStringLiteral("lng3.ini"), QStringLiteral("[1]\r\n16=Aktualne przypomnienia\r\n"
+                                                                     "76=Uruchamiaj\r\n776=Folder\r\n"));
+    for (const char *other : {"2", "5"}) {
+        setLang(QString::fromLatin1(other));
+        zjistijazyk();
+        EXPECT_NE(snapshot(), base) << "Lang " << other;
+        setLang(QStringLiteral("1"));
+        zjistijazyk();
+        EXPECT_EQ(cislojazyka, 1);
+        const Table back = snapshot();
+        for (int i = 0; i < kUiTextSlots; ++i)
+            EXPECT_EQ(back[i], base[i]) << "Lang " << other << " slot " << i;
+    }
+}
+
+} // namespace
