@@ -1,0 +1,220 @@
+#include "records/tasks.h"
+
+#include "platform/clock.h"
+#include "records/datafile.h"
+#include "records/dates.h"
+#include "records/records.h"
+
+#include <QPair>
+
+namespace kx {
+
+namespace {
+
+const QString kMark = QStringLiteral("\\n");
+
+// The date after cur for a task of the given kind; own is the task's own date,
+// k the number of the occurrence being computed.
+QDate nextDate(int kind, const QDate &cur, const QDate &own, int k, int period) {
+    switch (kind) {
+    case Yearly: {
+        // From the task's own day and month each year, so a 29 February that falls
+        // on 1 March in common years comes back to 29 February in leap years.
+        const int year = own.year() + k;
+        if (isValidDate(year, own.month(), own.day()))
+            return QDate(year, own.month(), own.day());
+        return QDate(year, 3, 1);
+    }
+    case Monthly: {
+        // From the previous occurrence: a day lowered to a short month's end stays lowered.
+        int year = cur.year(), month = cur.month() + 1;
+        if (month > 12) {
+            month = 1;
+            ++year;
+        }
+        return QDate(year, month, qMin(cur.day(), daysInMonth(year, month)));
+    }
+    case Weekly:
+        return cur.addDays(7);
+    case EveryNDays:
+        return cur.addDays(period);
+    default:
+        return QDate();
+    }
+}
+
+void dropOccurrencesFrom(IniDocument &doc, const QString &section, int k) {
+    for (;; ++k) {
+        const QString y = taskkey::occurrenceYear(k), d = taskkey::occurrenceDay(k), m = taskkey::occurrenceMonth(k);
+        if (!doc.valueExists(section, y) && !doc.valueExists(section, d) && !doc.valueExists(section, m))
+            return;
+        doc.deleteKey(section, y);
+        doc.deleteKey(section, d);
+        doc.deleteKey(section, m);
+    }
+}
+
+void rollOverTask(IniDocument &doc, int n, const QDateTime &now) {
+    const QString s = taskSection(n);
+    if (doc.readString(s, taskkey::repeats) != QLatin1String("1"))
+        return;
+    const int day = doc.readInteger(s, taskkey::day, 0);
+    const int month = doc.readInteger(s, taskkey::month, 0);
+    const int year = doc.readInteger(s, taskkey::year, 0);
+    if (!isValidDate(year, month, day))
+        return; // nothing to count from; the other tasks go on
+    const QDate own(year, month, day);
+
+    QDate endDate;
+    const bool hasEnd = parseShortDate(doc.readString(s, taskkey::end), endDate);
+    const QDateTime limit = hasEnd ? QDateTime(endDate, QTime(0, 0)) : now.addDays(370);
+
+    const int kind = doc.readInteger(s, taskkey::kind, 0);
+    int period = doc.readInteger(s, taskkey::period, kDefaultTaskPeriod);
+    if (period < 1)
+        period = kDefaultTaskPeriod; // a zero or negative step would never reach the end
+
+    int k = 0;
+    if (kind >= Weekly && kind <= Yearly) {
+        QDate cur = own;
+        for (;;) {
+            const QDate next = nextDate(kind, cur, own, k + 1, period);
+            if (!next.isValid() || QDateTime(next, QTime(0, 0)) > limit)
+                break;
+            ++k;
+            doc.writeInteger(s, taskkey::occurrenceYear(k), next.year());
+            doc.writeInteger(s, taskkey::occurrenceDay(k), next.day());
+            doc.writeInteger(s, taskkey::occurrenceMonth(k), next.month());
+            cur = next;
+        }
+        if (hasEnd)
+            doc.writeString(s, taskkey::end, shortDate(endDate));
+    }
+    // Dates of an earlier run beyond the last one now (a changed clock or end)
+    // would otherwise still be read as occurrences.
+    dropOccurrencesFrom(doc, s, k + 1);
+}
+
+} // namespace
+
+void writeTask(IniDocument &doc, int n, const Task &task) {
+    const QString s = taskSection(n);
+    doc.eraseSection(s);
+    doc.writeString(s, taskkey::day, QString::number(task.day));
+    doc.writeString(s, taskkey::month, QString::number(task.month));
+    doc.writeString(s, taskkey::year, QString::number(task.year));
+    doc.writeString(s, taskkey::lead, task.lead);
+    if (task.hasTime) {
+        doc.writeInteger(s, taskkey::hour, task.hour);
+        doc.writeInteger(s, taskkey::minute, task.minute);
+    } else {
+        doc.deleteKey(s, taskkey::hour);
+        doc.deleteKey(s, taskkey::minute);
+    }
+    doc.writeString(s, taskkey::text, task.text);
+    if (!task.repeats) {
+        doc.writeString(s, taskkey::repeats, QStringLiteral("0"));
+        return;
+    }
+    doc.writeString(s, taskkey::repeats, QStringLiteral("1"));
+    doc.writeString(s, taskkey::end, task.end);
+    switch (task.kind) {
+    case Weekly:
+        doc.writeString(s, taskkey::kind, QStringLiteral("1"));
+        break;
+    case Yearly:
+        doc.writeString(s, taskkey::kind, QStringLiteral("4"));
+        break;
+    case Monthly:
+        doc.writeString(s, taskkey::kind, QStringLiteral("2"));
+        break;
+    default:
+        doc.writeString(s, taskkey::kind, QStringLiteral("3"));
+        doc.writeInteger(s, taskkey::period, task.period);
+        break;
+    }
+}
+
+QList<QDate> taskOccurrences(const IniDocument &doc, int n) {
+    const QString s = taskSection(n);
+    QList<QDate> out;
+    for (int k = 1; doc.valueExists(s, taskkey::occurrenceYear(k)); ++k)
+        out.append(QDate(doc.readInteger(s, taskkey::occurrenceYear(k), 0),
+                         doc.readInteger(s, taskkey::occurrenceMonth(k), 0),
+                         doc.readInteger(s, taskkey::occurrenceDay(k), 0)));
+    return out;
+}
+
+void rollOverTasks(IniDocument &doc, int n, const QDateTime &now) {
+    const int count = taskCount(doc);
+    if (n == 0) {
+        for (int i = 1; i <= count; ++i)
+            rollOverTask(doc, i, now);
+    } else if (n >= 1 && n <= count) {
+        rollOverTask(doc, n, now);
+    }
+}
+
+void deleteTask(IniDocument &doc, int n) {
+    const int count = taskCount(doc);
+    if (n < 1 || n > count)
+        return;
+    const QString last = taskSection(count);
+    QList<QPair<QString, QString>> lines;
+    for (const QString &key : doc.readSection(last))
+        lines.append({key, doc.readString(last, key)});
+    doc.eraseSection(taskSection(n));
+    for (const auto &kv : lines)
+        doc.writeString(taskSection(n), kv.first, kv.second);
+    doc.eraseSection(last);
+    doc.writeString(kTaskCountSection, kTaskCountSection, QString::number(count - 1));
+}
+
+QString storeLines(const QStringList &lines) {
+    QString out;
+    int emptyRun = 0;
+    for (const QString &line : lines) {
+        emptyRun = line.isEmpty() ? emptyRun + 1 : 0;
+        if (emptyRun == 3) {
+            // The two empty lines before this one belong to the dropped run too.
+            out.chop(2 * kMark.size());
+            break;
+        }
+        out += line;
+        out += kMark;
+    }
+    return out;
+}
+
+QStringList editorLines(const QString &plainText) {
+    if (plainText.isEmpty())
+        return {};
+    QString t = plainText;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QStringList lines = t.split(QLatin1Char('\n'));
+    if (t.endsWith(QLatin1Char('\n')))
+        lines.removeLast();
+    return lines;
+}
+
+QString storedTextToEditor(const QString &stored) {
+    QString t = stored;
+    t.replace(kMark, QLatin1String("\n"));
+    return t;
+}
+
+} // namespace kx
+
+void aktualizujukoly(int n) {
+    if (!dataini)
+        otevridata();
+    kx::rollOverTasks(*dataini, n, kx::Clock::now());
+    ulozdata();
+}
+
+void vymazukol(int n) {
+    if (!dataini)
+        otevridata();
+    kx::deleteTask(*dataini, n);
+    ulozdata();
+}

@@ -1,0 +1,83 @@
+#pragma once
+// Tasks of the data file: their keys, reading and writing one task, deleting one,
+// and the roll-over that writes the coming dates of a repeating task into its section.
+#include "platform/ini.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace kx {
+
+// The keys of a task section "j" + N, in the order the editor writes them.
+namespace taskkey {
+inline const QString day = QStringLiteral("dd");
+inline const QString month = QStringLiteral("mm");
+inline const QString year = QStringLiteral("yy");
+inline const QString lead = QStringLiteral("pr");    // advance notice in days, as text
+inline const QString hour = QStringLiteral("ch");
+inline const QString minute = QStringLiteral("cm");
+inline const QString text = QStringLiteral("tx");    // multi-line text with backslash-n marks
+inline const QString repeats = QStringLiteral("pe"); // "1" = the task repeats
+inline const QString end = QStringLiteral("ed");     // last day "d.m.YYYY", empty = no end
+inline const QString kind = QStringLiteral("tp");    // 1 weekly, 2 monthly, 3 every pd days, 4 yearly
+inline const QString period = QStringLiteral("pd");  // days between occurrences of kind 3
+// Occurrence k (1, 2, ...) of a repeating task.
+inline QString occurrenceYear(int k) { return year + QString::number(k); }
+inline QString occurrenceDay(int k) { return day + QString::number(k); }
+inline QString occurrenceMonth(int k) { return month + QString::number(k); }
+} // namespace taskkey
+
+enum TaskKind { NoRepetition = 0, Weekly = 1, Monthly = 2, EveryNDays = 3, Yearly = 4 };
+
+// The days between occurrences when pd is missing or unusable.
+inline constexpr int kDefaultTaskPeriod = 5;
+
+// One task as the editor writes it.
+struct Task {
+    int day = 0, month = 0, year = 0;
+    QString lead = QStringLiteral("0");
+    bool hasTime = false;
+    int hour = 0, minute = 0;
+    QString text;          // stored form, with the marks
+    bool repeats = false;
+    QString end;           // "d.m.YYYY" or empty
+    int kind = Weekly;
+    int period = kDefaultTaskPeriod; // written only for EveryNDays
+};
+
+// Erases section "j" + n and writes the task's keys in the editor's order; a task
+// without a time has no ch and cm. Does not touch the count and does not save.
+void writeTask(IniDocument &doc, int n, const Task &task);
+
+// The dates of task n's occurrences as the roll-over left them (occurrence 1, 2, ...
+// up to the first missing one).
+QList<QDate> taskOccurrences(const IniDocument &doc, int n);
+
+// Writes the occurrences of task n (0: of every task) for the moment now; only
+// tasks whose pe is "1" are touched. A task whose own date is no date is passed
+// over, a pd below 1 counts as 5, an ed that is no date means no end. Does not save.
+void rollOverTasks(IniDocument &doc, int n, const QDateTime &now);
+
+// Deletes task n (1..count): the last task, occurrences included, moves into n and
+// the count drops by one. Does not save.
+void deleteTask(IniDocument &doc, int n);
+
+// Multi-line texts on one line: each line followed by the two characters
+// backslash and n, empty lines kept, everything from the first run of three
+// empty lines on dropped.
+QString storeLines(const QStringList &lines);
+// The lines of an editor's text: a final line break ends the last line and makes
+// no empty line after it, so a text read and stored again stays the same.
+QStringList editorLines(const QString &plainText);
+// A stored text for an editor: each mark becomes a line break.
+QString storedTextToEditor(const QString &stored);
+
+} // namespace kx
+
+// The roll-over on dataini at the clock's present moment, then the file is saved once.
+void aktualizujukoly(int n);
+// Deletes task n of dataini and saves the file.
+void vymazukol(int n);

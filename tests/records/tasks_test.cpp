@@ -1,0 +1,177 @@
+// Tasks in the data file: the roll-over of repeating tasks, deleting a task and
+// the stored form of a task's text.
+#include "platform/clock.h"
+#include "platform/ini.h"
+#include "records/datafile.h"
+#include "records/records.h"
+#include "records/tasks.h"
+#include "support/testenv.h"
+
+#include <QFile>
+
+using namespace kx;
+
+namespace {
+
+IniDocument docOf(const char *text) {
+    IniDocument doc;
+    doc.parse(QByteArray(text));
+    return doc;
+}
+
+QDateTime at(int d, int m, int y, int h = 12, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
+
+} // namespace
+
+TEST(TaskRollOver, WeeklyTaskWithoutEndGetsFiftyTwoWeeksUpTo370DaysAhead) {
+    IniDocument doc = docOf("[jine]\njine=1\n[j1]\ndd=1\nmm=3\nyy=2025\npr=0\ntx=a\\n\npe=1\ned=\ntp=1\n");
+    rollOverTasks(doc, 1, at(1, 3, 2025));
+    const QList<QDate> occ = taskOccurrences(doc, 1);
+    ASSERT_EQ(occ.size(), 52);
+    EXPECT_EQ(occ.first(), QDate(2025, 3, 8));
+    EXPECT_EQ(occ.last(), QDate(2026, 2, 28));
+    EXPECT_FALSE(doc.valueExists("j1", "yy53"));
+    EXPECT_EQ(doc.readString("j1", "ed"), QString()); // no end stays no end
+}
+
+TEST(TaskRollOver, MonthlyTaskKeepsADayLoweredToAShortMonthsEnd) {
+    struct Case {
+        int d, m, y;
+        QList<QDate> firstDates;
+    };
+    const Case cases[] = {
+        {31, 1, 2026, {QDate(2026, 2, 28), QDate(2026, 3, 28), QDate(2026, 4, 28), QDate(2026, 5, 28)}},
+        {30, 11, 2025, {QDate(2025, 12, 30), QDate(2026, 1, 30), QDate(2026, 2, 28), QDate(2026, 3, 28)}},
+    };
+    for (const Case &c : cases) {
+        IniDocument doc;
+        doc.writeString("jine", "jine", "1");
+        doc.writeInteger("j1", "dd", c.d);
+        doc.writeInteger("j1", "mm", c.m);
+        doc.writeInteger("j1", "yy", c.y);
+        doc.writeString("j1", "pe", "1");
+        doc.writeString("j1", "tp", "2");
+        rollOverTasks(doc, 0, QDateTime(QDate(c.y, c.m, c.d), QTime(8, 0)));
+        const QList<QDate> occ = taskOccurrences(doc, 1);
+        ASSERT_GE(occ.size(), c.firstDates.size()) << c.d << "." << c.m;
+        EXPECT_EQ(occ.mid(0, c.firstDates.size()), c.firstDates) << c.d << "." << c.m;
+    }
+}
+
+TEST(TaskRollOver, EveryTenDaysUpToAnEndDateKeepsTheEndDayAndRewritesTheEndInDateForm) {
+    IniDocument doc = docOf("[jine]\njine=1\n[j1]\ndd=1\nmm=3\nyy=2025\npe=1\ned=31.03.2025\ntp=3\npd=10\n");
+    rollOverTasks(doc, 1, at(1, 3, 2025));
+    EXPECT_EQ(taskOccurrences(doc, 1), (QList<QDate>{QDate(2025, 3, 11), QDate(2025, 3, 21), QDate(2025, 3, 31)}));
+    EXPECT_EQ(doc.readString("j1", "ed"), "31.3.2025");
+}
+
+TEST(TaskRollOver, TaskThatDoesNotRepeatIsLeftAsItIs) {
+    IniDocument doc = docOf("[jine]\njine=1\n[j1]\ndd=1\nmm=3\nyy=2025\npe=0\ntp=1\n");
+    const QByteArray before = doc.serialize();
+    rollOverTasks(doc, 0, at(1, 3, 2025));
+    EXPECT_EQ(doc.serialize(), before);
+}
+
+TEST(TaskRollOver, BadValuesOfOneTaskNeitherHangNorStopTheOthers) {
+    // j1: no date; j2: pd 0; j3: pd negative; j4: an end that is no date; j5: unknown kind.
+    IniDocument doc = docOf("[jine]\njine=5\n"
+                            "[j1]\ndd=31\nmm=2\nyy=2025\npe=1\ntp=1\n"
+                            "[j2]\ndd=1\nmm=3\nyy=2025\npe=1\ned=10.3.2025\ntp=3\npd=0\n"
+                            "[j3]\ndd=1\nmm=3\nyy=2025\npe=1\ned=10.3.2025\ntp=3\npd=-3\n"
+                            "[j4]\ndd=1\nmm=3\nyy=2025\npe=1\ned=zitra\ntp=1\n"
+                            "[j5]\ndd=1\nmm=3\nyy=2025\npe=1\ntp=9\n");
+    rollOverTasks(doc, 0, at(1, 3, 2025));
+    EXPECT_TRUE(taskOccurrences(doc, 1).isEmpty());
+    const QList<QDate> fiveDays{QDate(2025, 3, 6)};
+    EXPECT_EQ(taskOccurrences(doc, 2), fiveDays);
+    EXPECT_EQ(taskOccurrences(doc, 3), fiveDays);
+    EXPECT_EQ(taskOccurrences(doc, 4).size(), 52); // as without an end
+    EXPECT_EQ(doc.readString("j4", "ed"), "zitra");
+    EXPECT_TRUE(taskOccurrences(doc, 5).isEmpty());
+}
+
+TEST(TaskRollOver, YearlyTaskOn29FebruaryFallsOn1MarchInCommonYearsAndReturnsInLeapYears) {
+    IniDocument doc = docOf("[jine]\njine=1\n[j1]\ndd=29\nmm=2\nyy=2024\npe=1\ned=1.3.2029\ntp=4\n");
+    rollOverTasks(doc, 1, at(1, 1, 2025));
+    EXPECT_EQ(taskOccurrences(doc, 1), (QList<QDate>{QDate(2025, 3, 1), QDate(2026, 3, 1), QDate(2027, 3, 1),
+                                                     QDate(2028, 2, 29), QDate(2029, 3, 1)}));
+}
+
+TEST(TaskRollOver, OccurrencesOfAnEarlierRunBeyondTheNewEndAreRemoved) {
+    IniDocument doc = docOf("[jine]\njine=1\n[j1]\ndd=1\nmm=3\nyy=2025\npe=1\ned=\ntp=1\n");
+    rollOverTasks(doc, 1, at(1, 3, 2025));
+    ASSERT_EQ(taskOccurrences(doc, 1).size(), 52);
+    doc.writeString("j1", "ed", "15.3.2025");
+    rollOverTasks(doc, 1, at(1, 3, 2025));
+    EXPECT_EQ(taskOccurrences(doc, 1), (QList<QDate>{QDate(2025, 3, 8), QDate(2025, 3, 15)}));
+    EXPECT_FALSE(doc.valueExists("j1", "dd3"));
+    EXPECT_FALSE(doc.valueExists("j1", "mm52"));
+}
+
+TEST(TaskRollOver, ANumberOutsideTheTasksChangesNothing) {
+    IniDocument doc = docOf("[jine]\njine=1\n[j1]\ndd=1\nmm=3\nyy=2025\npe=1\ntp=1\n[j2]\ndd=1\nmm=3\nyy=2025\npe=1\ntp=1\n");
+    rollOverTasks(doc, 2, at(1, 3, 2025));
+    EXPECT_TRUE(taskOccurrences(doc, 2).isEmpty());
+    EXPECT_TRUE(taskOccurrences(doc, 1).isEmpty());
+}
+
+class TaskFile : public test::Fixture {};
+
+TEST_F(TaskFile, RollOverOfTheDataFileIsSavedAtOnce) {
+    home.writeProgramFile("data.ini", "[jine]\r\njine=1\r\n[j1]\r\ndd=1\r\nmm=3\r\nyy=2025\r\npe=1\r\ned=\r\ntp=1\r\n");
+    otevridata();
+    Clock::set(at(1, 3, 2025));
+    aktualizujukoly(0);
+    IniDocument saved;
+    saved.load(dataFilePath());
+    EXPECT_EQ(taskOccurrences(saved, 1).size(), 52);
+}
+
+TEST_F(TaskFile, DeletingATaskMovesTheLastOneWithItsOccurrencesIntoItsPlace) {
+    home.writeProgramFile("data.ini", "[jine]\r\njine=3\r\n"
+                                      "[j1]\r\ntx=první\\n\r\n"
+                                      "[j2]\r\ntx=druhý\\n\r\n"
+                                      "[j3]\r\ntx=třetí\\n\r\npe=1\r\nyy1=2026\r\ndd1=8\r\nmm1=3\r\n");
+    otevridata();
+    vymazukol(2);
+    IniDocument saved;
+    saved.load(dataFilePath());
+    EXPECT_EQ(saved.readString("jine", "jine"), "2");
+    EXPECT_EQ(saved.readString("j2", "tx"), "třetí\\n");
+    EXPECT_EQ(taskOccurrences(saved, 2), QList<QDate>{QDate(2026, 3, 8)});
+    EXPECT_FALSE(saved.sectionExists("j3"));
+
+    vymazukol(2); // the last task is simply gone
+    saved.load(dataFilePath());
+    EXPECT_EQ(saved.readString("jine", "jine"), "1");
+    EXPECT_FALSE(saved.sectionExists("j2"));
+    EXPECT_EQ(saved.readString("j1", "tx"), "první\\n");
+}
+
+TEST(TaskText, LinesAreStoredWithAMarkEachAndCutAtThreeEmptyLines) {
+    struct Case {
+        QStringList lines;
+        QString stored;
+    };
+    const Case cases[] = {
+        {{"Zaplatit", "nájem"}, "Zaplatit\\nnájem\\n"},
+        {{"a", "", "b"}, "a\\n\\nb\\n"},
+        {{"a", "", "", "b"}, "a\\n\\n\\nb\\n"},
+        {{"a", "", "", "", "b"}, "a\\n"},
+        {{}, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(storeLines(c.lines), c.stored) << c.lines.join('|').toStdString();
+}
+
+TEST(TaskText, ATextReadIntoTheEditorAndStoredAgainStaysTheSame) {
+    for (const QString stored : {QStringLiteral("Zaplatit\\nnájem\\n"), QStringLiteral("a\\n\\n"),
+                                 QStringLiteral("a\\n\\nb\\n"), QStringLiteral("bez značky")}) {
+        const QString shown = storedTextToEditor(stored);
+        const QString again = storeLines(editorLines(shown));
+        if (stored.endsWith("\\n"))
+            EXPECT_EQ(again, stored) << stored.toStdString();
+        else
+            EXPECT_EQ(again, stored + "\\n") << stored.toStdString(); // the last line gets its mark
+    }
+}
