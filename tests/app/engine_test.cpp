@@ -1,0 +1,405 @@
+// The reminder engine: which events are due, their texts and order, and the
+// dismissal keys it writes.
+#include "app/engine.h"
+#include "platform/cp1250.h"
+#include "platform/ini.h"
+#include "support/testenv.h"
+#include "texts/jazyk.h"
+#include "texts/uitexty.h"
+
+#include <QDate>
+
+using kx::EngineInput;
+using kx::EngineMode;
+using kx::EventRow;
+using kx::IniDocument;
+
+namespace {
+
+// Five records and two tasks around 15.12.2026.
+const char *kFixture = R"([pocet]
+pocet=5
+[1]
+jm=Jana
+pr=Nováková
+ni=
+jn=0
+dn=19
+mn=12
+rn=1986
+nn=1
+un=7
+[2]
+jm=Petr
+pr=Svoboda
+ni=Péťa
+jn=0
+dp=17
+mp=12
+rp=2001
+pp=1
+up=7
+[3]
+jm=Josef
+pr=Dvořák
+dn=16
+mn=12
+rn=1936
+nn=1
+un=1
+dx=3
+mx=1
+rx=2020
+xx=1
+ux=4
+[4]
+jm=Radana
+pr=Malá
+ds=15
+ms=12
+ss=1
+us=7
+[5]
+jm=Eva
+pr=Černá
+dj=20
+mj=12
+rj=2016
+ud=Promoce
+jj=1
+uj=7
+[jine]
+jine=2
+[j1]
+dd=15
+mm=12
+yy=2026
+pr=0
+ch=10
+cm=30
+tx=Zubař
+pe=0
+[j2]
+dd=15
+mm=12
+yy=2026
+pr=0
+tx=Koupit\ndárky\n
+pe=0
+)";
+
+class Engine : public kx::test::Fixture {
+protected:
+    void SetUp() override { zjistijazyk(); }
+
+    void load(const char *text) { doc.parse(kx::cp1250::encode(QString::fromUtf8(text))); }
+
+    kx::EngineResult run(const QDate &today, EngineMode mode = EngineMode::CurrentReminders, bool autostart = false,
+                         int upz = 1) {
+        EngineInput in;
+        in.doc = &doc;
+        in.today = today;
+        in.mode = mode;
+        in.autostartPhase = autostart;
+        in.settings.upz = upz;
+        in.filter = filter;
+        return kx::runEngine(in);
+    }
+    // Runs and writes the keys back, as every run of the program does.
+    kx::EngineResult runAndApply(const QDate &today, EngineMode mode = EngineMode::CurrentReminders,
+                                 bool autostart = false, int upz = 1) {
+        auto r = run(today, mode, autostart, upz);
+        kx::applyWrites(doc, r.writes);
+        return r;
+    }
+    static QStringList lines(const kx::EngineResult &r) {
+        QStringList out;
+        for (const EventRow &row : r.rows)
+            out << kx::reminderLine(row, false);
+        return out;
+    }
+    static bool lists(const kx::EngineResult &r, const QString &name) {
+        for (const EventRow &row : r.rows)
+            if (row.col[0] == name)
+                return true;
+        return false;
+    }
+    QStringList xyKeys(int record) const {
+        QStringList keys;
+        for (const QString &k : doc.readSection(QString::number(record)))
+            if (k.size() == 2 && (k[0] == 'x' || k[0] == 'y') && k[1].isDigit())
+                keys << k + "=" + doc.readString(QString::number(record), k);
+        return keys;
+    }
+
+    IniDocument doc;
+    kx::ListFilter filter;
+};
+
+TEST_F(Engine, CurrentRemindersOfTheFixtureAreListedByDaysLeftWithTodaysTasksByTime) {
+    load(kFixture);
+    const auto r = runAndApply(QDate(2026, 12, 15));
+    const QStringList expected = {
+        "Radana Malá bude mít v úterý 15. 12. ( !!! DNES !!! ) § svátek",
+        "Úkol na úterý 15. 12. (DNES) : Koupit dárky ",
+        "Úkol na úterý 15. 12. (DNES v 10:30) : Zubař",
+        "Josef Dvořák by měl(a) ve středu 16. 12. (ZÍTRA) § 90. narozeniny",
+        "Petr Svoboda (Péťa) bude mít ve čtvrtek 17. 12. (POZÍTŘÍ) § 25. výročí svatby (stříbrná svatba)",
+        "Jana Nováková bude mít v sobotu 19. 12. (za 4 dny) § 40. narozeniny",
+        "Eva Černá bude mít v neděli 20. 12. (za 5 dnů) § Promoce - 10 let",
+    };
+    EXPECT_EQ(lines(r), expected);
+
+    // Only the death anniversary, far beyond its lead, had its state reset.
+    EXPECT_EQ(xyKeys(3), QStringList({"x5=-1", "y5=0"}));
+    for (int n : {1, 2, 4, 5})
+        EXPECT_TRUE(xyKeys(n).isEmpty()) << n;
+
+    // Each record row keeps its own event kind and the twelve columns.
+    const EventRow &josef = r.rows[3];
+    EXPECT_EQ(josef.eventKind, 2);
+    EXPECT_EQ(josef.col[4], "3");
+    EXPECT_EQ(josef.col[5], "2");
+    EXPECT_EQ(josef.col[6], "1");
+    EXPECT_EQ(josef.col[7], "16.12.2026");
+    EXPECT_EQ(josef.col[8], "90");
+    EXPECT_EQ(josef.col[9], "1");
+    EXPECT_EQ(josef.col[10], "1");
+    const EventRow &zubar = r.rows[2];
+    EXPECT_EQ(zubar.col[2], "630");
+    EXPECT_EQ(zubar.col[4], "1");
+    EXPECT_EQ(zubar.col[5], "5");
+    EXPECT_EQ(zubar.col[9], "2");
+    EXPECT_EQ(r.rows[0].col[8], ""); // a name day has no age
+}
+
+TEST_F(Engine, TheSilentRebuildListsEveryFlaggedEventWhateverItsDistance) {
+    load(kFixture);
+    const auto r = run(QDate(2026, 12, 15), EngineMode::Silent);
+    ASSERT_EQ(r.rows.size(), 8u);
+    const EventRow &death = r.rows.back();
+    EXPECT_EQ(death.eventKind, 5);
+    EXPECT_EQ(death.col[5], "7");
+    EXPECT_EQ(death.col[6], "19");
+    EXPECT_EQ(death.col[7], "3.1.2027");
+    EXPECT_EQ(death.col[8], "7");
+    EXPECT_EQ(death.col[2], "§ 7. výročí úmrtí");
+}
+
+TEST_F(Engine, AStopAtAnAutostartHoldsTheEventBackAtAutostartsUntilItsDayThenResets) {
+    load(kFixture);
+    const QString jana = "Jana Nováková";
+    auto r = runAndApply(QDate(2026, 12, 15), EngineMode::CurrentReminders, true);
+    ASSERT_TRUE(lists(r, jana));
+    // The user stops Jana's birthday at this autostart: 4 days were left.
+    kx::writeReminderState(doc, 2, 1, 4, 1);
+    EXPECT_EQ(doc.readString("1", "y2"), "4");
+
+    EXPECT_FALSE(lists(runAndApply(QDate(2026, 12, 16), EngineMode::CurrentReminders, true), jana));
+    EXPECT_TRUE(lists(runAndApply(QDate(2026, 12, 16)), jana)); // after opening the program
+    EXPECT_FALSE(lists(runAndApply(QDate(2026, 12, 18), EngineMode::CurrentReminders, true), jana));
+    EXPECT_TRUE(lists(runAndApply(QDate(2026, 12, 19), EngineMode::CurrentReminders, true), jana));
+    EXPECT_EQ(doc.readString("1", "y2"), "4");
+    runAndApply(QDate(2026, 12, 20), EngineMode::CurrentReminders, true);
+    EXPECT_EQ(doc.readString("1", "x2"), "-1");
+    EXPECT_EQ(doc.readString("1", "y2"), "0");
+}
+
+TEST_F(Engine, WithRemindOnceEveryShownRecordEventDismissesItselfAtAnAutostart) {
+    load(kFixture);
+    const auto r = run(QDate(2026, 12, 15), EngineMode::CurrentReminders, true, 2);
+    std::vector<kx::KeyWrite> expected = {
+        {"3", "x5", -1}, {"3", "y5", 0}, // the reset of the far death anniversary
+        {"4", "y1", 0},  {"3", "y2", 1}, {"2", "y3", 2}, {"1", "y2", 4}, {"5", "y4", 5},
+    };
+    EXPECT_EQ(r.writes, expected);
+    kx::applyWrites(doc, r.writes);
+    const auto next = run(QDate(2026, 12, 16), EngineMode::CurrentReminders, true, 2);
+    // Only what falls due today comes back at the next autostart, and the tasks.
+    QStringList names;
+    for (const EventRow &row : next.rows)
+        names << row.col[0];
+    EXPECT_EQ(names, QStringList({"Josef Dvořák"}));
+    // Outside the autostart nothing dismisses itself.
+    EXPECT_TRUE(run(QDate(2026, 12, 15), EngineMode::CurrentReminders, false, 2).writes.size() == 2);
+}
+
+TEST_F(Engine, ABirthdayOn29FebruaryWithoutAYearFallsOn1MarchInCommonYears) {
+    load("[pocet]\npocet=1\n[1]\njm=Leo\npr=Skok\ndn=29\nmn=2\nrn=999\nnn=1\nun=7\n");
+    const struct {
+        QDate today;
+        bool due;
+        const char *due_text, *date;
+    } cases[] = {
+        {QDate(2028, 2, 28), true, " (ZÍTRA) ", "29.2.2028"},
+        {QDate(2028, 2, 29), true, " ( !!! DNES !!! ) ", "29.2.2028"},
+        {QDate(2028, 3, 1), false, "", ""},
+        {QDate(2026, 2, 28), true, " (ZÍTRA) ", "1.3.2026"},
+        {QDate(2026, 3, 1), true, " ( !!! DNES !!! ) ", "1.3.2026"},
+        {QDate(2027, 2, 22), true, " (za 7 dnů) ", "1.3.2027"},
+    };
+    for (const auto &c : cases) {
+        const auto r = run(c.today);
+        ASSERT_EQ(r.rows.size(), c.due ? 1u : 0u) << c.today.toString().toStdString();
+        if (c.due) {
+            EXPECT_EQ(r.rows[0].col[3], QString::fromUtf8(c.due_text));
+            EXPECT_EQ(r.rows[0].col[7], c.date);
+            EXPECT_EQ(r.rows[0].col[8], "");
+        }
+    }
+    const auto all = run(QDate(2026, 2, 10), EngineMode::Silent);
+    ASSERT_EQ(all.rows.size(), 1u);
+    EXPECT_EQ(all.rows[0].col[3], " (za 19 dnů) ");
+    EXPECT_EQ(all.rows[0].col[7], "1.3.2026");
+    EXPECT_EQ(run(QDate(2028, 2, 10), EngineMode::Silent).rows[0].col[6], "19");
+}
+
+TEST_F(Engine, DaysAgeAndDateComeFromTheSameNextOccurrenceAcrossLeapYears) {
+    load("[pocet]\npocet=3\n"
+         "[1]\njm=A\npr=A\ndn=1\nmn=3\nrn=2000\nnn=1\n"
+         "[2]\njm=B\npr=B\ndn=29\nmn=2\nrn=2004\nnn=1\n"
+         "[3]\njm=C\npr=C\ndn=10\nmn=3\nrn=0\nnn=1\n");
+    const struct {
+        QDate today;
+        int record;
+        int days;
+        const char *date, *age;
+    } cases[] = {
+        {QDate(2027, 3, 15), 1, 352, "1.3.2028", "28"}, // next year is a leap year
+        {QDate(2028, 3, 15), 1, 351, "1.3.2029", "29"}, // this year is one
+        {QDate(2028, 3, 1), 2, 365, "1.3.2029", "25"},  // 29.2. already passed: not "today" again
+        {QDate(2027, 3, 2), 2, 364, "29.2.2028", "24"},
+        {QDate(2028, 3, 11), 3, 364, "10.3.2029", ""}, // a stored year 0 is no year
+    };
+    for (const auto &c : cases) {
+        const auto r = run(c.today, EngineMode::Silent);
+        const EventRow *row = nullptr;
+        for (const EventRow &x : r.rows)
+            if (x.number == c.record)
+                row = &x;
+        ASSERT_TRUE(row) << c.record;
+        EXPECT_EQ(row->days, c.days) << c.today.toString().toStdString() << " record " << c.record;
+        EXPECT_EQ(row->col[7], c.date);
+        EXPECT_EQ(row->col[8], c.age);
+    }
+}
+
+TEST_F(Engine, AStoredDayThatIsNoDateIsPassedOver) {
+    load("[pocet]\npocet=2\n[1]\njm=A\npr=A\ndn=31\nmn=4\nrn=1990\nnn=1\nds=30\nms=2\nss=1\nss=1\n"
+         "dp=0\nmp=0\npp=1\n[2]\njm=B\npr=B\ndn=15\nmn=12\nrn=1990\nnn=1\n"
+         "[jine]\njine=1\n[j1]\ndd=31\nmm=4\nyy=2026\npr=30\ntx=x\npe=0\n");
+    const auto r = run(QDate(2026, 12, 15), EngineMode::Silent);
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0].col[0], "B B");
+    EXPECT_TRUE(r.writes.empty());
+}
+
+TEST_F(Engine, AYearlyTaskShowsEachDateOnceAndNothingAfterItsEnd) {
+    // Rolled over: the base date and its later years; all map to the coming date.
+    load("[jine]\njine=2\n"
+         "[j1]\ndd=20\nmm=12\nyy=2024\npr=7\ntx=Pojistka\npe=1\ntp=4\ned=\n"
+         "dd1=20\nmm1=12\nyy1=2025\ndd2=20\nmm2=12\nyy2=2026\ndd3=20\nmm3=12\nyy3=2027\n"
+         "[j2]\ndd=20\nmm=12\nyy=2023\npr=7\ntx=Konec\npe=1\ntp=4\ned=20.12.2025\n"
+         "dd1=20\nmm1=12\nyy1=2024\ndd2=20\nmm2=12\nyy2=2025\n");
+    const auto due = run(QDate(2026, 12, 15));
+    ASSERT_EQ(due.rows.size(), 1u);
+    EXPECT_EQ(due.rows[0].col[0], "Pojistka");
+    EXPECT_EQ(due.rows[0].col[5], "6");
+    EXPECT_EQ(due.rows[0].col[3], " (za 5 dnů) ");
+    const auto all = run(QDate(2026, 12, 15), EngineMode::Silent);
+    ASSERT_EQ(all.rows.size(), 1u);
+}
+
+TEST_F(Engine, TaskOccurrencesOfTheSilentRebuildIncludePastOnesWithTheYearWhenNotThisOne) {
+    load("[jine]\njine=1\n[j1]\ndd=1\nmm=12\nyy=2026\npr=0\ntx=Týdně\npe=1\ntp=1\ned=\n"
+         "dd1=8\nmm1=12\nyy1=2026\ndd2=15\nmm2=12\nyy2=2026\ndd3=22\nmm3=12\nyy3=2026\n"
+         "dd4=29\nmm4=12\nyy4=2026\ndd5=5\nmm5=1\nyy5=2027\n");
+    const auto r = run(QDate(2026, 12, 15), EngineMode::Silent);
+    QStringList days, words;
+    for (const EventRow &row : r.rows)
+        days << row.col[6], words << row.col[1];
+    EXPECT_EQ(days, QStringList({"-14", "-7", "0", "7", "14", "21"}));
+    EXPECT_EQ(words.last(), "úterý 5. 1. 2027");
+    EXPECT_EQ(r.rows[0].col[3], " (před 14 dny) ");
+    // The current reminders hold only today's.
+    ASSERT_EQ(run(QDate(2026, 12, 15)).rows.size(), 1u);
+}
+
+TEST_F(Engine, TheListModeFollowsItsKindAndCategoryFilters) {
+    load("[pocet]\npocet=2\n[kat]\n1=Rodina\n"
+         "[1]\njm=A\npr=A\nka=1\ndn=1\nmn=5\nrn=1990\nnn=0\nds=2\nms=5\nss=1\n"
+         "[2]\njm=B\npr=B\nka=7\ndn=3\nmn=5\nrn=1990\nnn=1\n");
+    filter.categories = {{"*" + uitexty[545], true}, {"Rodina", true}};
+    auto r = run(QDate(2026, 12, 15), EngineMode::List);
+    ASSERT_EQ(r.rows.size(), 3u); // a flag "0" with a date is listed too
+    EXPECT_EQ(r.rows[0].col[11], "Rodina");
+    filter.nameDays = false;
+    EXPECT_EQ(run(QDate(2026, 12, 15), EngineMode::List).rows.size(), 2u);
+    filter.categories = {{"*" + uitexty[545], false}, {"Rodina", true}};
+    r = run(QDate(2026, 12, 15), EngineMode::List);
+    ASSERT_EQ(r.rows.size(), 1u); // record 2's category is gone: it counts as none
+    EXPECT_EQ(r.rows[0].col[0], "A A");
+}
+
+TEST_F(Engine, TheListModeShowsARecurringTaskOnceOrAnEndedSeriesByItsLastDate) {
+    load("[jine]\njine=2\n[j1]\ndd=1\nmm=12\nyy=2026\npr=0\ntx=Běží\npe=1\ntp=1\ned=\n"
+         "dd1=8\nmm1=12\nyy1=2026\ndd2=22\nmm2=12\nyy2=2026\ndd3=29\nmm3=12\nyy3=2026\n"
+         "[j2]\ndd=1\nmm=11\nyy=2026\npr=0\ntx=Skončil\npe=1\ntp=1\ned=15.11.2026\n"
+         "dd1=8\nmm1=11\nyy1=2026\ndd2=15\nmm2=11\nyy2=2026\n");
+    filter.recurringOnce = true;
+    const auto r = run(QDate(2026, 12, 15), EngineMode::List);
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(r.rows[0].col[0], "Skončil");
+    EXPECT_EQ(r.rows[0].col[7], "15.11.2026");
+    EXPECT_EQ(r.rows[1].col[0], "Běží");
+    EXPECT_EQ(r.rows[1].col[7], "22.12.2026");
+    filter.tasks = false;
+    EXPECT_TRUE(run(QDate(2026, 12, 15), EngineMode::List).rows.empty());
+}
+
+TEST_F(Engine, KindTextsNameTheWeddingAndCountTheYears) {
+    load("[pocet]\npocet=1\n[1]\njm=A\npr=A\ndp=1\nmp=6\npp=1\ndj=1\nmj=6\njj=1\nud=\ndj2=1\nmj2=6\njj2=1\nud2=Byt\n");
+    const struct {
+        const char *year;
+        const char *wedding, *other2;
+    } cases[] = {
+        {"2025", "§ 1. výročí svatby (bavlněná svatba)", "§ Byt - 1 rok"},
+        {"2023", "§ 3. výročí svatby (kožená svatba)", "§ Byt - 3 roky"},
+        {"2009", "§ 17. výročí svatby", "§ Byt - 17 let"},
+        {"1956", "§ 70. výročí svatby (platinová svatba)", "§ Byt - 70 let"},
+        {"1951", "§ 75. výročí svatby", "§ Byt - 75 let"},
+        {"999", "§ výročí svatby", "§ Byt"},
+    };
+    for (const auto &c : cases) {
+        for (const char *k : {"rp", "rj", "rj2"})
+            doc.writeString("1", k, c.year);
+        const auto r = run(QDate(2026, 5, 1), EngineMode::Silent);
+        ASSERT_EQ(r.rows.size(), 3u);
+        EXPECT_EQ(r.rows[0].col[2], QString::fromUtf8(c.wedding)) << c.year;
+        EXPECT_EQ(r.rows[2].col[2], QString::fromUtf8(c.other2)) << c.year;
+        if (QByteArray(c.year) == "999")
+            EXPECT_EQ(r.rows[1].col[2], "§ "); // no name, no year: the mark alone
+    }
+}
+
+TEST_F(Engine, RecordLinesShowTheCategoryWhenAskedAndTheNicknameAlone) {
+    load("[pocet]\npocet=1\n[kat]\n1=Práce\n[1]\njm=Adam\npr=Novák\nni=Áda\njn=1\nka=1\ndn=15\nmn=12\nrn=999\nnn=1\n");
+    const auto r = run(QDate(2026, 12, 15));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(kx::reminderLine(r.rows[0], true), "Áda °[Práce] bude mít v úterý 15. 12. ( !!! DNES !!! ) § narozeniny");
+    EXPECT_EQ(kx::reminderLine(r.rows[0], false), "Áda bude mít v úterý 15. 12. ( !!! DNES !!! ) § narozeniny");
+}
+
+TEST_F(Engine, AMissingOrZeroLeadIsTheStandardLeadOfItsKind) {
+    EXPECT_EQ(kx::defaultLead("676633", 1), 7);
+    EXPECT_EQ(kx::defaultLead("676633", 2), 14);
+    EXPECT_EQ(kx::defaultLead("676633", 4), 7);
+    EXPECT_EQ(kx::defaultLead("676633", 5), 4);
+    EXPECT_EQ(kx::defaultLead("679933", 6), 30);
+    EXPECT_EQ(kx::defaultLead("", 2), 14);
+    load("[pocet]\npocet=1\n[1]\njm=A\npr=A\ndn=29\nmn=12\nrn=999\nnn=1\nun=0\n");
+    EXPECT_EQ(run(QDate(2026, 12, 15)).rows.size(), 1u); // 14 days, the standard lead of birthdays
+    EXPECT_EQ(run(QDate(2026, 12, 14)).rows.size(), 0u);
+}
+
+} // namespace
