@@ -1,5 +1,6 @@
 #include "platform/atomicfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,6 +81,14 @@ bool copyFileAtomically(const QString &src, const QString &dst, QString *error) 
         return false;
     }
     return writeFileAtomically(dst, in.readAll(), error);
+}
+
+void removeInterruptedSaves(const QString &folder) {
+    const QDateTime limit = QDateTime::currentDateTime().addSecs(-60);
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral(".*.tmp-??????")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &f : files)
+        if (f.lastModified() < limit)
+            QFile::remove(f.absoluteFilePath());
 }
 
 } // namespace kx

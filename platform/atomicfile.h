@@ -12,4 +12,8 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
 // Copies src over dst the same way (backups overwrite their old copy).
 bool copyFileAtomically(const QString &src, const QString &dst, QString *error = nullptr);
 
+// Removes the temporary files that saves interrupted by a crash or a kill left in
+// folder (only those older than a minute, so a save in progress is left alone).
+void removeInterruptedSaves(const QString &folder);
+
 } // namespace kx

@@ -8,6 +8,8 @@ namespace kx {
 
 class Clock {
 public:
+    // The system clock, or the day named by the environment variable
+    // KALVORIX_TODAY ("15.12.2026", a testing aid), or the time a test set.
     static QDateTime now();
     static QDate today() { return now().date(); }
     static QTime time() { return now().time(); }

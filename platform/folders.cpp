@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace kx {
 namespace {
@@ -38,6 +41,20 @@ QString installedDataFolder() {
 }
 
 void setInstalledDataFolder(const QString &folder) { g_dataFolderOverride = folder; }
+
+QString programPath() {
+    return QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+}
+
+QString temporaryFolder() {
+    // One private folder per run, removed when the process ends normally.
+    static std::unique_ptr<QTemporaryDir> dir;
+    if (!dir || !dir->isValid())
+        dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1String("/kalvorix-XXXXXX"));
+    return dir->isValid() ? dir->path() : QDir::tempPath();
+}
+
+QString exportWorkFile() { return temporaryFolder() + QLatin1String("/export.ini"); }
 
 QString findDataFile(const QString &name) {
     const QString own = programFile(name);

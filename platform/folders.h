@@ -19,5 +19,13 @@ QString findDataFile(const QString &name);
 QString configHome();
 // Overrides the executable's data folder (tests).
 void setInstalledDataFolder(const QString &folder);
+// The running program's own file (the path the autostart entry starts).
+QString programPath();
+// A private folder of this run for working files; removed at the end of the run.
+QString temporaryFolder();
+// The export file while the export window builds it, before it is copied to the
+// folder the user chose. Lives in temporaryFolder(), so the close of the main
+// window never deletes an export the user keeps in the program folder.
+QString exportWorkFile();
 
 } // namespace kx

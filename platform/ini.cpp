@@ -13,12 +13,19 @@ void IniDocument::Section::reindex() {
     index.reserve(qsizetype(entries.size()));
     // First duplicate wins: walk backwards so the first occurrence is inserted last.
     for (int i = int(entries.size()) - 1; i >= 0; --i)
-        if (!entries[size_t(i)].raw)
+        if (!entries[size_t(i)].raw && !entries[size_t(i)].deleted)
             index.insert(fold(entries[size_t(i)].key), i);
+}
+
+void IniDocument::Section::compact() {
+    std::erase_if(entries, [](const Entry &e) { return e.deleted; });
+    deletedCount = 0;
+    reindex();
 }
 
 IniDocument::LoadResult IniDocument::load(const QString &path) {
     clear();
+    modified_ = false;
     fileName_ = path;
     QFile f(path);
     if (!f.exists()) {
@@ -105,6 +112,8 @@ QByteArray IniDocument::serialize() const {
         out += s.name;
         out += QLatin1String("]\r\n");
         for (const Entry &e : s.entries) {
+            if (e.deleted)
+                continue;
             out += oneLine(e.key);
             if (!e.raw) {
                 out += QLatin1Char('=');
@@ -128,7 +137,11 @@ bool IniDocument::save(const QString &path, QString *error) const {
             *error = QStringLiteral("no file name");
         return false;
     }
-    return writeFileAtomically(path, serialize(), error);
+    if (!writeFileAtomically(path, serialize(), error))
+        return false;
+    if (QFileInfo(path).absoluteFilePath() == QFileInfo(fileName_).absoluteFilePath())
+        modified_ = false;
+    return true;
 }
 
 const IniDocument::Section *IniDocument::find(const QString &section) const {
@@ -142,7 +155,7 @@ IniDocument::Section &IniDocument::obtain(const QString &section) {
     if (it != sectionIndex_.constEnd())
         return sections_[size_t(it.value())];
     sectionIndex_.insert(k, int(sections_.size()));
-    sections_.push_back(Section{section, {}, {}});
+    sections_.push_back(Section{section, {}, {}, 0});
     return sections_.back();
 }
 
@@ -174,13 +187,14 @@ int IniDocument::readInteger(const QString &section, const QString &key, int def
 void IniDocument::writeString(const QString &section, const QString &key, const QString &value) {
     Section &s = obtain(section);
     const QString k = fold(key);
+    modified_ = true;
     auto it = s.index.constFind(k);
     if (it != s.index.constEnd()) {
         s.entries[size_t(it.value())].value = value;
         return;
     }
     s.index.insert(k, int(s.entries.size()));
-    s.entries.push_back(Entry{key, value, false});
+    s.entries.push_back(Entry{key, value, false, false});
 }
 
 void IniDocument::writeInteger(const QString &section, const QString &key, int value) {
@@ -199,7 +213,7 @@ QStringList IniDocument::readSection(const QString &section) const {
     if (const Section *s = find(section)) {
         keys.reserve(qsizetype(s->entries.size()));
         for (const Entry &e : s->entries)
-            if (!e.raw)
+            if (!e.raw && !e.deleted)
                 keys << e.key;
     }
     return keys;
@@ -217,6 +231,7 @@ void IniDocument::eraseSection(const QString &section) {
     if (it == sectionIndex_.constEnd())
         return;
     sections_.erase(sections_.begin() + it.value());
+    modified_ = true;
     sectionIndex_.clear();
     for (int i = 0; i < int(sections_.size()); ++i)
         sectionIndex_.insert(fold(sections_[size_t(i)].name), i);
@@ -230,11 +245,16 @@ void IniDocument::deleteKey(const QString &section, const QString &key) {
     auto it = s.index.constFind(fold(key));
     if (it == s.index.constEnd())
         return;
-    s.entries.erase(s.entries.begin() + it.value());
-    s.reindex();
+    // Marked, not erased: deleting keys one by one from a long section stays linear.
+    s.entries[size_t(it.value())].deleted = true;
+    s.index.erase(it);
+    modified_ = true;
+    if (++s.deletedCount > 64 && s.deletedCount * 2 > int(s.entries.size()))
+        s.compact();
 }
 
 void IniDocument::clear() {
+    modified_ = modified_ || !sections_.empty();
     sections_.clear();
     sectionIndex_.clear();
     loadResult_ = LoadResult::Missing;

@@ -42,6 +42,10 @@ public:
     }
     // The user chose to start afresh: saves may replace the damaged file.
     void releaseDamagedFile() { loadResult_ = LoadResult::Ok; }
+    // True when something was written or erased since the last load or save of
+    // the document's own file: a change that an exit must not lose.
+    bool isModified() const { return modified_; }
+    void setModified(bool modified) { modified_ = modified; }
 
     QString readString(const QString &section, const QString &key, const QString &def = QString()) const;
     // Decimal integer, optionally signed and surrounded by blanks; anything else gives def.
@@ -61,13 +65,16 @@ private:
     struct Entry {
         QString key;
         QString value;
-        bool raw = false; // a line without "=", kept as it was
+        bool raw = false;     // a line without "=", kept as it was
+        bool deleted = false; // removed; dropped when the section is compacted
     };
     struct Section {
         QString name;
         std::vector<Entry> entries;
         QHash<QString, int> index; // folded key -> entry
+        int deletedCount = 0;
         void reindex();
+        void compact();
     };
     static QString fold(const QString &s) { return s.toCaseFolded(); }
     const Section *find(const QString &section) const;
@@ -76,6 +83,7 @@ private:
     Encoding encoding_;
     QString fileName_;
     LoadResult loadResult_ = LoadResult::Missing;
+    mutable bool modified_ = false;
     std::vector<Section> sections_;
     QHash<QString, int> sectionIndex_;
 };

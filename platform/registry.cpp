@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace kx {
 
@@ -89,10 +90,12 @@ QString RegistryStore::readString(const QString &key, const QString &name) const
 
 void RegistryStore::writeString(const QString &key, const QString &name, const QString &value) {
     const QString k = normKey(key);
-    if (d->doc.valueExists(k, name) && d->doc.readString(k, name) == value)
-        return;
-    d->doc.writeString(k, name, value);
-    save();
+    if (!d->doc.valueExists(k, name) || d->doc.readString(k, name) != value) {
+        d->doc.writeString(k, name, value);
+        save();
+    }
+    // Also when unchanged: an autostart file the user removed by hand comes back
+    // with the entry, as the entry itself would.
     if (k.compare(kRunKey, Qt::CaseInsensitive) == 0 && name.compare(kAutostartValue, Qt::CaseInsensitive) == 0)
         mirrorAutostart();
 }
@@ -138,7 +141,7 @@ void splitAutostartCommand(const QString &command, QString &program, QString &sw
             return;
         }
     }
-    for (const QString &sw : {QStringLiteral(" s s"), QStringLiteral(" u")}) {
+    for (const QString &sw : {QStringLiteral(" s s"), QStringLiteral(" u"), QStringLiteral(" s")}) {
         if (c.endsWith(sw)) {
             program = c.left(c.size() - sw.size());
             switches = sw.trimmed();
@@ -149,15 +152,28 @@ void splitAutostartCommand(const QString &command, QString &program, QString &sw
 }
 
 QString quoteDesktopExecArgument(const QString &arg) {
-    QString out = QStringLiteral("\"");
+    // First the quoting of the Exec key, then the escapes of every string value of
+    // a desktop file (read back in the opposite order): a backslash in the path
+    // ends up as four, a double quote as backslash, backslash, quote.
+    QString quoted = QStringLiteral("\"");
     for (QChar ch : arg) {
         if (ch == QLatin1Char('"') || ch == QLatin1Char('`') || ch == QLatin1Char('$') || ch == QLatin1Char('\\'))
-            out += QLatin1Char('\\');
-        out += ch;
+            quoted += QLatin1Char('\\');
+        quoted += ch;
     }
-    out += QLatin1Char('"');
-    // A literal percent sign is written twice in an Exec line.
-    out.replace(QLatin1Char('%'), QLatin1String("%%"));
+    quoted += QLatin1Char('"');
+    QString out;
+    out.reserve(quoted.size() + 8);
+    for (QChar ch : quoted) {
+        switch (ch.unicode()) {
+        case '\\': out += QLatin1String("\\\\"); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\t': out += QLatin1String("\\t"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        case '%': out += QLatin1String("%%"); break; // a literal percent sign is doubled
+        default: out += ch;
+        }
+    }
     return out;
 }
 
@@ -174,8 +190,11 @@ void RegistryStore::mirrorAutostart() {
         return;
     }
     QString exec = quoteDesktopExecArgument(program);
-    if (!switches.isEmpty())
-        exec += QLatin1Char(' ') + switches;
+    // The program's own switches are plain words; anything else is quoted so that
+    // it stays one argument and never reaches a shell as syntax.
+    static const QRegularExpression plainWord(QStringLiteral("^[A-Za-z0-9]+$"));
+    for (const QString &word : switches.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        exec += QLatin1Char(' ') + (plainWord.match(word).hasMatch() ? word : quoteDesktopExecArgument(word));
     const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=Kalvorix\n"
                                         "Comment=Reminders of name days, birthdays, anniversaries and tasks\n"
                                         "Exec=%1\nTerminal=false\nX-GNOME-Autostart-enabled=true\n")

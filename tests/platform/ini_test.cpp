@@ -1,0 +1,238 @@
+#include "platform/cp1250.h"
+#include "platform/folders.h"
+#include "platform/ini.h"
+
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using kx::IniDocument;
+
+namespace {
+
+IniDocument parsed(const char *text) {
+    IniDocument doc;
+    doc.parse(kx::cp1250::encode(QString::fromUtf8(text)));
+    return doc;
+}
+
+QByteArray readFile(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(IniDocument, ReadsFollowThePlatformRules) {
+    const IniDocument doc = parsed("junk before any section\r\n"
+                                   "lost=1\r\n"
+                                   "[Pocet]\r\n"
+                                   "  POCET  =   3   \r\n"
+                                   "; a comment=9\r\n"
+                                   "\r\n"
+                                   "[1]\r\n"
+                                   "jm=Jana\r\n"
+                                   "JM=Second\r\n"
+                                   "pz=a=b\\nc\r\n"
+                                   "empty=\r\n"
+                                   "[pocet]\r\n"
+                                   "extra=x\r\n"
+                                   "no equals sign\r\n");
+    struct Case {
+        const char *section, *key, *expected;
+    } cases[] = {
+        {"pocet", "pocet", "3"},      // sections and keys without regard to case, values trimmed
+        {"POCET", "Pocet", "3"},      //
+        {"1", "jm", "Jana"},          // the first of duplicate keys wins
+        {"1", "pz", "a=b\\nc"},       // the value is all after the first "=", no escapes
+        {"1", "empty", ""},           // present and empty
+        {"pocet", "extra", "x"},      // a repeated section continues the first
+        {"pocet", "; a comment", "?"}, // comments are no keys
+        {"1", "no equals sign", "?"}, // nor lines without "="
+        {"", "lost", "?"},            // lines before the first section belong nowhere
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(doc.readString(QString::fromUtf8(c.section), QString::fromUtf8(c.key), QStringLiteral("?")),
+                  QString::fromUtf8(c.expected))
+            << c.section << "/" << c.key;
+    EXPECT_TRUE(doc.valueExists(QStringLiteral("1"), QStringLiteral("EMPTY")));
+    EXPECT_EQ(doc.sections(), (QStringList{QStringLiteral("Pocet"), QStringLiteral("1")}));
+    EXPECT_EQ(doc.readSection(QStringLiteral("1")),
+              (QStringList{QStringLiteral("jm"), QStringLiteral("pz"), QStringLiteral("empty")}));
+}
+
+TEST(IniDocument, IntegerReadsGiveTheDefaultForAnythingButANumber) {
+    const IniDocument doc = parsed("[n]\r\na=12\r\nb= -7 \r\nc=\r\nd=12abc\r\ne=abc\r\nf=+4\r\ng=99999999999\r\n");
+    struct Case {
+        const char *key;
+        int expected;
+    } cases[] = {{"a", 12}, {"b", -7}, {"c", 5}, {"d", 5}, {"e", 5}, {"f", 4}, {"g", 5}, {"missing", 5}};
+    for (const Case &c : cases)
+        EXPECT_EQ(doc.readInteger(QStringLiteral("n"), QString::fromLatin1(c.key), 5), c.expected) << c.key;
+}
+
+TEST(IniDocument, WritesReplaceInPlaceAndAppendNewKeysAndSections) {
+    IniDocument doc = parsed("[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n");
+    doc.writeString(QStringLiteral("a"), QStringLiteral("X"), QStringLiteral("10")); // replaced where it stands
+    doc.writeString(QStringLiteral("A"), QStringLiteral("w"), QStringLiteral("4"));  // appended to its section
+    doc.writeInteger(QStringLiteral("C"), QStringLiteral("v"), -5);                  // a new section at the end
+    doc.writeString(QStringLiteral("B"), QStringLiteral("t"), QStringLiteral("žluť"));
+    EXPECT_EQ(doc.serialize(), kx::cp1250::encode(QStringLiteral("[A]\r\nx=10\r\ny=2\r\nw=4\r\n\r\n"
+                                                                 "[B]\r\nz=3\r\nt=žluť\r\n\r\n"
+                                                                 "[C]\r\nv=-5\r\n\r\n")));
+}
+
+TEST(IniDocument, ErasedSectionsAndDeletedKeysAreGoneAndComeBackAtTheEnd) {
+    IniDocument doc = parsed("[A]\r\nx=1\r\ny=2\r\nz=3\r\n[B]\r\nq=1\r\n[C]\r\nr=1\r\n");
+    doc.eraseSection(QStringLiteral("b"));
+    doc.deleteKey(QStringLiteral("A"), QStringLiteral("Y"));
+    EXPECT_FALSE(doc.sectionExists(QStringLiteral("B")));
+    EXPECT_FALSE(doc.valueExists(QStringLiteral("A"), QStringLiteral("y")));
+    EXPECT_EQ(doc.readSection(QStringLiteral("A")), (QStringList{QStringLiteral("x"), QStringLiteral("z")}));
+    doc.writeString(QStringLiteral("A"), QStringLiteral("y"), QStringLiteral("new"));
+    doc.writeString(QStringLiteral("B"), QStringLiteral("q"), QStringLiteral("2"));
+    EXPECT_EQ(doc.serialize(), QByteArray("[A]\r\nx=1\r\nz=3\r\ny=new\r\n\r\n[C]\r\nr=1\r\n\r\n[B]\r\nq=2\r\n\r\n"));
+}
+
+TEST(IniDocument, ValuesReadBackTrimmedAfterASaveAndLoad) {
+    kx::test::TempHome home;
+    const QString path = kx::programFile(QStringLiteral("t.ini"));
+    IniDocument doc;
+    doc.writeString(QStringLiteral("1"), QStringLiteral("jm"), QStringLiteral("  Jana  "));
+    doc.writeString(QStringLiteral("1"), QStringLiteral("pz"), QStringLiteral("line\nbreak"));
+    ASSERT_TRUE(doc.save(path));
+    IniDocument back;
+    ASSERT_EQ(back.load(path), IniDocument::LoadResult::Ok);
+    EXPECT_EQ(back.readString(QStringLiteral("1"), QStringLiteral("jm")), QStringLiteral("Jana"));
+    // A line break never splits an entry on the next load.
+    EXPECT_EQ(back.readString(QStringLiteral("1"), QStringLiteral("pz")), QStringLiteral("line break"));
+    EXPECT_EQ(back.sections(), QStringList{QStringLiteral("1")});
+}
+
+TEST(IniDocument, ModifiedUntilTheOwnFileIsSaved) {
+    kx::test::TempHome home;
+    const QString path = kx::programFile(QStringLiteral("m.ini"));
+    IniDocument doc;
+    doc.load(path);
+    EXPECT_FALSE(doc.isModified());
+    doc.writeString(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
+    EXPECT_TRUE(doc.isModified());
+    ASSERT_TRUE(doc.save(kx::programFile(QStringLiteral("copy.ini"))));
+    EXPECT_TRUE(doc.isModified()); // a copy elsewhere saves nothing of the file itself
+    ASSERT_TRUE(doc.save());
+    EXPECT_FALSE(doc.isModified());
+    doc.deleteKey(QStringLiteral("a"), QStringLiteral("b"));
+    EXPECT_TRUE(doc.isModified());
+}
+
+TEST(IniDocument, ASectionOfTenThousandKeysStaysFast) {
+    // A daily task after years of roll-overs carries one key per occurrence.
+    QElapsedTimer t;
+    t.start();
+    IniDocument doc;
+    const QString sec = QStringLiteral("j1");
+    for (int i = 0; i < 10000; ++i)
+        doc.writeString(sec, QStringLiteral("d%1").arg(i), QString::number(i));
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 10000; ++i)
+            ASSERT_EQ(doc.readInteger(sec, QStringLiteral("D%1").arg(i), -1), i);
+    for (int i = 0; i < 10000; ++i)
+        doc.writeString(sec, QStringLiteral("d%1").arg(i), QString::number(i + 1));
+    IniDocument back;
+    back.parse(doc.serialize());
+    ASSERT_EQ(back.readSection(sec).size(), 10000);
+    for (int i = 0; i < 10000; i += 2)
+        back.deleteKey(sec, QStringLiteral("d%1").arg(i));
+    EXPECT_EQ(back.readSection(sec).size(), 5000);
+    EXPECT_EQ(back.readInteger(sec, QStringLiteral("d9999"), -1), 10000);
+    EXPECT_FALSE(back.valueExists(sec, QStringLiteral("d9998")));
+    // Quadratic work would take minutes here; linear work takes milliseconds.
+    EXPECT_LT(t.elapsed(), 3000);
+}
+
+TEST(ProfileReads, RemoveBlanksAndOnePairOfQuotes) {
+    const IniDocument doc = parsed("[1]\r\n"
+                                   "a=  plain  \r\n"
+                                   "b=\"quoted text\"\r\n"
+                                   "c='single'\r\n"
+                                   "d=\"\"twice\"\"\r\n"
+                                   "e=\"unbalanced\r\n"
+                                   "f=\"mixed'\r\n"
+                                   "g=\"\r\n");
+    struct Case {
+        const char *key, *expected;
+    } cases[] = {{"a", "plain"},        {"b", "quoted text"}, {"c", "single"},   {"d", "\"twice\""},
+                 {"e", "\"unbalanced"}, {"f", "\"mixed'"},    {"g", "\""},        {"missing", "def"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(kx::readProfileString(doc, QStringLiteral("1"), QString::fromLatin1(c.key), QStringLiteral("def")),
+                  QString::fromUtf8(c.expected))
+            << c.key;
+}
+
+class DamagedFiles : public kx::test::Fixture {};
+
+TEST_F(DamagedFiles, BinaryGarbageIsNeverOverwritten) {
+    const QString path = kx::programFile(QStringLiteral("data.ini"));
+    QByteArray garbage("[1]\r\njm=Jana\r\n");
+    garbage.append('\0');
+    garbage.append("\x01\xff\xfe binary", 10);
+    writeFile(path, garbage);
+    IniDocument doc;
+    EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Damaged);
+    EXPECT_TRUE(doc.protectsDamagedFile());
+    doc.writeString(QStringLiteral("pocet"), QStringLiteral("pocet"), QStringLiteral("1"));
+    QString error;
+    EXPECT_FALSE(doc.save(&error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readFile(path), garbage);
+}
+
+TEST_F(DamagedFiles, TextWithoutAnySectionCountsAsDamaged) {
+    const QString path = kx::programFile(QStringLiteral("data.ini"));
+    writeFile(path, QByteArray("this is not a data file\nat all\n"));
+    IniDocument doc;
+    EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Damaged);
+    EXPECT_FALSE(doc.save());
+}
+
+TEST_F(DamagedFiles, AnEmptyFileIsAnEmptyStore) {
+    const QString path = kx::programFile(QStringLiteral("data.ini"));
+    writeFile(path, QByteArray());
+    IniDocument doc;
+    EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
+    EXPECT_TRUE(doc.sections().isEmpty());
+    doc.writeString(QStringLiteral("pocet"), QStringLiteral("pocet"), QStringLiteral("0"));
+    EXPECT_TRUE(doc.save());
+}
+
+TEST_F(DamagedFiles, AFileCutInTheMiddleOfALineKeepsWhatItHolds) {
+    const QString path = kx::programFile(QStringLiteral("data.ini"));
+    writeFile(path, QByteArray("[pocet]\r\npocet=2\r\n\r\n[1]\r\njm=Jana\r\npr=Nov"));
+    IniDocument doc;
+    EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
+    EXPECT_EQ(doc.readInteger(QStringLiteral("pocet"), QStringLiteral("pocet"), 0), 2);
+    EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("pr")), QStringLiteral("Nov"));
+    EXPECT_EQ(doc.readString(QStringLiteral("2"), QStringLiteral("jm")), QString());
+}
+
+TEST_F(DamagedFiles, AFileThatCannotBeReadIsKept) {
+    // A folder where the file should be: it exists, but nothing can be read from it.
+    const QString path = kx::programFile(QStringLiteral("data.ini"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    IniDocument doc;
+    EXPECT_NE(doc.load(path), IniDocument::LoadResult::Ok);
+    EXPECT_NE(doc.load(path), IniDocument::LoadResult::Missing);
+    EXPECT_FALSE(doc.save());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
