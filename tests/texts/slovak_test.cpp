@@ -1,0 +1,145 @@
+// The built-in Slovak block laid over the Czech texts.
+#include "support/testenv.h"
+
+#include "platform/cp1250.h"
+#include "platform/folders.h"
+#include "platform/registry.h"
+#include "texts/jazyk.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+
+#include <QTemporaryDir>
+
+#include <set>
+#include <vector>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+using Table = std::vector<QString>;
+
+class Slovak : public kx::test::Fixture {
+protected:
+    void SetUp() override {
+        kx::setInstalledDataFolder(installed.path());
+        cs = load("1");
+        sk = load("2");
+    }
+    void TearDown() override { kx::setInstalledDataFolder(QString()); }
+    Table load(const char *lang) {
+        kx::RegistryStore::instance().writeString(kSettingsKey, QStringLiteral("Lang"), QString::fromLatin1(lang));
+        zjistijazyk();
+        return Table(uitexty, uitexty + kUiTextSlots);
+    }
+    QTemporaryDir installed;
+    Table cs, sk;
+};
+
+TEST_F(Slovak, KnownSlovakTextsAndTheTwoCzechOnes) {
+    EXPECT_EQ(load("2").size(), size_t(kUiTextSlots));
+    EXPECT_EQ(cislojazyka, 2);
+    const struct {
+        int slot;
+        const char8_t *text;
+    } cases[] = {
+        {0, u8"Stav záznamov:"},
+        {9, u8"úlohy"},
+        {15, u8"Aktuálne upozornenie"},
+        {50, u8"Download novej verzie programu"},
+        {155, u8"nebolo nájdené žiadne výročie ani žiadne úlohy,"},
+        {166, u8"nedeľa"},
+        {185, u8"Január"},
+        {309, u8"POZAJTRA"},
+        {423, u8"Záznam bol úspešne uložený. Prajete si vložit další záznam?"},
+        {448, u8"Čas"},
+        {468, u8"Kalvorant"},
+        {510, u8"Presunúť nadol     "},
+        {520, u8"spúšťať každý "},
+        {573, u8"hodvábna"},
+        {690, u8"celkom: "},
+        {757, u8"by mal(a)"},
+        {783, u8"Datum svátku nebylo zadáno korektně. Nechcete-li jej vyplňovat, nechte pole \"Den\" a \"Mesíc\" "
+              u8"nevyplněna."},
+        {831, u8"Najbližšie iné výročie"},
+        {832, u8"Zobrazovat Kategorii záznamu ve výpisu Aktuálních upozornění"},
+        // Built from Slovak pieces.
+        {75, u8"Spúšťať \"Aktuálne upozornenie\" pri štarte počítača"},
+        {509, u8"Zobraziť \"Aktuálne upozornenie\" ihneď po štarte programu"},
+        {775, u8"Ak si prajete uložiť vložené záznamy vo formáte aplikácie Excel, môžete použiť ponuku Zobraziť -> "
+              u8"Detailný výpis -> Uložiť ako.... "},
+        {488, u8"Ak je zapnuté automatické spúšťanie, program Kalvorant zobrazí pri štarte PC \"Aktuálné "
+              u8"upozornenie\". V prípade, že nie je nájdené žiadné výročie, na ktoré ste chceli upozorňovať, program "
+              u8"sa po Vami nastavenej dobe sám vypne."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(sk[c.slot], QString::fromUtf8(c.text)) << "slot " << c.slot;
+    EXPECT_TRUE(sk[776].startsWith(QString::fromUtf8(u8"Pre potreby zálohovania"))) << sk[776].toStdString();
+}
+
+TEST_F(Slovak, NoListedSlotIsLeftCzechBeyondTheSharedWords) {
+    const std::set<int> shared = {
+        // Kept Czech in the Slovak block.
+        448, 783, 787, 788, 789, 812, 813, 814, 815, 816, 817, 818, 819, 820, 821, 822, 823, 824, 825, 826, 827, 832,
+        // Words and phrases spelt alike in both languages.
+        2, 18, 22, 45, 47, 51, 69, 95, 96, 131, 132, 135, 146, 158, 165, 172, 245, 248, 249, 250, 257, 285, 290, 299,
+        300, 306, 310, 312, 313, 338, 345, 378, 381, 389, 410, 443, 458, 511, 530, 531, 548, 550, 564, 567, 569, 571,
+        572, 575, 577, 579, 581, 582, 583, 584, 585, 586, 587, 594, 599, 612, 613, 617, 621, 717, 721, 722, 751, 752,
+        755, 768, 769, 771, 795, 796, 797, 798, 802, 803, 804, 807, 808, 809,
+        // Zodiac signs and Chinese animals of the same name.
+        203, 204, 205, 206, 207, 208, 213, 629, 630, 632, 635, 651, 652, 653, 654, 655, 656, 661,
+        // Names, abbreviations, signs and loan words.
+        62, 142, 143, 274, 279, 328, 329, 442, 540, 556, 557, 589, 692, 693, 697, 705, 714, 730, 731, 732, 762, 763,
+        764, 765,
+    };
+    std::set<int> equal;
+    for (int i = 0; i < kFilledUiTexts; ++i)
+        if (hasBuiltInText(i) && sk[i] == cs[i])
+            equal.insert(i);
+    std::vector<int> leftCzech, nowSlovak;
+    std::set_difference(equal.begin(), equal.end(), shared.begin(), shared.end(), std::back_inserter(leftCzech));
+    std::set_difference(shared.begin(), shared.end(), equal.begin(), equal.end(), std::back_inserter(nowSlovak));
+    EXPECT_TRUE(leftCzech.empty()) << "first slot left Czech: " << (leftCzech.empty() ? -1 : leftCzech.front())
+                                   << " of " << leftCzech.size();
+    EXPECT_TRUE(nowSlovak.empty()) << "allowed but differs: " << (nowSlovak.empty() ? -1 : nowSlovak.front());
+}
+
+TEST_F(Slovak, EverySlovakTextKeepsTheFormOfItsCzechText) {
+    auto leading = [](const QString &s) { return s.size() - QStringView(s).trimmed().size() > 0 && s.front() == ' '; };
+    auto trailingBlanks = [](const QString &s) {
+        int n = 0;
+        while (n < s.size() && s[s.size() - 1 - n] == QLatin1Char(' '))
+            ++n;
+        return n;
+    };
+    for (int i = 0; i < kFilledUiTexts; ++i) {
+        if (!hasBuiltInText(i))
+            continue;
+        const QString &c = cs[i], &s = sk[i];
+        EXPECT_FALSE(s.isEmpty()) << "slot " << i;
+        EXPECT_TRUE(kx::cp1250::canEncode(s)) << "slot " << i << " cannot be stored";
+        EXPECT_EQ(leading(c), leading(s)) << "slot " << i;
+        EXPECT_EQ(trailingBlanks(c), trailingBlanks(s)) << "slot " << i;
+        for (const char *end : {":", "...", ",", "?"})
+            EXPECT_EQ(c.trimmed().endsWith(QLatin1String(end)), s.trimmed().endsWith(QLatin1String(end)))
+                << "slot " << i << " ending " << end;
+        EXPECT_EQ(c.count(QLatin1Char('"')), s.count(QLatin1Char('"'))) << "slot " << i;
+        EXPECT_FALSE(s.contains(QStringLiteral("Kalvorint"))) << "slot " << i;
+        EXPECT_EQ(c.contains(QStringLiteral("Kalvorint")), s.contains(QStringLiteral("Kalvorant"))) << "slot " << i;
+    }
+}
+
+TEST_F(Slovak, WeekdayAndMonthBlocksStayInTheirOrder) {
+    // Read by index: Sunday first, January first.
+    EXPECT_EQ(sk[159], QString::fromUtf8(u8"nedeľa"));
+    EXPECT_EQ(sk[160], QString::fromUtf8(u8"pondelok"));
+    EXPECT_EQ(sk[165], QString::fromUtf8(u8"sobota"));
+    EXPECT_EQ(sk[173], QString::fromUtf8(u8"januára"));
+    EXPECT_EQ(sk[184], QString::fromUtf8(u8"decembra"));
+    EXPECT_EQ(sk[202], QString::fromUtf8(u8"Baran (21.3. - 20.4.)"));
+    EXPECT_EQ(sk[636], QString::fromUtf8(u8"Prasa"));
+    EXPECT_EQ(sk[562], QString::fromUtf8(u8"bavlnená"));
+    EXPECT_EQ(sk[587], QString::fromUtf8(u8"platinová"));
+}
+
+} // namespace
