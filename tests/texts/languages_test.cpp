@@ -101,6 +101,11 @@ TEST_F(Languages, CzechTextsKeepTheirExactForm) {
         {690, u8"celkem: "},
         {93, u8"Minimalizovat program do pravé části hlavního panelu (\"tray lišta\")"},
         {832, u8"Zobrazovat Kategorii záznamu ve výpisu Aktuálních upozornění"},
+        // The prepositions of "v pondělí" ... "v neděli", Monday first.
+        {803, u8"v"},
+        {805, u8"ve"},
+        {806, u8"ve"},
+        {809, u8"v"},
         // Built from other slots.
         {75, u8"Spouštět \"Aktuální upozornění\" při startu počítače"},
         {509, u8"Zobrazit \"Aktuální upozornění\" ihned po startu programu"},
