@@ -203,6 +203,81 @@ QString storedTextToEditor(const QString &stored) {
     return t;
 }
 
+int taskLeadIndex(int days) {
+    if (days >= 0 && days <= 7)
+        return days;
+    if (days == 14)
+        return 8;
+    if (days == 21)
+        return 9;
+    return -1;
+}
+
+int taskLeadDays(const TaskForm &form) {
+    static constexpr int days[] = {0, 1, 2, 3, 4, 5, 6, 7, 14, 21};
+    if (form.leadIndex >= 0 && form.leadIndex < 10)
+        return days[form.leadIndex];
+    if (form.leadIndex >= 10)
+        return 30;
+    bool ok = false;
+    const int kept = form.keptLead.toInt(&ok);
+    return ok ? kept : 0;
+}
+
+QString taskLeadText(const TaskForm &form) {
+    if (form.leadIndex >= 0)
+        return QString::number(taskLeadDays(form));
+    // A notice the list does not offer is kept rather than lost as "-1".
+    return form.keptLead.isEmpty() ? QStringLiteral("0") : form.keptLead;
+}
+
+TaskProblem checkTaskDate(const TaskForm &form) {
+    if (form.text.trimmed().isEmpty() || form.day <= 0 || form.month <= 0 || form.year <= 0)
+        return TaskProblem::Incomplete;
+    if (!overdatum(form.day, form.month, form.year))
+        return TaskProblem::NoSuchDate;
+    return TaskProblem::None;
+}
+
+bool taskDateIsPast(const TaskForm &form, const QDate &today) {
+    return isValidDate(form.year, form.month, form.day) && QDate(form.year, form.month, form.day) < today;
+}
+
+TaskProblem checkTaskRepetition(const TaskForm &form, const QDate &today) {
+    if (!form.repeats)
+        return TaskProblem::None;
+    if (form.hasEnd) {
+        // Against the task's own date and today, so an ongoing series saves again.
+        const QDate own(form.year, form.month, form.day);
+        if (!form.end.isValid() || form.end < today || form.end < own)
+            return TaskProblem::BadEnd;
+    }
+    const int lead = taskLeadDays(form);
+    if ((form.kind == EveryNDays && lead > form.period) || (form.kind == Monthly && lead > 31) ||
+        (form.kind == Weekly && lead > 7))
+        return TaskProblem::LeadTooLong;
+    return TaskProblem::None;
+}
+
+Task taskFromForm(const TaskForm &form) {
+    Task t;
+    t.day = form.day;
+    t.month = form.month;
+    t.year = form.year;
+    t.lead = taskLeadText(form);
+    t.hasTime = form.hasTime;
+    t.hour = form.hour;
+    t.minute = form.minute;
+    t.text = storeLines(editorLines(form.text));
+    t.repeats = form.repeats;
+    if (form.repeats) {
+        t.end = form.hasEnd ? shortDate(form.end) : QString();
+        t.kind = form.kind;
+        t.period = form.period;
+    }
+    return t;
+}
+
 } // namespace kx
 
 void aktualizujukoly(int n) {

@@ -75,6 +75,46 @@ QStringList editorLines(const QString &plainText);
 // A stored text for an editor: each mark becomes a line break.
 QString storedTextToEditor(const QString &stored);
 
+// ---- the task editor's entry, checked and turned into a task ----
+
+// The editor's controls as plain values.
+struct TaskForm {
+    QString text;           // as shown, lines separated by line breaks
+    int day = 0, month = 0; // 0 = no choice
+    int year = 0;           // 0 = no choice
+    bool hasTime = false;
+    int hour = 0, minute = 0;
+    int leadIndex = -1;     // 0..9 of the notice list ("0 dnů" .. "3 týdny"), -1 = no choice
+    QString keptLead;       // a stored notice the list does not hold, written back as it was
+    bool repeats = false;
+    int kind = Weekly;
+    int period = kDefaultTaskPeriod;
+    bool hasEnd = false;
+    QDate end;
+};
+
+enum class TaskProblem {
+    None,
+    Incomplete,  // no text, day, month or year
+    NoSuchDate,  // the date does not exist
+    BadEnd,      // the repetition ends before the task's own date or before today
+    LeadTooLong, // the notice is longer than the time between occurrences
+};
+
+// The notice list index of a stored notice in days (0..7, 14, 21); -1 for any other.
+int taskLeadIndex(int days);
+// The notice in days and as stored text; a kept notice outside the list stays as it was.
+int taskLeadDays(const TaskForm &form);
+QString taskLeadText(const TaskForm &form);
+// The first two checks of a save: text, day and month present, the date existing.
+TaskProblem checkTaskDate(const TaskForm &form);
+// True when the task's date lies before today (the save asks first).
+bool taskDateIsPast(const TaskForm &form, const QDate &today);
+// The checks of a repeating task: its end and its notice against its period.
+TaskProblem checkTaskRepetition(const TaskForm &form, const QDate &today);
+// The task as the editor writes it.
+Task taskFromForm(const TaskForm &form);
+
 } // namespace kx
 
 // The roll-over on dataini at the clock's present moment, then the file is saved once.
