@@ -30,6 +30,17 @@ public:
     QTimer *Timer1 = nullptr;
     int pocettiku = 0;
 
+    // ---- record commands (tform1_bla.cpp) ----
+    // Opens record index + 1 in the record editor, or deletes it after a question
+    // when mazani is 1. caller is the asking window: the record chooser is hidden
+    // while the editor is open and closed afterwards.
+    static void bla(int index, QWidget *caller);
+    // The records menu: "Nový záznam" opens the editor for a new record; "Upravit
+    // záznam" and "Vymazat záznam" open the record chooser.
+    void Pidatjmno1Click();
+    void Editovatjmno1Click();
+    void Vymazatjmno1Click();
+
     // ---- main window controls, panel and header (tform1.cpp, tform1_panel.cpp, tform1_header.cpp) ----
     // Refresh after a change: re-reads data.ini, rebuilds the event table silently
     // and refreshes the main window's rows.

@@ -1,0 +1,120 @@
+#include "records/tform10.h"
+
+#include "app/tform1.h"
+#include "records/datafile.h"
+#include "records/handover.h"
+#include "records/records.h"
+#include "texts/uitexty.h"
+
+#include <QCollator>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+TForm10 *Form10 = nullptr;
+
+TForm10::TForm10(QWidget *parent) : QDialog(parent) {
+    Form10 = this;
+    setObjectName(QStringLiteral("Form10"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(uitexty[69]);
+    Label1 = new QLabel(uitexty[70], this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setMinimumWidth(280);
+    Label1->setBuddy(ComboBox1);
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->hide();
+    Button1 = new QPushButton(uitexty[59], this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setDefault(true);
+    Button2 = new QPushButton(uitexty[60], this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(ComboBox1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm10::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TForm10::~TForm10() {
+    if (Form10 == this)
+        Form10 = nullptr;
+}
+
+void TForm10::naplnseznam() {
+    ComboBox1->clear();
+    ComboBox2->clear();
+    if (!dataini)
+        return;
+    struct Entry {
+        QString name;
+        int record;
+    };
+    std::vector<Entry> entries;
+    const int count = kx::recordCount(*dataini);
+    for (int i = 1; i <= count; ++i) {
+        const QString s = kx::recordSection(i);
+        const QString name =
+            dataini->readString(s, QStringLiteral("pr")) + QLatin1Char(' ') + dataini->readString(s, QStringLiteral("jm"));
+        ComboBox2->addItem(name);
+        entries.push_back({name, i});
+    }
+    QCollator collator{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&](const Entry &a, const Entry &b) { return collator.compare(a.name, b.name) < 0; });
+    for (const Entry &e : entries)
+        ComboBox1->addItem(e.name, e.record);
+    ComboBox1->setCurrentIndex(entries.empty() ? -1 : 0);
+}
+
+void TForm10::nastavmazani() {
+    setWindowTitle(uitexty[71]);
+    Label1->setText(uitexty[72]);
+    Button1->setText(uitexty[61]);
+}
+
+int TForm10::vybranyzaznam() const {
+    if (ComboBox1->currentIndex() < 0)
+        return 0;
+    return ComboBox1->currentData().toInt();
+}
+
+void TForm10::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm10::FormShow() {
+    zruseno = 0;
+    ComboBox1->setFocus();
+}
+
+void TForm10::Button1Click() {
+    const int record = vybranyzaznam();
+    if (record < 1)
+        return;
+    TForm1::bla(record - 1, this);
+    if (zruseno != 1 && Form1)
+        Form1->aktualizuj();
+    if (isVisible())
+        ComboBox1->setFocus();
+}
