@@ -57,7 +57,7 @@ QString textsvatkudne(int day, int month) {
     const QString names = jmenadne(day, month);
     if (names.isEmpty())
         return QString();
-    return QString::number(day) + QLatin1String(". ") + mesic2pad(month) + QLatin1String(" slaví ") + uitexty[6] +
+    return QString::number(day) + QLatin1String(". ") + mesic2pad(month) + QStringLiteral(" slaví ") + uitexty[6] +
            QLatin1Char(' ') + names;
 }
 

@@ -16,7 +16,7 @@
 #include <ostream>
 
 // Readable failures: texts print as UTF-8.
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
