@@ -212,6 +212,8 @@ void TForm23::naplnseznamjmen() {
         const QSignalBlocker quiet(ListBox1);
         ListBox1->setCurrentRow(ListBox1->count() ? row : -1);
     }
+    if (ListBox1->currentItem())
+        ListBox1->scrollToItem(ListBox1->currentItem());
     ListBox1Click();
     vybranejmeno.clear();
 }

@@ -65,6 +65,7 @@ QString textsvatkudne(int day, int month) {
 
 TForm2::TForm2(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form2"));
+    setMinimumWidth(340);
     Label1 = named(new QLabel(this), "Label1");
     Edit1 = named(new QLineEdit(this), "Edit1");
     GroupBox1 = named(new QGroupBox(this), "GroupBox1");
@@ -244,6 +245,7 @@ void TForm6::done(int r) {
 TForm3::TForm3(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(uitexty[230]);
+    setMinimumWidth(320);
     Label1 = named(new QLabel(uitexty[231], this), "Label1");
     Label2 = named(new QLabel(uitexty[65], this), "Label2");
     Label3 = named(new QLabel(uitexty[66], this), "Label3");
