@@ -1,13 +1,52 @@
+// The program's main block: the display font, the application, the main window
+// with its start-up, the long-lived windows, the start modes and the message loop.
+#include "app/startup_pending.h"
 #include "app/tform1.h"
 
+#include "platform/folders.h"
+#include "records/tform2.h"
+
 #include <QApplication>
+#include <QFontDatabase>
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kalvorix"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kalvorint"));
+
+    // A missing font file leaves the labels in a substitute face.
+    int font = -1;
+    const QString fontFile = kx::findDataFile(QStringLiteral("bnhrdmob.ttf"));
+    if (!fontFile.isEmpty())
+        font = QFontDatabase::addApplicationFont(fontFile);
+
+    const QStringList args = QCoreApplication::arguments();
     TForm1 w;
     Form1 = &w;
+    w.pismobnhrdmob = font;
+    w.startArgument1 = args.value(1);
+    w.startArgument2 = args.value(2);
     w.FormCreate();
-    w.show();
+    if (w.ukoncuje)
+        return 0;
+
+    vytvorForm2(&w);
+    pending::vytvorForm14(w);
+    pending::vytvorForm34(w);
+    w.programotevren = false;
+
+    if (w.startArgument1 == QLatin1String("s")) {
+        pending::upozornenipostartu(w);
+        if (w.ukoncuje)
+            return 0;
+    }
+    if (w.startArgument1 == QLatin1String("u")) {
+        // The timer and the data must run while the window stays minimised.
+        w.setWindowState(Qt::WindowMinimized);
+        w.FormShow();
+        w.showMinimized();
+    } else {
+        w.show();
+    }
     return app.exec();
 }

@@ -15,6 +15,19 @@ public:
     // ---- start-up and shutdown (tform1_start.cpp) ----
     void FormCreate();
     void FormShow();
+    // Closing the main window (wired in FormCreate): whether it may close, then
+    // the end steps.
+    void FormCloseQuery(bool &canClose);
+    void FormClose();
+    // Ends the program from anywhere: the once-a-day exit, the autostart windows'
+    // cancel and countdown, the lock's "end the program". Saves what is pending,
+    // runs the end steps and leaves every event loop; no window is shown after it.
+    void ukoncitprogram();
+    bool ukoncuje = false; // ukoncitprogram ran
+    // The mouse over the date line turns the two link labels back to black.
+    void Label16MouseMove();
+    QString verzeprogramu;
+    int pismobnhrdmob = -1; // the display font loaded by the main block
     bool programotevren = false;
     bool oknozobrazeno = false;
     bool zobrazenipostartu = false;

@@ -3,11 +3,21 @@
 #include "platform/folders.h"
 #include "platform/messageboxes.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+
 kx::IniDocument *dataini = nullptr;
 
 namespace {
-bool g_damageReported = false;
+// The damaged file last reported, so that every refresh does not repeat the message.
+QString g_reportedDamage;
+
+QString damageMark(const QString &path) {
+    const QFileInfo info(path);
+    return info.absoluteFilePath() + QLatin1Char('|') + QString::number(info.size()) + QLatin1Char('|') +
+           QString::number(info.lastModified().toMSecsSinceEpoch());
 }
+} // namespace
 
 QString dataFilePath() { return kx::programFile(QStringLiteral("data.ini")); }
 
@@ -15,8 +25,8 @@ void otevridata(QWidget *parent) {
     if (!dataini)
         dataini = new kx::IniDocument();
     const auto result = dataini->load(dataFilePath());
-    if (dataini->protectsDamagedFile() && !g_damageReported) {
-        g_damageReported = true;
+    if (dataini->protectsDamagedFile() && g_reportedDamage != damageMark(dataFilePath())) {
+        g_reportedDamage = damageMark(dataFilePath());
         kx::MessageBoxes::error(parent, QStringLiteral("Soubor s daty %1 nelze přečíst. Soubor zůstane beze změny, "
                                                        "změny v této relaci se do něj neuloží.")
                                             .arg(dataFilePath()));

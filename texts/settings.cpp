@@ -1,9 +1,122 @@
 #include "texts/settings.h"
 
+#include "platform/folders.h"
+#include "texts/uitexty.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFileInfo>
+
+#include <algorithm>
+
 kx::Registry registr;
+bool zobrazovatnapovedu = true;
+bool minimalizovatpoesc = true;
+bool zobrazovatkategorie = false;
 
 QString nastaveni(const QString &name) { return kx::RegistryStore::instance().readString(kSettingsKey, name); }
 
 void zapisnastaveni(const QString &name, const QString &value) {
     kx::RegistryStore::instance().writeString(kSettingsKey, name, value);
+}
+
+void smaznastaveni(const QString &name) { kx::RegistryStore::instance().deleteValue(kSettingsKey, name); }
+
+namespace {
+
+// Swallows tool tips while hints are off; Qt has no application-wide switch.
+class HintSwitch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override {
+        return event->type() == QEvent::ToolTip && !zobrazovatnapovedu;
+    }
+};
+
+bool allIntegers(const QStringList &values, int out[]) {
+    for (int i = 0; i < values.size(); ++i) {
+        bool ok = false;
+        out[i] = values[i].trimmed().toInt(&ok, 10);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void nastavnapovedu(bool on) {
+    zobrazovatnapovedu = on;
+    static HintSwitch *filter = nullptr;
+    if (!filter && qApp) {
+        filter = new HintSwitch(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
+QString vychozizvuk() {
+    const QString found = kx::findDataFile(QStringLiteral("sound.wav"));
+    return found.isEmpty() ? kx::programFile(QStringLiteral("sound.wav")) : found;
+}
+
+void zapisvychozinastaveni() {
+    if (nastaveni(QStringLiteral("Napoveda")).isEmpty())
+        zapisnastaveni(QStringLiteral("Napoveda"), QStringLiteral("1"));
+    nastavnapovedu(nastaveni(QStringLiteral("Napoveda")) == QLatin1String("1"));
+
+    if (nastaveni(QStringLiteral("Timeout")).isEmpty())
+        zapisnastaveni(QStringLiteral("Timeout"), QStringLiteral("7"));
+    if (nastaveni(QStringLiteral("Default")).size() != 6)
+        zapisnastaveni(QStringLiteral("Default"), kDefaultLeads);
+
+    for (const DefaultColour &c : kDefaultColours)
+        if (nastaveni(QString::fromLatin1(c.name)).isEmpty())
+            zapisnastaveni(QString::fromLatin1(c.name), QString::fromLatin1(c.colour));
+
+    if (nastaveni(QStringLiteral("Soundukluse")).isEmpty()) {
+        zapisnastaveni(QStringLiteral("Soundukluse"), QStringLiteral("1"));
+        zapisnastaveni(QStringLiteral("Soundaktuse"), QStringLiteral("1"));
+        zapisnastaveni(QStringLiteral("Soundukl"), vychozizvuk());
+        zapisnastaveni(QStringLiteral("Soundakt"), vychozizvuk());
+    }
+    // A chosen sound that was deleted falls back to the program's own, even when
+    // the sound is switched off.
+    for (const QString name : {QStringLiteral("Soundukl"), QStringLiteral("Soundakt")}) {
+        const QString file = nastaveni(name);
+        if (!file.isEmpty() && !QFileInfo(file).isFile())
+            zapisnastaveni(name, vychozizvuk());
+    }
+
+    if (nastaveni(QStringLiteral("Upz")).isEmpty())
+        zapisnastaveni(QStringLiteral("Upz"), QStringLiteral("1"));
+
+    // The folder keeps its case: on this system another case is another folder.
+    const QString folder = kx::programFolder() + QLatin1Char('/');
+    if (nastaveni(QStringLiteral("Path")) != folder)
+        zapisnastaveni(QStringLiteral("Path"), folder);
+
+    minimalizovatpoesc = nastaveni(QStringLiteral("Minipoesc")) != QLatin1String("0");
+
+    // The place: the stored one when all five values are there and are numbers,
+    // otherwise the language's place (set by the language load) is stored.
+    const QStringList placeNames{QStringLiteral("pol_m"), QStringLiteral("pol_s_s"), QStringLiteral("pol_s_m"),
+                                 QStringLiteral("pol_d_s"), QStringLiteral("pol_d_m")};
+    QStringList stored;
+    for (const QString &n : placeNames)
+        stored << nastaveni(n);
+    int place[5] = {};
+    const bool complete = std::none_of(stored.cbegin(), stored.cend(), [](const QString &v) { return v.isEmpty(); });
+    if (complete && allIntegers(stored, place)) {
+        vybranemisto = place[0];
+        sirkastupne = place[1];
+        sirkaminuty = place[2];
+        delkastupne = place[3];
+        delkaminuty = place[4];
+    } else {
+        const int values[5] = {vybranemisto, sirkastupne, sirkaminuty, delkastupne, delkaminuty};
+        for (int i = 0; i < 5; ++i)
+            zapisnastaveni(placeNames[i], QString::number(values[i]));
+    }
+
+    zobrazovatkategorie = nastaveni(QStringLiteral("ZobrazKategorie")) == QLatin1String("1");
 }

@@ -1,0 +1,109 @@
+#include "app/startup.h"
+
+#include "platform/atomicfile.h"
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "records/dates.h"
+#include "texts/autostart.h"
+#include "texts/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+int delkymesicu[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+namespace kx::startup {
+
+namespace {
+QString today() { return shortDate(Clock::today()); }
+bool isDate(const QString &text) {
+    QDate d;
+    return parseShortDate(text, d);
+}
+} // namespace
+
+void prevezmiaktualizaci() {
+    auto &store = RegistryStore::instance();
+    if (!store.valueExists(kSettingsKey, QStringLiteral("2update")))
+        return;
+    const QString command = store.readString(kSettingsKey, QStringLiteral("2update"));
+    store.deleteValue(kSettingsKey, QStringLiteral("2update"));
+    // A stored text never becomes a login command unless it is our own.
+    if (jeprikazprogramu(command)) {
+        store.createKey(kRunKey);
+        store.writeString(kRunKey, kAutostartValue, command);
+    }
+}
+
+void smazpozustatkyaktualizace() {
+    for (const char *name : {"update.bat", "kalvorint.bak", "aktual.ini"})
+        QFile::remove(programFile(QString::fromLatin1(name)));
+    removeInterruptedSaves(programFolder());
+}
+
+bool uzdnesspusteno(const QString &argument2) {
+    return nastaveni(QStringLiteral("Run")) == today() && nastaveni(QStringLiteral("Spoustet")) == QLatin1String("2") &&
+           argument2 == QLatin1String("s");
+}
+
+void prvnispusteni() {
+    if (!nastaveni(QStringLiteral("Spoustet")).isEmpty())
+        return;
+    zapisautostart(kAutostartReminders);
+    zapisnastaveni(QStringLiteral("Run"), today());
+    zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("1"));
+}
+
+void zapisdatumspusteni() {
+    if (nastaveni(QStringLiteral("Run")) != today())
+        zapisnastaveni(QStringLiteral("Run"), today());
+    if (!isDate(nastaveni(QStringLiteral("lastrun"))))
+        zapisnastaveni(QStringLiteral("lastrun"), today());
+}
+
+QString slozkazaloh() { return programFile(QStringLiteral("backup")); }
+QString slozkafotek() { return programFile(QStringLiteral("photos")); }
+
+int zalohujdata() {
+    QDir().mkpath(slozkazaloh());
+    const QString counter = nastaveni(QStringLiteral("backup"));
+    bool ok = false;
+    if (counter.isEmpty()) {
+        zapisnastaveni(QStringLiteral("backup"), QStringLiteral("40"));
+    } else {
+        const int value = counter.trimmed().toInt(&ok);
+        // A counter that is no number cannot be raised; it is reset below.
+        zapisnastaveni(QStringLiteral("backup"), ok ? QString::number(value + 1) : counter);
+    }
+    const int n = nastaveni(QStringLiteral("backup")).trimmed().toInt(&ok);
+    if (!ok) {
+        zapisnastaveni(QStringLiteral("backup"), QStringLiteral("0"));
+        return 0;
+    }
+    const QString data = programFile(QStringLiteral("data.ini"));
+    if ((n != 40 && n < 80) || !QFileInfo(data).isFile())
+        return 0;
+    const int copy = n < 80 ? 1 : 2;
+    if (copy == 2)
+        zapisnastaveni(QStringLiteral("backup"), QStringLiteral("0"));
+    // Through a temporary name, so the old copy stays whole until the new one is.
+    copyFileAtomically(data, slozkazaloh() + QStringLiteral("/backupnew%1.ini").arg(copy));
+    return copy;
+}
+
+bool jecasnaprevodukolu() {
+    QString last = nastaveni(QStringLiteral("Lastukup"));
+    QDate lastDate;
+    if (!parseShortDate(last, lastDate)) {
+        lastDate = Clock::today().addDays(-30);
+        last = shortDate(lastDate);
+        zapisnastaveni(QStringLiteral("Lastukup"), last);
+    }
+    if (!last.isEmpty() && !(Clock::now().addDays(-20) > QDateTime(lastDate, QTime(0, 0))))
+        return false;
+    zapisnastaveni(QStringLiteral("Lastukup"), today());
+    return true;
+}
+
+} // namespace kx::startup

@@ -1,0 +1,37 @@
+#pragma once
+// The start-up's own steps that need no window: the update hand-over and its
+// leftovers, the once-a-day rule, the start dates, the rotating backup of the data
+// file and the roll-over schedule of recurring tasks.
+#include <QString>
+
+// Days of each month (index 1..12), February with 28.
+extern int delkymesicu[13];
+
+namespace kx::startup {
+
+// An update's autostart command (2update) becomes the autostart entry only when
+// it is exactly this program's command line; any other text is dropped and the
+// entry is left alone. The value is deleted either way.
+void prevezmiaktualizaci();
+// Deletes what an update left in the program folder (update.bat, kalvorint.bak,
+// aktual.ini) and the temporaries of interrupted saves.
+void smazpozustatkyaktualizace();
+// The once-a-day rule: Run is today, Spoustet is "2", and the autostart entry
+// started the program (second argument "s").
+bool uzdnesspusteno(const QString &argument2);
+// The very first start (Spoustet empty): the entry " s s", Run today, Spoustet "1".
+void prvnispusteni();
+// Run := today when it differs; lastrun := today when it is no date.
+void zapisdatumspusteni();
+// Counts the start in backup and copies data.ini to backup/backupnew1.ini at 40
+// and to backup/backupnew2.ini at 80 (the counter then starts again at 0).
+// Returns the copy written, 0 for none.
+int zalohujdata();
+// Lastukup repaired when it is no date (30 days back); true when 20 or more days
+// have passed, in which case Lastukup := today and the caller rolls tasks over.
+bool jecasnaprevodukolu();
+// The folders backup/ and photos/ of the program folder.
+QString slozkazaloh();
+QString slozkafotek();
+
+} // namespace kx::startup

@@ -1,0 +1,130 @@
+#include "platform/cp1250.h"
+#include "platform/folders.h"
+#include "platform/messageboxes.h"
+#include "records/datafile.h"
+#include "records/records.h"
+
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Five records; record 5 carries keys the record editor does not write.
+const char *kFiveRecords = "[pocet]\r\npocet=5\r\n"
+                           "[1]\r\njm=Adam\r\n"
+                           "[2]\r\njm=Bára\r\npr=Dvořáková\r\nx2=1\r\n"
+                           "[3]\r\njm=Cyril\r\n"
+                           "[4]\r\njm=Dana\r\n"
+                           "[5]\r\njm=Eva\r\npr=Malá\r\ny2=15.12.2026\r\nft=eva.jpg\r\naosl=Milá Evo\r\nneznamy=42\r\n"
+                           "[jine]\r\njine=0\r\n";
+
+kx::IniDocument fiveRecords() {
+    kx::IniDocument doc;
+    doc.parse(kx::cp1250::encode(QString::fromUtf8(kFiveRecords)));
+    return doc;
+}
+
+} // namespace
+
+TEST(RecordDeletion, TheLastRecordMovesIntoTheGapWithEveryKey) {
+    kx::IniDocument doc = fiveRecords();
+    kx::deleteRecord(doc, 2);
+    EXPECT_EQ(kx::recordCount(doc), 4);
+    EXPECT_FALSE(doc.sectionExists(QStringLiteral("5")));
+    EXPECT_EQ(doc.readSection(QStringLiteral("2")),
+              (QStringList{QStringLiteral("jm"), QStringLiteral("pr"), QStringLiteral("y2"), QStringLiteral("ft"),
+                           QStringLiteral("aosl"), QStringLiteral("neznamy")}));
+    EXPECT_EQ(doc.readString(QStringLiteral("2"), QStringLiteral("jm")), QStringLiteral("Eva"));
+    EXPECT_EQ(doc.readString(QStringLiteral("2"), QStringLiteral("neznamy")), QStringLiteral("42"));
+    // Nothing of the deleted record survives.
+    EXPECT_FALSE(doc.valueExists(QStringLiteral("2"), QStringLiteral("x2")));
+    EXPECT_EQ(doc.readString(QStringLiteral("pocet"), QStringLiteral("pocet")), QStringLiteral("4"));
+}
+
+TEST(RecordDeletion, TheLastRecordIsErasedAndNothingMoves) {
+    kx::IniDocument doc = fiveRecords();
+    kx::deleteRecord(doc, 5);
+    EXPECT_EQ(kx::recordCount(doc), 4);
+    EXPECT_FALSE(doc.sectionExists(QStringLiteral("5")));
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(doc.readString(QString::number(n), QStringLiteral("jm")),
+                  QStringList({QStringLiteral("Adam"), QStringLiteral("Bára"), QStringLiteral("Cyril"),
+                               QStringLiteral("Dana")})[n - 1]);
+}
+
+TEST(RecordDeletion, ANumberOutsideTheRecordsChangesNothing) {
+    for (int n : {0, -1, 6, 100}) {
+        kx::IniDocument doc = fiveRecords();
+        const QByteArray before = doc.serialize();
+        kx::deleteRecord(doc, n);
+        EXPECT_EQ(doc.serialize(), before) << n;
+    }
+    kx::IniDocument empty;
+    kx::deleteRecord(empty, 1);
+    EXPECT_TRUE(empty.sections().isEmpty());
+}
+
+class DataFile : public kx::test::Fixture {
+protected:
+    void TearDown() override {
+        delete dataini;
+        dataini = nullptr;
+    }
+};
+
+TEST_F(DataFile, WithoutAFileEveryCountIsZero) {
+    otevridata();
+    ASSERT_NE(dataini, nullptr);
+    EXPECT_EQ(kx::recordCount(*dataini), 0);
+    EXPECT_EQ(kx::taskCount(*dataini), 0);
+    EXPECT_EQ(dataFilePath(), home.dataHome() + QStringLiteral("/kalvorix/data.ini"));
+    EXPECT_FALSE(QFile::exists(dataFilePath())); // only the first write-back creates it
+}
+
+TEST_F(DataFile, DeletingARecordSavesTheWholeFileAtOnce) {
+    home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(kFiveRecords));
+    otevridata();
+    posun(2);
+    kx::IniDocument onDisk;
+    ASSERT_EQ(onDisk.load(dataFilePath()), kx::IniDocument::LoadResult::Ok);
+    EXPECT_EQ(kx::recordCount(onDisk), 4);
+    EXPECT_EQ(onDisk.readString(QStringLiteral("2"), QStringLiteral("ft")), QStringLiteral("eva.jpg"));
+    EXPECT_FALSE(dataini->isModified());
+    // Windows-1250 with CR LF on disk.
+    EXPECT_TRUE(home.readProgramFile(QStringLiteral("data.ini")).contains("[2]\r\njm=Eva\r\npr=Mal\xE1\r\n"));
+}
+
+TEST_F(DataFile, ADamagedFileIsReportedOnceAndNeverOverwritten) {
+    QByteArray garbage("\x7f" "ELF\x02\x01\x01", 7);
+    garbage.append(QByteArray(64, '\0'));
+    {
+        QFile f(dataFilePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(garbage);
+    }
+    otevridata();
+    otevridata(); // every refresh re-reads the file
+    int reports = 0;
+    for (const auto &shown : kx::MessageBoxes::log())
+        reports += shown.kind == kx::MessageBoxes::Kind::Error;
+    EXPECT_EQ(reports, 1);
+    dataini->writeString(QStringLiteral("pocet"), QStringLiteral("pocet"), QStringLiteral("1"));
+    EXPECT_FALSE(ulozdata());
+    posun(1);
+    EXPECT_EQ(home.readProgramFile(QStringLiteral("data.ini")), garbage);
+}
+
+TEST_F(DataFile, AFailedSaveIsReported) {
+    otevridata();
+    dataini->writeString(QStringLiteral("pocet"), QStringLiteral("pocet"), QStringLiteral("1"));
+    ASSERT_TRUE(QDir().mkpath(dataFilePath() + QStringLiteral("/blocker")));
+    kx::MessageBoxes::clearLog();
+    EXPECT_FALSE(ulozdata());
+    ASSERT_EQ(kx::MessageBoxes::log().size(), 1);
+    EXPECT_EQ(kx::MessageBoxes::log().front().kind, kx::MessageBoxes::Kind::Error);
+    EXPECT_TRUE(dataini->isModified()); // the change is still pending
+}
