@@ -1,15 +1,13 @@
 #include "records/categories.h"
 
+#include "records/czechcollate.h"
 #include "records/datafile.h"
 #include "records/dates.h"
 #include "records/records.h"
 #include "texts/uitexty.h"
 
-#include <QCollator>
 #include <QComboBox>
-#include <QLocale>
 
-#include <algorithm>
 
 namespace kx {
 
@@ -86,9 +84,7 @@ void nacticomba(QComboBox *list) {
     if (!dataini)
         return;
     QStringList names = kx::categoryNames(*dataini);
-    QCollator collator{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
-    std::stable_sort(names.begin(), names.end(),
-                     [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    kx::czechSort(names);
     list->addItems(names);
 }
 

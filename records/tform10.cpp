@@ -1,16 +1,15 @@
 #include "records/tform10.h"
 
 #include "app/tform1.h"
+#include "records/czechcollate.h"
 #include "records/datafile.h"
 #include "records/handover.h"
 #include "records/records.h"
 #include "texts/uitexty.h"
 
-#include <QCollator>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -77,9 +76,8 @@ void TForm10::naplnseznam() {
         ComboBox2->addItem(name);
         entries.push_back({name, i});
     }
-    QCollator collator{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
     std::stable_sort(entries.begin(), entries.end(),
-                     [&](const Entry &a, const Entry &b) { return collator.compare(a.name, b.name) < 0; });
+                     [](const Entry &a, const Entry &b) { return kx::czechLess(a.name, b.name); });
     for (const Entry &e : entries)
         ComboBox1->addItem(e.name, e.record);
     ComboBox1->setCurrentIndex(entries.empty() ? -1 : 0);
