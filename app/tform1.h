@@ -1,6 +1,8 @@
 #pragma once
 // The main window and the program's run state. Its methods live in several files
 // of app/, one per concern; each concern keeps its declarations in its own block.
+#include <QDate>
+#include <QDateTime>
 #include <QMainWindow>
 #include <QString>
 
@@ -42,6 +44,32 @@ public:
     // ---- main timer (tform1_timer.cpp) ----
     QTimer *Timer1 = nullptr;
     int pocettiku = 0;
+    // One tick, every second: the day change, the clock, the rotating rows, the
+    // alarm, the first showing of the reminders, timed launches and the tasks due
+    // this minute. Reads no file and rebuilds nothing on an ordinary tick.
+    void Timer1Timer();
+    // The tick run inside FormCreate: only the clock, the rotation reset and the
+    // first check of timed launches (nothing else is loaded yet). Connects Timer1.
+    void prvnitik();
+    // The day the window was last refreshed for; a tick on another day refreshes it
+    // (also after a suspend across midnight or a busy minute).
+    QDate datumobnovy;
+    bool kontrolaspousteniprobehla = false; // the timed launches had their first check
+    // A task due at a minute: it pops up once, and waits while the program is
+    // locked or the task editor is open.
+    struct UkolKUpozorneni {
+        int cislo = 0;   // task number
+        int minuty = -1; // hour * 60 + minute
+        QString text;    // the task's text, to know it again after a renumbering
+        QDate den;
+        bool operator==(const UkolKUpozorneni &) const = default;
+    };
+    QList<UkolKUpozorneni> cekajiciukoly, upozorneneukoly;
+    // The tasks of the event table due now pop up in the task editor's alarm mode.
+    void upozornenanaukol(const QDateTime &now);
+    // The day changed: the panel, the today header, sun and moon.
+    void pulnocniobnova(const QDateTime &now);
+    Q_SIGNAL void pulnocniobnovaprobehla();
 
     // ---- record commands (tform1_bla.cpp) ----
     // Opens record index + 1 in the record editor, or deletes it after a question
