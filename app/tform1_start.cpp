@@ -99,7 +99,7 @@ void TForm1::FormCreate() {
     // 6. One tick of the main timer, before anything else is loaded.
     zmeskanenabidnuto = false;
     pocettiku = 0;
-    pending::prvnitik(*this);
+    prvnitik();
 
     // 7.-8. The autostart entry follows the start-up mode; a second autostart on the
     // same day in the once-a-day mode ends here, unseen and silent.
