@@ -1,0 +1,138 @@
+#include "app/panel.h"
+
+#include "records/records.h"
+#include "texts/uitexty.h"
+
+namespace kx {
+
+PanelCounts panelCounts(const IniDocument &doc) {
+    PanelCounts c;
+    c.records = doc.readInteger(kCountSection, kCountSection, 0);
+    // The death anniversary and the second other anniversary are not counted.
+    static const char *const flags[] = {"ss", "nn", "jj", "pp"};
+    for (int n = 1; n <= c.records; ++n)
+        for (const char *flag : flags)
+            if (doc.readInteger(recordSection(n), QString::fromLatin1(flag), 0) == 1)
+                ++c.reminders;
+    c.greetings = doc.readString(QStringLiteral("blahoprani"), QStringLiteral("pocet"), QStringLiteral("0"));
+    c.tasks = doc.readString(kTaskCountSection, kTaskCountSection, QStringLiteral("0"));
+    return c;
+}
+
+PanelTexts panelTextsFromUi() {
+    PanelTexts t;
+    t.rowText = {uitexty[828], uitexty[829], uitexty[830], uitexty[831], uitexty[419]};
+    t.yearOne = uitexty[312];
+    t.yearsFew = uitexty[313];
+    t.yearsMany = uitexty[314];
+    return t;
+}
+
+namespace {
+
+bool rowTakes(int row, const QString &code) {
+    switch (row) {
+    case BirthdayRow:
+        return code == QLatin1String("2");
+    case NameDayRow:
+        return code == QLatin1String("1");
+    case WeddingRow:
+        return code == QLatin1String("3");
+    case AnniversaryRow:
+        return code == QLatin1String("4");
+    default: // one-off and recurring tasks share the task row
+        return code == QLatin1String("5") || code == QLatin1String("6");
+    }
+}
+
+// Events of the row's kind that fall on the same day as table[from], itself included.
+// The table is sorted by days left, so that day's events lie together; events of
+// other kinds among them do not end the group.
+int groupSize(const std::vector<PanelEvent> &table, size_t from, int row) {
+    int n = 1;
+    for (size_t j = from; j + 1 < table.size() && table[j + 1].daysLeft == table[j].daysLeft; ++j)
+        if (rowTakes(row, table[j + 1].code))
+            ++n;
+    return n;
+}
+
+} // namespace
+
+NearestRows nearestRows(const std::vector<PanelEvent> &table, const PanelTexts &texts) {
+    NearestRows rows;
+    std::array<bool, PanelRowCount> open;
+    std::array<int, PanelRowCount> filled{}, size{};
+    for (int r = 0; r < PanelRowCount; ++r) {
+        rows[r].append(RotationEntry{texts.rowText[r] + QStringLiteral(": --"), {}, {}, {}});
+        open[r] = true;
+    }
+    QString ageWord;
+    for (size_t t = 0; t < table.size(); ++t) {
+        const PanelEvent &e = table[t];
+        if (e.name.isEmpty() && e.date.isEmpty())
+            break;
+        if (!e.age.isEmpty()) {
+            const int years = e.age.toInt();
+            ageWord = years == 1 ? texts.yearOne : years >= 5 ? texts.yearsMany : texts.yearsFew;
+        }
+        bool anyOpen = false;
+        for (int r = 0; r < PanelRowCount; ++r) {
+            if (!open[r] || !rowTakes(r, e.code))
+                continue;
+            if (r == TaskRow && e.daysLeft.toInt() < 0)
+                continue;
+            const int i = ++filled[r];
+            if (i == 1)
+                size[r] = groupSize(table, t, r);
+            const int n = size[r];
+            RotationEntry entry;
+            entry.label = n > 1 ? QStringLiteral("%1: (%2/%3) : ").arg(texts.rowText[r]).arg(i).arg(n)
+                                : texts.rowText[r] + QStringLiteral(": ");
+            entry.name = e.name;
+            switch (r) {
+            case BirthdayRow:
+            case WeddingRow:
+                if (!e.age.isEmpty())
+                    entry.details = QStringLiteral(" - ") + e.age + QLatin1Char(' ') + ageWord;
+                entry.details += QLatin1Char(' ') + e.due;
+                break;
+            case NameDayRow:
+                entry.details = e.due;
+                break;
+            case AnniversaryRow:
+                entry.details = QStringLiteral(", ") + e.kindText.mid(1) + QLatin1Char(' ') + e.due;
+                break;
+            default:
+                entry.details = QLatin1Char(' ') + e.due;
+                break;
+            }
+            entry.number = e.number;
+            if (i == 1)
+                rows[r][0] = entry;
+            else
+                rows[r].append(entry);
+            if (i >= n)
+                open[r] = false;
+        }
+        for (int r = 0; r < PanelRowCount; ++r)
+            anyOpen = anyOpen || open[r];
+        if (!anyOpen)
+            break;
+    }
+    return rows;
+}
+
+int nextRotationPosition(const RotationList &list, int pos) {
+    const int next = pos + 1;
+    if (next < 1 || next > list.size() || list[next - 1].label.isEmpty())
+        return 1;
+    return next;
+}
+
+RotationEntry rotationEntry(const RotationList &list, int pos) {
+    if (pos < 1 || pos > list.size())
+        return {};
+    return list[pos - 1];
+}
+
+} // namespace kx

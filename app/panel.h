@@ -1,0 +1,70 @@
+#pragma once
+// The nearest-events panel of the main window as plain data: the four counts of
+// the data file and, for each kind of event, the nearest coming ones in turn.
+// The window only writes these texts into its labels.
+#include "platform/ini.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace kx {
+
+// The counts of the statistics box.
+struct PanelCounts {
+    int records = 0;   // person records (pocet)
+    int reminders = 0; // switched-on name-day, birthday, other-anniversary and wedding reminders
+    QString greetings; // greeting texts, as stored
+    QString tasks;     // tasks, as stored
+};
+PanelCounts panelCounts(const IniDocument &doc);
+
+// The fields of one event-table row that the panel reads.
+struct PanelEvent {
+    QString name;     // name or task text
+    QString date;     // weekday and date text (a row with neither ends the table)
+    QString kindText; // "§ ..." kind text of a record row
+    QString due;      // " (ZÍTRA) " and the like
+    QString number;   // record or task number
+    QString code;     // kind code "1" .. "7"
+    QString daysLeft; // days left, as text
+    QString age;      // years, empty without a year
+};
+
+// The five rows, top to bottom as the user reads them.
+enum PanelRow { BirthdayRow, NameDayRow, WeddingRow, AnniversaryRow, TaskRow, PanelRowCount };
+
+// One entry of a row's rotation list: its three label texts and the record or task number.
+struct RotationEntry {
+    QString label;
+    QString name;
+    QString details;
+    QString number;
+    bool operator==(const RotationEntry &) const = default;
+};
+// Entries 1..n at indexes 0..n-1. A row always has entry 1 (its label text).
+using RotationList = QList<RotationEntry>;
+using NearestRows = std::array<RotationList, PanelRowCount>;
+
+struct PanelTexts {
+    std::array<QString, PanelRowCount> rowText; // "Nejbližší narozeniny" ...
+    QString yearOne;  // "rok"
+    QString yearsFew; // "roky"
+    QString yearsMany; // "let"
+};
+// The texts of the current UI language.
+PanelTexts panelTextsFromUi();
+
+// Builds the five rotation lists from the engine's sorted event table. Each row
+// shows the nearest coming event of its kind; several of one kind on that same
+// day are numbered "(i/n)" and shown in turn. Overdue tasks are passed over.
+NearestRows nearestRows(const std::vector<PanelEvent> &table, const PanelTexts &texts);
+
+// The position a row shows after pos (1-based): the next one, back to 1 after the last.
+int nextRotationPosition(const RotationList &list, int pos);
+// The entry at pos (1-based); an empty entry outside the list.
+RotationEntry rotationEntry(const RotationList &list, int pos);
+
+} // namespace kx

@@ -1,0 +1,211 @@
+// The main window's commands: which menu item, toolbar button, large button or
+// label opens what, the web links, the tray, minimising and the missed-events offer.
+#include "app/tform1.h"
+
+#include "app/edition.h"
+#include "app/mainchrome.h"
+#include "app/tform22.h"
+#include "app/tform9.h"
+#include "platform/clock.h"
+#include "platform/messageboxes.h"
+#include "records/dates.h"
+#include "records/slovnik.h"
+#include "records/tform2.h"
+#include "texts/settings.h"
+#include "texts/tform11.h"
+#include "texts/uitexty.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+void TForm1::setCommand(QAction *item, std::function<void()> command) {
+    commands_.insert(item, command);
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, this, [this, item] {
+        const auto it = commands_.constFind(item);
+        if (it != commands_.constEnd() && *it)
+            (*it)();
+    });
+}
+
+bool TForm1::hasCommand(const QAction *item) const { return commands_.contains(item); }
+
+void TForm1::bindCommands() {
+    // Every item starts without a command: those whose window is not part of the
+    // program yet stay disabled rather than open an empty window.
+    for (QAction *a : findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!a->menu())
+            a->setEnabled(false);
+
+    setCommand(mini1, [this] { mini1Click(); });
+    setCommand(exit1, [this] { exit1Click(); });
+    setCommand(Hledatpodlejmna1, [this] { ::Hledatpodlejmna1Click(this); });
+    setCommand(Hledatpodledatumu1, [this] { ::Hledatpodledatumu1Click(this); });
+    setCommand(Pvodjmen1, [this] { otevriPuvodJmen(this); });
+    setCommand(Spoutnprogramu1, [this] {
+        TForm11 f(this);
+        f.exec();
+    });
+    setCommand(Oprogramu1, [this] { Oprogramu1Click(); });
+    setCommand(OKalvorixnaPC1, [this] { OKalvorixnaPC1Click(); });
+    setCommand(vodnstrnka1, [this] { vodnstrnka1Click(); });
+    setCommand(Downloadprogramu1, [this] { Downloadprogramu1Click(); });
+
+    // The large buttons do the commands of their menu items and give the focus back.
+    struct Big {
+        QPushButton *button;
+        QAction *item;
+    };
+    for (const Big &b : {Big{BitBtn1, Zobrazitkalend1}, Big{BitBtn2, Spustit1}, Big{BitBtn3, Seazenpodledataoslavy1},
+                         Big{BitBtn4, Zobrazitvechnajmna1}, Big{BitBtn5, kal1}, Big{BitBtn6, poznmky1}}) {
+        QAction *item = b.item;
+        b.button->setEnabled(item->isEnabled());
+        connect(item, &QAction::enabledChanged, b.button, &QWidget::setEnabled);
+        connect(b.button, &QPushButton::clicked, this, [this, item] {
+            if (item->isEnabled())
+                item->trigger();
+            if (Button1)
+                Button1->setFocus();
+        });
+    }
+    enableRecordCommands(false);
+}
+
+void TForm1::enableRecordCommands(bool haveRecords) {
+    for (QAction *a : {Editovatjmno1, Vymazatjmno1, Zobrazitvechnajmna1, Vyhledvn1})
+        a->setEnabled(haveRecords && hasCommand(a));
+    // ToolButton3 follows Vymazatjmno1, the item it is bound to.
+}
+
+bool TForm1::minimisesOnEsc() const { return minimalizovatpoesc; }
+
+// ---------------------------------------------------------------------------
+// Help menu and web links.
+
+void TForm1::Oprogramu1Click() {
+    TForm9 f(this);
+    f.exec();
+}
+
+void TForm1::OKalvorixnaPC1Click() {
+    TForm22 f(this);
+    f.exec();
+}
+
+void TForm1::vodnstrnka1Click() { kx::openEditionWeb(this); }
+
+void TForm1::Downloadprogramu1Click() {
+    if (kx::openEditionWeb(this, kx::downloadPath(cislojazyka)))
+        kx::MessageBoxes::information(this, uitexty[380]);
+}
+
+void TForm1::Label10Click() { kx::writeEditionEmail(this); }
+
+void TForm1::poslimail(const QString &address) { kx::openAddress(this, address); }
+
+// ---------------------------------------------------------------------------
+// Names of the today header: the origin-of-names window for a dictionary name.
+
+void TForm1::openOriginOfName(QLabel *label) {
+    // Only names the dictionary knows carry the hand cursor.
+    if (!label || label->cursor().shape() != Qt::PointingHandCursor)
+        return;
+    otevriPuvodJmen(this, label->text());
+}
+
+void TForm1::Label5Click() { openOriginOfName(Label5); }
+void TForm1::Label15Click() { openOriginOfName(Label15); }
+
+// ---------------------------------------------------------------------------
+// Minimise, tray, Esc and close.
+
+void TForm1::mini1Click() { showMinimized(); }
+
+void TForm1::exit1Click() { close(); }
+
+void TForm1::AppEvents1Minimize() {
+    // Without a tray the hidden window could never be brought back.
+    if (!kx::minimisesToTray(nastaveni(QStringLiteral("Mini")), QSystemTrayIcon::isSystemTrayAvailable()))
+        return;
+    // Hide once the minimise has been handled by the window system.
+    QTimer::singleShot(0, this, [this] {
+        if (!isMinimized())
+            return;
+        RxTrayIcon1->setToolTip(kx::editionProductName(cislojazyka));
+        RxTrayIcon1->show();
+        hide();
+    });
+}
+
+void TForm1::RxTrayIcon1Click() {
+    RxTrayIcon1->hide();
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+// ---------------------------------------------------------------------------
+// The first mouse move: links back to black, once per run the offer of the
+// events missed since the program last ran, and today as the last run.
+
+void TForm1::Panel1MouseMove() {
+    for (QLabel *l : {Label13, Label10}) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(pal);
+    }
+    if (zmeskanenabidnuto)
+        return;
+    zmeskanenabidnuto = true;
+
+    const QDate today = kx::Clock::today();
+    const QString lastrun = nastaveni(QStringLiteral("lastrun"));
+    const bool startedPlain = startArgument1.isEmpty() && startArgument2.isEmpty();
+    // The offer opens the month calendar on the missed days; without that window
+    // there is nothing to show, so nothing is asked.
+    if (startedPlain && kx::offersMissedEvents(lastrun, today) && missedEventsCalendar) {
+        if (kx::MessageBoxes::yesNo(this, kx::missedEventsQuestion(lastrun), uitexty[485]) ==
+            kx::MessageBoxes::Answer::Yes) {
+            QDate last;
+            kx::parseShortDate(lastrun.trimmed(), last);
+            missedEventsCalendar(last.addDays(1), today);
+        }
+    }
+    const QString todayText = kx::shortDate(today);
+    if (lastrun != todayText)
+        zapisnastaveni(QStringLiteral("lastrun"), todayText);
+}
+
+// ---------------------------------------------------------------------------
+// Opening the record or task a row shows.
+
+void TForm1::openRowEntry(int row, int n) {
+    Q_UNUSED(row);
+    Q_UNUSED(n);
+}
+
+// ---------------------------------------------------------------------------
+// Edition texts.
+
+void TForm1::zmennapisy() {
+    const QString product = kx::editionProductName(cislojazyka);
+    Label3->setText(product);
+    Label12->setText(product);
+    Label3->adjustSize();
+    Label12->adjustSize();
+    Label10->setText(kx::editionEmail(cislojazyka));
+    Label13->setText(kx::editionWebAddress(cislojazyka));
+    Label10->adjustSize();
+    Label13->adjustSize();
+    // The web link sits at the right edge of the lower panel.
+    Label13->move(Panel3->width() - Label13->width() - 10, Label13->y());
+    Label10->move(Label13->x() - Label10->width() - 16, Label13->y());
+    RxTrayIcon1->setToolTip(product);
+    QApplication::setApplicationDisplayName(uitexty[468]);
+    setWindowTitle(uitexty[468] + QLatin1Char(' ') + kx::kProgramVersion);
+}

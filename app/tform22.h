@@ -1,0 +1,20 @@
+#pragma once
+// The help window: a short introduction and the program's commands by menu group.
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+class TForm22 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm22(QWidget *parent = nullptr);
+
+    QLabel *Label27, *Label31; // introduction
+    QPlainTextEdit *Memo1;     // the commands, a fixed Czech text
+    QPushButton *Button1;      // "Zrušit"
+};
+
+// The text of the help memo (its lines joined by "\n").
+QString helpText();

@@ -1,0 +1,144 @@
+// The nearest-events panel as plain data: counts of the data file, the five rows
+// and their rotation lists.
+#include "app/panel.h"
+
+#include "platform/cp1250.h"
+#include "platform/ini.h"
+
+#include <gtest/gtest.h>
+
+using kx::PanelEvent;
+using kx::RotationEntry;
+
+namespace {
+
+kx::PanelTexts czechTexts() {
+    kx::PanelTexts t;
+    t.rowText = {QStringLiteral("Nejbližší narozeniny"), QStringLiteral("Nejbližší svátek"),
+                 QStringLiteral("Nejbližší výročí svatby"), QStringLiteral("Nejbližší jiné výročí"),
+                 QStringLiteral("Nejbližší úkol")};
+    t.yearOne = QStringLiteral("rok");
+    t.yearsFew = QStringLiteral("roky");
+    t.yearsMany = QStringLiteral("let");
+    return t;
+}
+
+// One event-table row: kind code, days left, name, age, record or task number.
+PanelEvent ev(const char *code, int days, const char *name, const char *age = "", const char *number = "1",
+              const char *kindText = "§ narozeniny") {
+    PanelEvent e;
+    e.name = QString::fromUtf8(name);
+    e.date = QStringLiteral("v pátek 18. 12.");
+    e.kindText = QString::fromUtf8(kindText);
+    e.due = QStringLiteral(" (za %1 dnů) ").arg(days);
+    e.number = QString::fromLatin1(number);
+    e.code = QString::fromLatin1(code);
+    e.daysLeft = QString::number(days);
+    e.age = QString::fromLatin1(age);
+    return e;
+}
+
+QStringList labels(const kx::RotationList &list) {
+    QStringList out;
+    for (const RotationEntry &e : list)
+        out << e.label + QLatin1Char('|') + e.name;
+    return out;
+}
+
+} // namespace
+
+TEST(NearestRows, ThreeBirthdaysOnTheNearestDayAreNumberedAndShownInTurn) {
+    const auto rows = kx::nearestRows({ev("2", 5, "Anna", "30", "1"), ev("2", 5, "Bára", "31", "2"),
+                                       ev("2", 5, "Cyril", "32", "3"), ev("2", 9, "Dan", "33", "4")},
+                                      czechTexts());
+    EXPECT_EQ(labels(rows[kx::BirthdayRow]),
+              (QStringList{"Nejbližší narozeniny: (1/3) : |Anna", "Nejbližší narozeniny: (2/3) : |Bára",
+                           "Nejbližší narozeniny: (3/3) : |Cyril"}));
+    EXPECT_EQ(rows[kx::BirthdayRow][1].number, "2");
+    // The rotation walks 1, 2, 3 and starts again.
+    int pos = 1;
+    QList<int> seen;
+    for (int tick = 0; tick < 4; ++tick) {
+        pos = kx::nextRotationPosition(rows[kx::BirthdayRow], pos);
+        seen << pos;
+    }
+    EXPECT_EQ(seen, (QList<int>{2, 3, 1, 2}));
+}
+
+TEST(NearestRows, OnlyTheNearestDayCountsAndOtherKindsInBetweenDoNotEndTheGroup) {
+    // Birthday today and tomorrow: only today's, without numbering.
+    auto rows = kx::nearestRows({ev("2", 0, "Anna", "30"), ev("2", 1, "Bára", "40")}, czechTexts());
+    EXPECT_EQ(labels(rows[kx::BirthdayRow]), QStringList{"Nejbližší narozeniny: |Anna"});
+
+    // Two name days in 3 days with a birthday of the same day between them.
+    rows = kx::nearestRows({ev("1", 3, "Ivo"), ev("2", 3, "Jan", "20"), ev("1", 3, "Iva")}, czechTexts());
+    EXPECT_EQ(labels(rows[kx::NameDayRow]),
+              (QStringList{"Nejbližší svátek: (1/2) : |Ivo", "Nejbližší svátek: (2/2) : |Iva"}));
+    EXPECT_EQ(labels(rows[kx::BirthdayRow]), QStringList{"Nejbližší narozeniny: |Jan"});
+}
+
+TEST(NearestRows, DetailsOfEachKind) {
+    struct Case {
+        const char *code;
+        const char *age;
+        const char *kindText;
+        int row;
+        const char *details;
+    } cases[] = {
+        {"2", "1", "§ narozeniny", kx::BirthdayRow, " - 1 rok  (za 2 dnů) "},
+        {"2", "0", "§ narozeniny", kx::BirthdayRow, " - 0 roky  (za 2 dnů) "},
+        {"2", "4", "§ narozeniny", kx::BirthdayRow, " - 4 roky  (za 2 dnů) "},
+        {"2", "5", "§ narozeniny", kx::BirthdayRow, " - 5 let  (za 2 dnů) "},
+        {"2", "", "§ narozeniny", kx::BirthdayRow, "  (za 2 dnů) "}, // no year of birth: no age part
+        {"3", "25", "§ výročí svatby", kx::WeddingRow, " - 25 let  (za 2 dnů) "},
+        {"1", "", "§ svátek", kx::NameDayRow, " (za 2 dnů) "},
+        {"4", "10", "§ Promoce - 10 let", kx::AnniversaryRow, ",  Promoce - 10 let  (za 2 dnů) "},
+        {"5", "", "", kx::TaskRow, "  (za 2 dnů) "},
+        {"6", "", "", kx::TaskRow, "  (za 2 dnů) "},
+    };
+    for (const Case &c : cases) {
+        const auto rows = kx::nearestRows({ev(c.code, 2, "X", c.age, "1", c.kindText)}, czechTexts());
+        EXPECT_EQ(rows[size_t(c.row)][0].details, QString::fromUtf8(c.details)) << c.code << " age " << c.age;
+    }
+}
+
+TEST(NearestRows, RowsWithoutEventsKeepTheirDashAndOverdueTasksArePassedOver) {
+    const auto rows = kx::nearestRows({ev("5", -3, "Late"), ev("7", 1, "Death", "5")}, czechTexts());
+    EXPECT_EQ(labels(rows[kx::TaskRow]), QStringList{"Nejbližší úkol: --|"});
+    EXPECT_EQ(rows[kx::TaskRow][0].number, "");
+    // A death anniversary has no row of its own.
+    for (int r = 0; r < kx::PanelRowCount; ++r)
+        EXPECT_EQ(rows[size_t(r)].size(), 1) << r;
+    EXPECT_EQ(rows[kx::BirthdayRow][0].label, "Nejbližší narozeniny: --");
+}
+
+TEST(NearestRows, AnEmptyTableRowEndsTheScan) {
+    PanelEvent end;
+    end.code = QStringLiteral("2");
+    const auto rows = kx::nearestRows({end, ev("2", 1, "After")}, czechTexts());
+    EXPECT_EQ(rows[kx::BirthdayRow][0].label, "Nejbližší narozeniny: --");
+}
+
+TEST(PanelCounts, RecordsSwitchedOnRemindersGreetingsAndTasks) {
+    kx::IniDocument doc;
+    doc.parse(kx::cp1250::encode(QStringLiteral("[pocet]\npocet=3\n"
+                                                "[1]\nss=1\nnn=1\nxx=1\njj2=1\n"
+                                                "[2]\njj=1\npp=1\nnn=0\n"
+                                                "[3]\nxx=1\n"
+                                                "[4]\nss=1\n" // beyond the count
+                                                "[blahoprani]\npocet=abc\n"
+                                                "[jine]\njine=7\n")));
+    const kx::PanelCounts c = kx::panelCounts(doc);
+    EXPECT_EQ(c.records, 3);
+    // Name day, birthday, other anniversary and wedding; death and the second other anniversary are not counted.
+    EXPECT_EQ(c.reminders, 4);
+    EXPECT_EQ(c.greetings, "abc"); // shown as stored
+    EXPECT_EQ(c.tasks, "7");
+
+    kx::IniDocument empty;
+    const kx::PanelCounts none = kx::panelCounts(empty);
+    EXPECT_EQ(none.records, 0);
+    EXPECT_EQ(none.reminders, 0);
+    EXPECT_EQ(none.greetings, "0");
+    EXPECT_EQ(none.tasks, "0");
+}
