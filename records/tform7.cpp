@@ -194,6 +194,8 @@ void TForm7::buildControls() {
         r.lead->setEnabled(false);
     }
     ComboBox21->hide(); // the name day has no year
+    Edit3->setMinimumWidth(140);
+    Edit15->setMinimumWidth(140);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
