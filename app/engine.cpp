@@ -6,7 +6,6 @@
 #include "texts/uitexty.h"
 
 #include <algorithm>
-#include <set>
 
 std::vector<kx::EventRow> tabulkaoslav;
 int pocetoslav = 0;
@@ -51,10 +50,6 @@ const QString &weekdayWord(int sundayFirst) {
     return uitexty[sundayFirst == 1 ? 307 : 299 + sundayFirst];
 }
 const QString &weekdayPreposition(int sundayFirst) { return uitexty[sundayFirst == 1 ? 809 : 801 + sundayFirst]; }
-
-QString dayMonth(const QDate &d) {
-    return QString::number(d.day()) + QStringLiteral(". ") + QString::number(d.month()) + QLatin1Char('.');
-}
 
 // Due text of a record row: " (ZÍTRA) ", " ( !!! DNES !!! ) ", " (za 5 dnů) ".
 QString recordDueText(int days) {
@@ -110,14 +105,6 @@ QString kindText(int eventKind, const QString &ownName, int age) {
     return mark + QLatin1Char(' ') + base;
 }
 
-struct Record {
-    QString section;
-    QString name;
-    QString category;
-    bool deceased = false;
-    bool categoryPasses = true;
-};
-
 bool kindPassesList(const ListFilter &f, int kind) {
     if (kind == 1)
         return f.nameDays;
@@ -135,195 +122,501 @@ bool categoryTicked(const ListFilter &f, const QString &categoryItem) {
     return f.categories.front().second; // not in the list: as its first item
 }
 
-void addRecordRows(const EngineInput &in, std::vector<EventRow> &rows, std::vector<KeyWrite> &writes) {
+// ---- reading: each section is taken in one pass into a plain struct ----
+
+// A key as one number, lower-cased ASCII: "dn" -> 'd'<<8|'n', "jj2" -> 'j'<<16|'j'<<8|'2'.
+// Keys that are not two or three ASCII characters give 0.
+constexpr int code(const char *k) {
+    return k[2] ? (k[0] << 16) | (k[1] << 8) | k[2] : (k[0] << 8) | k[1];
+}
+int keyCode(const QString &key) {
+    const qsizetype n = key.size();
+    if (n < 2 || n > 3)
+        return 0;
+    int c = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t ch = key.at(i).unicode();
+        if (ch >= 'A' && ch <= 'Z')
+            ch = char16_t(ch - 'A' + 'a');
+        if (ch > 0x7f)
+            return 0;
+        c = (c << 8) | int(ch);
+    }
+    return c;
+}
+
+int toInt(const QString &value, int def) {
+    // Plain digits are the usual case; anything else goes the data file's own way.
+    const qsizetype n = value.size();
+    if (n > 0 && n <= 9) {
+        int v = 0;
+        qsizetype i = 0;
+        const QChar *p = value.constData();
+        for (; i < n && p[i].unicode() >= '0' && p[i].unicode() <= '9'; ++i)
+            v = v * 10 + (p[i].unicode() - '0');
+        if (i == n)
+            return v;
+    }
+    int v = def;
+    return parseIniInteger(value, v) ? v : def;
+}
+
+struct RecordData {
+    int flag[6] = {}, day[6] = {}, month[6] = {}, lead[6] = {};
+    int year[6] = {kNoYear, kNoYear, kNoYear, kNoYear, kNoYear, kNoYear};
+    int x[6] = {-1, -1, -1, -1, -1, -1}, y[6] = {-1, -1, -1, -1, -1, -1};
+    bool hasX[6] = {}, hasY[6] = {};
+    QString ud, ud2, jm, pr, ni, jn, ka = QStringLiteral("0");
+    int dx = 0, mx = 0, rx = 0;
+};
+
+RecordData readRecord(const IniDocument &doc, const QString &section) {
+    RecordData r;
+    doc.forEachValue(section, [&r](const QString &key, const QString &value) {
+        const int c = keyCode(key);
+        switch (c) {
+        // kind:            1 name day        2 birthday         3 wedding          4 other            5 death            6 second other
+        case code("ss"): r.flag[0] = toInt(value, 0); break;
+        case code("nn"): r.flag[1] = toInt(value, 0); break;
+        case code("pp"): r.flag[2] = toInt(value, 0); break;
+        case code("jj"): r.flag[3] = toInt(value, 0); break;
+        case code("xx"): r.flag[4] = toInt(value, 0); break;
+        case code("jj2"): r.flag[5] = toInt(value, 0); break;
+        case code("ds"): r.day[0] = toInt(value, 0); break;
+        case code("dn"): r.day[1] = toInt(value, 0); break;
+        case code("dp"): r.day[2] = toInt(value, 0); break;
+        case code("dj"): r.day[3] = toInt(value, 0); break;
+        case code("dx"): r.day[4] = r.dx = toInt(value, 0); break;
+        case code("dj2"): r.day[5] = toInt(value, 0); break;
+        case code("ms"): r.month[0] = toInt(value, 0); break;
+        case code("mn"): r.month[1] = toInt(value, 0); break;
+        case code("mp"): r.month[2] = toInt(value, 0); break;
+        case code("mj"): r.month[3] = toInt(value, 0); break;
+        case code("mx"): r.month[4] = r.mx = toInt(value, 0); break;
+        case code("mj2"): r.month[5] = toInt(value, 0); break;
+        case code("rn"): r.year[1] = toInt(value, kNoYear); break;
+        case code("rp"): r.year[2] = toInt(value, kNoYear); break;
+        case code("rj"): r.year[3] = toInt(value, kNoYear); break;
+        case code("rx"): r.year[4] = toInt(value, kNoYear), r.rx = toInt(value, 0); break;
+        case code("rj2"): r.year[5] = toInt(value, kNoYear); break;
+        case code("us"): r.lead[0] = toInt(value, 0); break;
+        case code("un"): r.lead[1] = toInt(value, 0); break;
+        case code("up"): r.lead[2] = toInt(value, 0); break;
+        case code("uj"): r.lead[3] = toInt(value, 0); break;
+        case code("ux"): r.lead[4] = toInt(value, 0); break;
+        case code("uj2"): r.lead[5] = toInt(value, 0); break;
+        case code("x1"): case code("x2"): case code("x3"): case code("x4"): case code("x5"): case code("x6"):
+            r.x[(c & 0xff) - '1'] = toInt(value, -1);
+            r.hasX[(c & 0xff) - '1'] = true;
+            break;
+        case code("y1"): case code("y2"): case code("y3"): case code("y4"): case code("y5"): case code("y6"):
+            r.y[(c & 0xff) - '1'] = toInt(value, -1);
+            r.hasY[(c & 0xff) - '1'] = true;
+            break;
+        case code("ud"): r.ud = value; break;
+        case code("ud2"): r.ud2 = value; break;
+        case code("jm"): r.jm = value; break;
+        case code("pr"): r.pr = value; break;
+        case code("ni"): r.ni = value; break;
+        case code("jn"): r.jn = value; break;
+        case code("ka"): r.ka = value; break;
+        default: break;
+        }
+    });
+    return r;
+}
+
+struct TaskOccurrence {
+    int dd = 0, mm = 0, yy = kNoYear, pr = 0;
+};
+
+struct TaskData {
+    int pe = 0, tp = 0;
+    QString tx, ch, cm, ed;
+    std::vector<TaskOccurrence> occ{1}; // 0: the task's own date, k: the stored suffix k
+};
+
+TaskData readTask(const IniDocument &doc, const QString &section) {
+    TaskData t;
+    doc.forEachValue(section, [&t](const QString &key, const QString &value) {
+        const qsizetype n = key.size();
+        if (n < 2)
+            return;
+        auto lower = [](QChar ch) { return ch.unicode() < 0x80 ? char(QChar::toLower(ch.unicode())) : '\0'; };
+        const char a = lower(key.at(0)), b = lower(key.at(1));
+        size_t index = 0;
+        if (n > 2) {
+            // Occurrence suffixes are written as plain numbers: "dd1", "dd12".
+            if (key.at(2) == QLatin1Char('0'))
+                return;
+            for (qsizetype i = 2; i < n; ++i) {
+                const char16_t ch = key.at(i).unicode();
+                if (ch < '0' || ch > '9' || index > 100000)
+                    return;
+                index = index * 10 + size_t(ch - '0');
+            }
+        }
+        auto slot = [&t, index]() -> TaskOccurrence & {
+            if (t.occ.size() <= index)
+                t.occ.resize(index + 1);
+            return t.occ[index];
+        };
+        if (a == 'd' && b == 'd')
+            slot().dd = toInt(value, 0);
+        else if (a == 'm' && b == 'm')
+            slot().mm = toInt(value, 0);
+        else if (a == 'y' && b == 'y')
+            slot().yy = toInt(value, kNoYear);
+        else if (a == 'p' && b == 'r')
+            slot().pr = toInt(value, 0);
+        else if (n == 2 && a == 'p' && b == 'e')
+            t.pe = toInt(value, 0);
+        else if (n == 2 && a == 't' && b == 'p')
+            t.tp = toInt(value, 0);
+        else if (n == 2 && a == 't' && b == 'x')
+            t.tx = value;
+        else if (n == 2 && a == 'c' && b == 'h')
+            t.ch = value;
+        else if (n == 2 && a == 'c' && b == 'm')
+            t.cm = value;
+        else if (n == 2 && a == 'e' && b == 'd')
+            t.ed = value;
+    });
+    return t;
+}
+
+// ---- texts that many rows share, made once per run ----
+
+struct Civil {
+    int year, month, day;
+};
+Civil civil(int dayNumber) {
+    const QDate d = dateFromDayNumber(dayNumber);
+    return {d.year(), d.month(), d.day()};
+}
+
+QString numberText(int n) {
+    static std::vector<QString> cache = [] {
+        std::vector<QString> c(2000);
+        for (int i = 0; i < 2000; ++i)
+            c[size_t(i)] = QString::number(i - 1000);
+        return c;
+    }();
+    return n >= -1000 && n < 1000 ? cache[size_t(n + 1000)] : QString::number(n);
+}
+
+// Day texts of a date: the day in words (with or without preposition) and "d.m.YYYY".
+struct DayTexts {
+    QString withPreposition, weekdayOnly, shortDate;
+    bool made = false;
+};
+
+class DayTextCache {
+public:
+    DayTextCache(int todayNumber, int todayYear) : today_(todayNumber), year_(todayYear), cache_(kSpan) {}
+    const DayTexts &get(int dayNumber) {
+        const int i = dayNumber - today_ + kBefore;
+        if (i < 0 || i >= kSpan) {
+            spare_ = make(dayNumber);
+            return spare_;
+        }
+        DayTexts &t = cache_[size_t(i)];
+        if (!t.made)
+            t = make(dayNumber);
+        return t;
+    }
+
+private:
+    static constexpr int kBefore = 1200, kSpan = 3000;
+    DayTexts make(int dayNumber) const {
+        const Civil c = civil(dayNumber);
+        const int wd = ((dayNumber % 7) + 7 + 6) % 7 + 1;
+        DayTexts t;
+        const QString dm = QString::number(c.day) + QStringLiteral(". ") + QString::number(c.month) + QLatin1Char('.');
+        t.withPreposition = weekdayPreposition(wd) + QLatin1Char(' ') + weekdayWord(wd) + QLatin1Char(' ') + dm;
+        t.weekdayOnly = weekdayWord(wd) + QLatin1Char(' ') + dm;
+        if (c.year != year_)
+            t.weekdayOnly += QLatin1Char(' ') + QString::number(c.year);
+        t.shortDate = QStringLiteral("%1.%2.%3").arg(c.day).arg(c.month).arg(c.year);
+        t.made = true;
+        return t;
+    }
+    int today_, year_;
+    std::vector<DayTexts> cache_;
+    DayTexts spare_;
+};
+
+struct SharedTexts {
+    QString one = QStringLiteral("1"), two = QStringLiteral("2"), zero = QStringLiteral("0");
+    QString task = QStringLiteral("5"), recurringTask = QStringLiteral("6");
+    QString kindCode[6];
+    QString recordDue[366];
+    QString nameDayText;
+    // Kind texts with an age for birthdays, weddings and deaths, by age 0..199.
+    std::vector<QString> aged[6];
+    SharedTexts() {
+        for (int k = 0; k < 6; ++k) {
+            kindCode[k] = QString::fromLatin1(rowKindCode(k + 1));
+            if (k == 1 || k == 2 || k == 4)
+                aged[k].resize(200);
+        }
+        for (int d = 0; d <= 365; ++d)
+            recordDue[d] = recordDueText(d);
+        nameDayText = kindText(1, QString(), -1);
+    }
+    QString kind(int eventKind, const QString &ownName, int age) {
+        if (eventKind == 1)
+            return nameDayText;
+        std::vector<QString> &cache = aged[size_t(eventKind - 1)];
+        if (age >= 0 && size_t(age) < cache.size()) {
+            QString &t = cache[size_t(age)];
+            if (t.isNull())
+                t = kindText(eventKind, ownName, age);
+            return t;
+        }
+        return kindText(eventKind, ownName, age);
+    }
+};
+
+// A due or listed event before its texts are made: enough to sort it and to
+// build its row afterwards, in the table's final order.
+struct Candidate {
+    int days;
+    int group;   // 0 record, 1 task: within a day the records come first
+    int minutes; // tasks by their time, those without one first
+    int seq;     // the order of adding
+    int source;  // index into the records or tasks read
+    int kind;    // 1..6 record event kind, 0 task
+    int next;    // day number of the occurrence
+    int age;     // -1: none
+};
+
+struct PreparedRecord {
+    int n = 0;
+    RecordData data;
+    QString name, category, number;
+    bool deceased = false;
+};
+
+struct PreparedTask {
+    int n = 0;
+    QString text, minutesText, suffix, number;
+    int minutes = -1;
+    bool recurring = false;
+};
+
+struct Collected {
+    std::vector<PreparedRecord> records;
+    std::vector<PreparedTask> tasks;
+    std::vector<Candidate> candidates;
+};
+
+void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &writes) {
     const IniDocument &doc = *in.doc;
-    const QDate &today = in.today;
+    const int todayYear = in.today.year();
+    const int todayNumber = dayNumber(in.today);
     const bool list = in.mode == EngineMode::List;
     const bool showAll = in.mode != EngineMode::CurrentReminders;
     const int count = recordCount(doc);
     const auto &keys = kindKeys();
-    static const QString kJm = QStringLiteral("jm"), kPr = QStringLiteral("pr"), kNi = QStringLiteral("ni"),
-                         kJn = QStringLiteral("jn"), kKa = QStringLiteral("ka"), kDx = QStringLiteral("dx"),
-                         kMx = QStringLiteral("mx"), kRx = QStringLiteral("rx");
     int leads[6];
     for (int k = 1; k <= 6; ++k)
         leads[k - 1] = defaultLead(in.settings.defaultLeads, k);
+    const QString noCategory = QStringLiteral("*") + uitexty[545];
 
     for (int n = 1; n <= count; ++n) {
         const QString section = recordSection(n);
-        bool recordRead = false;
-        Record rec;
+        PreparedRecord rec;
+        rec.n = n;
+        rec.data = readRecord(doc, section);
+        const RecordData &r = rec.data;
+        bool categoryPasses = true, prepared = false, kept = false;
         for (int k = 1; k <= 6; ++k) {
-            const KindKeys &kk = keys[size_t(k - 1)];
-            const int flag = doc.readInteger(section, kk.flag, 0);
-            const int day = doc.readInteger(section, kk.day, 0);
-            const int month = doc.readInteger(section, kk.month, 0);
-            if (flag != 1 && (day == 0 || month == 0))
+            const int i = k - 1;
+            const int day = r.day[i], month = r.month[i];
+            if (r.flag[i] != 1 && (day == 0 || month == 0))
                 continue;
             // A day that no year has (31.4., or a flag without a date) is passed over.
-            const QDate next = nextOccurrence(today, month, day);
-            if (!next.isValid())
+            if (!isValidDate(2000, month, day))
                 continue;
-            const int days = dayNumber(next) - dayNumber(today);
+            // The next occurrence: this year's when it is today or later, else next year's;
+            // 29 February of a common year runs on to 1 March.
+            int occurrenceYear = todayYear;
+            int next = dayNumber(todayYear, month, day);
+            if (next < todayNumber)
+                next = dayNumber(++occurrenceYear, month, day);
+            const int days = next - todayNumber;
 
-            const int x = doc.readInteger(section, kk.x, -1);
-            const int y = doc.readInteger(section, kk.y, -1);
-            const int t = in.autostartPhase ? y : x;
-            const int year = kk.year.isEmpty() ? today.year() : doc.readInteger(section, kk.year, kNoYear);
-            int lead = doc.readInteger(section, kk.lead, 0);
-            if (lead <= 0)
-                lead = leads[k - 1];
+            const int t = in.autostartPhase ? r.y[i] : r.x[i];
+            const int year = k == 1 ? todayYear : r.year[i];
+            const int lead = r.lead[i] > 0 ? r.lead[i] : leads[i];
 
-            if (!recordRead) {
-                recordRead = true;
-                const QString ni = doc.readString(section, kNi);
-                if (doc.readString(section, kJn) == QLatin1String("1"))
-                    rec.name = ni;
-                else {
-                    rec.name = doc.readString(section, kJm) + QLatin1Char(' ') + doc.readString(section, kPr);
-                    if (!ni.isEmpty())
-                        rec.name += QStringLiteral(" (") + ni + QLatin1Char(')');
-                }
-                rec.category = doc.readString(kCategorySection, doc.readString(section, kKa, QStringLiteral("0")));
-                rec.deceased = doc.readInteger(section, kDx, 0) > 0 || doc.readInteger(section, kMx, 0) > 0 ||
-                               doc.readInteger(section, kRx, 0) > 1000;
-                if (list) {
-                    const QString item =
-                        rec.category.isEmpty() ? QStringLiteral("*") + uitexty[545] : rec.category;
-                    rec.categoryPasses = categoryTicked(in.filter, item);
-                }
+            if (!prepared) {
+                prepared = true;
+                rec.category = doc.readString(kCategorySection, r.ka);
+                if (list)
+                    categoryPasses = categoryTicked(in.filter, rec.category.isEmpty() ? noCategory : rec.category);
             }
 
-            const bool filtered = list ? !(kindPassesList(in.filter, k) && rec.categoryPasses) : flag != 1;
+            const bool filtered = list ? !(kindPassesList(in.filter, k) && categoryPasses) : r.flag[i] != 1;
 
             // An event that has passed (it is again further off than its lead) forgets its stop.
+            // Keys that already hold these values are not written again.
             if (t < days && days > lead && t != 0) {
-                writes.push_back({section, kk.x, -1});
-                writes.push_back({section, kk.y, 0});
+                if (!r.hasX[i] || r.x[i] != -1)
+                    writes.push_back({section, keys[size_t(i)].x, -1});
+                if (!r.hasY[i] || r.y[i] != 0)
+                    writes.push_back({section, keys[size_t(i)].y, 0});
             }
 
             const bool due = (days > 0 && days <= lead && t < days) || days == 0;
             if (filtered || !(due || showAll))
                 continue;
-
-            EventRow row;
-            row.eventKind = k;
-            row.number = n;
-            row.days = days;
             const bool hasYear = k != 1 && year != 0 && year != kNoYear;
-            const int age = hasYear ? next.year() - year : -1;
-            const QString ownName = kk.name.isEmpty() ? QString() : doc.readString(section, kk.name);
-            const int wd = weekdaySundayFirst(next.year(), next.month(), next.day());
-            row.col[0] = rec.name;
-            row.col[1] = weekdayPreposition(wd) + QLatin1Char(' ') + weekdayWord(wd) + QLatin1Char(' ') + dayMonth(next);
-            row.col[2] = kindText(k, ownName, age);
-            row.col[3] = recordDueText(days);
-            row.col[4] = QString::number(n);
-            row.col[5] = QString::fromLatin1(rowKindCode(k));
-            row.col[6] = QString::number(days);
-            row.col[7] = shortDate(next);
-            row.col[8] = hasYear ? QString::number(age) : QString();
-            row.col[9] = QStringLiteral("1");
-            row.col[10] = rec.deceased ? QStringLiteral("1") : QStringLiteral("0");
-            row.col[11] = rec.category;
-            rows.push_back(std::move(row));
+            c.candidates.push_back({days, 0, 0, int(c.candidates.size()), int(c.records.size()), k, next,
+                                    hasYear ? occurrenceYear - year : -1});
+            kept = true;
         }
+        if (!kept)
+            continue;
+        if (r.jn == QLatin1String("1"))
+            rec.name = r.ni;
+        else {
+            rec.name = r.jm + QLatin1Char(' ') + r.pr;
+            if (!r.ni.isEmpty())
+                rec.name += QStringLiteral(" (") + r.ni + QLatin1Char(')');
+        }
+        rec.deceased = r.dx > 0 || r.mx > 0 || r.rx > 1000;
+        rec.number = numberText(n);
+        c.records.push_back(std::move(rec));
     }
 }
 
-void addTaskRows(const EngineInput &in, std::vector<EventRow> &rows) {
+void collectTasks(const EngineInput &in, Collected &c) {
     const IniDocument &doc = *in.doc;
     const QDate &today = in.today;
+    const int todayYear = today.year();
+    const int todayNumber = dayNumber(today);
     const bool list = in.mode == EngineMode::List;
     const bool showAll = in.mode != EngineMode::CurrentReminders;
     if (list && !in.filter.tasks)
         return;
-    static const QString kPe = QStringLiteral("pe"), kTp = QStringLiteral("tp"), kDd = QStringLiteral("dd"),
-                         kMm = QStringLiteral("mm"), kYy = QStringLiteral("yy"), kPr = QStringLiteral("pr"),
-                         kTx = QStringLiteral("tx"), kCh = QStringLiteral("ch"), kCm = QStringLiteral("cm"),
-                         kEd = QStringLiteral("ed");
-    const int todayNumber = dayNumber(today);
     const int count = taskCount(doc);
+    std::vector<int> shown; // dates of the current task already in the table
     for (int n = 1; n <= count; ++n) {
-        const QString section = taskSection(n);
-        const bool recurring = doc.readInteger(section, kPe, 0) == 1;
-        const bool yearly = recurring && doc.readInteger(section, kTp, 0) == 4;
-        const QString edText = doc.readString(section, kEd);
+        const TaskData task = readTask(doc, taskSection(n));
+        const bool recurring = task.pe == 1;
+        const bool yearly = recurring && task.tp == 4;
         QDate end;
-        const bool hasEnd = recurring && parseShortDate(edText, end);
-        const bool ended = list && in.filter.recurringOnce && recurring &&
-                           today > (hasEnd ? end : QDate(2050, 1, 1));
-        const QString text = odlomitkuj(doc.readString(section, kTx));
-        const QString ch = doc.readString(section, kCh), cm = doc.readString(section, kCm);
-        const bool timed = !ch.isEmpty() && !cm.isEmpty();
-        const int minutes = timed ? ch.toInt() * 60 + cm.toInt() : -1;
-        const QString suffix = timed ? QStringLiteral(" v ") + napiscas(ch, cm) : QString();
-        const QString rowKind = recurring ? QStringLiteral("6") : QStringLiteral("5");
-        const QString number = QString::number(n);
+        const bool hasEnd = recurring && parseShortDate(task.ed, end);
+        const int endNumber = hasEnd ? dayNumber(end) : 0;
+        const bool ended =
+            list && in.filter.recurringOnce && recurring && today > (hasEnd ? end : QDate(2050, 1, 1));
+        const bool timed = !task.ch.isEmpty() && !task.cm.isEmpty();
+        const int minutes = timed ? task.ch.toInt() * 60 + task.cm.toInt() : -1;
+        const int source = int(c.tasks.size());
 
-        std::set<int> shown; // dates of this task already in the table
-        int seriesRow = -1;  // the row of an ended series, replaced by its later occurrences
-        bool stop = false;
-        for (int occ = 0; !stop; ++occ) {
-            const QString suffixKey = occ == 0 ? QString() : QString::number(occ);
-            const int dd = doc.readInteger(section, kDd + suffixKey, 0);
-            const int mm = doc.readInteger(section, kMm + suffixKey, 0);
-            const int yy = doc.readInteger(section, kYy + suffixKey, kNoYear);
-            if (occ > 0 && (dd == 0 || mm == 0 || yy == 0))
+        shown.clear();
+        int seriesCandidate = -1; // an ended series keeps its last occurrence only
+        bool kept = false;
+        for (size_t occ = 0; occ < task.occ.size(); ++occ) {
+            const TaskOccurrence &o = task.occ[occ];
+            if (occ > 0 && (o.dd == 0 || o.mm == 0 || o.yy == 0))
                 break;
-            const int lead = doc.readInteger(section, kPr + suffixKey, 0);
-
-            QDate date;
-            if (yy == kNoYear || yearly)
-                date = nextOccurrence(today, mm, dd);
-            else if (isValidDate(yy, mm, dd))
-                date = QDate(yy, mm, dd);
-            if (!date.isValid())
+            int dn = 0;
+            if (o.yy == kNoYear || yearly) {
+                if (!isValidDate(2000, o.mm, o.dd))
+                    continue;
+                dn = dayNumber(todayYear, o.mm, o.dd);
+                if (dn < todayNumber)
+                    dn = dayNumber(todayYear + 1, o.mm, o.dd);
+            } else if (isValidDate(o.yy, o.mm, o.dd)) {
+                dn = dayNumber(o.yy, o.mm, o.dd);
+            } else {
                 continue; // no such day: this occurrence is passed over
+            }
             // A yearly series maps all its stored occurrences to the coming date: show it once,
             // and never past the series' end.
-            if (hasEnd && date > end)
+            if (hasEnd && dn > endNumber)
                 continue;
-            const int dn = dayNumber(date);
-            if (!shown.insert(dn).second)
+            if (std::find(shown.begin(), shown.end(), dn) != shown.end())
                 continue;
+            shown.push_back(dn);
             const int days = dn - todayNumber;
 
-            bool filtered = false;
-            if (list && recurring && days < 0 && in.filter.recurringOnce && edText.isEmpty())
-                filtered = true;
-            const bool included = (days >= 0 && days <= lead) || (showAll && !filtered);
+            const bool filtered = list && recurring && days < 0 && in.filter.recurringOnce && task.ed.isEmpty();
+            const bool included = (days >= 0 && days <= o.pr) || (showAll && !filtered);
             if (!included)
                 continue;
-            if (list && in.filter.recurringOnce && recurring && !ended)
-                stop = true; // the first shown occurrence stands for the series
-
-            EventRow row;
-            row.eventKind = 0;
-            row.number = n;
-            row.days = days;
-            row.minutes = minutes;
-            const int wd = weekdaySundayFirst(date.year(), date.month(), date.day());
-            row.col[0] = text;
-            row.col[1] = weekdayWord(wd) + QLatin1Char(' ') + dayMonth(date);
-            if (date.year() != today.year())
-                row.col[1] += QLatin1Char(' ') + QString::number(date.year());
-            row.col[2] = QString::number(minutes);
-            row.col[3] = zobrazpocetdnu(days, suffix);
-            row.col[4] = number;
-            row.col[5] = rowKind;
-            row.col[6] = QString::number(days);
-            row.col[7] = shortDate(date);
-            row.col[9] = QStringLiteral("2");
-            if (ended && seriesRow >= 0) {
-                rows[size_t(seriesRow)] = std::move(row); // an ended series keeps its last occurrence only
+            kept = true;
+            const Candidate cand{days, 1, minutes, int(c.candidates.size()), source, 0, dn, -1};
+            if (ended && seriesCandidate >= 0) {
+                c.candidates[size_t(seriesCandidate)] = cand;
+                c.candidates[size_t(seriesCandidate)].seq = seriesCandidate;
             } else {
-                rows.push_back(std::move(row));
+                c.candidates.push_back(cand);
                 if (ended)
-                    seriesRow = int(rows.size()) - 1;
+                    seriesCandidate = int(c.candidates.size()) - 1;
             }
+            if (list && in.filter.recurringOnce && recurring && !ended)
+                break; // the first shown occurrence stands for the series
         }
+        if (!kept)
+            continue;
+        PreparedTask t;
+        t.n = n;
+        t.text = odlomitkuj(task.tx);
+        t.minutes = minutes;
+        t.minutesText = numberText(minutes);
+        t.suffix = timed ? QStringLiteral(" v ") + napiscas(task.ch, task.cm) : QString();
+        t.number = numberText(n);
+        t.recurring = recurring;
+        c.tasks.push_back(std::move(t));
     }
+}
+
+EventRow recordRow(const Candidate &cand, const PreparedRecord &rec, DayTextCache &dayTexts, SharedTexts &texts) {
+    const int k = cand.kind, i = k - 1;
+    const DayTexts &dt = dayTexts.get(cand.next);
+    EventRow row;
+    row.eventKind = k;
+    row.number = rec.n;
+    row.days = cand.days;
+    row.col[0] = rec.name;
+    row.col[1] = dt.withPreposition;
+    row.col[2] = k == 4   ? kindText(k, rec.data.ud, cand.age)
+                 : k == 6 ? kindText(k, rec.data.ud2, cand.age)
+                          : texts.kind(k, QString(), cand.age);
+    row.col[3] = texts.recordDue[cand.days];
+    row.col[4] = rec.number;
+    row.col[5] = texts.kindCode[i];
+    row.col[6] = numberText(cand.days);
+    row.col[7] = dt.shortDate;
+    if (cand.age >= 0)
+        row.col[8] = numberText(cand.age);
+    row.col[9] = texts.one;
+    row.col[10] = rec.deceased ? texts.one : texts.zero;
+    row.col[11] = rec.category;
+    return row;
+}
+
+EventRow taskRow(const Candidate &cand, const PreparedTask &task, DayTextCache &dayTexts, SharedTexts &texts) {
+    const DayTexts &dt = dayTexts.get(cand.next);
+    EventRow row;
+    row.eventKind = 0;
+    row.number = task.n;
+    row.days = cand.days;
+    row.minutes = task.minutes;
+    row.col[0] = task.text;
+    row.col[1] = dt.weekdayOnly;
+    row.col[2] = task.minutesText;
+    row.col[3] = zobrazpocetdnu(cand.days, task.suffix);
+    row.col[4] = task.number;
+    row.col[5] = task.recurring ? texts.recurringTask : texts.task;
+    row.col[6] = numberText(cand.days);
+    row.col[7] = dt.shortDate;
+    row.col[9] = texts.two;
+    return row;
 }
 
 } // namespace
@@ -347,17 +640,26 @@ EngineResult runEngine(const EngineInput &in) {
     EngineResult out;
     if (!in.doc)
         return out;
-    addRecordRows(in, out.rows, out.writes);
-    addTaskRows(in, out.rows);
+    Collected c;
+    collectRecords(in, c, out.writes);
+    collectTasks(in, c);
     // Days left first; within a day records stay in record order ahead of the tasks,
     // and the tasks go by their time, those without one first.
-    std::stable_sort(out.rows.begin(), out.rows.end(), [](const EventRow &a, const EventRow &b) {
+    std::sort(c.candidates.begin(), c.candidates.end(), [](const Candidate &a, const Candidate &b) {
         if (a.days != b.days)
             return a.days < b.days;
-        if (a.isTask() != b.isTask())
-            return !a.isTask();
-        return a.isTask() && a.minutes < b.minutes;
+        if (a.group != b.group)
+            return a.group < b.group;
+        if (a.minutes != b.minutes)
+            return a.minutes < b.minutes;
+        return a.seq < b.seq;
     });
+    DayTextCache dayTexts(dayNumber(in.today), in.today.year());
+    SharedTexts texts;
+    out.rows.reserve(c.candidates.size());
+    for (const Candidate &cand : c.candidates)
+        out.rows.push_back(cand.kind ? recordRow(cand, c.records[size_t(cand.source)], dayTexts, texts)
+                                     : taskRow(cand, c.tasks[size_t(cand.source)], dayTexts, texts));
     // With Upz "2" an event shown at an autostart is shown at that one only.
     if (in.mode == EngineMode::CurrentReminders && in.autostartPhase && in.settings.upz == 2)
         for (const EventRow &row : out.rows)

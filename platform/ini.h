@@ -53,6 +53,16 @@ public:
     void writeString(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
 
+    // Calls f(key, value) for each key of the section in file order, the keys
+    // readString finds (a missing section calls nothing). For readers that take a
+    // whole section at once.
+    template <class F> void forEachValue(const QString &section, F &&f) const {
+        if (const Section *s = find(section))
+            for (const Entry &e : s->entries)
+                if (!e.deleted && !e.raw)
+                    f(e.key, e.value);
+    }
+
     bool sectionExists(const QString &section) const;
     bool valueExists(const QString &section, const QString &key) const;
     QStringList readSection(const QString &section) const; // keys in file order

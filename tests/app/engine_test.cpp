@@ -220,8 +220,8 @@ TEST_F(Engine, WithRemindOnceEveryShownRecordEventDismissesItselfAtAnAutostart) 
     for (const EventRow &row : next.rows)
         names << row.col[0];
     EXPECT_EQ(names, QStringList({"Josef Dvořák"}));
-    // Outside the autostart nothing dismisses itself.
-    EXPECT_TRUE(run(QDate(2026, 12, 15), EngineMode::CurrentReminders, false, 2).writes.size() == 2);
+    // Outside the autostart nothing dismisses itself (and the stored reset is not written again).
+    EXPECT_TRUE(run(QDate(2026, 12, 15), EngineMode::CurrentReminders, false, 2).writes.empty());
 }
 
 TEST_F(Engine, ABirthdayOn29FebruaryWithoutAYearFallsOn1MarchInCommonYears) {
