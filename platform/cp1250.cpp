@@ -1,7 +1,6 @@
 #include "platform/cp1250.h"
 
 #include <array>
-#include <QHash>
 
 namespace kx::cp1250 {
 namespace {
@@ -20,11 +19,13 @@ constexpr std::array<char16_t, 128> kHigh = {
 
 char16_t highChar(int i) { return kHigh[i] ? kHigh[i] : char16_t(0x80 + i); }
 
-const QHash<char16_t, char> &encoder() {
-    static const QHash<char16_t, char> table = [] {
-        QHash<char16_t, char> t;
+// Byte of every UTF-16 unit; 0 where the code page has none (the NUL character
+// itself is below 0x80 and never looked up).
+const std::array<unsigned char, 65536> &encoder() {
+    static const std::array<unsigned char, 65536> table = [] {
+        std::array<unsigned char, 65536> t{};
         for (int i = 0; i < 128; ++i)
-            t.insert(highChar(i), char(0x80 + i));
+            t[highChar(i)] = static_cast<unsigned char>(0x80 + i);
         return t;
     }();
     return table;
@@ -43,29 +44,39 @@ QString decode(const QByteArray &bytes) {
     return out;
 }
 
-QByteArray encode(const QString &text) {
-    QByteArray out;
-    out.reserve(text.size());
+void appendEncoded(QByteArray &out, QStringView text) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char *d = out.data() + start;
+    const char16_t *src = text.utf16();
+    const qsizetype n = text.size();
     const auto &enc = encoder();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+    qsizetype o = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = src[i];
         if (c < 0x80) {
-            out.append(char(c));
+            d[o++] = char(c);
             continue;
         }
-        auto it = enc.constFind(c);
-        out.append(it != enc.constEnd() ? it.value() : '?');
+        const unsigned char byte = enc[c];
+        d[o++] = byte ? char(byte) : '?';
         // A surrogate pair is one character the code page cannot hold: one "?".
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
             ++i;
     }
+    out.truncate(start + o);
+}
+
+QByteArray encode(const QString &text) {
+    QByteArray out;
+    appendEncoded(out, text);
     return out;
 }
 
 bool canEncode(const QString &text) {
     const auto &enc = encoder();
     for (QChar ch : text)
-        if (ch.unicode() >= 0x80 && !enc.contains(ch.unicode()))
+        if (ch.unicode() >= 0x80 && !enc[ch.unicode()])
             return false;
     return true;
 }

@@ -13,6 +13,9 @@ QString decode(const QByteArray &bytes);
 // A character the code page cannot hold is written as "?".
 QByteArray encode(const QString &text);
 
+// Appends the encoding of text to out (the same bytes as encode()).
+void appendEncoded(QByteArray &out, QStringView text);
+
 // True when every character of text can be stored.
 bool canEncode(const QString &text);
 

@@ -42,9 +42,15 @@ QString installedDataFolder() {
 
 void setInstalledDataFolder(const QString &folder) { g_dataFolderOverride = folder; }
 
+static QString g_programPathOverride;
+
 QString programPath() {
+    if (!g_programPathOverride.isEmpty())
+        return g_programPathOverride;
     return QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
 }
+
+void setProgramPath(const QString &path) { g_programPathOverride = path; }
 
 QString temporaryFolder() {
     // One private folder per run, removed when the process ends normally.

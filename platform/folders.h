@@ -21,6 +21,8 @@ QString configHome();
 void setInstalledDataFolder(const QString &folder);
 // The running program's own file (the path the autostart entry starts).
 QString programPath();
+// Tests: stands in for the program's path (empty: the real one again).
+void setProgramPath(const QString &path);
 // A private folder of this run for working files; removed at the end of the run.
 QString temporaryFolder();
 // The export file while the export window builds it, before it is copied to the

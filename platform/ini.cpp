@@ -8,6 +8,38 @@
 
 namespace kx {
 
+namespace {
+// Day, month, flag and lead values are small numbers; one shared string each.
+QString smallNumberOr(QStringView v) {
+    static const std::vector<QString> numbers = [] {
+        std::vector<QString> t;
+        t.reserve(1000);
+        for (int i = 0; i < 1000; ++i)
+            t.push_back(QString::number(i));
+        return t;
+    }();
+    if (v.isEmpty())
+        return QString();
+    if (v.size() <= 3 && (v.size() == 1 || v.front() != QLatin1Char('0'))) {
+        int n = 0;
+        for (QChar ch : v) {
+            if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+                return v.toString();
+            n = n * 10 + (ch.unicode() - '0');
+        }
+        return numbers[size_t(n)];
+    }
+    return v.toString();
+}
+} // namespace
+
+QString IniDocument::fold(const QString &s) {
+    for (QChar ch : s)
+        if (ch.unicode() >= 0x80 || (ch.unicode() >= 'A' && ch.unicode() <= 'Z'))
+            return s.toCaseFolded();
+    return s;
+}
+
 void IniDocument::Section::reindex() {
     index.clear();
     index.reserve(qsizetype(entries.size()));
@@ -60,19 +92,28 @@ void IniDocument::parse(const QByteArray &bytes) {
     sectionIndex_.clear();
     const QString text = encoding_ == Encoding::Cp1250 ? cp1250::decode(bytes) : QString::fromUtf8(bytes);
     Section *current = nullptr;
+    const Section *previous = nullptr;
+    qsizetype previousIndex = -1;
+    const QStringView all(text);
     qsizetype pos = 0;
-    const qsizetype n = text.size();
+    const qsizetype n = all.size();
     while (pos <= n) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), pos);
+        qsizetype end = all.indexOf(QLatin1Char('\n'), pos);
         if (end < 0)
             end = n;
-        QString line = text.mid(pos, end - pos).trimmed();
+        const QStringView line = all.mid(pos, end - pos).trimmed();
         pos = end + 1;
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
+        if (line.isEmpty() || line.front() == QLatin1Char(';'))
             continue;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            const QString name = line.mid(1, line.size() - 2).trimmed();
+        if (line.front() == QLatin1Char('[') && line.back() == QLatin1Char(']')) {
+            const QString name = line.mid(1, line.size() - 2).trimmed().toString();
+            if (current && !current->entries.empty())
+                previousIndex = qsizetype(current - sections_.data());
             current = &obtain(name); // a repeated section continues the first one
+            previous = previousIndex >= 0 && previousIndex < qsizetype(sections_.size()) &&
+                               &sections_[size_t(previousIndex)] != current
+                           ? &sections_[size_t(previousIndex)]
+                           : nullptr;
             continue;
         }
         if (!current)
@@ -80,13 +121,20 @@ void IniDocument::parse(const QByteArray &bytes) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         Entry e;
         if (eq < 0) {
-            e.key = line;
+            e.key = line.toString();
             e.raw = true;
             current->entries.push_back(std::move(e));
             continue;
         }
-        e.key = line.left(eq).trimmed();
-        e.value = line.mid(eq + 1).trimmed();
+        const QStringView key = line.left(eq).trimmed();
+        // Record sections repeat the keys of the one before in the same order:
+        // sharing those strings saves most of the allocations of a load.
+        const size_t at = current->entries.size();
+        if (previous && at < previous->entries.size() && previous->entries[at].key == key)
+            e.key = previous->entries[at].key;
+        else
+            e.key = key.toString();
+        e.value = smallNumberOr(line.mid(eq + 1).trimmed());
         const QString k = fold(e.key);
         if (current->index.contains(k))
             continue; // first duplicate wins; the later one is dropped
@@ -96,34 +144,48 @@ void IniDocument::parse(const QByteArray &bytes) {
 }
 
 QByteArray IniDocument::serialize() const {
-    QString out;
-    qsizetype guess = 0;
-    for (const Section &s : sections_)
-        guess += 8 + qsizetype(s.entries.size()) * 16;
-    out.reserve(guess);
-    auto oneLine = [](QString v) {
+    qsizetype size = 0;
+    for (const Section &s : sections_) {
+        size += s.name.size() + 6;
+        for (const Entry &e : s.entries)
+            size += e.key.size() + e.value.size() + 3;
+    }
+    QByteArray out;
+    out.reserve(size);
+    auto append = [this, &out](QStringView text) {
+        if (encoding_ == Encoding::Cp1250)
+            cp1250::appendEncoded(out, text);
+        else
+            out += text.toUtf8();
+    };
+    auto appendOneLine = [&](const QString &v) {
         // A line break inside a value would split the entry on the next load.
-        v.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        v.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        return v;
+        if (!v.contains(QLatin1Char('\r')) && !v.contains(QLatin1Char('\n'))) {
+            append(v);
+            return;
+        }
+        QString w = v;
+        w.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        w.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        append(w);
     };
     for (const Section &s : sections_) {
-        out += QLatin1Char('[');
-        out += s.name;
-        out += QLatin1String("]\r\n");
+        out += '[';
+        append(s.name);
+        out += "]\r\n";
         for (const Entry &e : s.entries) {
             if (e.deleted)
                 continue;
-            out += oneLine(e.key);
+            appendOneLine(e.key);
             if (!e.raw) {
-                out += QLatin1Char('=');
-                out += oneLine(e.value);
+                out += '=';
+                appendOneLine(e.value);
             }
-            out += QLatin1String("\r\n");
+            out += "\r\n";
         }
-        out += QLatin1String("\r\n");
+        out += "\r\n";
     }
-    return encoding_ == Encoding::Cp1250 ? cp1250::encode(out) : out.toUtf8();
+    return out;
 }
 
 bool IniDocument::save(const QString &path, QString *error) const {

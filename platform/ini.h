@@ -86,7 +86,8 @@ private:
         void reindex();
         void compact();
     };
-    static QString fold(const QString &s) { return s.toCaseFolded(); }
+    // Lower-case ASCII names, nearly all of them, are their own folded form.
+    static QString fold(const QString &s);
     const Section *find(const QString &section) const;
     Section &obtain(const QString &section);
 

@@ -1,0 +1,108 @@
+// Loading and saving a data file of 5,000 person records, the size of a large
+// address book kept for years.
+#include "platform/ini.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// Records as the record editor writes them: every key present, most of them short
+// or empty, some contact data and a note.
+kx::IniDocument fiveThousandRecords() {
+    kx::IniDocument doc;
+    for (int n = 1; n <= 5000; ++n) {
+        const QString s = QString::number(n);
+        auto put = [&](const char *key, const QString &value) { doc.writeString(s, QString::fromLatin1(key), value); };
+        put("jm", QStringLiteral("Jaroslava"));
+        put("pr", QStringLiteral("Nováková-Dvořáčková"));
+        put("ni", QString());
+        put("em", QStringLiteral("jaroslava.novakova%1@example.org").arg(n));
+        put("e2", QString());
+        put("tl", QStringLiteral("+420 601 234 %1").arg(n % 1000, 3, 10, QLatin1Char('0')));
+        for (const char *k : {"t2", "mo", "fa"})
+            put(k, QString());
+        put("zv", QStringLiteral("0"));
+        put("au", QStringLiteral("Na Příkopě %1").arg(n % 200));
+        put("am", QStringLiteral("Česká Třebová"));
+        put("ap", QStringLiteral("560 02"));
+        put("ti", QStringLiteral("Ing."));
+        put("ka", QString::number(n % 5));
+        put("pz", QStringLiteral("Zavolat před svátkem\\nPřinést květiny\\n"));
+        put("jn", QStringLiteral("0"));
+        put("dn", QString::number(1 + n % 28));
+        put("mn", QString::number(1 + n % 12));
+        put("rn", QString::number(1940 + n % 70));
+        put("ds", QString::number(1 + (n * 7) % 28));
+        put("ms", QString::number(1 + (n * 5) % 12));
+        for (const char *k : {"dp", "mp", "dx", "mx", "dj", "mj", "ud", "dj2", "mj2", "ud2"})
+            put(k, QString());
+        for (const char *k : {"rp", "rx", "rj", "rj2"})
+            put(k, QStringLiteral("999"));
+        put("nn", QStringLiteral("1"));
+        put("un", QStringLiteral("7"));
+        put("ss", QStringLiteral("1"));
+        put("us", QStringLiteral("3"));
+        for (const char *k : {"pp", "jj", "xx", "jj2"})
+            put(k, QStringLiteral("0"));
+        put("x2", QStringLiteral("15.12.2026"));
+    }
+    doc.writeInteger(QStringLiteral("pocet"), QStringLiteral("pocet"), 5000);
+    return doc;
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("data.ini"));
+    Fixture() { fiveThousandRecords().save(path); }
+};
+
+Fixture &fixture() {
+    static Fixture f;
+    return f;
+}
+
+void BM_LoadDataFile5000(benchmark::State &state) {
+    const QString path = fixture().path;
+    for (auto _ : state) {
+        kx::IniDocument doc;
+        doc.load(path);
+        benchmark::DoNotOptimize(doc.readInteger(QStringLiteral("pocet"), QStringLiteral("pocet"), 0));
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
+}
+BENCHMARK(BM_LoadDataFile5000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveDataFile5000(benchmark::State &state) {
+    const QString path = fixture().path;
+    kx::IniDocument doc;
+    doc.load(path);
+    for (auto _ : state) {
+        doc.writeString(QStringLiteral("1"), QStringLiteral("y2"), QString::number(state.iterations()));
+        benchmark::DoNotOptimize(doc.save());
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
+}
+BENCHMARK(BM_SaveDataFile5000)->Unit(benchmark::kMillisecond);
+
+// The save without the flush to disk: what the program itself spends.
+void BM_SerializeDataFile5000(benchmark::State &state) {
+    kx::IniDocument doc;
+    doc.load(fixture().path);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc.serialize());
+}
+BENCHMARK(BM_SerializeDataFile5000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
