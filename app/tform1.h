@@ -1,6 +1,7 @@
 #pragma once
 // The main window and the program's run state. Its methods live in several files
 // of app/, one per concern; each concern keeps its declarations in its own block.
+#include "app/engine.h"
 #include "app/panel.h"
 
 #include <QDate>
@@ -58,6 +59,25 @@ public:
     QString startArgument2;
 
     // ---- reminder engine (tform1_oslava.cpp) ----
+    // The reminder engine; every run rebuilds tabulkaoslav and saves data.ini.
+    //  (false, false, false) the current reminders: Form4, or Form8 at an autostart
+    //                        with nothing due, or a message;
+    //  (true, true, false)   the silent rebuild for aktualizuj;
+    //  (true, false, true)   list mode for the date-sorted list, filtered by seznamfiltr.
+    void Oslava(bool zobrazitvse, bool ticho, bool seznam);
+    // The current reminders of an "s" start: creates Form4, runs the engine in
+    // start-up mode, frees the window. False when the user ended the program
+    // from the reminder windows (the data are saved; do not show the main window).
+    bool upozorneniPriStartu();
+    // The command "Aktuální upozornění" (also run by the timer's first display).
+    void Spustit1Click();
+    // Started with "s" and not yet opened: the reminders honour the autostart stops.
+    bool autostartPhase() const;
+    // The date-sorted list's filter, set by that list before its list-mode run.
+    kx::ListFilter seznamfiltr;
+    // Set when the autostart windows end the program; the engine ends it
+    // (ukoncitprogram) once it has saved.
+    bool konecprogramu = false;
 
     // ---- main timer (tform1_timer.cpp) ----
     QTimer *Timer1 = nullptr;

@@ -1,0 +1,39 @@
+#pragma once
+// Shown at an autostart when nothing is due: counts down and then ends the
+// program, unless the user opens it.
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// Seconds left in the countdown.
+extern int zbyvajicisekundy;
+
+class TForm8 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm8(QWidget *parent = nullptr);
+    ~TForm8() override;
+
+    QLabel *Label1, *Label2, *Label3;
+    QPushButton *Button1; // open the program
+    QPushButton *Button2; // cancel (default)
+    QTimer *Timer1;
+
+    // Starts the countdown from the Timeout text (7 seconds when it is empty or no number).
+    void start(const QString &timeoutText);
+    void Timer1Timer();
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    void cancelAction();
+    bool finished_ = false;
+};
+
+extern TForm8 *Form8;
