@@ -247,6 +247,8 @@ private:
     void openRecordOfRow(int row);
     // Opens record number n (record rows) or task n (the task row).
     void openRowEntry(int row, int n);
+    // The task editor for a new task (0) or for task number task; a change refreshes the window.
+    void openTaskEditor(int task);
     void openOriginOfName(QLabel *label);
     bool minimisesOnEsc() const;
     QHash<const QAction *, std::function<void()>> commands_;

@@ -9,8 +9,10 @@
 #include "platform/clock.h"
 #include "platform/messageboxes.h"
 #include "records/dates.h"
+#include "records/handover.h"
 #include "records/slovnik.h"
 #include "records/tform2.h"
+#include "records/tform26.h"
 #include "texts/settings.h"
 #include "texts/tform11.h"
 #include "texts/uitexty.h"
@@ -42,6 +44,11 @@ void TForm1::bindCommands() {
         if (!a->menu())
             a->setEnabled(false);
 
+    setCommand(Pidatjmno1, [this] { Pidatjmno1Click(); });
+    setCommand(Editovatjmno1, [this] { Editovatjmno1Click(); });
+    setCommand(Vymazatjmno1, [this] { Vymazatjmno1Click(); });
+    setCommand(Pidatjinupozornn1, [this] { openTaskEditor(0); });
+    setCommand(Spustit1, [this] { Spustit1Click(); });
     setCommand(mini1, [this] { mini1Click(); });
     setCommand(exit1, [this] { exit1Click(); });
     setCommand(Hledatpodlejmna1, [this] { ::Hledatpodlejmna1Click(this); });
@@ -185,8 +192,31 @@ void TForm1::Panel1MouseMove() {
 // Opening the record or task a row shows.
 
 void TForm1::openRowEntry(int row, int n) {
-    Q_UNUSED(row);
-    Q_UNUSED(n);
+    if (row == kx::TaskRow) {
+        openTaskEditor(n);
+        return;
+    }
+    editace = 1;
+    mazani = 0;
+    bla(n - 1, this);
+    editace = 0;
+}
+
+void TForm1::openTaskEditor(int task) {
+    // A new task (0) or task number task, opened from the main window.
+    editace = task > 0 ? 1 : 0;
+    if (task > 0)
+        cisloukolu = task;
+    {
+        TForm26 editor(this);
+        if (task > 0)
+            editor.Label5->setText(QStringLiteral("1")); // opened from the main window's task row
+        editor.exec();
+    }
+    if (ukolzmenen == 1)
+        aktualizuj();
+    ukolzmenen = 0;
+    editace = 0;
 }
 
 // ---------------------------------------------------------------------------

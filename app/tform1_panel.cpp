@@ -4,10 +4,8 @@
 
 #include "app/engine.h"
 #include "app/panel.h"
-#include "platform/clock.h"
 #include "records/datafile.h"
 #include "texts/barvy.h"
-#include "texts/settings.h"
 
 #include <QAction>
 #include <QLabel>
@@ -35,20 +33,6 @@ kx::ColorValue rowColour(int row) {
     }
 }
 
-// The event table of every flagged event, built silently.
-void rebuildEventTable() {
-    kx::EngineInput in;
-    in.doc = dataini;
-    in.today = kx::Clock::today();
-    in.mode = kx::EngineMode::Silent;
-    const QString leads = nastaveni(QStringLiteral("Default"));
-    if (!leads.isEmpty())
-        in.settings.defaultLeads = leads;
-    kx::EngineResult result = kx::runEngine(in);
-    tabulkaoslav = std::move(result.rows);
-    pocetoslav = int(tabulkaoslav.size());
-}
-
 } // namespace
 
 void TForm1::aktualizuj() {
@@ -64,7 +48,7 @@ void TForm1::aktualizuj() {
         l->adjustSize();
 
     // Every flagged event, whatever its advance notice, silently.
-    rebuildEventTable();
+    Oslava(true, true, false);
 
     std::vector<kx::PanelEvent> table;
     table.reserve(tabulkaoslav.size());

@@ -9,6 +9,8 @@
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
 #include "records/dates.h"
+#include "records/handover.h"
+#include "records/tform26.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -384,4 +387,49 @@ TEST_F(MainWindow, PressingThePanelsLowersThemUntilRelease) {
                         Qt::NoModifier);
     QApplication::sendEvent(w.Label3, &release);
     EXPECT_EQ(w.Panel1->frameShadow(), QFrame::Raised);
+}
+
+namespace {
+
+// What a modal window opened by a click showed, read while it is open; it is then closed.
+struct ModalSeen {
+    QString name;
+    int record = 0;
+    int task = 0;
+    QString mark;
+};
+
+void closeNextModal(ModalSeen &seen) {
+    QTimer::singleShot(0, [&seen] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        seen.name = w->objectName();
+        seen.record = upravovanyzaznam;
+        seen.task = cisloukolu;
+        if (auto *t = qobject_cast<TForm26 *>(w))
+            seen.mark = t->Label5->text();
+        w->close();
+    });
+}
+
+} // namespace
+
+TEST_F(MainWindow, ClickingANameOpensTheRecordOrTaskTheRowShows) {
+    writeData(mwtest::kFixture);
+    TForm1 &w = open();
+    ModalSeen seen;
+    closeNextModal(seen);
+    click(w.Label29); // Josef Dvořák, record 3
+    EXPECT_EQ(seen.name, "Form7");
+    EXPECT_EQ(seen.record, 3);
+    EXPECT_EQ(editace, 0);
+
+    w.posunradky(); // the task row shows its second task, Zubař (task 1)
+    ModalSeen task;
+    closeNextModal(task);
+    click(w.Label37);
+    EXPECT_EQ(task.name, "Form26");
+    EXPECT_EQ(task.task, 1);
+    EXPECT_EQ(task.mark, "1");
 }
