@@ -35,11 +35,10 @@ int main(int argc, char **argv) {
     pending::vytvorForm34(w);
     w.programotevren = false;
 
-    if (w.startArgument1 == QLatin1String("s")) {
-        pending::upozornenipostartu(w);
-        if (w.ukoncuje)
-            return 0;
-    }
+    // The current reminders before the main window; ending the program from them
+    // shows no window at all.
+    if (w.startArgument1 == QLatin1String("s") && (!w.upozorneniPriStartu() || w.ukoncuje))
+        return 0;
     if (w.startArgument1 == QLatin1String("u")) {
         // The timer and the data must run while the window stays minimised.
         w.setWindowState(Qt::WindowMinimized);

@@ -2,20 +2,15 @@
 
 namespace pending {
 
-void prvnitik(TForm1 &) {}                                // main timer
 void nastav_slunce_mesic(TForm1 &, const QDateTime &) {} // sun and moon times
 void prvninaplnenirychlehospousteni() {}                  // quick launch, first fill
 void nactitoolbar(TForm1 &) {}                            // quick-launch buttons
 void nejblbudik(TForm1 &, int) {}                         // alarm clock
 void prectibudik(TForm1 &) {}                             // alarm clock
 void odemknipristartu(TForm1 &) {}                        // password lock
-void zmenjazyk(TForm1 &) {}                               // UI texts onto the windows
-void prectibarvy() {}                                     // display colours
-void zmennapisy(TForm1 &) {}                              // edition texts
 void prectihledani() {}                                   // record search options
 bool outlookimport(TForm1 &) { return false; }            // Outlook contact import
 void vytvorForm14(TForm1 &) {}                            // all-records list
 void vytvorForm34(TForm1 &) {}                            // search options window
-void upozornenipostartu(TForm1 &) {}                      // reminder engine at an autostart
 
 } // namespace pending

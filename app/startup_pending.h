@@ -9,10 +9,6 @@ class TForm1;
 
 namespace pending {
 
-// The main timer: the one tick run inside FormCreate, limited to the clock
-// labels, the rotation reset and the first check of timed launches (no midnight
-// refresh: data and tables do not exist yet).
-void prvnitik(TForm1 &form);
 // Sun and moon: today's times into the main window (nastav_slunce_mesic, mode 0).
 void nastav_slunce_mesic(TForm1 &form, const QDateTime &when);
 // Quick launch: the first fill of the list while the key Software\Vrok\rs38 is missing.
@@ -25,13 +21,6 @@ void prectibudik(TForm1 &form);
 // Password lock: the unlock dialog Form42, shown modally and freed. Its "end the
 // program" calls TForm1::ukoncitprogram().
 void odemknipristartu(TForm1 &form);
-// The UI texts applied to the main window, Form2 and Form34 (zmenjazyk), which
-// ends with the edition texts.
-void zmenjazyk(TForm1 &form);
-// The display colours barva1..7 into memory (prectibarvy).
-void prectibarvy();
-// Edition texts of the main window (zmennapisy).
-void zmennapisy(TForm1 &form);
 // Search options into Form34 (prectihledani).
 void prectihledani();
 // Outlook contacts into outlook.ini; false when there were none to read.
@@ -40,10 +29,5 @@ bool outlookimport(TForm1 &form);
 // options Form34.
 void vytvorForm14(TForm1 &form);
 void vytvorForm34(TForm1 &form);
-// The autostart reminders of an "s" start: create Form4, run TForm1::Oslava with
-// show-all off, silent off and list mode off (shows Form4 modally or the
-// countdown Form8), free Form4. Their ending of the program calls
-// TForm1::ukoncitprogram().
-void upozornenipostartu(TForm1 &form);
 
 } // namespace pending

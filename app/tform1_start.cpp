@@ -15,9 +15,11 @@
 #include "records/tasks.h"
 #include "records/tform2.h"
 #include "texts/autostart.h"
+#include "texts/barvy.h"
 #include "texts/jazyk.h"
 #include "texts/settings.h"
 #include "texts/uitexty.h"
+#include "texts/zmenjazyk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -129,7 +131,7 @@ void TForm1::FormCreate() {
     otevridata(this);
     zjistisvatky();
     napisuvodnisvatky();
-    pending::prectibarvy();
+    prectibarvy();
     if (jecasnaprevodukolu())
         aktualizujukoly(0);
 
@@ -157,10 +159,12 @@ void TForm1::FormCreate() {
 
 void TForm1::FormShow() {
     // 1.-2. The texts on the first show, the today header and the edition texts.
-    if (BitBtn2 && BitBtn2->text() == QLatin1String("2"))
-        pending::zmenjazyk(*this);
+    if (BitBtn2 && BitBtn2->text() == QLatin1String("2")) {
+        zmenjazyk(this, Form2, nullptr); // the search options window comes with its own part
+        zmennapisy();
+    }
     napisuvodnisvatky();
-    pending::zmennapisy(*this);
+    zmennapisy();
 
     // 3.-4. Leftovers of a former installation, from the program folder only. The
     // former edition's uninstall entry and shortcuts have no counterpart here.

@@ -82,9 +82,10 @@ TEST_F(Startup, AFreshUserGetsTheSettingsTheAutostartEntryAndTheFolders) {
 
 TEST_F(Startup, TheFirstStartWithDataBacksItUpAtOnce) {
     home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(kData));
+    const QByteArray before = home.readProgramFile(QStringLiteral("data.ini"));
     auto w = start();
-    EXPECT_EQ(home.readProgramFile(QStringLiteral("backup/backupnew1.ini")),
-              home.readProgramFile(QStringLiteral("data.ini")));
+    // The copy is the file as the start found it (the engine may rewrite data.ini later).
+    EXPECT_EQ(home.readProgramFile(QStringLiteral("backup/backupnew1.ini")), before);
 }
 
 TEST(BackupRotation, CountsStartsAndCopiesEveryFortieth) {
