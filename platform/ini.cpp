@@ -114,6 +114,11 @@ void IniDocument::parse(const QByteArray &bytes) {
                                &sections_[size_t(previousIndex)] != current
                            ? &sections_[size_t(previousIndex)]
                            : nullptr;
+            // Sized like the section before, so growing it costs no reallocations.
+            if (previous && current->entries.empty()) {
+                current->entries.reserve(previous->entries.size());
+                current->index.reserve(qsizetype(previous->entries.size()));
+            }
             continue;
         }
         if (!current)
