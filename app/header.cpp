@@ -180,6 +180,9 @@ HeaderLists readHeaderLists(const QDate &today, int language) {
     if (language == 3)
         l.onThisDay = readFileDay(onThisDayFileName(language), today.month(), today.day(), false);
     l.almanac = readFileDay(almanacFileName(language), today.month(), today.day(), false);
+    l.haveSayings = !findDataFile(sayingsFileName(language)).isEmpty();
+    l.haveOnThisDay = !findDataFile(onThisDayFileName(language)).isEmpty();
+    l.haveAlmanac = !findDataFile(almanacFileName(language)).isEmpty();
     return l;
 }
 

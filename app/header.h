@@ -72,6 +72,8 @@ struct HeaderLists {
     QStringList monthSayings; // the month's lines
     QStringList onThisDay;    // on-this-day lines (Polish interface)
     QStringList almanac;      // almanac lines of the day
+    // Which of the files are installed at all (the lines of a missing file are not shown).
+    bool haveSayings = false, haveOnThisDay = false, haveAlmanac = false;
 };
 
 struct HeaderView {

@@ -26,7 +26,7 @@ TForm1 *Form1 = nullptr;
 namespace {
 
 // Fixed layout of the window; the labels of a row are laid out from their texts.
-constexpr int kWindowWidth = 800;
+constexpr int kMinWindowWidth = 800;
 constexpr int kPanel3Top = 74;
 constexpr int kPanel3Height = 306;
 constexpr int kButtonsTop = kPanel3Top + kPanel3Height + 6;
@@ -237,11 +237,11 @@ void TForm1::buildToolBar() {
          {&ToolButton66, "ToolButton66", adresa1, "address-book-new", "@", brown},
          {&ToolButton6, "ToolButton6", Vyhledvn1, "edit-find", "?", blue}},
         {{&ToolButton5, "ToolButton5", Hledatpodlejmna1, "system-search", "\u2665", red},
-         {&ToolButton67, "ToolButton67", pranostiky1, "", "\u2601", blue},
-         {&ToolButton42, "ToolButton42", sluncemesic1, "", "\u2600", brown},
+         {&ToolButton67, "ToolButton67", pranostiky1, "weather-few-clouds-symbolic", "\u2601", blue},
+         {&ToolButton42, "ToolButton42", sluncemesic1, "weather-clear-symbolic", "\u2600", brown},
          {&ToolButton68, "ToolButton68", kalendarium1, "accessories-dictionary", "\u2709", brown},
          {&ToolButton29, "ToolButton29", Pvodjmen1, "help-faq", "\u2139", green},
-         {&ToolButton4, "ToolButton4", Budk1, "", "\u23f0", red}},
+         {&ToolButton4, "ToolButton4", Budk1, "alarm-symbolic", "\u25f7", red}},
         {{&ToolButton12, "ToolButton12", Obecnnastaven1, "preferences-system", "\u2699", grey},
          {&ToolButton30, "ToolButton30", Nastavenbarev1, "preferences-desktop-theme", "\u25d1", brown},
          {&ToolButton8, "ToolButton8", Spoutnprogramu1, "system-run", "\u25b6", green}},
@@ -282,6 +282,10 @@ void TForm1::buildToolBar() {
 }
 
 void TForm1::buildPanels() {
+    // As wide as the toolbar, so that no button is cut and no strip is left empty.
+    const int kWindowWidth = qMax(kMinWindowWidth, ToolBar1->sizeHint().width() + 4);
+    const int rightBoxLeft = kWindowWidth - 8 - 8 - 232;
+    const int headerTextWidth = rightBoxLeft - 10 - 12;
     QWidget *central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));
     central->setFixedSize(kWindowWidth, kCentralHeight);
@@ -324,14 +328,15 @@ void TForm1::buildPanels() {
     Label21->clear();
     Label21->hide();
     const QFont clockFont = plainFont(22, true);
-    Label22 = label(Panel1, "Label22", 630, 12, clockFont);
+    const int clockLeft = kWindowWidth - 8 - 62 - 110;
+    Label22 = label(Panel1, "Label22", clockLeft, 12, clockFont);
     Label22->setText(QStringLiteral("0"));
     Label22->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label22->setFixedWidth(44);
-    Label23 = label(Panel1, "Label23", 676, 10, clockFont);
+    Label23 = label(Panel1, "Label23", clockLeft + 46, 10, clockFont);
     Label23->setText(QStringLiteral(":"));
     Label23->adjustSize();
-    Label24 = label(Panel1, "Label24", 686, 12, clockFont);
+    Label24 = label(Panel1, "Label24", clockLeft + 56, 12, clockFont);
     Label24->setText(QStringLiteral("00"));
     Label24->adjustSize();
     for (QLabel *l : {Label22, Label23, Label24})
@@ -369,19 +374,19 @@ void TForm1::buildPanels() {
     Label39 = label(Panel3, "Label39", 10, 94, normal);
     Label39->setWordWrap(true);
     Label39->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label39->setFixedSize(536, 32);
+    Label39->setFixedSize(headerTextWidth, 32);
     Label39->clear();
     Label44 = label(Panel3, "Label44", 10, 128, normal);
     Label45 = label(Panel3, "Label45", 10, 147, normal);
     for (QLabel *l : {Label44, Label45}) {
-        l->setFixedSize(536, 17);
+        l->setFixedSize(headerTextWidth, 17);
         l->clear();
         setColour(l, QColor(0x00, 0x50, 0x00));
     }
 
     GroupBox3 = new QGroupBox(Panel3);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    GroupBox3->setGeometry(552, 4, 232, 80);
+    GroupBox3->setGeometry(rightBoxLeft, 4, 232, 80);
     GroupBox3->setTitle(QStringLiteral("GroupBox3"));
     Label46 = label(GroupBox3, "Label46", 10, 20, normal);
     Label46->setText(QStringLiteral("min: "));
@@ -402,7 +407,7 @@ void TForm1::buildPanels() {
 
     GroupBox2 = new QGroupBox(Panel3);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setGeometry(552, 86, 232, 80);
+    GroupBox2->setGeometry(rightBoxLeft, 86, 232, 80);
     GroupBox2->setTitle(QStringLiteral("GroupBox2"));
     ListBox1 = new QListWidget(GroupBox2);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -437,6 +442,9 @@ void TForm1::buildPanels() {
     Label14 = label(GroupBox1, "Label14", 140, 62, bold);
     for (QLabel *l : {Label8, Label7, Label9, Label6, Label11, Label14, Label25, Label26})
         l->setCursor(Qt::PointingHandCursor);
+    // The captions get their texts with the language, after this: room for the longest.
+    for (QLabel *l : {Label8, Label9, Label25, Label11})
+        l->setFixedWidth(126);
 
     // The five nearest-event rows: row label, name (clickable, in the kind's colour), details.
     const std::array<std::array<const char *, 3>, kx::PanelRowCount> rowNames{{

@@ -10,6 +10,7 @@
 #include "texts/uitexty.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 
@@ -32,20 +33,32 @@ void placeAfter(QLabel *label, const QLabel *before, int gap, int y) {
     label->move(before->x() + before->width() + gap, y);
 }
 
-void showDay(const kx::DayNamesView &v, QLabel *caption, QLabel *names, QLabel *holiday, int namesY) {
+// Long lists of names (Polish days have many) get a smaller face rather than run off the panel.
+void fitWidth(QLabel *label, int pointSize, int available) {
+    QFont f = label->font();
+    f.setPointSize(pointSize);
+    label->setFont(f);
+    label->adjustSize();
+    while (label->width() > available && f.pointSize() > 8) {
+        f.setPointSize(f.pointSize() - 1);
+        label->setFont(f);
+        label->adjustSize();
+    }
+}
+
+void showDay(const kx::DayNamesView &v, QLabel *caption, QLabel *names, QLabel *holiday, int namesY,
+             int namesPointSize, int right) {
     caption->adjustSize();
     names->setText(v.names);
     placeAfter(names, caption, 10, namesY);
+    fitWidth(names, namesPointSize, right - names->x());
     names->setToolTip(v.hint);
     names->setCursor(v.clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
     caption->setVisible(v.namesVisible);
     names->setVisible(v.namesVisible);
     if (v.holidayVisible) {
-        QFont f = holiday->font();
-        f.setPointSize(v.holidayPointSize);
-        holiday->setFont(f);
         holiday->setText(v.holidayLine);
-        holiday->adjustSize();
+        fitWidth(holiday, v.holidayPointSize, right - holiday->x());
     }
     holiday->setVisible(v.holidayVisible);
 }
@@ -73,7 +86,8 @@ void TForm1::napisuvodnisvatky() {
         meaning = z->vyznam;
         return true;
     };
-    const kx::HeaderView v = kx::todayHeader(src, kx::readHeaderLists(today, cislojazyka));
+    const kx::HeaderLists lists = kx::readHeaderLists(today, cislojazyka);
+    const kx::HeaderView v = kx::todayHeader(src, lists);
     // The rest of the program reads this year's holidays.
     if (rokvelikonoc != today.year())
         zjistivelikonoce(today.year());
@@ -89,6 +103,8 @@ void TForm1::napisuvodnisvatky() {
     const QString tpltexPath = kx::findDataFile(QStringLiteral("tpltex.ini"));
     if (!tpltexPath.isEmpty())
         tpltex.load(tpltexPath);
+    // Without the file there are no records to show, only empty units.
+    GroupBox3->setVisible(!tpltexPath.isEmpty());
     const kx::TemperatureTexts t = kx::temperatureTexts(kx::temperatureRecord(tpltex, today));
     Label47->setText(t.low);
     Label48->setText(t.lowNote);
@@ -112,6 +128,7 @@ void TForm1::napisuvodnisvatky() {
 
     ListBox1->clear();
     ListBox1->addItems(v.almanac);
+    GroupBox2->setVisible(lists.haveAlmanac);
 
     // Language layout: the Polish interface shows the on-this-day line above the
     // sayings and has no origin-of-names and program-functions items.
@@ -124,11 +141,18 @@ void TForm1::napisuvodnisvatky() {
     Label45->move(Label45->x(), polish ? kSayingsFirstTop : kSayingsSecondTop);
     Label44->move(Label44->x(), polish ? kSayingsSecondTop : kSayingsFirstTop);
 
+    // The lines of a collection that is not installed stay away altogether.
+    Label44->setVisible(lists.haveSayings);
+    Label45->setVisible(polish ? lists.haveOnThisDay : lists.haveSayings);
+
+    // The header's text runs up to the boxes on the right, or to the panel's edge without them.
+    const int right = GroupBox2->isHidden() && GroupBox3->isHidden() ? Panel3->width() - 12 : GroupBox3->x() - 12;
+    Label39->setFixedWidth(right - Label39->x());
     Label39->setText(v.comingDays);
     Label39->setVisible(!v.comingDays.isEmpty());
 
-    showDay(v.tomorrow, Label17, Label15, Label28, Label17->y() - 4);
-    showDay(v.today, Label4, Label5, Label27, Label4->y() - 6);
+    showDay(v.tomorrow, Label17, Label15, Label28, Label17->y() - 4, 12, right);
+    showDay(v.today, Label4, Label5, Label27, Label4->y() - 6, 16, right);
 }
 
 void TForm1::posunpranostiky() {

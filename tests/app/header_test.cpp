@@ -4,6 +4,7 @@
 
 #include "mainwindow_fixture.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 
@@ -183,6 +184,7 @@ TEST_F(Header, TemperatureFileBesideTheProgramFillsTheRecords) {
     EXPECT_EQ(w.Label48->text(), "°C (1879)");
     EXPECT_EQ(w.Label48->x(), w.Label47->x() + w.Label47->width() + 2);
     EXPECT_EQ(w.Label55->text(), "0,1 °C");
+    EXPECT_FALSE(w.GroupBox3->isHidden());
 }
 
 TEST_F(Header, SayingsSurviveARefreshAndRepeatedHeadersDoNotPileUp) {
@@ -212,11 +214,23 @@ TEST_F(Header, SayingsSurviveARefreshAndRepeatedHeadersDoNotPileUp) {
     EXPECT_EQ(w.Label45->text(), "Pranostiky pro tento měsíc: --");
 }
 
-TEST_F(Header, WithoutSayingFilesTheLinesShowTheirEmptyForms) {
+TEST_F(Header, CollectionsThatAreNotInstalledAreNotShown) {
     TForm1 &w = open();
+    EXPECT_TRUE(w.Label44->isHidden());
+    EXPECT_TRUE(w.Label45->isHidden());
+    EXPECT_TRUE(w.GroupBox2->isHidden());
+    EXPECT_TRUE(w.GroupBox3->isHidden());
+    // A sayings file with nothing for the day: the lines show their empty forms.
+    home.writeProgramFile(QStringLiteral("prnstk.ini"), QStringLiteral("[0101]\n1=Jinak\n"));
+    home.writeProgramFile(QStringLiteral("klndrm.ini"), QStringLiteral("[1215]\n1=Událost\n"));
+    w.napisuvodnisvatky();
+    EXPECT_FALSE(w.Label44->isHidden());
+    EXPECT_FALSE(w.Label45->isHidden());
     EXPECT_EQ(w.Label44->text(), "Pranostiky pro dnešní den: --");
     EXPECT_EQ(w.Label45->text(), "Pranostiky pro tento měsíc: --");
-    EXPECT_EQ(w.ListBox1->count(), 0);
+    EXPECT_FALSE(w.GroupBox2->isHidden());
+    ASSERT_EQ(w.ListBox1->count(), 1);
+    EXPECT_EQ(w.ListBox1->item(0)->text(), "Událost");
 }
 
 TEST_F(Header, PolishLayoutShowsOnThisDayAboveTheSayings) {
@@ -235,4 +249,13 @@ TEST_F(Header, PolishLayoutShowsOnThisDayAboveTheSayings) {
     EXPECT_TRUE(w.Pvodjmen1->isVisible());
     EXPECT_TRUE(w.OKalvorixnaPC1->isVisible());
     EXPECT_LT(w.Label44->y(), w.Label45->y());
+}
+
+TEST_F(Header, ALongListOfNamesStaysWithinThePanel) {
+    kalendarjmen[slotdne(15, 12)] =
+        QStringLiteral("Celina, Iga, Ignacy, Krystiana, Nina, Wolimir, Żegota, Walerian, Maksymilian, Bartłomiej");
+    TForm1 &w = open();
+    EXPECT_LE(w.Label5->x() + w.Label5->width(), w.Panel3->width());
+    EXPECT_LT(w.Label5->font().pointSize(), 16);
+    zjistisvatky();
 }
