@@ -4,6 +4,7 @@
 #include "platform/folders.h"
 #include "platform/ini.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +28,17 @@ QString RegistryStore::filePath() const { return configHome() + QLatin1String("/
 void RegistryStore::reload() {
     d->doc.load(filePath());
     lastSaveOk_ = true;
+    damagedCopy_.clear();
+    if (d->doc.protectsDamagedFile()) {
+        // A settings file that is not text is kept under another name and the
+        // settings start afresh, so that they can be stored again.
+        const QString kept = filePath() + QStringLiteral(".damaged-") +
+                             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        if (QFile::rename(filePath(), kept)) {
+            damagedCopy_ = kept;
+            d->doc.releaseDamagedFile();
+        }
+    }
 }
 
 void RegistryStore::save() {

@@ -28,6 +28,9 @@ public:
     QStringList subKeys(const QString &key) const; // direct children, names only
     // False when the last save failed.
     bool lastSaveOk() const { return lastSaveOk_; }
+    // Where a settings file that could not be read was put aside at the last
+    // reload (empty when none was).
+    const QString &damagedCopy() const { return damagedCopy_; }
 
 private:
     RegistryStore();
@@ -36,6 +39,7 @@ private:
     struct Impl;
     Impl *d;
     bool lastSaveOk_ = true;
+    QString damagedCopy_;
 };
 
 // A registry object with a current key, as the windows use it: open a key, read

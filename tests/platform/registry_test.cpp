@@ -3,6 +3,7 @@
 
 #include "support/testenv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -119,6 +120,27 @@ TEST_F(RegistryStoreTest, TheDesktopFileComesBackWithTheEntryAndGoesWithItsKey) 
     reg.writeString(kx::kRunKey, QStringLiteral("Other"), QStringLiteral("x"));
     reg.deleteKey(kx::kRunKey);
     EXPECT_FALSE(QFileInfo::exists(desktop));
+}
+
+TEST_F(RegistryStoreTest, ADamagedSettingsFileIsKeptAsideAndSettingsWorkAgain) {
+    QDir().mkpath(QFileInfo(reg.filePath()).absolutePath());
+    QByteArray garbage("[Software\\Vrok]\r\nLang=");
+    garbage.append("\0\x01\x02", 3);
+    {
+        QFile f(reg.filePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(garbage);
+    }
+    reg.reload();
+    ASSERT_FALSE(reg.damagedCopy().isEmpty());
+    QFile kept(reg.damagedCopy());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), garbage);
+    reg.writeString(kVrok, QStringLiteral("Lang"), QStringLiteral("2"));
+    EXPECT_TRUE(reg.lastSaveOk());
+    reg.reload();
+    EXPECT_EQ(reg.readString(kVrok, QStringLiteral("Lang")), QStringLiteral("2"));
+    EXPECT_TRUE(reg.damagedCopy().isEmpty());
 }
 
 TEST(DesktopExecQuoting, ReadsBackAsTheSameArgument) {
