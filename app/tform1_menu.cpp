@@ -238,6 +238,10 @@ void TForm1::zmennapisy() {
     RxTrayIcon1->setToolTip(product);
     // The desktop adds the application's name to window titles unless they end
     // with it: with the version in it, the main caption does not read it twice.
-    QApplication::setApplicationDisplayName(uitexty[468] + QLatin1Char(' ') + kx::kProgramVersion);
-    setWindowTitle(uitexty[468] + QLatin1Char(' ') + kx::kProgramVersion);
+    const QString caption = uitexty[468] + QLatin1Char(' ') + kx::kProgramVersion;
+    QApplication::setApplicationDisplayName(caption);
+    // The title bar takes the name at the time the title is set: set it anew.
+    if (windowTitle() == caption)
+        setWindowTitle(QString());
+    setWindowTitle(caption);
 }

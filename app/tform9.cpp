@@ -89,8 +89,16 @@ TForm9::TForm9(QWidget *parent) : QDialog(parent) {
         Label17->move(24, 194);
         Label2->move(24, 212);
     }
-    for (QLabel *l : {Label8, Label9, Label11, Label4, Label7, Label17})
-        l->setWordWrap(false);
+    // The panel ends below its last line.
+    int bottom = 0;
+    for (QLabel *l : {Label16, Label8, Label9, Label11, Label4, Label7, Label6, Label17, Label2})
+        if (!l->isHidden())
+            bottom = qMax(bottom, l->y() + l->height());
+    int widest = 0;
+    for (QLabel *l : Panel1->findChildren<QLabel *>())
+        if (!l->isHidden())
+            widest = qMax(widest, l->x() + l->width());
+    Panel1->setFixedSize(qMax(420, widest + 24), bottom + 24);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
