@@ -434,8 +434,8 @@ void TForm4::editClick() {
     }
     const int record = row->number;
     ulozeno = 0;
-    if (kx::reminderWindowHooks().editRecord)
-        kx::reminderWindowHooks().editRecord(record - 1, this);
+    mazani = 0;
+    TForm1::bla(record - 1, this);
     if (ulozeno == 1)
         rerunEngine();
 }

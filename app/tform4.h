@@ -61,7 +61,6 @@ QString eventNameText(const QString &rowKind);
 // Windows of other parts that the current reminders open; each may be left
 // empty, and the command then does nothing.
 struct ReminderWindowHooks {
-    std::function<void(int recordIndex, QWidget *caller)> editRecord; // the record editor (TForm1::bla)
     std::function<void(int record)> openPhoto;                         // the photo window (TForm1::openfoto)
     std::function<void(const QString &number, const QString &name)> dial; // dialling (TForm1::zavolej)
     std::function<void()> lockDialog; // the password lock (Form42), shown first while locked

@@ -308,6 +308,31 @@ TEST_F(ReminderWindows, ATaskRowOffersNoStopMailDialOrPhoto) {
     EXPECT_FALSE(photo);
 }
 
+TEST_F(ReminderWindows, DeletingTheLastShownReminderClosesTheWindowAndReports) {
+    writeData("[pocet]\npocet=1\n[1]\njm=Ivo\npr=Dub\ndn=15\nmn=12\nrn=1980\nnn=1\nun=7\n"
+              "[jine]\njine=1\n[j1]\ndd=15\nmm=12\nyy=2026\npr=0\ntx=Zubař\npe=0\n");
+    TForm1 &w = open();
+    answerYes();
+    int linesAfterTask = -1;
+    bool stillOpen = true;
+    whenForm4Shown([&](TForm4 &f) {
+        f.ListBox1->setCurrentRow(1); // the task
+        f.Button4->click();
+        linesAfterTask = f.ListBox1->count();
+        f.ListBox1->setCurrentRow(0);
+        f.Button4->click();
+        stillOpen = f.isVisible();
+    });
+    w.Spustit1Click();
+    EXPECT_EQ(linesAfterTask, 1);
+    EXPECT_FALSE(stillOpen);
+    EXPECT_TRUE(logged(489));
+    EXPECT_TRUE(logged(331));
+    EXPECT_EQ(stored("pocet", "pocet"), "0");
+    EXPECT_EQ(stored("jine", "jine"), "0");
+    EXPECT_EQ(otevreneupozorneni, 0);
+}
+
 TEST(RecordLinks, AddressesArePercentEncodedIntoOneUrl) {
     const QUrl mail = kx::mailUrl("jana?cc=x@y.cz&subject=Hi@example.cz");
     EXPECT_EQ(mail.scheme(), "mailto");
