@@ -79,6 +79,11 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
             RxTrayIcon1Click();
     });
 
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationInactive)
+            AppEvents1Deactivate();
+    });
+
     // A fixed-size single window: minimise, no maximise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

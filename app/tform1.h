@@ -215,6 +215,7 @@ public:
     void Label37Click();
     void Panel1MouseMove();
     void AppEvents1Minimize();
+    void AppEvents1Deactivate();
     void RxTrayIcon1Click();
     void mini1Click();
     void exit1Click();
@@ -244,6 +245,8 @@ private:
     void enableRecordCommands(bool haveRecords);
     // Writes entry pos of a row into its three labels and lays them side by side.
     void showRow(int row, int pos);
+    // Writes the sayings lines at their positions.
+    void showSayings();
     void openRecordOfRow(int row);
     // Opens record number n (record rows) or task n (the task row).
     void openRowEntry(int row, int n);

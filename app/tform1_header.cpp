@@ -158,10 +158,16 @@ void TForm1::napisuvodnisvatky() {
 void TForm1::posunpranostiky() {
     poziceprandne = nextPosition(pranostikydne, poziceprandne);
     poziceprmesice = nextPosition(pranostikymesice, poziceprmesice);
-    Label44->setText(entryOr(pranostikydne, poziceprandne, kx::emptyTodaySayings()));
-    Label45->setText(entryOr(pranostikymesice, poziceprmesice, kx::emptyMonthSayings()));
-    if (cislojazyka == 3) {
+    if (cislojazyka == 3)
         pozicestalose = nextPosition(staloseradky, pozicestalose);
+    showSayings();
+}
+
+void TForm1::showSayings() {
+    Label44->setText(entryOr(pranostikydne, poziceprandne, kx::emptyTodaySayings()));
+    // The Polish interface shows the on-this-day line in place of the month's sayings.
+    if (cislojazyka == 3)
         Label45->setText(entryOr(staloseradky, pozicestalose, kx::emptyOnThisDay()));
-    }
+    else
+        Label45->setText(entryOr(pranostikymesice, poziceprmesice, kx::emptyMonthSayings()));
 }

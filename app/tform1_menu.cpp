@@ -5,6 +5,7 @@
 #include "app/edition.h"
 #include "app/mainchrome.h"
 #include "app/tform22.h"
+#include "app/tform4.h"
 #include "app/tform9.h"
 #include "platform/clock.h"
 #include "platform/messageboxes.h"
@@ -15,6 +16,7 @@
 #include "records/tform26.h"
 #include "texts/settings.h"
 #include "texts/tform11.h"
+#include "texts/tform33.h"
 #include "texts/uitexty.h"
 
 #include <QAction>
@@ -57,6 +59,15 @@ void TForm1::bindCommands() {
     setCommand(Spoutnprogramu1, [this] {
         TForm11 f(this);
         f.exec();
+    });
+    setCommand(Nastavenbarev1, [this] {
+        {
+            TForm33 f(this);
+            f.exec();
+        }
+        // The names of the rows take the colours at once.
+        for (int r = 0; r < kx::PanelRowCount; ++r)
+            showRow(r, poziceradku[size_t(r)]);
     });
     setCommand(Oprogramu1, [this] { Oprogramu1Click(); });
     setCommand(OKalvorixnaPC1, [this] { OKalvorixnaPC1Click(); });
@@ -147,6 +158,14 @@ void TForm1::AppEvents1Minimize() {
         RxTrayIcon1->show();
         hide();
     });
+}
+
+void TForm1::AppEvents1Deactivate() {
+    // The reminders of the start stay in front of other programs until the main window is up.
+    if (otevreneupozorneni && Form4 && !(isVisible() && oknozobrazeno)) {
+        Form4->raise();
+        Form4->activateWindow();
+    }
 }
 
 void TForm1::RxTrayIcon1Click() {

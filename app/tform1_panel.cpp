@@ -89,6 +89,11 @@ void TForm1::showRow(int row, int pos) {
 void TForm1::resetujrotaci() {
     poziceradku.fill(1);
     poziceprandne = poziceprmesice = pozicestalose = 1;
+    // The labels show what the positions say, or a row moved on at tick 3 would
+    // stand on its second entry until tick 6.
+    for (int r = 0; r < kx::PanelRowCount; ++r)
+        showRow(r, 1);
+    showSayings();
 }
 
 void TForm1::posunradky() {

@@ -433,3 +433,26 @@ TEST_F(MainWindow, ClickingANameOpensTheRecordOrTaskTheRowShows) {
     EXPECT_EQ(task.task, 1);
     EXPECT_EQ(task.mark, "1");
 }
+
+TEST_F(MainWindow, TheTimerMovesTheRowsOnEveryThirdTick) {
+    writeData("[pocet]\npocet=3\n"
+              "[1]\njm=Anna\npr=Malá\ndn=20\nmn=12\nrn=1990\nnn=1\nun=7\n"
+              "[2]\njm=Bedřich\npr=Novák\ndn=20\nmn=12\nrn=1980\nnn=1\nun=7\n"
+              "[3]\njm=Cecílie\npr=Dvořáková\ndn=20\nmn=12\nrn=1970\nnn=1\nun=7\n");
+    TForm1 &w = open();
+    QDateTime t(kToday, QTime(9, 0, 10));
+    QStringList seen;
+    for (int tick = 1; tick <= 15; ++tick) {
+        kx::Clock::set(t);
+        w.Timer1Timer();
+        t = t.addSecs(1);
+        if (tick >= 4 && tick % 3 == 0)
+            seen << w.Label2->text() + w.Label29->text();
+        if (tick == 4 || tick == 5)
+            EXPECT_EQ(w.Label2->text(), "Nejbližší narozeniny: (1/3) : ") << tick;
+    }
+    EXPECT_EQ(seen, (QStringList{"Nejbližší narozeniny: (2/3) : Bedřich Novák",
+                                 "Nejbližší narozeniny: (3/3) : Cecílie Dvořáková",
+                                 "Nejbližší narozeniny: (1/3) : Anna Malá",
+                                 "Nejbližší narozeniny: (2/3) : Bedřich Novák"}));
+}
