@@ -1,9 +1,13 @@
+// Texts here are joined in one allocation each.
+#define QT_USE_QSTRINGBUILDER
 #include "app/engine.h"
 
 #include "platform/ini.h"
 #include "records/dates.h"
 #include "records/records.h"
 #include "texts/uitexty.h"
+
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -242,7 +246,10 @@ TaskData readTask(const IniDocument &doc, const QString &section) {
         const qsizetype n = key.size();
         if (n < 2)
             return;
-        auto lower = [](QChar ch) { return ch.unicode() < 0x80 ? char(QChar::toLower(ch.unicode())) : '\0'; };
+        auto lower = [](QChar ch) {
+            const char16_t u = ch.unicode();
+            return u >= 'A' && u <= 'Z' ? char(u - 'A' + 'a') : u < 0x80 ? char(u) : '\0';
+        };
         const char a = lower(key.at(0)), b = lower(key.at(1));
         size_t index = 0;
         if (n > 2) {
@@ -295,14 +302,27 @@ Civil civil(int dayNumber) {
     return {d.year(), d.month(), d.day()};
 }
 
+// Numbers -1000 .. 999 as texts over one static buffer: rows share them without
+// reference counting.
 QString numberText(int n) {
-    static std::vector<QString> cache = [] {
-        std::vector<QString> c(2000);
-        for (int i = 0; i < 2000; ++i)
-            c[size_t(i)] = QString::number(i - 1000);
-        return c;
-    }();
-    return n >= -1000 && n < 1000 ? cache[size_t(n + 1000)] : QString::number(n);
+    struct Table {
+        std::vector<char16_t> chars;
+        std::vector<std::pair<int, int>> spans; // offset, length
+        Table() {
+            spans.reserve(2000);
+            for (int i = -1000; i < 1000; ++i) {
+                const QString t = QString::number(i);
+                spans.emplace_back(int(chars.size()), int(t.size()));
+                for (QChar c : t)
+                    chars.push_back(c.unicode());
+            }
+        }
+    };
+    static const Table table;
+    if (n < -1000 || n >= 1000)
+        return QString::number(n);
+    const auto &span = table.spans[size_t(n + 1000)];
+    return QString::fromRawData(reinterpret_cast<const QChar *>(table.chars.data()) + span.first, span.second);
 }
 
 // Day texts of a date: the day in words (with or without preposition) and "d.m.YYYY".
@@ -332,12 +352,15 @@ private:
         const Civil c = civil(dayNumber);
         const int wd = ((dayNumber % 7) + 7 + 6) % 7 + 1;
         DayTexts t;
-        const QString dm = QString::number(c.day) + QStringLiteral(". ") + QString::number(c.month) + QLatin1Char('.');
-        t.withPreposition = weekdayPreposition(wd) + QLatin1Char(' ') + weekdayWord(wd) + QLatin1Char(' ') + dm;
-        t.weekdayOnly = weekdayWord(wd) + QLatin1Char(' ') + dm;
+        const QString d = QString::number(c.day), m = QString::number(c.month), y = QString::number(c.year);
+        const QString &word = weekdayWord(wd);
+        t.withPreposition = weekdayPreposition(wd) % QLatin1Char(' ') % word % QLatin1Char(' ') % d %
+                            QLatin1String(". ") % m % QLatin1Char('.');
         if (c.year != year_)
-            t.weekdayOnly += QLatin1Char(' ') + QString::number(c.year);
-        t.shortDate = QStringLiteral("%1.%2.%3").arg(c.day).arg(c.month).arg(c.year);
+            t.weekdayOnly = word % QLatin1Char(' ') % d % QLatin1String(". ") % m % QLatin1String(". ") % y;
+        else
+            t.weekdayOnly = word % QLatin1Char(' ') % d % QLatin1String(". ") % m % QLatin1Char('.');
+        t.shortDate = d % QLatin1Char('.') % m % QLatin1Char('.') % y;
         t.made = true;
         return t;
     }
@@ -350,19 +373,35 @@ struct SharedTexts {
     QString one = QStringLiteral("1"), two = QStringLiteral("2"), zero = QStringLiteral("0");
     QString task = QStringLiteral("5"), recurringTask = QStringLiteral("6");
     QString kindCode[6];
-    QString recordDue[366];
+    QString recordDueCache[366];
+    QString recordDue(int days) {
+        if (days < 0 || days > 365)
+            return recordDueText(days);
+        QString &t = recordDueCache[days];
+        if (t.isNull())
+            t = recordDueText(days);
+        return t;
+    }
     QString nameDayText;
     // Kind texts with an age for birthdays, weddings and deaths, by age 0..199.
     std::vector<QString> aged[6];
     SharedTexts() {
         for (int k = 0; k < 6; ++k) {
-            kindCode[k] = QString::fromLatin1(rowKindCode(k + 1));
+            kindCode[k] = numberText(rowKindCode(k + 1)[0] - '0');
             if (k == 1 || k == 2 || k == 4)
                 aged[k].resize(200);
         }
-        for (int d = 0; d <= 365; ++d)
-            recordDue[d] = recordDueText(d);
         nameDayText = kindText(1, QString(), -1);
+    }
+    // Due texts of tasks without a time, by days -1000 .. 999.
+    std::vector<QString> taskDueCache = std::vector<QString>(2000);
+    QString taskDue(int days) {
+        if (days < -1000 || days >= 1000)
+            return zobrazpocetdnu(days);
+        QString &t = taskDueCache[size_t(days + 1000)];
+        if (t.isNull())
+            t = zobrazpocetdnu(days);
+        return t;
     }
     QString kind(int eventKind, const QString &ownName, int age) {
         if (eventKind == 1)
@@ -539,9 +578,11 @@ void collectTasks(const EngineInput &in, Collected &c) {
             // and never past the series' end.
             if (hasEnd && dn > endNumber)
                 continue;
-            if (std::find(shown.begin(), shown.end(), dn) != shown.end())
+            // Kept sorted; stored occurrences come in date order, so this is mostly an append.
+            const auto at = std::lower_bound(shown.begin(), shown.end(), dn);
+            if (at != shown.end() && *at == dn)
                 continue;
-            shown.push_back(dn);
+            shown.insert(at, dn);
             const int days = dn - todayNumber;
 
             const bool filtered = list && recurring && days < 0 && in.filter.recurringOnce && task.ed.isEmpty();
@@ -575,10 +616,45 @@ void collectTasks(const EngineInput &in, Collected &c) {
     }
 }
 
-EventRow recordRow(const Candidate &cand, const PreparedRecord &rec, DayTextCache &dayTexts, SharedTexts &texts) {
+// Days left first; within a day the records, in the order they were added, ahead
+// of the tasks, and the tasks by their time, those without one first. Two stable
+// counting passes when the days span a usual range, a comparison sort otherwise.
+void sortCandidates(std::vector<Candidate> &v) {
+    if (v.size() < 2)
+        return;
+    auto secondary = [](const Candidate &c) { return c.group == 0 ? 0 : 2 + std::clamp(c.minutes, -1, 1439); };
+    int lo = v.front().days, hi = lo;
+    for (const Candidate &c : v)
+        lo = std::min(lo, c.days), hi = std::max(hi, c.days);
+    if (qint64(hi) - lo > 400000) {
+        std::sort(v.begin(), v.end(), [&](const Candidate &a, const Candidate &b) {
+            if (a.days != b.days)
+                return a.days < b.days;
+            if (secondary(a) != secondary(b))
+                return secondary(a) < secondary(b);
+            return a.seq < b.seq;
+        });
+        return;
+    }
+    std::vector<Candidate> tmp(v.size());
+    auto pass = [&](std::vector<Candidate> &from, std::vector<Candidate> &to, int range, auto key) {
+        std::vector<int> start(size_t(range) + 1, 0);
+        for (const Candidate &c : from)
+            ++start[size_t(key(c)) + 1];
+        for (int i = 0; i < range; ++i)
+            start[size_t(i) + 1] += start[size_t(i)];
+        for (const Candidate &c : from)
+            to[size_t(start[size_t(key(c))]++)] = c;
+    };
+    // The candidates stand in the order of adding, and both passes keep it among equals.
+    pass(v, tmp, 1442, secondary);
+    pass(tmp, v, hi - lo + 1, [lo](const Candidate &c) { return c.days - lo; });
+}
+
+void recordRow(EventRow &row, const Candidate &cand, const PreparedRecord &rec, DayTextCache &dayTexts,
+               SharedTexts &texts) {
     const int k = cand.kind, i = k - 1;
     const DayTexts &dt = dayTexts.get(cand.next);
-    EventRow row;
     row.eventKind = k;
     row.number = rec.n;
     row.days = cand.days;
@@ -587,7 +663,7 @@ EventRow recordRow(const Candidate &cand, const PreparedRecord &rec, DayTextCach
     row.col[2] = k == 4   ? kindText(k, rec.data.ud, cand.age)
                  : k == 6 ? kindText(k, rec.data.ud2, cand.age)
                           : texts.kind(k, QString(), cand.age);
-    row.col[3] = texts.recordDue[cand.days];
+    row.col[3] = texts.recordDue(cand.days);
     row.col[4] = rec.number;
     row.col[5] = texts.kindCode[i];
     row.col[6] = numberText(cand.days);
@@ -597,12 +673,11 @@ EventRow recordRow(const Candidate &cand, const PreparedRecord &rec, DayTextCach
     row.col[9] = texts.one;
     row.col[10] = rec.deceased ? texts.one : texts.zero;
     row.col[11] = rec.category;
-    return row;
 }
 
-EventRow taskRow(const Candidate &cand, const PreparedTask &task, DayTextCache &dayTexts, SharedTexts &texts) {
+void taskRow(EventRow &row, const Candidate &cand, const PreparedTask &task, DayTextCache &dayTexts,
+             SharedTexts &texts) {
     const DayTexts &dt = dayTexts.get(cand.next);
-    EventRow row;
     row.eventKind = 0;
     row.number = task.n;
     row.days = cand.days;
@@ -610,13 +685,12 @@ EventRow taskRow(const Candidate &cand, const PreparedTask &task, DayTextCache &
     row.col[0] = task.text;
     row.col[1] = dt.weekdayOnly;
     row.col[2] = task.minutesText;
-    row.col[3] = zobrazpocetdnu(cand.days, task.suffix);
+    row.col[3] = task.suffix.isEmpty() ? texts.taskDue(cand.days) : zobrazpocetdnu(cand.days, task.suffix);
     row.col[4] = task.number;
     row.col[5] = task.recurring ? texts.recurringTask : texts.task;
     row.col[6] = numberText(cand.days);
     row.col[7] = dt.shortDate;
     row.col[9] = texts.two;
-    return row;
 }
 
 } // namespace
@@ -641,25 +715,24 @@ EngineResult runEngine(const EngineInput &in) {
     if (!in.doc)
         return out;
     Collected c;
+    const size_t records = size_t(std::max(0, recordCount(*in.doc)));
+    const size_t tasks = size_t(std::max(0, taskCount(*in.doc)));
+    c.records.reserve(std::min<size_t>(records, 100000));
+    c.tasks.reserve(std::min<size_t>(tasks, 100000));
+    c.candidates.reserve(std::min<size_t>(records * 6 + tasks * 4, 1000000));
     collectRecords(in, c, out.writes);
     collectTasks(in, c);
     // Days left first; within a day records stay in record order ahead of the tasks,
     // and the tasks go by their time, those without one first.
-    std::sort(c.candidates.begin(), c.candidates.end(), [](const Candidate &a, const Candidate &b) {
-        if (a.days != b.days)
-            return a.days < b.days;
-        if (a.group != b.group)
-            return a.group < b.group;
-        if (a.minutes != b.minutes)
-            return a.minutes < b.minutes;
-        return a.seq < b.seq;
-    });
+    sortCandidates(c.candidates);
     DayTextCache dayTexts(dayNumber(in.today), in.today.year());
     SharedTexts texts;
     out.rows.reserve(c.candidates.size());
     for (const Candidate &cand : c.candidates)
-        out.rows.push_back(cand.kind ? recordRow(cand, c.records[size_t(cand.source)], dayTexts, texts)
-                                     : taskRow(cand, c.tasks[size_t(cand.source)], dayTexts, texts));
+        if (cand.kind)
+            recordRow(out.rows.emplace_back(), cand, c.records[size_t(cand.source)], dayTexts, texts);
+        else
+            taskRow(out.rows.emplace_back(), cand, c.tasks[size_t(cand.source)], dayTexts, texts);
     // With Upz "2" an event shown at an autostart is shown at that one only.
     if (in.mode == EngineMode::CurrentReminders && in.autostartPhase && in.settings.upz == 2)
         for (const EventRow &row : out.rows)

@@ -1,3 +1,5 @@
+// Texts here are joined in one allocation each.
+#define QT_USE_QSTRINGBUILDER
 #include "records/dates.h"
 
 #include "platform/clock.h"
@@ -196,8 +198,9 @@ QString napisjmeno(const kx::IniDocument &doc, int n, int kind) {
     case 2:
         return pr + QLatin1Char(' ') + jm + nick;
     case 3:
-        return ni.isEmpty() ? jm + QLatin1Char(' ') + pr
-                            : QStringLiteral(" ") + ni + QStringLiteral(" - ") + jm + QLatin1Char(' ') + pr;
+        if (ni.isEmpty())
+            return jm + QLatin1Char(' ') + pr;
+        return QStringLiteral(" ") + ni + QStringLiteral(" - ") + jm + QLatin1Char(' ') + pr;
     default:
         return jm + QLatin1Char(' ') + pr + nick;
     }

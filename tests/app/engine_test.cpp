@@ -390,6 +390,24 @@ TEST_F(Engine, RecordLinesShowTheCategoryWhenAskedAndTheNicknameAlone) {
     EXPECT_EQ(kx::reminderLine(r.rows[0], false), "Áda bude mít v úterý 15. 12. ( !!! DNES !!! ) § narozeniny");
 }
 
+TEST_F(Engine, WithinADayRecordsComeFirstThenTasksByTimeWithoutATimeFirst) {
+    const char *data = "[pocet]\npocet=1\n[1]\njm=A\npr=A\ndn=16\nmn=12\nrn=999\nnn=1\n"
+                       "[jine]\njine=4\n"
+                       "[j1]\ndd=16\nmm=12\nyy=2026\npr=3\nch=14\ncm=0\ntx=odpoledne\npe=0\n"
+                       "[j2]\ndd=16\nmm=12\nyy=2026\npr=3\nch=9\ncm=0\ntx=ráno\npe=0\n"
+                       "[j3]\ndd=16\nmm=12\nyy=2026\npr=3\ntx=kdykoli\npe=0\n"
+                       "[j4]\ndd=1\nmm=1\nyy=%1\npr=0\ntx=dávno\npe=0\n";
+    // A usual span of days, and one so wide that the rows are sorted by comparison.
+    for (const char *oldYear : {"2020", "1"}) {
+        load(QString::fromUtf8(data).arg(oldYear).toUtf8().constData());
+        const auto r = run(QDate(2026, 12, 15), EngineMode::Silent);
+        QStringList order;
+        for (const EventRow &row : r.rows)
+            order << row.col[0];
+        EXPECT_EQ(order, QStringList({"dávno", "A A", "kdykoli", "ráno", "odpoledne"})) << oldYear;
+    }
+}
+
 TEST_F(Engine, AMissingOrZeroLeadIsTheStandardLeadOfItsKind) {
     EXPECT_EQ(kx::defaultLead("676633", 1), 7);
     EXPECT_EQ(kx::defaultLead("676633", 2), 14);
