@@ -298,10 +298,9 @@ void TForm4::setAutostartPhase(bool autostart) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (windowFlags() & Qt::WindowStaysOnTopHint)
         flags |= Qt::WindowStaysOnTopHint;
-    const bool wasVisible = isVisible();
-    setWindowFlags(flags);
-    if (wasVisible)
-        show();
+    // Changing the frame of a shown window would end its modal loop: only before showing.
+    if (flags != windowFlags() && !isVisible())
+        setWindowFlags(flags);
     // Enter opens the program at an autostart; otherwise it is the cancel button's.
     Button2->setDefault(autostart);
     Button1->setDefault(!autostart);

@@ -5,6 +5,7 @@
 #include "app/tform8.h"
 #include "mainwindow_fixture.h"
 #include "platform/messageboxes.h"
+#include "tools/sound.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -191,6 +192,10 @@ TEST_F(ReminderWindows, AStopAtAnAutostartSilencesTheEventUntilItsDayAndOpeningS
 
 TEST_F(ReminderWindows, WithRemindOnceCancelAtAnAutostartStillSavesEveryDismissalAndEndsTheRun) {
     writeData(mwtest::kFixture);
+    home.writeProgramFile("upozorneni.wav", "RIFF");
+    zapisnastaveni("Soundaktuse", "1");
+    zapisnastaveni("Soundakt", kx::programFile("upozorneni.wav"));
+    kx::clearSoundLog();
     TForm1 &w = autostart("2");
     QString caption;
     whenForm4Shown([&](TForm4 &f) {
@@ -199,6 +204,8 @@ TEST_F(ReminderWindows, WithRemindOnceCancelAtAnAutostartStillSavesEveryDismissa
     });
     EXPECT_FALSE(w.upozorneniPriStartu());
     EXPECT_EQ(caption, uitexty[787]);
+    // The reminder sound played for the window shown before the main window.
+    EXPECT_EQ(kx::soundLog(), QStringList({kx::programFile("upozorneni.wav")}));
     EXPECT_TRUE(w.konecprogramu);
     EXPECT_EQ(stored("4", "y1"), "0");
     EXPECT_EQ(stored("3", "y2"), "1");
