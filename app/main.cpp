@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 
 #include "platform/folders.h"
+#include "platform/messageboxes.h"
 #include "records/tform2.h"
 
 #include <QApplication>
@@ -12,7 +13,8 @@
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kalvorix"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kalvorint"));
+    // No display name: the desktop would add it to every window's own caption.
+    kx::MessageBoxes::setDefaultTitle(QStringLiteral("Kalvorint"));
 
     // A missing font file leaves the labels in a substitute face.
     int font = -1;

@@ -255,10 +255,8 @@ void TForm1::zmennapisy() {
     Label13->move(Panel3->width() - Label13->width() - 10, Label13->y());
     Label10->move(Label13->x() - Label10->width() - 16, Label13->y());
     RxTrayIcon1->setToolTip(product);
-    // The desktop adds the application's name to window titles unless they end
-    // with it: with the version in it, the main caption does not read it twice.
     const QString caption = uitexty[468] + QLatin1Char(' ') + kx::kProgramVersion;
-    QApplication::setApplicationDisplayName(caption);
+    kx::MessageBoxes::setDefaultTitle(product);
     // The title bar takes the name at the time the title is set: set it anew.
     if (windowTitle() == caption)
         setWindowTitle(QString());

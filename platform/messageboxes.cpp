@@ -9,6 +9,7 @@ MessageBoxes::Responder g_responder;
 bool g_hasResponder = false;
 QList<MessageBoxes::Shown> g_log;
 QString g_questionTitle = QStringLiteral("Dotaz");
+QString g_defaultTitle = QStringLiteral("Kalvorint");
 
 QString defaultTitle(MessageBoxes::Kind kind) {
     switch (kind) {
@@ -17,7 +18,7 @@ QString defaultTitle(MessageBoxes::Kind kind) {
     case MessageBoxes::Kind::YesNoCancel:
         return g_questionTitle;
     default:
-        return QApplication::applicationDisplayName();
+        return g_defaultTitle;
     }
 }
 } // namespace
@@ -98,5 +99,6 @@ bool MessageBoxes::hasResponder() { return g_hasResponder; }
 const QList<MessageBoxes::Shown> &MessageBoxes::log() { return g_log; }
 void MessageBoxes::clearLog() { g_log.clear(); }
 void MessageBoxes::setQuestionTitle(const QString &title) { g_questionTitle = title; }
+void MessageBoxes::setDefaultTitle(const QString &title) { g_defaultTitle = title; }
 
 } // namespace kx

@@ -41,6 +41,8 @@ public:
     static void clearLog();
     // Default title of the questions ("Dotaz"); set once the UI texts are loaded.
     static void setQuestionTitle(const QString &title);
+    // Title of errors and notices: the product name.
+    static void setDefaultTitle(const QString &title);
 };
 
 } // namespace kx
