@@ -7,7 +7,9 @@
 #include "platform/messageboxes.h"
 #include "platform/registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
 #include <QFile>
 
 namespace kx::test {
@@ -39,6 +41,13 @@ TempHome::TempHome() {
 TempHome::~TempHome() {
     Clock::reset();
     MessageBoxes::clearLog();
+    // A test that ended the program leaves the application quitting, which would
+    // end every later modal loop of this test program at once; one run of the
+    // main loop clears it.
+    if (QCoreApplication::instance()) {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
 }
 
 QString TempHome::configHome() const { return dir_.path() + QStringLiteral("/config"); }
