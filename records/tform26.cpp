@@ -1,5 +1,7 @@
 #include "records/tform26.h"
 
+#include <algorithm>
+
 #include "app/tform1.h"
 #include "platform/clock.h"
 #include "platform/messageboxes.h"
@@ -11,6 +13,7 @@
 #include "texts/uitexty.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -528,6 +531,21 @@ void TForm26::Button3Click() {
 
 // ---- the two boxes of the alarm mode ----
 
+namespace {
+
+// A word-wrapped label in a fixed-size box shrinks to a narrow column: give the
+// message one line up to a reasonable width, and the caption room in the title.
+void giveTextRoom(QLabel *label, const QString &caption) {
+    const QFontMetrics fm(label->font());
+    int width = 0;
+    for (const QString &line : label->text().split(QLatin1Char('\n')))
+        width = std::max(width, fm.horizontalAdvance(line));
+    const int captionRoom = fm.horizontalAdvance(caption) + 120; // title-bar buttons and icon
+    label->setMinimumWidth(std::clamp(std::max(width, captionRoom), 220, 460));
+}
+
+} // namespace
+
 TForm35::TForm35(QWidget *parent, const QString &caption, const QString &question, const QString &yes,
                  const QString &no)
     : QDialog(parent) {
@@ -537,6 +555,7 @@ TForm35::TForm35(QWidget *parent, const QString &caption, const QString &questio
     setWindowTitle(caption);
     Label1 = named(new QLabel(question, this), "Label1");
     Label1->setWordWrap(true);
+    giveTextRoom(Label1, caption);
     Button2 = named(new QPushButton(yes, this), "Button2");
     Button2->setDefault(true);
     Button1 = named(new QPushButton(no, this), "Button1");
@@ -581,6 +600,7 @@ TForm36::TForm36(QWidget *parent, const QString &message) : QDialog(parent) {
     Label1 = named(new QLabel(message, this), "Label1");
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
+    giveTextRoom(Label1, windowTitle());
     Button1 = named(new QPushButton(uitexty[62], this), "Button1");
     Button1->setDefault(true);
     auto *row = new QHBoxLayout;

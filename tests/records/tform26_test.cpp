@@ -12,7 +12,9 @@
 #include "texts/settings.h"
 #include "texts/uitexty.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -369,6 +371,20 @@ TEST_F(TaskEditor, TheAlarmModeStaysOnTopAndItsBoxesToo) {
     EXPECT_TRUE(note.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(note.windowTitle(), uitexty[468]);
     EXPECT_EQ(note.Label1->text(), uitexty[342]);
+}
+
+TEST_F(TaskEditor, TheAlarmBoxesShowAShortMessageOnOneLineAndTheirCaptionWhole) {
+    TForm36 note(nullptr, uitexty[342]);
+    note.show();
+    QApplication::processEvents();
+    const QFontMetrics fm(note.Label1->font());
+    EXPECT_LT(note.Label1->height(), 2 * fm.lineSpacing()) << "the notice wraps a one-line message";
+    EXPECT_GE(note.width(), fm.horizontalAdvance(uitexty[468]) + 100) << "no room for the caption";
+
+    TForm35 question(nullptr, uitexty[485], uitexty[489], uitexty[62], uitexty[60]);
+    question.show();
+    QApplication::processEvents();
+    EXPECT_LT(question.Label1->height(), 2 * fm.lineSpacing()) << "the question wraps a one-line text";
 }
 
 TEST_F(TaskEditor, WhileOpenTheEditorIsMarkedOpen) {
