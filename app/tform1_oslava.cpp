@@ -38,7 +38,8 @@ void TForm1::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
     if (!leads.isEmpty())
         in.settings.defaultLeads = leads;
     in.settings.upz = rezimupozorneni;
-    in.settings.showCategories = nastaveni(QStringLiteral("ZobrazKategorie")) == QLatin1String("1");
+    // Set at start-up and by the general settings from ZobrazKategorie.
+    in.settings.showCategories = zobrazovatkategorie;
     in.filter = seznamfiltr;
 
     kx::EngineResult result = kx::runEngine(in);

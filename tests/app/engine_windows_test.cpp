@@ -6,6 +6,7 @@
 #include "mainwindow_fixture.h"
 #include "platform/messageboxes.h"
 #include "tools/sound.h"
+#include "texts/settings.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -125,6 +126,24 @@ TEST_F(ReminderWindows, TheCurrentRemindersCommandListsTheFixtureInOrderAndDraws
             EXPECT_EQ(stored(n, k), "") << n << " " << k;
     EXPECT_FALSE(w.konecprogramu);
     EXPECT_EQ(otevreneupozorneni, 0);
+}
+
+TEST_F(ReminderWindows, TheCategoryShowsWhenTheProgramsCategoryFlagIsSet) {
+    writeData("[pocet]\npocet=1\n[1]\njm=Radana\npr=Malá\nds=15\nms=12\nss=1\nus=7\nka=1\n[kat]\n1=Rodina\n");
+    TForm1 &w = open();
+    QStringList lines;
+    for (const bool shown : {true, false}) {
+        // The flag the program keeps (start-up and the general settings set it), not a second reading.
+        zobrazovatkategorie = shown;
+        whenForm4Shown([&](TForm4 &f) {
+            lines = items(f);
+            f.Button1->click();
+        });
+        w.Spustit1Click();
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines[0], shown ? "Radana Malá °[Rodina] bude mít v úterý 15. 12. ( !!! DNES !!! ) § svátek"
+                                  : "Radana Malá bude mít v úterý 15. 12. ( !!! DNES !!! ) § svátek");
+    }
 }
 
 TEST_F(ReminderWindows, ReminderLinesSplitIntoNameMiddleAndKindWithoutTheMarks) {
