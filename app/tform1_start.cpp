@@ -9,6 +9,7 @@
 #include "platform/messageboxes.h"
 #include "platform/registry.h"
 #include "records/datafile.h"
+#include "records/dates.h"
 #include "records/handover.h"
 #include "records/namedays.h"
 #include "records/slovnik.h"
@@ -123,8 +124,9 @@ void TForm1::FormCreate() {
     // 15.-18. Start dates, the month lengths, the backup.
     zapisdatumspusteni();
     pulnocniobnovahotova = false;
-    static constexpr int months[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    std::copy(std::begin(months), std::end(months), delkymesicu);
+    // The month lengths of a common year, from the one date module.
+    for (int m = 1; m <= 12; ++m)
+        delkymesicu[m] = kx::daysInMonth(2001, m);
     zalohujdata();
 
     // 19.-21. The data file, the name tables, the today header, the colours, the roll-over.
