@@ -4,6 +4,7 @@
 #include "records/datafile.h"
 #include "texts/uitexty.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +41,11 @@ TForm39::TForm39(QWidget *parent) : QDialog(parent) {
     layout->addWidget(Label1);
     layout->addWidget(Edit1);
     layout->addLayout(buttons);
-    setMinimumWidth(320);
+    // Wide enough for the whole caption beside the frame's buttons, in every language; the
+    // layout fixes the window's size, so the width goes to the edit field it stretches.
+    QFont caption = font();
+    caption.setBold(true);
+    Edit1->setMinimumWidth(qMax(300, QFontMetrics(caption).horizontalAdvance(windowTitle()) + 120));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Button1, &QPushButton::clicked, this, &TForm39::Button1Click);

@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -459,6 +460,12 @@ void TForm7::FormCreate() {
     Label12->setText(uitexty[150]);
     Label27->setText(uitexty[150]);
     Label17->setText(uitexty[424]);
+    // A ticked row shows its label bold: room for the bold form keeps the window from widening then.
+    for (const RowControls &c : rows_) {
+        QFont f = c.label->font();
+        f.setBold(true);
+        c.label->setMinimumWidth(QFontMetrics(f).horizontalAdvance(c.label->text()) + 2);
+    }
     Edit3->setText(kx::namePlaceholder());
     Edit15->setText(kx::namePlaceholder());
 
