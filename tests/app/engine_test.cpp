@@ -1,6 +1,7 @@
 // The reminder engine: which events are due, their texts and order, and the
 // dismissal keys it writes.
 #include "app/engine.h"
+#include "mainwindow_fixture.h"
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "support/testenv.h"
@@ -16,77 +17,8 @@ using kx::IniDocument;
 
 namespace {
 
-// Five records and two tasks around 15.12.2026.
-const char *kFixture = R"([pocet]
-pocet=5
-[1]
-jm=Jana
-pr=Nováková
-ni=
-jn=0
-dn=19
-mn=12
-rn=1986
-nn=1
-un=7
-[2]
-jm=Petr
-pr=Svoboda
-ni=Péťa
-jn=0
-dp=17
-mp=12
-rp=2001
-pp=1
-up=7
-[3]
-jm=Josef
-pr=Dvořák
-dn=16
-mn=12
-rn=1936
-nn=1
-un=1
-dx=3
-mx=1
-rx=2020
-xx=1
-ux=4
-[4]
-jm=Radana
-pr=Malá
-ds=15
-ms=12
-ss=1
-us=7
-[5]
-jm=Eva
-pr=Černá
-dj=20
-mj=12
-rj=2016
-ud=Promoce
-jj=1
-uj=7
-[jine]
-jine=2
-[j1]
-dd=15
-mm=12
-yy=2026
-pr=0
-ch=10
-cm=30
-tx=Zubař
-pe=0
-[j2]
-dd=15
-mm=12
-yy=2026
-pr=0
-tx=Koupit\ndárky\n
-pe=0
-)";
+// The five records and two tasks around 15.12.2026 that the window tests use too.
+using mwtest::kFixture;
 
 class Engine : public kx::test::Fixture {
 protected:
