@@ -1,7 +1,10 @@
 #include "platform/messageboxes.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
+
+#include <utility>
 
 namespace kx {
 namespace {
@@ -10,6 +13,15 @@ bool g_hasResponder = false;
 QList<MessageBoxes::Shown> g_log;
 QString g_questionTitle = QStringLiteral("Dotaz");
 QString g_defaultTitle = QStringLiteral("Kalvorint");
+QString g_yes, g_no, g_ok, g_cancel;
+
+void captionButtons(QMessageBox &box) {
+    const std::pair<QMessageBox::StandardButton, const QString *> captions[] = {
+        {QMessageBox::Yes, &g_yes}, {QMessageBox::No, &g_no}, {QMessageBox::Ok, &g_ok}, {QMessageBox::Cancel, &g_cancel}};
+    for (const auto &[which, text] : captions)
+        if (QAbstractButton *b = box.button(which); b && !text->isEmpty())
+            b->setText(*text);
+}
 
 QString defaultTitle(MessageBoxes::Kind kind) {
     switch (kind) {
@@ -60,6 +72,7 @@ MessageBoxes::Answer MessageBoxes::ask(QWidget *parent, Kind kind, const QString
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    captionButtons(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -100,5 +113,11 @@ const QList<MessageBoxes::Shown> &MessageBoxes::log() { return g_log; }
 void MessageBoxes::clearLog() { g_log.clear(); }
 void MessageBoxes::setQuestionTitle(const QString &title) { g_questionTitle = title; }
 void MessageBoxes::setDefaultTitle(const QString &title) { g_defaultTitle = title; }
+void MessageBoxes::setButtonTexts(const QString &yes, const QString &no, const QString &ok, const QString &cancel) {
+    g_yes = yes;
+    g_no = no;
+    g_ok = ok;
+    g_cancel = cancel;
+}
 
 } // namespace kx

@@ -43,6 +43,9 @@ public:
     static void setQuestionTitle(const QString &title);
     // Title of errors and notices: the product name.
     static void setDefaultTitle(const QString &title);
+    // Captions of the standard buttons in the program's language (Qt's own
+    // translations lack some languages); empty keeps Qt's caption.
+    static void setButtonTexts(const QString &yes, const QString &no, const QString &ok, const QString &cancel);
 };
 
 } // namespace kx

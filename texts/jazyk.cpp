@@ -1,6 +1,8 @@
 #include "texts/jazyk.h"
 
 #include "platform/folders.h"
+#include "platform/messageboxes.h"
+#include "platform/qttranslations.h"
 #include "platform/ini.h"
 #include "texts/settings.h"
 #include "texts/uitexty.h"
@@ -70,4 +72,19 @@ void zjistijazyk() {
         }
     }
     setPlaceDefaults(cislojazyka);
+    kx::useQtTranslations(cislojazyka);
+    // The standard buttons of the program's own boxes, also where Qt has no translation.
+    switch (cislojazyka) {
+    case 2:
+        kx::MessageBoxes::setButtonTexts(QStringLiteral("Áno"), QStringLiteral("Nie"), QStringLiteral("OK"),
+                                         QStringLiteral("Zrušiť"));
+        break;
+    case 3:
+        kx::MessageBoxes::setButtonTexts(QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("OK"),
+                                         QStringLiteral("Anuluj"));
+        break;
+    default:
+        kx::MessageBoxes::setButtonTexts(QStringLiteral("Ano"), QStringLiteral("Ne"), QStringLiteral("OK"),
+                                         QStringLiteral("Zrušit"));
+    }
 }

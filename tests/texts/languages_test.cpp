@@ -2,6 +2,7 @@
 // Slovak block, the language files and the place that goes with each language.
 #include "support/testenv.h"
 
+#include "platform/atomicfile.h"
 #include "platform/cp1250.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
@@ -9,6 +10,7 @@
 #include "texts/settings.h"
 #include "texts/uitexty.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -284,3 +286,19 @@ TEST_F(Languages, SwitchingBackToCzechRestoresEverySlot) {
 }
 
 } // namespace
+
+TEST(QtTranslations, QtsOwnTextsFollowTheLanguageWhereQtHasThem) {
+    kx::test::TempHome home;
+    struct Case {
+        const char *lang;
+        const char *no; // Qt's standard "No"
+    } cases[] = {{"1", "Ne"}, {"5", "Nie"}};
+    kx::writeFileAtomically(kx::programFile(QStringLiteral("lng3.ini")), QByteArray("[1]\r\n1=x\r\n"));
+    for (const Case &c : cases) {
+        zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.lang));
+        zjistijazyk();
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No").remove(QLatin1Char('&')),
+                  QString::fromUtf8(c.no))
+            << c.lang;
+    }
+}
