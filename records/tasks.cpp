@@ -278,6 +278,22 @@ Task taskFromForm(const TaskForm &form) {
     return t;
 }
 
+int taskProblemText(TaskProblem problem) {
+    switch (problem) {
+    case TaskProblem::Incomplete:
+        return 340;
+    case TaskProblem::NoSuchDate:
+        return 497;
+    case TaskProblem::BadEnd:
+        return 506;
+    case TaskProblem::LeadTooLong:
+        return 507;
+    case TaskProblem::None:
+        break;
+    }
+    return -1;
+}
+
 } // namespace kx
 
 void aktualizujukoly(int n) {

@@ -101,6 +101,9 @@ enum class TaskProblem {
     LeadTooLong, // the notice is longer than the time between occurrences
 };
 
+// The UI text slot of the message that refuses a problem; -1 for None.
+int taskProblemText(TaskProblem problem);
+
 // The notice list index of a stored notice in days (0..7, 14, 21); -1 for any other.
 int taskLeadIndex(int days);
 // The notice in days and as stored text; a kept notice outside the list stays as it was.

@@ -455,15 +455,9 @@ void TForm26::refreshMainWindow() {
 void TForm26::Button1Click() {
     const kx::TaskForm f = readForm();
     const QDate today = kx::Clock::today();
-    switch (kx::checkTaskDate(f)) {
-    case kx::TaskProblem::Incomplete:
-        refuse(uitexty[340]);
+    if (const int slot = kx::taskProblemText(kx::checkTaskDate(f)); slot >= 0) {
+        refuse(uitexty[slot]);
         return;
-    case kx::TaskProblem::NoSuchDate:
-        refuse(uitexty[497]);
-        return;
-    default:
-        break;
     }
     if (kx::taskDateIsPast(f, today)) {
         if (alarm_)
@@ -471,15 +465,9 @@ void TForm26::Button1Click() {
         else if (!askYes(uitexty[505]))
             return;
     }
-    switch (kx::checkTaskRepetition(f, today)) {
-    case kx::TaskProblem::BadEnd:
-        refuse(uitexty[506]);
+    if (const int slot = kx::taskProblemText(kx::checkTaskRepetition(f, today)); slot >= 0) {
+        refuse(uitexty[slot]);
         return;
-    case kx::TaskProblem::LeadTooLong:
-        refuse(uitexty[507]);
-        return;
-    default:
-        break;
     }
 
     if (!dataini)
