@@ -11,8 +11,6 @@
 
 #include <algorithm>
 
-std::vector<kx::EventRow> tabulkaoslav;
-int pocetoslav = 0;
 
 namespace kx {
 

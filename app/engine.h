@@ -1,7 +1,7 @@
 #pragma once
 // The reminder engine: from the records and tasks of the data file, the settings
 // and today's date to the rows of the event table and the dismissal keys to write.
-// No window here; TForm1::Oslava shows what this computes.
+// No window here; MainWindow::Oslava shows what this computes.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -95,9 +95,6 @@ int defaultLead(const QString &defaultLeads, int eventKind);
 
 } // namespace kx
 
-// The event table of the last run and its row count (rows 0 .. pocetoslav - 1).
-extern std::vector<kx::EventRow> tabulkaoslav;
-extern int pocetoslav;
 
 namespace kx {
 // The reminder state a command of the current reminders writes into record
@@ -105,3 +102,4 @@ namespace kx {
 // its reminder flag off ("0"). Does not save.
 void writeReminderState(IniDocument &doc, int eventKind, int record, int value, int mode);
 } // namespace kx
+#include "app/state.h"

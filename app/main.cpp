@@ -1,11 +1,12 @@
 // The program's main block: the display font, the application, the main window
 // with its start-up, the long-lived windows, the start modes and the message loop.
-#include "app/startup_pending.h"
-#include "app/tform1.h"
+#include "app/ui/startup_pending.h"
+#include "app/ui/main_window.h"
 
 #include "platform/folders.h"
 #include "platform/messageboxes.h"
-#include "records/tform2.h"
+#include "platform/ui/message_box_presenter.h"
+#include "records/ui/nameday_search.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -13,6 +14,7 @@
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kalvorix"));
+    kx::installMessageBoxPresenter();
     // No display name: the desktop would add it to every window's own caption.
     kx::MessageBoxes::setDefaultTitle(QStringLiteral("Kalvorint"));
 
@@ -23,7 +25,7 @@ int main(int argc, char **argv) {
         font = QFontDatabase::addApplicationFont(fontFile);
 
     const QStringList args = QCoreApplication::arguments();
-    TForm1 w;
+    MainWindow w;
     Form1 = &w;
     w.pismobnhrdmob = font;
     w.startArgument1 = args.value(1);

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-int delkymesicu[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 namespace kx::startup {
 

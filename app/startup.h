@@ -4,8 +4,6 @@
 // file and the roll-over schedule of recurring tasks.
 #include <QString>
 
-// Days of each month (index 1..12), February with 28.
-extern int delkymesicu[13];
 
 namespace kx::startup {
 
@@ -35,3 +33,4 @@ QString slozkazaloh();
 QString slozkafotek();
 
 } // namespace kx::startup
+#include "app/state.h"

@@ -1,9 +1,5 @@
 #include "platform/messageboxes.h"
 
-#include <QApplication>
-#include <QAbstractButton>
-#include <QMessageBox>
-
 #include <utility>
 
 namespace kx {
@@ -14,14 +10,7 @@ QList<MessageBoxes::Shown> g_log;
 QString g_questionTitle = QStringLiteral("Dotaz");
 QString g_defaultTitle = QStringLiteral("Kalvorint");
 QString g_yes, g_no, g_ok, g_cancel;
-
-void captionButtons(QMessageBox &box) {
-    const std::pair<QMessageBox::StandardButton, const QString *> captions[] = {
-        {QMessageBox::Yes, &g_yes}, {QMessageBox::No, &g_no}, {QMessageBox::Ok, &g_ok}, {QMessageBox::Cancel, &g_cancel}};
-    for (const auto &[which, text] : captions)
-        if (QAbstractButton *b = box.button(which); b && !text->isEmpty())
-            b->setText(*text);
-}
+MessageBoxes::Presenter g_presenter;
 
 QString defaultTitle(MessageBoxes::Kind kind) {
     switch (kind) {
@@ -41,47 +30,17 @@ MessageBoxes::Answer MessageBoxes::ask(QWidget *parent, Kind kind, const QString
     g_log.append(shown);
     if (g_hasResponder)
         return g_responder(shown);
-    QMessageBox box(parent);
-    box.setText(text);
-    box.setWindowTitle(shown.title);
-    if (stayOnTop)
-        box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    if (g_presenter)
+        return g_presenter(parent, shown, stayOnTop);
+    // No window layer (logic tests, tools): the safe answer.
     switch (kind) {
-    case Kind::Error:
-        box.setIcon(QMessageBox::Critical);
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    case Kind::Information:
-        box.setIcon(QMessageBox::Information);
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    case Kind::Warning:
-        box.setIcon(QMessageBox::Warning);
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
     case Kind::YesNo:
-        box.setIcon(QMessageBox::Question);
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    case Kind::OkCancel:
-        box.setIcon(QMessageBox::Question);
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        break;
-    case Kind::YesNoCancel:
-        box.setIcon(QMessageBox::Question);
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
-    }
-    captionButtons(box);
-    switch (box.exec()) {
-    case QMessageBox::Yes:
-        return Answer::Yes;
-    case QMessageBox::No:
         return Answer::No;
-    case QMessageBox::Ok:
-        return Answer::Ok;
-    default:
+    case Kind::OkCancel:
+    case Kind::YesNoCancel:
         return Answer::Cancel;
+    default:
+        return Answer::Ok;
     }
 }
 
@@ -99,6 +58,9 @@ MessageBoxes::Answer MessageBoxes::okCancel(QWidget *p, const QString &t, const 
 MessageBoxes::Answer MessageBoxes::yesNoCancel(QWidget *p, const QString &t, const QString &title) {
     return ask(p, Kind::YesNoCancel, t, title, false);
 }
+
+void MessageBoxes::setPresenter(Presenter p) { g_presenter = std::move(p); }
+MessageBoxes::ButtonTexts MessageBoxes::buttonTexts() { return {g_yes, g_no, g_ok, g_cancel}; }
 
 void MessageBoxes::setResponder(Responder r) {
     g_responder = std::move(r);

@@ -46,6 +46,16 @@ public:
     // Captions of the standard buttons in the program's language (Qt's own
     // translations lack some languages); empty keeps Qt's caption.
     static void setButtonTexts(const QString &yes, const QString &no, const QString &ok, const QString &cancel);
+    struct ButtonTexts {
+        QString yes, no, ok, cancel;
+    };
+    static ButtonTexts buttonTexts();
+
+    // The window layer that shows a box and returns the answer (installed by the
+    // program at start; platform/ui/message_box_presenter.h). Without one, and
+    // without a responder, every box takes its safe answer: Ok, No or Cancel.
+    using Presenter = std::function<Answer(QWidget *parent, const Shown &shown, bool stayOnTop)>;
+    static void setPresenter(Presenter p);
 };
 
 } // namespace kx

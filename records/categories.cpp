@@ -6,7 +6,6 @@
 #include "records/records.h"
 #include "texts/uitexty.h"
 
-#include <QComboBox>
 
 
 namespace kx {
@@ -78,14 +77,11 @@ void deleteCategory(IniDocument &doc, int d) {
 
 QString nezarazeno() { return QStringLiteral("*") + uitexty[545]; }
 
-void nacticomba(QComboBox *list) {
-    list->clear();
-    list->addItem(nezarazeno());
-    if (!dataini)
-        return;
-    QStringList names = kx::categoryNames(*dataini);
+QStringList categoryComboEntries() {
+    QStringList names = dataini ? kx::categoryNames(*dataini) : QStringList();
     kx::czechSort(names);
-    list->addItems(names);
+    names.prepend(nezarazeno());
+    return names;
 }
 
 int zjistikat(const QString &name) { return dataini ? kx::findCategory(*dataini, name) : 0; }

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class QComboBox;
 
 namespace kx {
 class IniDocument;
@@ -33,8 +32,8 @@ void deleteCategory(IniDocument &doc, int d);
 
 // The category name of the no-category entry: "*" + "nezařazeno".
 QString nezarazeno();
-// Fills a category list from dataini: the no-category entry first, then the
-// names in Czech alphabetical order.
-void nacticomba(QComboBox *list);
+// The entries of a category list from dataini: the no-category entry first, then
+// the names in Czech alphabetical order.
+QStringList categoryComboEntries();
 // The key of a category name in dataini, 0 when there is none.
 int zjistikat(const QString &name);

@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 
-kx::IniDocument *dataini = nullptr;
 
 namespace {
 // The damaged file last reported, so that every refresh does not repeat the message.

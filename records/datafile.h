@@ -6,8 +6,6 @@
 
 class QWidget;
 
-// The document of data.ini; never null after otevridata().
-extern kx::IniDocument *dataini;
 
 // data.ini in the program folder.
 QString dataFilePath();
@@ -16,3 +14,4 @@ QString dataFilePath();
 void otevridata(QWidget *parent = nullptr);
 // Writes dataini back whole and atomically; a failure is reported to the user.
 bool ulozdata(QWidget *parent = nullptr);
+#include "records/state.h"

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <array>
 
-int dnesrok = 0, dnesmesic = 0, dnesden = 0;
 
 namespace kx {
 

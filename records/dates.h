@@ -38,8 +38,6 @@ bool parseShortDate(const QString &text, QDate &out);
 
 } // namespace kx
 
-// Today's date as the last pocetdnu left it.
-extern int dnesrok, dnesmesic, dnesden;
 
 // Day of the year: the months before plus the day; February has 29 days in every
 // year divisible by 4 (no century rule). The day is not checked.
@@ -84,3 +82,4 @@ int zjistiznameni(int day, int month);
 // Chinese sign 1 (Krysa) .. 12 (Vepř) of a date between 18.2.1912 and 3.2.2030;
 // 0 when the date does not exist, -1 outside the table.
 int zjisticinu(int day, int month, int year);
+#include "records/state.h"

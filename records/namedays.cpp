@@ -7,9 +7,6 @@
 
 #include <QFileInfo>
 
-QString kalendarjmen[kSlotuKalendare];
-QString statnisvatky[kSlotuKalendare];
-int rokvelikonoc = 0;
 
 namespace {
 

@@ -14,12 +14,6 @@ class IniDocument;
 // 12 months of 31 slots each, indexed by (month - 1) * 31 + (day - 1). Slots of
 // days that do not exist (30.2., 31.4., ...) are there but stay empty.
 inline constexpr int kSlotuKalendare = 12 * 31;
-// The names of each day, several joined by ", ".
-extern QString kalendarjmen[kSlotuKalendare];
-// The public holiday of each day; the March and April rows belong to Easter.
-extern QString statnisvatky[kSlotuKalendare];
-// The year whose Easter the March and April rows of statnisvatky hold.
-extern int rokvelikonoc;
 
 // Slot of a day, or -1 for a day outside 1..31 or a month outside 1..12.
 int slotdne(int day, int month);
@@ -84,3 +78,4 @@ struct NamedayHit {
 std::vector<NamedayHit> findNamedays(const QString &searched, NameMatch mode);
 
 } // namespace kx
+#include "records/state.h"

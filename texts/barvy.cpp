@@ -2,13 +2,11 @@
 
 #include "texts/settings.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPalette>
 
 #include <limits>
 
-kx::ColorValue barvasvatek = kx::clNavy, barvanarozeniny = kx::clMaroon, barvasvatba = kx::clFuchsia,
-               barvaukol = kx::clBlue, barvavyroci = kx::clTeal, barvacyklicky = kx::clBlue, barvaumrti = kx::clBlue;
 
 namespace kx {
 
@@ -103,7 +101,7 @@ bool stringToColor(const QString &text, ColorValue &value) {
 
 QColor toQColor(ColorValue c) {
     if (c & 0x80000000u) {
-        const QPalette pal = QApplication::palette();
+        const QPalette pal = QGuiApplication::palette();
         switch (c & 0xFF) {
         case 0x05: return pal.color(QPalette::Base);
         case 0x08: return pal.color(QPalette::Text);

@@ -46,12 +46,10 @@ ColorValue &displayColor(int n);   // barvasvatek .. barvaumrti
 
 } // namespace kx
 
-// The display colours: name days, birthdays, weddings, tasks, other
-// anniversaries, recurring tasks, death anniversaries (barva1 .. barva7).
-extern kx::ColorValue barvasvatek, barvanarozeniny, barvasvatba, barvaukol, barvavyroci, barvacyklicky, barvaumrti;
 
 // Loads the seven colours from the settings; an empty value reads as black.
 void prectibarvy();
 
 // Colour of an event table row kind "1" .. "7" (column 5); black for any other.
 kx::ColorValue barvaradku(const QString &rowKind);
+#include "texts/state.h"

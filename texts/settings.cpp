@@ -3,16 +3,12 @@
 #include "platform/folders.h"
 #include "texts/uitexty.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 
 #include <algorithm>
 
-kx::Registry registr;
-bool zobrazovatnapovedu = true;
-bool minimalizovatpoesc = true;
-bool zobrazovatkategorie = false;
 
 QString nastaveni(const QString &name) { return kx::RegistryStore::instance().readString(kSettingsKey, name); }
 
@@ -48,9 +44,9 @@ bool allIntegers(const QStringList &values, int out[]) {
 void nastavnapovedu(bool on) {
     zobrazovatnapovedu = on;
     static HintSwitch *filter = nullptr;
-    if (!filter && qApp) {
-        filter = new HintSwitch(qApp);
-        qApp->installEventFilter(filter);
+    if (QCoreApplication *app = QCoreApplication::instance(); !filter && app) {
+        filter = new HintSwitch(app);
+        app->installEventFilter(filter);
     }
 }
 

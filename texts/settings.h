@@ -7,18 +7,12 @@
 
 inline const QString kSettingsKey = QStringLiteral("Software\\Vrok");
 
-// The registry object the windows share (opened and closed around each use).
-extern kx::Registry registr;
 
 // Reads one value of Software\Vrok (empty when missing) / writes one / deletes one.
 QString nastaveni(const QString &name);
 void zapisnastaveni(const QString &name, const QString &value);
 void smaznastaveni(const QString &name);
 
-// Settings copied into memory at start; their dialogs update them when they change.
-extern bool zobrazovatnapovedu;  // Napoveda "1": tool tips are shown
-extern bool minimalizovatpoesc;  // Minipoesc not "0": Esc minimises the program
-extern bool zobrazovatkategorie; // ZobrazKategorie "1": current reminders show the category
 
 // Switches the tool tips of the whole application on or off.
 void nastavnapovedu(bool on);
@@ -43,3 +37,4 @@ QString vychozizvuk();
 // Upz, Path, Minipoesc (flag), the place of the sun and moon times, ZobrazKategorie
 // (flag). Runs after the language is loaded, whose place it stores when none is.
 void zapisvychozinastaveni();
+#include "texts/state.h"

@@ -12,8 +12,6 @@
 #include <QTimer>
 #include <QUrl>
 
-bool prehravacvytvoren = false;
-bool otevrenozvoneni = false;
 
 namespace kx {
 namespace {

@@ -5,12 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-// Set while a sound host exists: from a play until the host is freed. After a
-// sound has ended the silent host stays (and the flag with it) until the next
-// play or stop, except while the alarm's ringing window is open.
-extern bool prehravacvytvoren;
-// Set by the alarm clock while its ringing window is open; read here only.
-extern bool otevrenozvoneni;
 
 // Plays a WAV or MIDI file once, without waiting; a sound that plays is cut off.
 // A file that does not exist changes nothing (the playing sound goes on); a file
@@ -37,3 +31,4 @@ const QStringList &soundLog();
 void clearSoundLog();
 
 } // namespace kx
+#include "tools/state.h"

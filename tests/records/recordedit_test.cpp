@@ -4,7 +4,7 @@
 #include "platform/ini.h"
 #include "records/records.h"
 
-#include "recordedit_fixture.h"
+#include "records/recordedit_fixture.h"
 
 #include <algorithm>
 

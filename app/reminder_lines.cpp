@@ -1,0 +1,65 @@
+#include "app/reminder_lines.h"
+
+#include "platform/clock.h"
+#include "records/dates.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+
+namespace kx {
+
+LinePieces splitReminderLine(const QString &line, bool isTask, const QString &rowKind) {
+    LinePieces p;
+    QString s = line;
+    qsizetype a = -1, b = -1; // 0-based: piece 1 is [0, a), piece 2 [a, b), piece 3 [b, end)
+    bool trimMark = false;
+    if (isTask) {
+        a = (rowKind == QLatin1String("5") ? uitexty[326] : uitexty[327]).size();
+        const qsizetype colon = s.indexOf(QStringLiteral(" :"));
+        b = colon < 0 ? -1 : colon + 2;
+    } else {
+        a = s.indexOf(uitexty[311]);
+        if (a < 0)
+            a = s.indexOf(uitexty[757]);
+        if (const qsizetype deg = s.indexOf(QChar(0x00B0)); deg >= 0) {
+            a = deg;
+            s.remove(deg, 1); // the category text falls into the middle piece
+        }
+        qsizetype mark = uitexty[328].isEmpty() ? -1 : s.indexOf(uitexty[328]);
+        if (mark < 0 && !uitexty[329].isEmpty())
+            mark = s.indexOf(uitexty[329]);
+        if (mark >= 0) {
+            b = mark + 2;
+            trimMark = true;
+        }
+    }
+    if (a < 0 || b < 0 || b < a) {
+        p.first = a > 0 ? s.left(a) : QString();
+        p.middle = a > 0 ? s.mid(a) : s;
+        return p;
+    }
+    p.first = s.left(a);
+    p.middle = s.mid(a, (trimMark ? b - 2 : b) - a);
+    p.third = s.mid(b);
+    p.hasThird = true;
+    return p;
+}
+
+
+QString eventNameText(const QString &rowKind) {
+    if (rowKind == QLatin1String("1"))
+        return uitexty[788];
+    if (rowKind == QLatin1String("2"))
+        return uitexty[789] + QLatin1Char(' ') + uitexty[5];
+    if (rowKind == QLatin1String("3"))
+        return uitexty[790];
+    return uitexty[791];
+}
+
+void storeRunToday() {
+    const QString today = shortDate(Clock::today());
+    for (const QString &name : {QStringLiteral("Run"), QStringLiteral("lastrun")})
+        if (nastaveni(name) != today)
+            zapisnastaveni(name, today);
+}
+
+} // namespace kx

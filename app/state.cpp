@@ -1,0 +1,21 @@
+#include "app/state.h"
+
+#include "records/state.h"
+#include "texts/state.h"
+
+namespace kx {
+
+AppState &appState() {
+    static AppState state;
+    return state;
+}
+
+void resetAppState() { appState() = AppState(); }
+
+void resetProgramState() {
+    resetTextsState();
+    resetRecordsState();
+    resetAppState();
+}
+
+} // namespace kx

@@ -1,0 +1,41 @@
+#pragma once
+// The reminders subsystem's shared state: the event table of the engine, the
+// open-window words of the reminder windows and the reminder mode. One object, so
+// that a test can start afresh with kx::resetAppState(); the Parts' names are
+// references into it.
+#include "app/engine.h"
+
+#include <vector>
+
+namespace kx {
+
+struct AppState {
+    // The event table of the last engine run and its row count.
+    std::vector<EventRow> tabulkaoslav;
+    int pocetoslav = 0;
+    // Set from the current reminders' show to their close.
+    int otevreneupozorneni = 0;
+    // Registry Upz: 1 remind every day until dismissed, 2 only once; else 0.
+    int rezimupozorneni = 1;
+    // The record a command of the current reminders deletes.
+    int cislozaznamu = 0;
+    // Seconds left in the countdown window.
+    int zbyvajicisekundy = 7;
+    // Days per month with February 28 (index 1..12).
+    int delkymesicu[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+};
+
+AppState &appState();
+void resetAppState();
+// Texts, records, reminders and tools afresh: what a test calls to start clean.
+void resetProgramState();
+
+} // namespace kx
+
+inline std::vector<kx::EventRow> &tabulkaoslav = kx::appState().tabulkaoslav;
+inline int &pocetoslav = kx::appState().pocetoslav;
+inline int &otevreneupozorneni = kx::appState().otevreneupozorneni;
+inline int &rezimupozorneni = kx::appState().rezimupozorneni;
+inline int &cislozaznamu = kx::appState().cislozaznamu;
+inline int &zbyvajicisekundy = kx::appState().zbyvajicisekundy;
+inline int (&delkymesicu)[13] = kx::appState().delkymesicu;

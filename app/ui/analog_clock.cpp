@@ -1,0 +1,44 @@
+#include "app/ui/analog_clock.h"
+
+#include "platform/clock.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent), tick_(new QTimer(this)) {
+    tick_->setInterval(1000);
+    connect(tick_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    tick_->start();
+}
+
+void AnalogClock::paintEvent(QPaintEvent *) {
+    const QTime t = kx::Clock::time();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int side = qMin(width(), height());
+    p.translate(width() / 2.0, height() / 2.0);
+    p.scale(side / 200.0, side / 200.0);
+
+    p.setPen(QPen(QColor(0x30, 0x30, 0x60), 6));
+    p.setBrush(QColor(0xfb, 0xfb, 0xf4));
+    p.drawEllipse(QPointF(0, 0), 94, 94);
+    p.setPen(QPen(QColor(0x30, 0x30, 0x60), 5));
+    for (int i = 0; i < 12; ++i) {
+        p.drawLine(QPointF(0, -80), QPointF(0, i % 3 == 0 ? -64 : -72));
+        p.rotate(30.0);
+    }
+    auto hand = [&](double angle, double length, double widthPx, const QColor &c) {
+        p.save();
+        p.rotate(angle);
+        p.setPen(QPen(c, widthPx, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(0, 10), QPointF(0, -length));
+        p.restore();
+    };
+    hand(30.0 * (t.hour() % 12 + t.minute() / 60.0), 48, 10, QColor(0x20, 0x20, 0x40));
+    hand(6.0 * (t.minute() + t.second() / 60.0), 72, 7, QColor(0x20, 0x20, 0x40));
+    hand(6.0 * t.second(), 78, 3, QColor(0xb0, 0x10, 0x10));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xb0, 0x10, 0x10));
+    p.drawEllipse(QPointF(0, 0), 6, 6);
+}

@@ -1,0 +1,114 @@
+#include "app/ui/countdown_window.h"
+
+#include "app/ui/main_window.h"
+#include "app/ui/current_reminders.h"
+#include "texts/uitexty.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+CountdownWindow *Form8 = nullptr;
+
+CountdownWindow::CountdownWindow(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Form8"));
+    setWindowTitle(uitexty[468] + QStringLiteral(" - ") + uitexty[129]);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Label1 = new QLabel(uitexty[155], this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = new QLabel(uitexty[156], this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setAlignment(Qt::AlignCenter);
+    QFont f = Label3->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 6);
+    Label3->setFont(f);
+    Button1 = new QPushButton(uitexty[154] + QLatin1Char(' ') + uitexty[468], this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setAutoDefault(false);
+    Button2 = new QPushButton(uitexty[60], this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setDefault(true);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    buttons->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label1, 0, Qt::AlignHCenter);
+    layout->addWidget(Label2, 0, Qt::AlignHCenter);
+    layout->addWidget(Label3);
+    layout->addLayout(buttons);
+    setFixedSize(sizeHint().expandedTo(QSize(380, 150)));
+
+    connect(Timer1, &QTimer::timeout, this, &CountdownWindow::Timer1Timer);
+    connect(Button1, &QPushButton::clicked, this, &CountdownWindow::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &CountdownWindow::Button2Click);
+}
+
+CountdownWindow::~CountdownWindow() {
+    if (Form8 == this)
+        Form8 = nullptr;
+}
+
+void CountdownWindow::start(const QString &timeoutText) {
+    bool ok = false;
+    const int seconds = timeoutText.trimmed().toInt(&ok);
+    zbyvajicisekundy = ok ? seconds : 7;
+    Label3->setText(timeoutText.trimmed().isEmpty() ? QStringLiteral("7") : timeoutText);
+    Timer1->start();
+}
+
+void CountdownWindow::Timer1Timer() {
+    --zbyvajicisekundy;
+    Label3->setText(QString::number(zbyvajicisekundy));
+    if (zbyvajicisekundy < 1)
+        cancelAction();
+}
+
+void CountdownWindow::cancelAction() {
+    if (finished_)
+        return;
+    finished_ = true;
+    Timer1->stop();
+    if (Form1 && Form1->startArgument1 == QLatin1String("s") && !Form1->programotevren) {
+        kx::storeRunToday();
+        Form1->konecprogramu = true; // ends once the engine has saved
+    }
+    if (Form1)
+        Form1->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    hide();
+    done(QDialog::Rejected);
+}
+
+void CountdownWindow::Button2Click() { cancelAction(); }
+
+void CountdownWindow::Button1Click() {
+    if (finished_)
+        return;
+    finished_ = true;
+    hide();
+    kx::storeRunToday();
+    if (Form1) {
+        Form1->programotevren = true;
+        Form1->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    }
+    Timer1->stop();
+    done(QDialog::Accepted);
+}
+
+void CountdownWindow::reject() { cancelAction(); }
+
+void CountdownWindow::closeEvent(QCloseEvent *event) {
+    cancelAction();
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,515 @@
+#include "app/ui/current_reminders.h"
+
+#include "app/ui/main_window.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/messageboxes.h"
+#include "records/dates.h"
+#include "records/datafile.h"
+#include "records/handover.h"
+#include "records/records.h"
+#include "records/tasks.h"
+#include "records/ui/task_editor.h"
+#include "texts/barvy.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+#include "tools/sound.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+CurrentReminders *Form4 = nullptr;
+
+namespace kx {
+
+void ReminderLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const {
+    const QString line = index.data(Qt::DisplayRole).toString();
+    const QString rowKind = index.data(RowKindRole).toString();
+    const bool isTask = index.data(IsTaskRole).toBool();
+    const LinePieces pieces = splitReminderLine(line, isTask, rowKind);
+    const QColor kindColour = toQColor(barvaradku(rowKind));
+
+    painter->save();
+    const QRect r = option.rect;
+    painter->fillRect(r, toQColor(clBtnFace));
+    if (option.state & QStyle::State_Selected) {
+        QColor h = option.palette.color(QPalette::Highlight);
+        h.setAlpha(70);
+        painter->fillRect(r, h);
+    }
+    QFont plain = option.font;
+    plain.setBold(false);
+    QFont bold = plain;
+    bold.setBold(boldPieces);
+    int x = r.left() + 5;
+    const int top = r.top() + 2;
+    auto draw = [&](const QString &text, const QFont &font, const QColor &colour) {
+        painter->setFont(font);
+        painter->setPen(colour);
+        const QFontMetrics fm(font);
+        painter->drawText(QPoint(x, top + fm.ascent()), text);
+        x += fm.horizontalAdvance(text);
+    };
+    draw(pieces.first, bold, kindColour);
+    x += 5;
+    draw(pieces.middle, plain, Qt::black);
+    if (pieces.hasThird)
+        draw(pieces.third, bold, kindColour);
+    painter->restore();
+}
+
+QSize ReminderLineDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const {
+    QFont bold = option.font;
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    return QSize(fm.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 20, qMax(18, fm.height() + 4));
+}
+
+ReminderWindowHooks &reminderWindowHooks() {
+    static ReminderWindowHooks hooks;
+    return hooks;
+}
+
+} // namespace kx
+
+namespace {
+QString recordKey(int record, const char *key) {
+    return dataini ? dataini->readString(kx::recordSection(record), QString::fromLatin1(key)) : QString();
+}
+} // namespace
+
+CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(uitexty[468] + QStringLiteral(" - ") + uitexty[15]);
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setFrameShape(QFrame::NoFrame);
+    ListBox1->setItemDelegate(new kx::ReminderLineDelegate(ListBox1));
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setContextMenuPolicy(Qt::NoContextMenu);
+    QPalette pal = ListBox1->palette();
+    pal.setColor(QPalette::Base, kx::toQColor(kx::clBtnFace));
+    ListBox1->setPalette(pal);
+    ListBox1->viewport()->installEventFilter(this);
+
+    Label2 = new QLabel(uitexty[158], this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3 = new QLabel(QStringLiteral("---"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    QFont f = Label3->font();
+    f.setBold(true);
+    Label3->setFont(f);
+
+    auto button = [this](QPushButton *&b, const char *name, const QString &text) {
+        b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+    };
+    button(Button6, "Button6", uitexty[28]);
+    button(Button4, "Button4", uitexty[29]);
+    button(Button5, "Button5", uitexty[157]);
+    button(Button3, "Button3", QStringLiteral("Poslat blahopřání"));
+    Button3->hide();
+    button(Button1, "Button1", uitexty[60]);
+    button(Button2, "Button2", uitexty[154] + QLatin1Char(' ') + uitexty[468]);
+
+    auto image = [this](QToolButton *&b, const char *name, const QString &hint, const char *icon) {
+        b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(hint);
+        b->setAccessibleName(hint);
+        b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+        b->setText(hint);
+        b->setToolButtonStyle(b->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+        b->setAutoRaise(true);
+    };
+    image(Image2, "Image2", uitexty[478], "mail-send");
+    image(Image1, "Image1", uitexty[561], "call-start");
+    image(Image4, "Image4", uitexty[617], "image-x-generic");
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto item = [this](QAction *&a, const char *name) {
+        a = PopupMenu1->addAction(QString());
+        a->setObjectName(QString::fromLatin1(name));
+    };
+    item(N11, "N11");
+    item(N21, "N21");
+    item(N31, "N31");
+    item(photo1, "photo1");
+    item(N51, "N51");
+    item(N41, "N41");
+    PopupMenu1->setDefaultAction(N11);
+    N21->setIcon(QIcon::fromTheme(QStringLiteral("edit-delete")));
+    N51->setIcon(QIcon::fromTheme(QStringLiteral("call-start")));
+    N41->setIcon(QIcon::fromTheme(QStringLiteral("mail-send")));
+    photo1->setIcon(QIcon::fromTheme(QStringLiteral("image-x-generic")));
+
+    auto *selected = new QHBoxLayout;
+    selected->addWidget(Label2);
+    selected->addWidget(Label3, 1);
+    selected->addWidget(Image2);
+    selected->addWidget(Image1);
+    selected->addWidget(Image4);
+    auto *commands = new QHBoxLayout;
+    commands->addWidget(Button6);
+    commands->addWidget(Button4);
+    commands->addWidget(Button5);
+    commands->addWidget(Button3);
+    auto *closing = new QHBoxLayout;
+    closing->addStretch(1);
+    closing->addWidget(Button2);
+    closing->addWidget(Button1);
+    closing->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(ListBox1, 1);
+    layout->addLayout(selected);
+    layout->addLayout(commands);
+    layout->addLayout(closing);
+    setFixedSize(720, 420);
+
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { editClick(); });
+    connect(Button6, &QPushButton::clicked, this, &CurrentReminders::editClick);
+    connect(N11, &QAction::triggered, this, &CurrentReminders::editClick);
+    connect(Button4, &QPushButton::clicked, this, &CurrentReminders::deleteClick);
+    connect(N21, &QAction::triggered, this, &CurrentReminders::deleteClick);
+    connect(Button5, &QPushButton::clicked, this, &CurrentReminders::stopClick);
+    connect(N31, &QAction::triggered, this, &CurrentReminders::stopClick);
+    connect(Image2, &QToolButton::clicked, this, &CurrentReminders::mailClick);
+    connect(N41, &QAction::triggered, this, &CurrentReminders::mailClick);
+    connect(Image1, &QToolButton::clicked, this, &CurrentReminders::dialClick);
+    connect(N51, &QAction::triggered, this, &CurrentReminders::dialClick);
+    connect(Image4, &QToolButton::clicked, this, &CurrentReminders::photoClick);
+    connect(photo1, &QAction::triggered, this, &CurrentReminders::photoClick);
+    connect(Button1, &QPushButton::clicked, this, &CurrentReminders::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &CurrentReminders::Button2Click);
+    setAutostartPhase(false);
+}
+
+CurrentReminders::~CurrentReminders() {
+    if (Form4 == this)
+        Form4 = nullptr;
+    if (!closed_ && otevreneupozorneni)
+        otevreneupozorneni = 0;
+}
+
+void CurrentReminders::fill(const std::vector<kx::EventRow> &rows, bool showCategories) {
+    rows_ = rows;
+    ListBox1->blockSignals(true);
+    ListBox1->clear();
+    for (const kx::EventRow &row : rows_) {
+        auto *it = new QListWidgetItem(kx::reminderLine(row, showCategories));
+        it->setData(kx::ReminderLineDelegate::RowKindRole, row.col[5]);
+        it->setData(kx::ReminderLineDelegate::IsTaskRole, row.isTask());
+        // A screen reader speaks what is drawn: the line without its marks.
+        const kx::LinePieces p = kx::splitReminderLine(it->text(), row.isTask(), row.col[5]);
+        it->setData(Qt::AccessibleTextRole, p.first + p.middle + p.third);
+        ListBox1->addItem(it);
+    }
+    ListBox1->blockSignals(false);
+}
+
+void CurrentReminders::setAutostartPhase(bool autostart) {
+    autostart_ = autostart;
+    Button2->setVisible(autostart);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (!autostart)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (windowFlags() & Qt::WindowStaysOnTopHint)
+        flags |= Qt::WindowStaysOnTopHint;
+    // Changing the frame of a shown window would end its modal loop: only before showing.
+    if (flags != windowFlags() && !isVisible())
+        setWindowFlags(flags);
+    // Enter opens the program at an autostart; otherwise it is the cancel button's.
+    Button2->setDefault(autostart);
+    Button1->setDefault(!autostart);
+}
+
+void CurrentReminders::closeFromEngine() {
+    engineClosing_ = true;
+    hide();
+    done(QDialog::Rejected);
+    finishClose();
+    engineClosing_ = false;
+}
+
+void CurrentReminders::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void CurrentReminders::FormShow() {
+    otevreneupozorneni = 1;
+    closed_ = false;
+    (Button2->isVisible() ? Button2 : Button1)->setDefault(true);
+    if (ListBox1->count() > 0)
+        ListBox1->setCurrentRow(0);
+    ListBox1Click();
+    const QString upz = nastaveni(QStringLiteral("Upz"));
+    rezimupozorneni = upz == QLatin1String("1") ? 1 : upz == QLatin1String("2") ? 2 : 0;
+    const bool phase = Form1 && !Form1->startArgument1.isEmpty() && !Form1->programotevren;
+    Button5->setText(phase && rezimupozorneni == 2 ? uitexty[787] : uitexty[157]);
+    ListBox1->setFocus();
+}
+
+const kx::EventRow *CurrentReminders::selectedRow() const {
+    const int i = ListBox1->currentRow();
+    return i >= 0 && i < int(rows_.size()) ? &rows_[size_t(i)] : nullptr;
+}
+
+void CurrentReminders::ListBox1Click() {
+    const kx::EventRow *row = selectedRow();
+    if (!row)
+        return;
+    if (row->isTask()) {
+        Label3->setText(QStringLiteral("---"));
+        Image4->hide();
+        photo1->setEnabled(false);
+        Button5->setEnabled(false);
+        Button3->setEnabled(false);
+        Image2->hide();
+        N41->setEnabled(false);
+        Image1->hide();
+        N51->setEnabled(false);
+        return;
+    }
+    Label3->setText(row->col[0]);
+    Image4->show();
+    photo1->setEnabled(true);
+    Button5->setEnabled(true);
+    const bool mail = !recordKey(row->number, "em").isEmpty();
+    Button3->setEnabled(mail);
+    Image2->setVisible(mail);
+    N41->setEnabled(mail);
+    const bool phone = !recordKey(row->number, "tl").isEmpty();
+    Image1->setVisible(phone);
+    N51->setEnabled(phone);
+}
+
+void CurrentReminders::setPopupCaptions() {
+    N11->setText(Button6->text());
+    N21->setText(Button4->text());
+    N31->setText(Button5->text());
+    photo1->setText(Image4->toolTip());
+    N41->setText(Image2->toolTip());
+    N51->setText(Image1->toolTip());
+    if (Label3->text() == QLatin1String("---")) {
+        N31->setEnabled(false);
+    } else {
+        const QString quoted = QStringLiteral(" \"") + Label3->text() + QLatin1Char('"');
+        N11->setText(N11->text() + quoted);
+        N21->setText(N21->text() + quoted);
+        N31->setEnabled(true);
+    }
+}
+
+bool CurrentReminders::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() == Qt::RightButton) {
+            const int row = ListBox1->indexAt(me->position().toPoint()).row();
+            if (row >= 0) {
+                ListBox1->setCurrentRow(row);
+                ListBox1Click();
+            }
+            setPopupCaptions();
+            if (selectedRow())
+                PopupMenu1->popup(me->globalPosition().toPoint());
+            return true;
+        }
+        setPopupCaptions();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CurrentReminders::rerunEngine() {
+    if (Form1)
+        Form1->Oslava(false, false, false);
+    if (isVisible())
+        ListBox1->setFocus();
+}
+
+void CurrentReminders::editClick() {
+    zastavzvuk();
+    const kx::EventRow *row = selectedRow();
+    if (!row)
+        return;
+    editace = 1;
+    if (row->isTask()) {
+        cisloukolu = row->number;
+        ukolzmenen = 0;
+        {
+            TaskEditor editor(this);
+            editor.Label5->setText(QStringLiteral("4"));
+            editor.exec();
+        }
+        if (ukolzmenen == 1) {
+            if (Form1)
+                Form1->aktualizuj();
+            rerunEngine();
+        }
+        return;
+    }
+    const int record = row->number;
+    ulozeno = 0;
+    mazani = 0;
+    MainWindow::bla(record - 1, this);
+    if (ulozeno == 1)
+        rerunEngine();
+}
+
+void CurrentReminders::deleteClick() {
+    zastavzvuk();
+    const kx::EventRow *row = selectedRow();
+    if (!row)
+        return;
+    const int n = row->number;
+    if (row->isTask()) {
+        if (kx::MessageBoxes::yesNo(this, uitexty[489], uitexty[485]) != kx::MessageBoxes::Answer::Yes)
+            return;
+        vymazukol(n);
+        aktualizujukoly(n);
+    } else {
+        const QString question = uitexty[486] + QLatin1Char(' ') + row->col[0] + QLatin1Char(' ') + uitexty[487];
+        if (kx::MessageBoxes::yesNo(this, question, uitexty[485]) != kx::MessageBoxes::Answer::Yes)
+            return;
+        cislozaznamu = n;
+        if (dataini)
+            dataini->eraseSection(kx::recordSection(n));
+        posun(n);
+    }
+    mazani = 0;
+    ukolzmenen = 1;
+    if (Form1)
+        Form1->aktualizuj();
+    rerunEngine();
+}
+
+void CurrentReminders::uloz(int kind, int record, int value, int mode) {
+    if (!dataini)
+        return;
+    kx::writeReminderState(*dataini, kind, record, value, mode);
+    ulozdata(this);
+}
+
+void CurrentReminders::stopClick() {
+    zastavzvuk();
+    const kx::EventRow *row = selectedRow();
+    if (!row || row->isTask())
+        return;
+    const int kind = row->eventKind, record = row->number, days = row->days;
+    const QString eventName = kx::eventNameText(row->col[5]);
+    const bool phase = Form1 && !Form1->startArgument1.isEmpty() && !Form1->programotevren;
+    if (Button5->text() == uitexty[787]) {
+        uloz(kind, record, -1, 1);
+        kx::MessageBoxes::information(this, uitexty[495] + QLatin1Char(' ') + eventName + QLatin1Char(' ') + uitexty[496]);
+        mazani = 0;
+        return;
+    }
+    if (phase) {
+        if (kx::MessageBoxes::yesNo(this, uitexty[490], uitexty[485]) != kx::MessageBoxes::Answer::Yes)
+            return;
+        uloz(kind, record, days, 1);
+        kx::MessageBoxes::information(this, uitexty[491] + QLatin1Char(' ') + eventName + QLatin1Char(' ') + uitexty[492]);
+    } else {
+        if (kx::MessageBoxes::yesNo(this, uitexty[493], uitexty[485]) != kx::MessageBoxes::Answer::Yes)
+            return;
+        uloz(kind, record, 0, 2);
+        kx::MessageBoxes::information(this, uitexty[494] + QLatin1Char(' ') + eventName + QLatin1Char(' ') + uitexty[492]);
+    }
+    mazani = 0;
+    rerunEngine();
+}
+
+void CurrentReminders::mailClick() {
+    zastavzvuk();
+    const kx::EventRow *row = selectedRow();
+    if (!row || row->isTask())
+        return;
+    const QString em = recordKey(row->number, "em");
+    if (!em.isEmpty())
+        kx::openUrl(kx::mailUrl(em));
+}
+
+void CurrentReminders::dialClick() {
+    zastavzvuk();
+    const kx::EventRow *row = selectedRow();
+    if (!row || row->isTask())
+        return;
+    const QString tl = recordKey(row->number, "tl");
+    if (tl.isEmpty())
+        return;
+    if (kx::reminderWindowHooks().dial)
+        kx::reminderWindowHooks().dial(tl, napisjmeno(row->number, 0));
+    else
+        kx::openUrl(kx::telephoneUrl(tl));
+}
+
+void CurrentReminders::photoClick() {
+    zastavzvuk();
+    const kx::EventRow *row = selectedRow();
+    if (!row || row->isTask())
+        return;
+    if (kx::reminderWindowHooks().openPhoto)
+        kx::reminderWindowHooks().openPhoto(row->number);
+}
+
+void CurrentReminders::Button1Click() {
+    zastavzvuk();
+    if (autostart_ && Form1 && Form1->startArgument1 == QLatin1String("s") && !Form1->programotevren) {
+        // The program ends once the engine has saved what this run wrote.
+        kx::storeRunToday();
+        Form1->konecprogramu = true;
+    }
+    hide();
+    done(QDialog::Rejected);
+    finishClose();
+}
+
+void CurrentReminders::Button2Click() {
+    zastavzvuk();
+    if (Form1)
+        Form1->programotevren = true;
+    hide();
+    done(QDialog::Accepted);
+    finishClose();
+}
+
+void CurrentReminders::reject() {
+    // Esc cancels only where the cancel button is the window's own way out.
+    if (autostart_)
+        return;
+    Button1Click();
+}
+
+void CurrentReminders::closeEvent(QCloseEvent *event) {
+    // Closing by the window manager at an autostart is the cancel button.
+    if (!engineClosing_ && !closed_ && isVisible()) {
+        event->ignore();
+        Button1Click();
+        return;
+    }
+    finishClose();
+    QDialog::closeEvent(event);
+}
+
+void CurrentReminders::finishClose() {
+    if (closed_)
+        return;
+    closed_ = true;
+    zastavzvuk();
+    otevreneupozorneni = 0;
+}

@@ -1,0 +1,262 @@
+// The main window (Form1): today's header, the nearest events, the menus, the timer and the run state.
+#pragma once
+// The main window and the program's run state. Its methods live in several files
+// of app/ui/, one per concern; each concern keeps its declarations in its own block.
+#include "app/engine.h"
+#include "app/panel.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QMainWindow>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QSystemTrayIcon;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // ---- start-up and shutdown (main_window_start.cpp) ----
+    void FormCreate();
+    void FormShow();
+    // Closing the main window (wired in FormCreate): whether it may close, then
+    // the end steps.
+    void FormCloseQuery(bool &canClose);
+    void FormClose();
+    // Ends the program from anywhere: the once-a-day exit, the autostart windows'
+    // cancel and countdown, the lock's "end the program". Saves what is pending,
+    // runs the end steps and leaves every event loop; no window is shown after it.
+    void ukoncitprogram();
+    bool ukoncuje = false; // ukoncitprogram ran
+    // The mouse over the date line turns the two link labels back to black.
+    void Label16MouseMove();
+    QString verzeprogramu;
+    int pismobnhrdmob = -1; // the display font loaded by the main block
+    bool programotevren = false;
+    bool oknozobrazeno = false;
+    bool zobrazenipostartu = false;
+    bool prvnizobrazenivyrizeno = false;
+    bool pulnocniobnovahotova = false;
+    bool zamceno = false;
+    QString startArgument1; // first command-line argument ("s", "u" or empty)
+    QString startArgument2;
+
+    // ---- reminder engine (main_window_reminders.cpp) ----
+    // The reminder engine; every run rebuilds tabulkaoslav and saves data.ini.
+    //  (false, false, false) the current reminders: Form4, or Form8 at an autostart
+    //                        with nothing due, or a message;
+    //  (true, true, false)   the silent rebuild for aktualizuj;
+    //  (true, false, true)   list mode for the date-sorted list, filtered by seznamfiltr.
+    void Oslava(bool zobrazitvse, bool ticho, bool seznam);
+    // The current reminders of an "s" start: creates Form4, runs the engine in
+    // start-up mode, frees the window. False when the user ended the program
+    // from the reminder windows (the data are saved; do not show the main window).
+    bool upozorneniPriStartu();
+    // The command "Aktuální upozornění" (also run by the timer's first display).
+    void Spustit1Click();
+    // Started with "s" and not yet opened: the reminders honour the autostart stops.
+    bool autostartPhase() const;
+    // The date-sorted list's filter, set by that list before its list-mode run.
+    kx::ListFilter seznamfiltr;
+    // Set when the autostart windows end the program; the engine ends it
+    // (ukoncitprogram) once it has saved.
+    bool konecprogramu = false;
+
+    // ---- main timer (main_window_timer.cpp) ----
+    QTimer *Timer1 = nullptr;
+    int pocettiku = 0;
+    // One tick, every second: the day change, the clock, the rotating rows, the
+    // alarm, the first showing of the reminders, timed launches and the tasks due
+    // this minute. Reads no file and rebuilds nothing on an ordinary tick.
+    void Timer1Timer();
+    // The tick run inside FormCreate: only the clock, the rotation reset and the
+    // first check of timed launches (nothing else is loaded yet). Connects Timer1.
+    void prvnitik();
+    // The day the window was last refreshed for; a tick on another day refreshes it
+    // (also after a suspend across midnight or a busy minute).
+    QDate datumobnovy;
+    bool kontrolaspousteniprobehla = false; // the timed launches had their first check
+    // A task due at a minute: it pops up once, and waits while the program is
+    // locked or the task editor is open.
+    struct UkolKUpozorneni {
+        int cislo = 0;   // task number
+        int minuty = -1; // hour * 60 + minute
+        QString text;    // the task's text, to know it again after a renumbering
+        QDate den;
+        bool operator==(const UkolKUpozorneni &) const = default;
+    };
+    QList<UkolKUpozorneni> cekajiciukoly, upozorneneukoly;
+    // The tasks of the event table due now pop up in the task editor's alarm mode.
+    void upozornenanaukol(const QDateTime &now);
+    // The day changed: the panel, the today header, sun and moon.
+    void pulnocniobnova(const QDateTime &now);
+    Q_SIGNAL void pulnocniobnovaprobehla();
+
+    // ---- record commands (main_window_records.cpp) ----
+    // Opens record index + 1 in the record editor, or deletes it after a question
+    // when mazani is 1. caller is the asking window: the record chooser is hidden
+    // while the editor is open and closed afterwards.
+    static void bla(int index, QWidget *caller);
+    // The records menu: "Nový záznam" opens the editor for a new record; "Upravit
+    // záznam" and "Vymazat záznam" open the record chooser.
+    void Pidatjmno1Click();
+    void Editovatjmno1Click();
+    void Vymazatjmno1Click();
+
+    // ---- main window controls, panel and header (main_window.cpp, main_window_panel.cpp, main_window_header.cpp) ----
+    // Refresh after a change: re-reads data.ini, rebuilds the event table silently
+    // and refreshes the main window's rows.
+    void aktualizuj();
+    // Rewrites the today header for today's date.
+    void napisuvodnisvatky();
+    // Rotation steps of the main timer: all eight positions back to 1 (its first
+    // four ticks); the five nearest-event rows move on (every third tick); the
+    // sayings and on-this-day lines move on (every sixth tick, before the rows).
+    void resetujrotaci();
+    void posunradky();
+    void posunpranostiky();
+    // Opens a web or "mailto:" address; an empty address is reported instead.
+    void poslimail(const QString &address);
+    // Edition texts of the main window: the product name in the header, the
+    // edition's web and e-mail links, the application title and the caption.
+    void zmennapisy();
+
+    // The five rotation lists of the nearest-event rows and the position each shows (1-based).
+    kx::NearestRows nejblizsiradky;
+    std::array<int, kx::PanelRowCount> poziceradku{1, 1, 1, 1, 1};
+    // The sayings and on-this-day lines of the header, with their positions.
+    QStringList pranostikydne, pranostikymesice, staloseradky;
+    int poziceprandne = 1, poziceprmesice = 1, pozicestalose = 1;
+    // The missed-events offer ran in this run.
+    bool zmeskanenabidnuto = false;
+    // Tops of the two sayings lines (the Polish interface swaps them).
+    static constexpr int kSayingsFirstTop = 128, kSayingsSecondTop = 147;
+
+    // Menus: the groups and their items.
+    QMenuBar *MainMenu1 = nullptr;
+    QMenu *Progr1 = nullptr, *Zmnadat1 = nullptr, *kolnek1 = nullptr, *Zobrazen1 = nullptr, *Blahopn1 = nullptr,
+          *Praktick1 = nullptr, *Hledat1 = nullptr, *Nastaven1 = nullptr, *Help1 = nullptr;
+    QAction *Exportdat1 = nullptr, *Importdat1 = nullptr, *archiv1 = nullptr, *heslo1 = nullptr, *mini1 = nullptr,
+            *exit1 = nullptr;
+    QAction *Pidatjmno1 = nullptr, *Editovatjmno1 = nullptr, *Vymazatjmno1 = nullptr, *Vyhledvn1 = nullptr,
+            *Zobrazitvechnajmna1 = nullptr;
+    QAction *Pidatjinupozornn1 = nullptr, *Vpisjinchupozornn1 = nullptr, *poznmky1 = nullptr;
+    QAction *Spustit1 = nullptr, *Seazenpodledataoslavy1 = nullptr, *Zobrazitkalend1 = nullptr, *detvypis1 = nullptr,
+            *kal1 = nullptr, *adresa1 = nullptr;
+    QAction *Nov1 = nullptr, *Poslatblahopn1 = nullptr, *Seznamblahopn1 = nullptr;
+    QAction *Hledatpodlejmna1 = nullptr, *Hledatpodledatumu1 = nullptr, *SMS1 = nullptr, *pranostiky1 = nullptr,
+            *kalendarium1 = nullptr, *stalose1 = nullptr, *sluncemesic1 = nullptr, *Pvodjmen1 = nullptr,
+            *casovanespoust1 = nullptr, *Budk1 = nullptr, *screensaver1 = nullptr;
+    QAction *Obecnnastaven1 = nullptr, *Nastavenjazyku1 = nullptr, *N41 = nullptr, *Nastavenbarev1 = nullptr,
+            *Rychlspoutnprogram1 = nullptr, *Spoutnprogramu1 = nullptr;
+    QAction *Oprogramu1 = nullptr, *ipy1 = nullptr, *OKalvorixnaPC1 = nullptr, *vodnstrnka1 = nullptr,
+            *Downloadprogramu1 = nullptr, *up1 = nullptr;
+    // The toolbar; each button does the command of its menu item.
+    QToolBar *ToolBar1 = nullptr;
+    QToolButton *ToolButton15 = nullptr, *ToolButton2 = nullptr, *ToolButton3 = nullptr, *ToolButton7 = nullptr,
+                *ToolButton21 = nullptr, *ToolButton64 = nullptr, *ToolButton1 = nullptr, *ToolButton19 = nullptr,
+                *ToolButton20 = nullptr, *ToolButton65 = nullptr, *ToolButton66 = nullptr, *ToolButton6 = nullptr,
+                *ToolButton5 = nullptr, *ToolButton67 = nullptr, *ToolButton42 = nullptr, *ToolButton68 = nullptr,
+                *ToolButton29 = nullptr, *ToolButton4 = nullptr, *ToolButton12 = nullptr, *ToolButton30 = nullptr,
+                *ToolButton8 = nullptr, *ToolButton10 = nullptr, *ToolButton9 = nullptr, *ToolButton26 = nullptr,
+                *ToolButton27 = nullptr, *ToolButton59 = nullptr, *ToolButton18 = nullptr, *ToolButton16 = nullptr;
+    // The header panel (product name, clock, sun and moon, alarm line) and the lower
+    // panel (today header, statistics, nearest events).
+    QFrame *Panel1 = nullptr, *Panel3 = nullptr;
+    QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+           *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr,
+           *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr,
+           *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr,
+           *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr, *Label25 = nullptr,
+           *Label26 = nullptr, *Label27 = nullptr, *Label28 = nullptr, *Label29 = nullptr, *Label30 = nullptr,
+           *Label31 = nullptr, *Label32 = nullptr, *Label33 = nullptr, *Label34 = nullptr, *Label35 = nullptr,
+           *Label36 = nullptr, *Label37 = nullptr, *Label38 = nullptr, *Label39 = nullptr, *Label40 = nullptr,
+           *Label44 = nullptr, *Label45 = nullptr, *Label46 = nullptr, *Label47 = nullptr, *Label48 = nullptr,
+           *Label49 = nullptr, *Label50 = nullptr, *Label51 = nullptr, *Label52 = nullptr, *Label53 = nullptr,
+           *Label54 = nullptr, *Label55 = nullptr;
+    QListWidget *ListBox1 = nullptr, *ListBox2 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr,
+                *BitBtn6 = nullptr;
+    // Holds the focus and carries the Esc key.
+    QPushButton *Button1 = nullptr;
+    QWidget *RxClock1 = nullptr;
+    QSystemTrayIcon *RxTrayIcon1 = nullptr;
+
+    // Commands of the window.
+    void Oprogramu1Click();
+    void OKalvorixnaPC1Click();
+    void vodnstrnka1Click();
+    void Downloadprogramu1Click();
+    void Label10Click();
+    void Label5Click();
+    void Label15Click();
+    void Label29Click();
+    void Label31Click();
+    void Label33Click();
+    void Label35Click();
+    void Label37Click();
+    void Panel1MouseMove();
+    void AppEvents1Minimize();
+    void AppEvents1Deactivate();
+    void RxTrayIcon1Click();
+    void mini1Click();
+    void exit1Click();
+    // True when the command has a window to open (the others stay disabled).
+    bool hasCommand(const QAction *item) const;
+    // Opens the month calendar on the days from..to (the missed-events offer);
+    // empty while the program has no month calendar, and then nothing is offered.
+    std::function<void(const QDate &from, const QDate &to)> missedEventsCalendar;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    // main window controls: hover, pressed look, minimise, Esc
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // ---- main window controls (main_window.cpp, main_window_menu.cpp) ----
+    void buildMenus();
+    void buildToolBar();
+    void buildPanels();
+    void bindCommands();
+    // Gives a menu item its command; an item without one stays disabled.
+    void setCommand(QAction *item, std::function<void()> command);
+    // The record commands follow the record count; those without a window stay off.
+    void enableRecordCommands(bool haveRecords);
+    // Writes entry pos of a row into its three labels and lays them side by side.
+    void showRow(int row, int pos);
+    // Writes the sayings lines at their positions.
+    void showSayings();
+    void openRecordOfRow(int row);
+    // Opens record number n (record rows) or task n (the task row).
+    void openRowEntry(int row, int n);
+    // The task editor for a new task (0) or for task number task; a change refreshes the window.
+    void openTaskEditor(int task);
+    void openOriginOfName(QLabel *label);
+    bool minimisesOnEsc() const;
+    QHash<const QAction *, std::function<void()>> commands_;
+};
+
+// The one main window.
+extern MainWindow *Form1;

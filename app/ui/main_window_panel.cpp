@@ -1,0 +1,117 @@
+// The nearest-events panel and the statistics of the main window: the refresh
+// every writer of the data file calls, and the rows shown in turn.
+#include "app/ui/main_window.h"
+
+#include "app/engine.h"
+#include "app/panel.h"
+#include "records/datafile.h"
+#include "texts/barvy.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+kx::PanelEvent panelEvent(const kx::EventRow &row) {
+    const auto &c = row.col;
+    return {c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[8]};
+}
+
+kx::ColorValue rowColour(int row) {
+    switch (row) {
+    case kx::BirthdayRow:
+        return barvanarozeniny;
+    case kx::NameDayRow:
+        return barvasvatek;
+    case kx::WeddingRow:
+        return barvasvatba;
+    case kx::AnniversaryRow:
+        return barvavyroci;
+    default:
+        return barvaukol;
+    }
+}
+
+} // namespace
+
+void MainWindow::aktualizuj() {
+    // A fresh document on data.ini: every writer has saved its change before this.
+    otevridata(this);
+
+    const kx::PanelCounts counts = kx::panelCounts(*dataini);
+    Label7->setText(QString::number(counts.records));
+    Label6->setText(QString::number(counts.reminders));
+    Label26->setText(counts.greetings);
+    Label14->setText(counts.tasks);
+    for (QLabel *l : {Label7, Label6, Label26, Label14})
+        l->adjustSize();
+
+    // Every flagged event, whatever its advance notice, silently.
+    Oslava(true, true, false);
+
+    std::vector<kx::PanelEvent> table;
+    table.reserve(tabulkaoslav.size());
+    for (const kx::EventRow &row : tabulkaoslav)
+        table.push_back(panelEvent(row));
+    nejblizsiradky = kx::nearestRows(table, kx::panelTextsFromUi());
+    // A refresh starts every row again from its first entry; the positions stay the timer's.
+    for (int r = 0; r < kx::PanelRowCount; ++r)
+        showRow(r, 1);
+
+    enableRecordCommands(counts.records > 0);
+    if (Button1)
+        Button1->setFocus();
+}
+
+void MainWindow::showRow(int row, int pos) {
+    QLabel *const labels[kx::PanelRowCount][3] = {
+        {Label2, Label29, Label30}, {Label1, Label31, Label32}, {Label18, Label33, Label34},
+        {Label20, Label35, Label36}, {Label19, Label37, Label38},
+    };
+    const kx::RotationEntry e = kx::rotationEntry(nejblizsiradky[size_t(row)], pos);
+    QLabel *label = labels[row][0], *name = labels[row][1], *details = labels[row][2];
+    label->setText(e.label);
+    name->setText(e.name);
+    details->setText(e.details);
+    QPalette pal = name->palette();
+    pal.setColor(QPalette::WindowText, kx::toQColor(rowColour(row)));
+    name->setPalette(pal);
+    // The three texts read as one line: each label starts where the one before ends.
+    for (QLabel *l : {label, name, details})
+        l->adjustSize();
+    name->move(label->x() + label->width(), label->y());
+    details->move(name->x() + name->width(), label->y());
+    name->setVisible(!e.name.isEmpty());
+    details->setVisible(!e.details.isEmpty());
+}
+
+void MainWindow::resetujrotaci() {
+    poziceradku.fill(1);
+    poziceprandne = poziceprmesice = pozicestalose = 1;
+    // The labels show what the positions say, or a row moved on at tick 3 would
+    // stand on its second entry until tick 6.
+    for (int r = 0; r < kx::PanelRowCount; ++r)
+        showRow(r, 1);
+    showSayings();
+}
+
+void MainWindow::posunradky() {
+    for (int r = 0; r < kx::PanelRowCount; ++r) {
+        poziceradku[size_t(r)] = kx::nextRotationPosition(nejblizsiradky[size_t(r)], poziceradku[size_t(r)]);
+        showRow(r, poziceradku[size_t(r)]);
+    }
+}
+
+void MainWindow::openRecordOfRow(int row) {
+    const kx::RotationEntry e = kx::rotationEntry(nejblizsiradky[size_t(row)], poziceradku[size_t(row)]);
+    if (e.number.isEmpty())
+        return;
+    openRowEntry(row, e.number.toInt());
+}
+
+void MainWindow::Label29Click() { openRecordOfRow(kx::BirthdayRow); }
+void MainWindow::Label31Click() { openRecordOfRow(kx::NameDayRow); }
+void MainWindow::Label33Click() { openRecordOfRow(kx::WeddingRow); }
+void MainWindow::Label35Click() { openRecordOfRow(kx::AnniversaryRow); }
+void MainWindow::Label37Click() { openRecordOfRow(kx::TaskRow); }

@@ -1,0 +1,133 @@
+// The reminder engine's window side: runs the engine on the data file, keeps its
+// writes, shows the current reminders, the countdown or a message, and saves.
+#include "app/ui/main_window.h"
+
+#include "app/engine.h"
+#include "app/ui/current_reminders.h"
+#include "app/ui/countdown_window.h"
+#include "platform/clock.h"
+#include "platform/messageboxes.h"
+#include "records/datafile.h"
+#include "records/records.h"
+#include "records/tasks.h"
+#include "records/ui/task_editor.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+#include "tools/sound.h"
+
+#include <QApplication>
+#include <QSystemTrayIcon>
+
+#include <memory>
+
+bool MainWindow::autostartPhase() const { return startArgument1 == QLatin1String("s") && !programotevren; }
+
+void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
+    if (!dataini)
+        otevridata(this);
+
+    const QString upz = nastaveni(QStringLiteral("Upz"));
+    rezimupozorneni = upz == QLatin1String("1") ? 1 : upz == QLatin1String("2") ? 2 : 0;
+
+    kx::EngineInput in;
+    in.doc = dataini;
+    in.today = kx::Clock::today();
+    in.mode = seznam ? kx::EngineMode::List : zobrazitvse ? kx::EngineMode::Silent : kx::EngineMode::CurrentReminders;
+    in.autostartPhase = autostartPhase();
+    const QString leads = nastaveni(QStringLiteral("Default"));
+    if (!leads.isEmpty())
+        in.settings.defaultLeads = leads;
+    in.settings.upz = rezimupozorneni;
+    // Set at start-up and by the general settings from ZobrazKategorie.
+    in.settings.showCategories = zobrazovatkategorie;
+    in.filter = seznamfiltr;
+
+    kx::EngineResult result = kx::runEngine(in);
+    kx::applyWrites(*dataini, result.writes);
+    tabulkaoslav = std::move(result.rows);
+    pocetoslav = int(tabulkaoslav.size());
+    const bool builtRows = pocetoslav > 0;
+    const bool showsList = !seznam && !ticho && builtRows;
+
+    if (seznam) {
+        // The date-sorted list fills itself from tabulkaoslav after this run.
+    } else if (showsList) {
+        // A refresh from the open window's own commands or from the timer refills it in place.
+        std::unique_ptr<CurrentReminders> own;
+        if (!Form4) {
+            own = std::make_unique<CurrentReminders>();
+            Form4 = own.get();
+        }
+        CurrentReminders *w = Form4;
+        w->fill(tabulkaoslav, in.settings.showCategories);
+        w->setAutostartPhase(!startArgument1.isEmpty() && !programotevren);
+        if (!w->isVisible()) {
+            const bool mainHidden = !isVisible();
+            const bool trayActive = RxTrayIcon1 && RxTrayIcon1->isVisible();
+            if (mainHidden || trayActive) {
+                w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+                w->raise();
+            }
+            if ((mainHidden || zobrazenipostartu) && nastaveni(QStringLiteral("Soundaktuse")) == QLatin1String("1"))
+                prehrajsoubor(nastaveni(QStringLiteral("Soundakt")));
+            if (zamceno && kx::reminderWindowHooks().lockDialog)
+                kx::reminderWindowHooks().lockDialog();
+            // Dismissals written for this display reach the file even if the program ends from it.
+            ulozdata(this);
+            w->exec();
+            if (Form4 == w)
+                w->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        } else {
+            w->ListBox1Click();
+        }
+        if (own && Form4 == own.get())
+            Form4 = nullptr;
+    }
+
+    if (!builtRows && !ticho && !seznam) {
+        if (Form4 && Form4->isVisible())
+            Form4->closeFromEngine();
+        const bool opened = startArgument1.isEmpty() || (programotevren && startArgument1 != QLatin1String("u"));
+        if (opened) {
+            const int text = dataini && kx::recordCount(*dataini) > 0 ? 330 : 331;
+            kx::MessageBoxes::information(this, uitexty[text]);
+        } else if (autostartPhase()) {
+            CountdownWindow countdown;
+            Form8 = &countdown;
+            countdown.start(nastaveni(QStringLiteral("Timeout")));
+            hide();
+            setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            countdown.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            ulozdata(this);
+            countdown.exec();
+            setWindowFlag(Qt::WindowStaysOnTopHint, false);
+            Form8 = nullptr;
+        }
+    }
+
+    ulozdata(this);
+    // The autostart windows asked to end the program: only now, with everything saved.
+    if (konecprogramu)
+        ukoncitprogram();
+}
+
+bool MainWindow::upozorneniPriStartu() {
+    auto window = std::make_unique<CurrentReminders>();
+    Form4 = window.get();
+    Oslava(false, false, false);
+    Form4 = nullptr;
+    return !konecprogramu;
+}
+
+void MainWindow::Spustit1Click() {
+    const bool wasOpen = Form4 != nullptr && otevreneupozorneni;
+    std::unique_ptr<CurrentReminders> own;
+    if (!Form4) {
+        own = std::make_unique<CurrentReminders>();
+        Form4 = own.get();
+    }
+    ukolzmenen = 0;
+    Oslava(false, false, false);
+    if (!wasOpen && own && Form4 == own.get())
+        Form4 = nullptr;
+}

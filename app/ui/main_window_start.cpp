@@ -1,0 +1,249 @@
+// The life of the process around the main window: its creation with the fixed
+// order of start-up steps, its show, its close and the one way out of the program.
+#include "app/startup.h"
+#include "app/ui/startup_pending.h"
+#include "app/ui/main_window.h"
+
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "platform/messageboxes.h"
+#include "platform/registry.h"
+#include "records/datafile.h"
+#include "records/dates.h"
+#include "records/handover.h"
+#include "records/namedays.h"
+#include "records/slovnik.h"
+#include "records/tasks.h"
+#include "records/ui/nameday_search.h"
+#include "texts/autostart.h"
+#include "texts/barvy.h"
+#include "texts/jazyk.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+#include "texts/ui/window_texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+const QString kRunAppKey = QStringLiteral("Software\\Vrok\\runapp");
+
+// Office versions whose Outlook the contact import can read, in the order tried.
+const char *const kOutlookKeys[] = {
+    "Software\\Microsoft\\Office\\11.0\\Outlook", "Software\\Microsoft\\Office\\12.0\\Outlook",
+    "Software\\Microsoft\\Office\\13.0\\Outlook", "Software\\Microsoft\\Office\\14.0\\Outlook",
+    "Software\\Microsoft\\Office\\10.0\\Outlook", "Software\\Microsoft\\Office\\9.0\\Outlook",
+    "Software\\Microsoft\\Office\\8.0\\Outlook",
+};
+
+// Routes the main window's close through FormCloseQuery and FormClose before the
+// window's own close handling runs.
+class CloseHandler : public QObject {
+public:
+    explicit CloseHandler(MainWindow *form) : QObject(form), form_(form) {}
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched != form_ || event->type() != QEvent::Close || form_->ukoncuje)
+            return false;
+        bool canClose = true;
+        form_->FormCloseQuery(canClose);
+        if (!canClose) {
+            event->ignore();
+            return true;
+        }
+        form_->FormClose();
+        return false;
+    }
+
+private:
+    MainWindow *form_;
+};
+
+void savePendingData(QWidget *parent) {
+    if (dataini && dataini->isModified() && !dataini->protectsDamagedFile())
+        ulozdata(parent);
+}
+
+// A rename that replaces an existing target, as the file moves of the Outlook import need.
+bool replaceFile(const QString &from, const QString &to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+} // namespace
+
+void MainWindow::FormCreate() {
+    using namespace kx::startup;
+    // 1. Run state.
+    verzeprogramu = QStringLiteral("3.9.5");
+    cislojazyka = 1;
+    if (archiv1)
+        archiv1->setVisible(false);
+    hledanejmeno.clear();
+    oknozobrazeno = zobrazenipostartu = prvnizobrazenivyrizeno = false;
+    zruseno = 0;
+    installEventFilter(new CloseHandler(this));
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { savePendingData(this); });
+
+    // 2.-5. The registry, the markers of the last run's timed launches, what an update left.
+    registr.closeKey();
+    kx::RegistryStore::instance().deleteKey(kRunAppKey);
+    prevezmiaktualizaci();
+    smazpozustatkyaktualizace();
+
+    // 6. One tick of the main timer, before anything else is loaded.
+    zmeskanenabidnuto = false;
+    pocettiku = 0;
+    prvnitik();
+
+    // 7.-8. The autostart entry follows the start-up mode; a second autostart on the
+    // same day in the once-a-day mode ends here, unseen and silent.
+    prepisautostart();
+    if (uzdnesspusteno(startArgument2)) {
+        ukoncitprogram();
+        return;
+    }
+
+    // 9.-14. Texts, the first start, the settings' defaults, sun and moon, the caption.
+    zjistijazyk();
+    kx::MessageBoxes::setQuestionTitle(uitexty[485]);
+    prvnispusteni();
+    zapisvychozinastaveni();
+    pending::nastav_slunce_mesic(*this, kx::Clock::now());
+    zobrazovatkategorie = nastaveni(QStringLiteral("ZobrazKategorie")) == QLatin1String("1");
+    setWindowTitle(uitexty[468] + QLatin1Char(' ') + verzeprogramu);
+
+    // 15.-18. Start dates, the month lengths, the backup.
+    zapisdatumspusteni();
+    pulnocniobnovahotova = false;
+    // The month lengths of a common year, from the one date module.
+    for (int m = 1; m <= 12; ++m)
+        delkymesicu[m] = kx::daysInMonth(2001, m);
+    zalohujdata();
+
+    // 19.-21. The data file, the name tables, the today header, the colours, the roll-over.
+    otevridata(this);
+    zjistisvatky();
+    napisuvodnisvatky();
+    prectibarvy();
+    if (jecasnaprevodukolu())
+        aktualizujukoly(0);
+
+    // 22.-23. Quick launch, the nearest alarm, the main window's rows, the dictionary.
+    if (!kx::RegistryStore::instance().keyExists(QStringLiteral("Software\\Vrok\\rs38")))
+        pending::prvninaplnenirychlehospousteni();
+    pending::nactitoolbar(*this);
+    pending::nejblbudik(*this, 0);
+    pending::prectibudik(*this);
+    aktualizuj();
+    nactijmena();
+
+    // 24. A program locked at its last end asks for the password first.
+    if (nastaveni(QStringLiteral("closed")) == QLatin1String("1")) {
+        zamceno = true;
+        pending::odemknipristartu(*this);
+    }
+    zamceno = false;
+    if (ukoncuje)
+        return;
+
+    // 25.
+    QDir().mkpath(slozkafotek());
+}
+
+void MainWindow::FormShow() {
+    // 1.-2. The texts on the first show, the today header and the edition texts.
+    if (BitBtn2 && BitBtn2->text() == QLatin1String("2")) {
+        zmenjazyk(this, Form2, nullptr); // the search options window comes with its own part
+        zmennapisy();
+    }
+    napisuvodnisvatky();
+    zmennapisy();
+
+    // 3.-4. Leftovers of a former installation, from the program folder only. The
+    // former edition's uninstall entry and shortcuts have no counterpart here.
+    QFile::remove(kx::programFile(QStringLiteral("slov.ini")));
+    if (nastaveni(QStringLiteral("verze29")).isEmpty()) {
+        zapisnastaveni(QStringLiteral("verze29"), QStringLiteral("1"));
+        QFile::remove(kx::programFile(QStringLiteral("kalvorix.exe")));
+    }
+
+    // 5.-7. The Outlook offer, once, never at an autostart; then the data file anew.
+    savePendingData(this);
+    bool outlook = false;
+    for (const char *key : kOutlookKeys)
+        outlook = outlook || kx::RegistryStore::instance().keyExists(QString::fromLatin1(key));
+    if (outlook && nastaveni(QStringLiteral("Outlookimport")).isEmpty() && startArgument1 != QLatin1String("s")) {
+        zapisnastaveni(QStringLiteral("Outlookimport"), QStringLiteral("1"));
+        if (kx::MessageBoxes::yesNo(this, uitexty[603], uitexty[485]) == kx::MessageBoxes::Answer::Yes) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            if (pending::outlookimport(*this)) {
+                const QString data = kx::programFile(QStringLiteral("data.ini"));
+                const QString imported = kx::programFile(QStringLiteral("outlook.ini"));
+                if (QFile::exists(data))
+                    replaceFile(data, kx::programFile(QStringLiteral("databackup.ini")));
+                replaceFile(imported, data);
+                QFile::remove(imported);
+                aktualizuj();
+            } else {
+                kx::MessageBoxes::error(this, uitexty[597]);
+            }
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    otevridata(this);
+
+    // 8.-9. The search options, then the one-second timer.
+    pending::prectihledani();
+    if (Timer1)
+        Timer1->start();
+    oknozobrazeno = true;
+}
+
+void MainWindow::FormCloseQuery(bool &canClose) {
+    canClose = true;
+    if (Label21 && !Label21->isHidden() && nastaveni(QStringLiteral("Confirm")) != QLatin1String("1"))
+        canClose = kx::MessageBoxes::yesNo(this, uitexty[484], uitexty[485]) == kx::MessageBoxes::Answer::Yes;
+}
+
+void MainWindow::FormClose() {
+    savePendingData(this);
+    // The export's working copy lives in this run's temporary folder; an export
+    // the user keeps in the program folder is not touched.
+    QFile::remove(kx::exportWorkFile());
+    kx::RegistryStore::instance().deleteKey(kRunAppKey);
+    if (pismobnhrdmob >= 0) {
+        QFontDatabase::removeApplicationFont(pismobnhrdmob);
+        pismobnhrdmob = -1;
+    }
+}
+
+void MainWindow::ukoncitprogram() {
+    if (ukoncuje)
+        return;
+    ukoncuje = true;
+    if (Timer1)
+        Timer1->stop();
+    FormClose();
+    hide();
+    // Leaves the modal loops too; the main block starts no loop after this.
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::Label16MouseMove() {
+    for (QLabel *label : {Label10, Label13}) {
+        if (!label)
+            continue;
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(p);
+    }
+}

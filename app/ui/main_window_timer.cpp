@@ -1,0 +1,192 @@
+// The main timer: what the running program does every second, in a fixed order.
+#include "app/ui/main_window.h"
+
+#include "app/engine.h"
+#include "app/ui/startup_pending.h"
+#include "app/ui/timer_pending.h"
+#include "app/ui/current_reminders.h"
+#include "platform/clock.h"
+#include "records/handover.h"
+#include "records/ui/task_editor.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+#include "tools/sound.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QLabel *clockLabel(MainWindow *form, const char *name) { return form->findChild<QLabel *>(QLatin1String(name)); }
+
+void setTextIfChanged(QLabel *label, const QString &text) {
+    if (label && label->text() != text)
+        label->setText(text);
+}
+
+// Hour without a leading zero, minute with two digits, the colon shown on even
+// ticks: it blinks once per two seconds.
+void showClock(MainWindow *form, const QTime &t) {
+    QLabel *hours = clockLabel(form, "Label22");
+    QLabel *colon = clockLabel(form, "Label23");
+    QLabel *minutes = clockLabel(form, "Label24");
+    const QString h = QString::number(t.hour());
+    const QString m = QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0'));
+    setTextIfChanged(hours, h);
+    setTextIfChanged(minutes, m);
+    if (colon) {
+        QSizePolicy keep = colon->sizePolicy();
+        if (!keep.retainSizeWhenHidden()) {
+            keep.setRetainSizeWhenHidden(true); // the clock must not move when the colon hides
+            colon->setSizePolicy(keep);
+        }
+        colon->setVisible(form->pocettiku % 2 == 0);
+    }
+    if (QWidget *analog = form->findChild<QWidget *>(QStringLiteral("RxClock1"))) {
+        const QString hint = uitexty[472] + QStringLiteral(": ") + h + QLatin1Char(':') + m;
+        if (analog->toolTip() != hint)
+            analog->setToolTip(hint);
+    }
+}
+
+} // namespace
+
+void MainWindow::prvnitik() {
+    connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer, Qt::UniqueConnection);
+    ++pocettiku;
+    const QDateTime now = kx::Clock::now();
+    datumobnovy = now.date(); // the start-up builds today's table itself
+    showClock(this, now.time());
+    resetujrotaci();
+    kontrolaspousteniprobehla = true;
+    pending::spustprogramy(*this);
+}
+
+void MainWindow::pulnocniobnova(const QDateTime &now) {
+    datumobnovy = now.date();
+    // Yesterday's waiting pop-ups belong to yesterday.
+    cekajiciukoly.clear();
+    upozorneneukoly.clear();
+    aktualizuj();
+    napisuvodnisvatky();
+    pending::nastav_slunce_mesic(*this, now);
+    emit pulnocniobnovaprobehla();
+}
+
+void MainWindow::Timer1Timer() {
+    if (ukoncuje)
+        return;
+    // 1.
+    ++pocettiku;
+    const QDateTime now = kx::Clock::now();
+    const QTime t = now.time();
+
+    // 2. A new day, however it came (midnight, a suspend, a clock change), refreshes
+    // at its first tick, so yesterday's table never serves today.
+    if (!datumobnovy.isValid())
+        datumobnovy = now.date();
+    else if (now.date() != datumobnovy)
+        pulnocniobnova(now);
+
+    // 3., 8. The clock and the analog clock's hint.
+    showClock(this, t);
+
+    // 4.-5. The rotating rows and sayings.
+    if (pocettiku <= 4)
+        resetujrotaci();
+    if (pocettiku % 3 == 0) {
+        if (pocettiku % 2 == 0)
+            posunpranostiky();
+        posunradky();
+    }
+
+    // 6. The alarm clock.
+    pending::odpocetbudiku(*this);
+
+    // 7. The first showing of the current reminders after start.
+    if (!prvnizobrazenivyrizeno && (isVisible() || oknozobrazeno) && !programotevren) {
+        zobrazenipostartu = prvnizobrazenivyrizeno = programotevren = true;
+        if (nastaveni(QStringLiteral("Runakt")) == QLatin1String("1")) {
+            auto window = std::make_unique<CurrentReminders>();
+            Form4 = window.get();
+            QApplication::setActiveWindow(this);
+            window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            window->raise();
+            Spustit1Click();
+            if (Form4 == window.get())
+                Form4 = nullptr;
+        }
+        zobrazenipostartu = false;
+        if (ukoncuje)
+            return;
+    }
+    if (!prvnizobrazenivyrizeno && isVisible())
+        prvnizobrazenivyrizeno = true;
+
+    // 9. Timed launches.
+    if (t.second() < 4 || !kontrolaspousteniprobehla) {
+        kontrolaspousteniprobehla = true;
+        pending::spustprogramy(*this);
+    }
+
+    // 10. Tasks due this minute.
+    upozornenanaukol(now);
+}
+
+void MainWindow::upozornenanaukol(const QDateTime &now) {
+    const QDate today = now.date();
+    if (now.time().second() < 4) {
+        const int minuteOfDay = now.time().hour() * 60 + now.time().minute();
+        // Only the due rows are taken out of the table: a refresh inside a pop-up
+        // replaces the table, and the rows are looked up again before each pop-up.
+        for (int i = 0; i < pocetoslav && i < int(tabulkaoslav.size()); ++i) {
+            const kx::EventRow &row = tabulkaoslav[size_t(i)];
+            if (!row.isTask() || row.days != 0 || row.minutes != minuteOfDay)
+                continue;
+            const UkolKUpozorneni due{row.number, row.minutes, row.col[0], today};
+            if (!upozorneneukoly.contains(due) && !cekajiciukoly.contains(due))
+                cekajiciukoly.append(due);
+        }
+    }
+    // Locked by the password: the tasks wait until the program is unlocked.
+    while (!cekajiciukoly.isEmpty() && !zamceno && !otevrenyukol && !ukoncuje) {
+        const UkolKUpozorneni due = cekajiciukoly.takeFirst();
+        if (due.den != kx::Clock::today())
+            continue;
+        // Still in the table as it is now (a deleted or renumbered task is not popped up).
+        bool stillDue = false;
+        for (int i = 0; i < pocetoslav && i < int(tabulkaoslav.size()) && !stillDue; ++i) {
+            const kx::EventRow &row = tabulkaoslav[size_t(i)];
+            stillDue = row.isTask() && row.days == 0 && row.minutes == due.minuty && row.number == due.cislo &&
+                       row.col[0] == due.text;
+        }
+        if (!stillDue)
+            continue;
+        upozorneneukoly.append(due);
+
+        auto editor = std::make_unique<TaskEditor>();
+        Form26 = editor.get();
+        editace = 1;
+        cisloukolu = due.cislo;
+        editor->setAlarmMode(true);
+        if (nastaveni(QStringLiteral("Soundukluse")) == QLatin1String("1"))
+            prehrajsoubor(nastaveni(QStringLiteral("Soundukl")));
+        editor->show();
+        editor->raise();
+        editor->activateWindow();
+        editor->exec();
+        editor->setAlarmMode(false);
+        if (Form26 == editor.get())
+            Form26 = nullptr;
+        editor.reset();
+
+        if (ukolzmenen == 1 && !ukoncuje) {
+            aktualizuj();
+            if (!pending::obnovseznamukolu() && otevreneupozorneni)
+                Oslava(false, false, false);
+        }
+    }
+}

@@ -1,0 +1,16 @@
+#include "app/ui/startup_pending.h"
+
+namespace pending {
+
+void nastav_slunce_mesic(MainWindow &, const QDateTime &) {} // sun and moon times
+void prvninaplnenirychlehospousteni() {}                  // quick launch, first fill
+void nactitoolbar(MainWindow &) {}                            // quick-launch buttons
+void nejblbudik(MainWindow &, int) {}                         // alarm clock
+void prectibudik(MainWindow &) {}                             // alarm clock
+void odemknipristartu(MainWindow &) {}                        // password lock
+void prectihledani() {}                                   // record search options
+bool outlookimport(MainWindow &) { return false; }            // Outlook contact import
+void vytvorForm14(MainWindow &) {}                            // all-records list
+void vytvorForm34(MainWindow &) {}                            // search options window
+
+} // namespace pending

@@ -1,0 +1,34 @@
+// Start-up steps of the main window (Form1) that other windows carry out; empty until built.
+#pragma once
+// Steps of the start-up and of the main window's show that other parts of the
+// program carry out. Until a part lands, its step is an empty routine here, so
+// that the start-up keeps its order; the call sites in main_window_start.cpp and
+// main.cpp switch to the real routine when it comes.
+#include <QDateTime>
+
+class MainWindow;
+
+namespace pending {
+
+// Sun and moon: today's times into the main window (nastav_slunce_mesic, mode 0).
+void nastav_slunce_mesic(MainWindow &form, const QDateTime &when);
+// Quick launch: the first fill of the list while the key Software\Vrok\rs38 is missing.
+void prvninaplnenirychlehospousteni();
+// Quick launch: the buttons from the registry (nactitoolbar).
+void nactitoolbar(MainWindow &form);
+// Alarm clock: the nearest alarm (nejblbudik with 0, then prectibudik).
+void nejblbudik(MainWindow &form, int mode);
+void prectibudik(MainWindow &form);
+// Password lock: the unlock dialog Form42, shown modally and freed. Its "end the
+// program" calls MainWindow::ukoncitprogram().
+void odemknipristartu(MainWindow &form);
+// Search options into Form34 (prectihledani).
+void prectihledani();
+// Outlook contacts into outlook.ini; false when there were none to read.
+bool outlookimport(MainWindow &form);
+// The long-lived windows after Form2: the all-records list Form14 and the search
+// options Form34.
+void vytvorForm14(MainWindow &form);
+void vytvorForm34(MainWindow &form);
+
+} // namespace pending

@@ -1,0 +1,86 @@
+#pragma once
+// The records subsystem's shared state: the open data file, today's date parts, the
+// name-day tables, the first-name dictionary and the hand-over words of the record
+// and task editors and the name-day search. One object, so that a test can start
+// afresh with kx::resetRecordsState(); the Parts' names are references into it.
+#include "records/namedays.h"
+#include "records/slovnik.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace kx {
+class IniDocument;
+
+struct RecordsState {
+    // The document of data.ini; never null after otevridata().
+    IniDocument *dataini = nullptr;
+    // Today's date as the last pocetdnu left it.
+    int dnesrok = 0, dnesmesic = 0, dnesden = 0;
+    // The names and the public holiday of each day (12 x 31 slots); the March and
+    // April rows of the holidays belong to the Easter of rokvelikonoc.
+    QString kalendarjmen[kSlotuKalendare];
+    QString statnisvatky[kSlotuKalendare];
+    int rokvelikonoc = 0;
+    // The built-in first-name dictionary, numbered from 1; the first empty name ends it.
+    ZaznamSlovniku slovnikjmen[kMistVeSlovniku + 1];
+    // The name to select when "Původ jmen" opens (the today header's name labels).
+    QString vybranejmeno;
+
+    // The record editor and chooser: in editace (1 an existing record, 0 a new one),
+    // mazani (1 delete instead of edit); out ulozeno (1 after a save), zruseno (1
+    // after a cancel or a declined delete); upravovanyzaznam the record open in edit mode.
+    int editace = 0, mazani = 0, ulozeno = 0, zruseno = 0, upravovanyzaznam = 0;
+
+    // The name-day search: 1 while the search by name is open, 2 for the search by
+    // date; the silent lookup's name and its result (0 and 0 without a hit).
+    int rezimhledani = 0;
+    bool tichehledani = false;
+    QString hledanejmeno;
+    int svatekden = 0, svatekmesic = 0;
+
+    // The task editor: the task to edit, whether it saved or deleted something,
+    // whether it is open, a new task on the month calendar's date, and a spare number.
+    int cisloukolu = 0, ukolzmenen = 0, otevrenyukol = 0, datumzkalendare = 0, pomocnecislo = 0;
+    // Run after a task delete with the caller's mark ("27", "13", "4" or "1").
+    std::function<void(const QString &mark)> posmazaniukolu;
+    // The refresh after a save or a delete: MainWindow::aktualizuj unless replaced.
+    std::function<void()> obnovaposuloze;
+
+    // The category the category dialog renames (empty for a new one).
+    QString starakategorie;
+};
+
+RecordsState &recordsState();
+void resetRecordsState();
+
+} // namespace kx
+
+inline kx::IniDocument *&dataini = kx::recordsState().dataini;
+inline int &dnesrok = kx::recordsState().dnesrok;
+inline int &dnesmesic = kx::recordsState().dnesmesic;
+inline int &dnesden = kx::recordsState().dnesden;
+inline QString (&kalendarjmen)[kSlotuKalendare] = kx::recordsState().kalendarjmen;
+inline QString (&statnisvatky)[kSlotuKalendare] = kx::recordsState().statnisvatky;
+inline int &rokvelikonoc = kx::recordsState().rokvelikonoc;
+inline ZaznamSlovniku (&slovnikjmen)[kMistVeSlovniku + 1] = kx::recordsState().slovnikjmen;
+inline QString &vybranejmeno = kx::recordsState().vybranejmeno;
+inline int &editace = kx::recordsState().editace;
+inline int &mazani = kx::recordsState().mazani;
+inline int &ulozeno = kx::recordsState().ulozeno;
+inline int &zruseno = kx::recordsState().zruseno;
+inline int &upravovanyzaznam = kx::recordsState().upravovanyzaznam;
+inline int &rezimhledani = kx::recordsState().rezimhledani;
+inline bool &tichehledani = kx::recordsState().tichehledani;
+inline QString &hledanejmeno = kx::recordsState().hledanejmeno;
+inline int &svatekden = kx::recordsState().svatekden;
+inline int &svatekmesic = kx::recordsState().svatekmesic;
+inline int &cisloukolu = kx::recordsState().cisloukolu;
+inline int &ukolzmenen = kx::recordsState().ukolzmenen;
+inline int &otevrenyukol = kx::recordsState().otevrenyukol;
+inline int &datumzkalendare = kx::recordsState().datumzkalendare;
+inline int &pomocnecislo = kx::recordsState().pomocnecislo;
+inline std::function<void(const QString &mark)> &posmazaniukolu = kx::recordsState().posmazaniukolu;
+inline std::function<void()> &obnovaposuloze = kx::recordsState().obnovaposuloze;
+inline QString &starakategorie = kx::recordsState().starakategorie;

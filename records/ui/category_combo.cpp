@@ -1,0 +1,10 @@
+#include "records/ui/category_combo.h"
+
+#include "records/categories.h"
+
+#include <QComboBox>
+
+void nacticomba(QComboBox *list) {
+    list->clear();
+    list->addItems(categoryComboEntries());
+}

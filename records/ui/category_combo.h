@@ -1,0 +1,7 @@
+// The category list of a window (nacticomba): filled from dataini's [kat].
+#pragma once
+
+class QComboBox;
+
+// Fills a category list: the no-category entry first, then the names in Czech alphabetical order.
+void nacticomba(QComboBox *list);

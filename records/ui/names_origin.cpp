@@ -1,0 +1,203 @@
+#include "records/ui/names_origin.h"
+
+#include "records/czechcollate.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+NamesOriginWindow::NamesOriginWindow(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Form23"));
+    setWindowTitle(QStringLiteral("Původ jmen"));
+    resize(600, 430);
+
+    auto named = [this](auto *w, const char *name) {
+        w->setObjectName(QLatin1String(name));
+        return w;
+    };
+    ListBox1 = named(new QListWidget(this), "ListBox1");
+    GroupBox1 = named(new QGroupBox(QStringLiteral("Zobrazovat:"), this), "GroupBox1");
+    RadioButton1 = named(new QRadioButton(QStringLiteral("pouze mužská jména"), GroupBox1), "RadioButton1");
+    RadioButton2 = named(new QRadioButton(QStringLiteral("pouze ženská jména"), GroupBox1), "RadioButton2");
+    RadioButton3 = named(new QRadioButton(QStringLiteral("mužská i ženská jména"), GroupBox1), "RadioButton3");
+    RadioButton3->setChecked(true);
+    auto *groupLayout = new QVBoxLayout(GroupBox1);
+    groupLayout->addWidget(RadioButton1);
+    groupLayout->addWidget(RadioButton2);
+    groupLayout->addWidget(RadioButton3);
+
+    Label7 = named(new QLabel(QStringLiteral("Vybrané jméno:"), this), "Label7");
+    Label8 = named(new QLabel(QStringLiteral("Druh jména:"), this), "Label8");
+    Label6 = named(new QLabel(QStringLiteral("Původ jména:"), this), "Label6");
+    Label9 = named(new QLabel(QStringLiteral("Domácí podoby:"), this), "Label9");
+    Label10 = named(new QLabel(QStringLiteral("Význam jména:"), this), "Label10");
+    Label1 = named(new QLabel(this), "Label1");
+    Label2 = named(new QLabel(this), "Label2");
+    Label3 = named(new QLabel(this), "Label3");
+    Label4 = named(new QLabel(this), "Label4");
+    Label5 = named(new QLabel(this), "Label5");
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    for (QLabel *l : {Label7, Label8, Label6, Label9, Label10})
+        l->setFont(bold);
+    // Origin, pet forms and meaning may be long: they wrap within the window.
+    for (QLabel *l : {Label3, Label4, Label5}) {
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    for (QLabel *l : {Label1, Label2, Label3, Label4, Label5})
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    Button1 = named(new QPushButton(QStringLiteral("Náhodné jméno"), this), "Button1");
+    Button2 = named(new QPushButton(uitexty[282], this), "Button2");
+    Button2->setDefault(true);
+
+    auto *details = new QVBoxLayout;
+    details->addWidget(Label7);
+    details->addWidget(Label1);
+    details->addSpacing(6);
+    details->addWidget(Label8);
+    details->addWidget(Label2);
+    details->addSpacing(6);
+    details->addWidget(Label6);
+    details->addWidget(Label3);
+    details->addSpacing(6);
+    details->addWidget(Label9);
+    details->addWidget(Label4);
+    details->addSpacing(8);
+    details->addWidget(Label10);
+    details->addWidget(Label5);
+    details->addStretch(1);
+    details->addWidget(GroupBox1);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(ListBox1, 1);
+    left->addWidget(Button1);
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(left, 2);
+    top->addLayout(details, 3);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Button2);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->addLayout(top, 1);
+    outer->addLayout(buttons);
+
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    for (QRadioButton *b : {RadioButton1, RadioButton2, RadioButton3})
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                RadioButton1Click();
+        });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    // Both Enter and Escape close the window.
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void NamesOriginWindow::naplnseznamjmen() {
+    const int filtr = nactifiltrjmen();
+    if (filtr != naplnenoPro_) {
+        const QSignalBlocker quiet(ListBox1);
+        ListBox1->clear();
+        ListBox1->addItems(jmenaprofiltr(filtr));
+        naplnenoPro_ = filtr;
+    }
+    int row = 0;
+    if (!vybranejmeno.isEmpty()) {
+        const QList<QListWidgetItem *> found = ListBox1->findItems(vybranejmeno, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (!found.isEmpty())
+            row = ListBox1->row(found.first());
+    }
+    {
+        const QSignalBlocker quiet(ListBox1);
+        ListBox1->setCurrentRow(ListBox1->count() ? row : -1);
+    }
+    if (ListBox1->currentItem())
+        ListBox1->scrollToItem(ListBox1->currentItem());
+    ListBox1Click();
+    vybranejmeno.clear();
+}
+
+void NamesOriginWindow::ListBox1Click() {
+    const QListWidgetItem *item = ListBox1->currentItem();
+    const ZaznamSlovniku *z = item ? najdiveslovniku(item->text()) : nullptr;
+    if (!z) {
+        for (QLabel *l : {Label1, Label2, Label3, Label4, Label5})
+            l->clear();
+        return;
+    }
+    Label1->setText(z->jmeno);
+    Label2->setText(druhjmena(z->pohlavi));
+    Label3->setText(puvodjmena(z->puvod));
+    Label4->setText(z->domacky);
+    Label5->setText(z->vyznam);
+}
+
+void NamesOriginWindow::RadioButton1Click() {
+    if (ListBox1->currentItem())
+        vybranejmeno = ListBox1->currentItem()->text();
+    zapisnast();
+    naplnseznamjmen();
+}
+
+void NamesOriginWindow::zapisnast() {
+    const QString v = RadioButton1->isChecked() ? QStringLiteral("1")
+                      : RadioButton2->isChecked() ? QStringLiteral("2")
+                                                  : QStringLiteral("3");
+    zapisnastaveni(kPuvodValue, v);
+}
+
+void NamesOriginWindow::Button1Click() {
+    const int n = ListBox1->count();
+    if (n == 0)
+        return;
+    {
+        const QSignalBlocker quiet(ListBox1);
+        ListBox1->setCurrentRow(int(QRandomGenerator::global()->bounded(n)));
+    }
+    ListBox1Click();
+}
+
+void NamesOriginWindow::FormShow() {
+    if (vybranejmeno.isEmpty()) {
+        const int filtr = nactifiltrjmen();
+        QRadioButton *b = filtr == 1 ? RadioButton1 : filtr == 2 ? RadioButton2 : RadioButton3;
+        b->setChecked(true); // a change runs the filter handler
+    }
+    naplnseznamjmen();
+}
+
+void NamesOriginWindow::showEvent(QShowEvent *e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void NamesOriginWindow::done(int r) {
+    vybranejmeno.clear();
+    zapisnast();
+    QDialog::done(r);
+}
+
+void otevriPuvodJmen(QWidget *parent, const QString &jmeno) {
+    if (pocetjmenveslovniku() == 0)
+        nactijmena();
+    NamesOriginWindow okno(parent);
+    if (!jmeno.isEmpty()) {
+        okno.RadioButton3->setChecked(true);
+        okno.RadioButton1Click();
+        vybranejmeno = jmeno;
+    }
+    okno.exec();
+}

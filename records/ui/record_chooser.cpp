@@ -1,0 +1,118 @@
+#include "records/ui/record_chooser.h"
+
+#include "app/ui/main_window.h"
+#include "records/czechcollate.h"
+#include "records/datafile.h"
+#include "records/handover.h"
+#include "records/records.h"
+#include "texts/uitexty.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+RecordChooser *Form10 = nullptr;
+
+RecordChooser::RecordChooser(QWidget *parent) : QDialog(parent) {
+    Form10 = this;
+    setObjectName(QStringLiteral("Form10"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(uitexty[69]);
+    Label1 = new QLabel(uitexty[70], this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setMinimumWidth(280);
+    Label1->setBuddy(ComboBox1);
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->hide();
+    Button1 = new QPushButton(uitexty[59], this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setDefault(true);
+    Button2 = new QPushButton(uitexty[60], this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(ComboBox1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Button1, &QPushButton::clicked, this, &RecordChooser::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+RecordChooser::~RecordChooser() {
+    if (Form10 == this)
+        Form10 = nullptr;
+}
+
+void RecordChooser::naplnseznam() {
+    ComboBox1->clear();
+    ComboBox2->clear();
+    if (!dataini)
+        return;
+    struct Entry {
+        QString name;
+        int record;
+    };
+    std::vector<Entry> entries;
+    const int count = kx::recordCount(*dataini);
+    for (int i = 1; i <= count; ++i) {
+        const QString s = kx::recordSection(i);
+        const QString name =
+            dataini->readString(s, QStringLiteral("pr")) + QLatin1Char(' ') + dataini->readString(s, QStringLiteral("jm"));
+        ComboBox2->addItem(name);
+        entries.push_back({name, i});
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry &a, const Entry &b) { return kx::czechLess(a.name, b.name); });
+    for (const Entry &e : entries)
+        ComboBox1->addItem(e.name, e.record);
+    ComboBox1->setCurrentIndex(entries.empty() ? -1 : 0);
+}
+
+void RecordChooser::nastavmazani() {
+    setWindowTitle(uitexty[71]);
+    Label1->setText(uitexty[72]);
+    Button1->setText(uitexty[61]);
+}
+
+int RecordChooser::vybranyzaznam() const {
+    if (ComboBox1->currentIndex() < 0)
+        return 0;
+    return ComboBox1->currentData().toInt();
+}
+
+void RecordChooser::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void RecordChooser::FormShow() {
+    zruseno = 0;
+    ComboBox1->setFocus();
+}
+
+void RecordChooser::Button1Click() {
+    const int record = vybranyzaznam();
+    if (record < 1)
+        return;
+    MainWindow::bla(record - 1, this);
+    if (zruseno != 1 && Form1)
+        Form1->aktualizuj();
+    if (isVisible())
+        ComboBox1->setFocus();
+}

@@ -1,0 +1,606 @@
+#include "records/ui/task_editor.h"
+
+#include <algorithm>
+
+#include "app/ui/main_window.h"
+#include "platform/clock.h"
+#include "platform/messageboxes.h"
+#include "records/datafile.h"
+#include "records/dates.h"
+#include "records/handover.h"
+#include "records/records.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+
+TaskEditor *Form26 = nullptr;
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("d.M.yyyy");
+
+template <class W> W *named(W *w, const char *name) {
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+void fixedDialogFlags(QDialog *d) {
+    d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+}
+
+// A box of the alarm mode closes: the editor is the window on top again.
+void editorOnTopAgain(QWidget *editor) {
+    if (!editor)
+        return;
+    editor->raise();
+    editor->activateWindow();
+}
+
+} // namespace
+
+TaskEditor::TaskEditor(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Form26"));
+    fixedDialogFlags(this);
+
+    Label1 = named(new QLabel(uitexty[241], this), "Label1");
+    Memo1 = named(new QPlainTextEdit(this), "Memo1");
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setTabChangesFocus(true);
+    Label1->setBuddy(Memo1);
+
+    Label2 = named(new QLabel(uitexty[239] + QLatin1Char(':'), this), "Label2");
+    ComboBox4 = named(new QComboBox(this), "ComboBox4");
+    ComboBox4->addItem(uitexty[65]);
+    for (int d = 1; d <= 31; ++d)
+        ComboBox4->addItem(QString::number(d));
+    ComboBox5 = named(new QComboBox(this), "ComboBox5");
+    ComboBox5->addItem(uitexty[66]);
+    for (int m = 1; m <= 12; ++m)
+        ComboBox5->addItem(QString::number(m) + QStringLiteral(" - ") + uitexty[184 + m]);
+    ComboBox3 = named(new QComboBox(this), "ComboBox3");
+    const int thisYear = kx::Clock::today().year();
+    for (int y = thisYear - 3; y <= thisYear + 16; ++y)
+        ComboBox3->addItem(QString::number(y));
+    DateEdit1 = named(new QDateEdit(this), "DateEdit1");
+    DateEdit1->setCalendarPopup(true);
+    DateEdit1->setDisplayFormat(kDateFormat);
+    DateEdit1->setToolTip(QStringLiteral("Kalendář"));
+
+    CheckBox2 = named(new QCheckBox(uitexty[448] + QLatin1Char(':'), this), "CheckBox2");
+    SpinEdit2 = named(new QSpinBox(this), "SpinEdit2");
+    SpinEdit2->setRange(0, 23);
+    Label6 = named(new QLabel(QStringLiteral(":"), this), "Label6");
+    SpinEdit3 = named(new QSpinBox(this), "SpinEdit3");
+    SpinEdit3->setRange(0, 59);
+
+    Label3 = named(new QLabel(uitexty[240], this), "Label3");
+    ComboBox6 = named(new QComboBox(this), "ComboBox6");
+    // The record notices "1 den" .. "3 týdny" with "0 dnů" in front; no "1 měsíc".
+    ComboBox6->addItem(uitexty[108]);
+    for (int i = 98; i <= 106; ++i)
+        ComboBox6->addItem(uitexty[i]);
+    Label8 = named(new QLabel(uitexty[82], this), "Label8");
+
+    GroupBox1 = named(new QGroupBox(uitexty[242], this), "GroupBox1");
+    CheckBox1 = named(new QCheckBox(uitexty[243], GroupBox1), "CheckBox1");
+    RadioButton1 = named(new QRadioButton(uitexty[246], GroupBox1), "RadioButton1");
+    RadioButton2 = named(new QRadioButton(uitexty[247], GroupBox1), "RadioButton2");
+    RadioButton4 = named(new QRadioButton(uitexty[248], GroupBox1), "RadioButton4");
+    RadioButton3 = named(new QRadioButton(uitexty[249], GroupBox1), "RadioButton3");
+    SpinEdit1 = named(new QSpinBox(GroupBox1), "SpinEdit1");
+    SpinEdit1->setRange(1, 1000);
+    SpinEdit1->setValue(kx::kDefaultTaskPeriod);
+    Label4 = named(new QLabel(uitexty[252], GroupBox1), "Label4");
+    RadioButton6 = named(new QRadioButton(uitexty[244], GroupBox1), "RadioButton6");
+    RadioButton5 = named(new QRadioButton(uitexty[245], GroupBox1), "RadioButton5");
+    DateEdit2 = named(new QDateEdit(GroupBox1), "DateEdit2");
+    DateEdit2->setCalendarPopup(true);
+    DateEdit2->setDisplayFormat(kDateFormat);
+    kindGroup_ = new QButtonGroup(this);
+    for (QRadioButton *r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        kindGroup_->addButton(r);
+    endGroup_ = new QButtonGroup(this);
+    endGroup_->addButton(RadioButton6);
+    endGroup_->addButton(RadioButton5);
+
+    Button1 = named(new QPushButton(uitexty[237], this), "Button1");
+    Button1->setDefault(true);
+    Button2 = named(new QPushButton(uitexty[60], this), "Button2");
+    Button3 = named(new QPushButton(uitexty[61], this), "Button3");
+    Label5 = named(new QLabel(this), "Label5");
+    Label7 = named(new QLabel(QStringLiteral("0"), this), "Label7");
+    Label9 = named(new QLabel(QStringLiteral("0"), this), "Label9");
+    for (QLabel *hidden : {Label5, Label7, Label9})
+        hidden->hide();
+
+    // Layout.
+    auto *dateRow = new QHBoxLayout;
+    dateRow->addWidget(ComboBox4);
+    dateRow->addWidget(ComboBox5);
+    dateRow->addWidget(ComboBox3);
+    dateRow->addWidget(DateEdit1);
+    dateRow->addStretch();
+    auto *timeRow = new QHBoxLayout;
+    timeRow->addWidget(SpinEdit2);
+    timeRow->addWidget(Label6);
+    timeRow->addWidget(SpinEdit3);
+    timeRow->addStretch();
+    auto *leadRow = new QHBoxLayout;
+    leadRow->addWidget(ComboBox6);
+    leadRow->addWidget(Label8);
+    leadRow->addStretch();
+    auto *fields = new QGridLayout;
+    fields->addWidget(Label2, 0, 0);
+    fields->addLayout(dateRow, 0, 1);
+    fields->addWidget(CheckBox2, 1, 0);
+    fields->addLayout(timeRow, 1, 1);
+    fields->addWidget(Label3, 2, 0);
+    fields->addLayout(leadRow, 2, 1);
+
+    auto *everyRow = new QHBoxLayout;
+    everyRow->addWidget(RadioButton3);
+    everyRow->addWidget(SpinEdit1);
+    everyRow->addWidget(Label4);
+    everyRow->addStretch();
+    auto *untilRow = new QHBoxLayout;
+    untilRow->addWidget(RadioButton5);
+    untilRow->addWidget(DateEdit2);
+    untilRow->addStretch();
+    auto *group = new QGridLayout(GroupBox1);
+    group->addWidget(CheckBox1, 0, 0, 1, 2);
+    group->addWidget(RadioButton1, 1, 0);
+    group->addWidget(RadioButton6, 1, 1);
+    group->addWidget(RadioButton2, 2, 0);
+    group->addLayout(untilRow, 2, 1);
+    group->addWidget(RadioButton4, 3, 0);
+    group->addLayout(everyRow, 4, 0);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("buttons"));
+    auto *main = new QVBoxLayout(this);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+    main->addWidget(Label1);
+    main->addWidget(Memo1);
+    main->addLayout(fields);
+    main->addWidget(GroupBox1);
+    main->addLayout(buttons);
+    arrangeButtons(false);
+    Memo1->setMinimumSize(420, 110);
+
+    // Control rules.
+    connect(DateEdit1, &QDateEdit::dateChanged, this, [this](const QDate &d) {
+        if (!loading_)
+            setDateLists(d);
+    });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { applyEnables(); });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this] { applyEnables(); });
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] {
+        if (!loading_)
+            RadioButton3->setChecked(true);
+        updatePeriodCaptions();
+    });
+    connect(Button1, &QPushButton::clicked, this, &TaskEditor::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button3, &QPushButton::clicked, this, &TaskEditor::Button3Click);
+}
+
+TaskEditor::~TaskEditor() {
+    if (Form26 == this)
+        Form26 = nullptr;
+    if (isVisible())
+        otevrenyukol = 0;
+}
+
+void TaskEditor::setAlarmMode(bool on) {
+    alarm_ = on;
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (wasVisible)
+        show();
+}
+
+void TaskEditor::arrangeButtons(bool editMode) {
+    auto *row = findChild<QHBoxLayout *>(QStringLiteral("buttons"));
+    if (!row)
+        return;
+    while (row->count() > 0)
+        delete row->takeAt(0);
+    row->addStretch();
+    row->addWidget(Button1);
+    if (editMode)
+        row->addWidget(Button3);
+    row->addWidget(Button2);
+    row->addStretch();
+    Button3->setVisible(editMode);
+}
+
+void TaskEditor::selectYear(int year) {
+    const QString text = QString::number(year);
+    int i = ComboBox3->findText(text);
+    if (i < 0) {
+        // A year outside the offered ones is offered too, so the date keeps its year.
+        i = 0;
+        while (i < ComboBox3->count() && ComboBox3->itemText(i).toInt() < year)
+            ++i;
+        ComboBox3->insertItem(i, text);
+    }
+    ComboBox3->setCurrentIndex(i);
+}
+
+void TaskEditor::setDateLists(const QDate &date) {
+    if (!date.isValid())
+        return;
+    ComboBox4->setCurrentIndex(date.day());
+    ComboBox5->setCurrentIndex(date.month());
+    selectYear(date.year());
+}
+
+void TaskEditor::updatePeriodCaptions() {
+    const int n = SpinEdit1->value();
+    if (n > 4) {
+        RadioButton3->setText(uitexty[249]);
+        Label4->setText(uitexty[252]);
+    } else if (n >= 2) {
+        RadioButton3->setText(uitexty[250]);
+        Label4->setText(uitexty[251]);
+    } else {
+        RadioButton3->setText(uitexty[796]);
+        Label4->setText(uitexty[295]);
+    }
+}
+
+void TaskEditor::applyEnables() {
+    const bool repeats = CheckBox1->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{DateEdit2, RadioButton1, RadioButton2, RadioButton3,
+                                                       RadioButton4, RadioButton5, RadioButton6, SpinEdit1, Label4})
+        w->setEnabled(repeats);
+    SpinEdit2->setEnabled(CheckBox2->isChecked());
+    SpinEdit3->setEnabled(CheckBox2->isChecked());
+}
+
+void TaskEditor::showEvent(QShowEvent *event) {
+    if (!shown_)
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TaskEditor::hideEvent(QHideEvent *event) {
+    QDialog::hideEvent(event);
+    if (event->spontaneous())
+        return; // minimised, not closed
+    otevrenyukol = 0;
+    shown_ = false;
+}
+
+void TaskEditor::FormShow() {
+    shown_ = true;
+    loading_ = true;
+    otevrenyukol = 1;
+    if (Label7->text() != QLatin1String("0")) {
+        editace = 1;
+        cisloukolu = Label7->text().toInt();
+    }
+    // Once something was saved here the caller must refresh, even if a further
+    // new task is then cancelled.
+    if (!savedHere_) {
+        ukolzmenen = 0;
+        Label9->setText(QStringLiteral("0"));
+    }
+    const QDateTime now = kx::Clock::now();
+    const QDate today = now.date();
+    SpinEdit2->setValue(now.time().hour());
+    SpinEdit3->setValue(now.time().minute());
+    keptLead_.clear();
+    if (!dataini)
+        otevridata(this);
+
+    if (editace == 1) {
+        const kx::IniDocument &doc = *dataini;
+        const QString s = kx::taskSection(cisloukolu);
+        arrangeButtons(true);
+        setWindowTitle(uitexty[135]);
+        Memo1->setPlainText(kx::storedTextToEditor(doc.readString(s, kx::taskkey::text)));
+        const int day = doc.readInteger(s, kx::taskkey::day, 0);
+        const int month = doc.readInteger(s, kx::taskkey::month, 0);
+        ComboBox4->setCurrentIndex(day >= 0 && day <= 31 ? day : 0);
+        ComboBox5->setCurrentIndex(month >= 0 && month <= 12 ? month : 0);
+        const int minute = doc.readInteger(s, kx::taskkey::minute, 0);
+        const int hour = doc.readInteger(s, kx::taskkey::hour, 0);
+        if (minute != 0 || hour != 0) {
+            SpinEdit2->setValue(hour);
+            SpinEdit3->setValue(minute);
+            CheckBox2->setChecked(true);
+        } else {
+            CheckBox2->setChecked(false);
+        }
+        const QString yy = doc.readString(s, kx::taskkey::year);
+        const QString ed = doc.readString(s, kx::taskkey::end);
+        if (yy != QLatin1String("999") && !ed.isEmpty())
+            RadioButton5->setChecked(true);
+        else
+            RadioButton6->setChecked(true);
+        CheckBox1->setChecked(doc.readString(s, kx::taskkey::repeats) == QLatin1String("1"));
+        QDate end;
+        DateEdit2->setDate(!ed.isEmpty() && kx::parseShortDate(ed, end) ? end : today.addDays(62));
+        const QString tp = doc.readString(s, kx::taskkey::kind);
+        if (tp == QLatin1String("1"))
+            RadioButton1->setChecked(true);
+        else if (tp == QLatin1String("4"))
+            RadioButton4->setChecked(true);
+        else if (tp == QLatin1String("3"))
+            RadioButton3->setChecked(true);
+        else
+            RadioButton2->setChecked(true);
+        const int pd = doc.readInteger(s, kx::taskkey::period, kx::kDefaultTaskPeriod);
+        SpinEdit1->setValue(pd >= 1 ? pd : kx::kDefaultTaskPeriod);
+        int year = doc.readInteger(s, kx::taskkey::year, 2009);
+        if (year == kx::kNoYear) {
+            // A yearly task of an earlier version without a year: it repeats from this year.
+            RadioButton4->setChecked(true);
+            CheckBox1->setChecked(true);
+            year = today.year();
+        }
+        if (year < 1 || year > 9999)
+            year = today.year();
+        selectYear(year);
+        if (kx::isValidDate(year, ComboBox5->currentIndex(), ComboBox4->currentIndex()))
+            DateEdit1->setDate(QDate(year, ComboBox5->currentIndex(), ComboBox4->currentIndex()));
+        const int lead = doc.readInteger(s, kx::taskkey::lead, 0);
+        const int index = kx::taskLeadIndex(lead);
+        ComboBox6->setCurrentIndex(index);
+        if (index < 0 && lead > 0)
+            keptLead_ = QString::number(lead); // e.g. "30" of an imported task stays
+    } else {
+        arrangeButtons(false);
+        setWindowTitle(uitexty[238]);
+        CheckBox1->setChecked(false);
+        CheckBox2->setChecked(false);
+        SpinEdit1->setValue(kx::kDefaultTaskPeriod);
+        RadioButton1->setChecked(true);
+        RadioButton5->setChecked(true);
+        DateEdit2->setDate(today.addDays(62));
+        const QDate date = datumzkalendare == 1 && kalendarnidatum.isValid() ? kalendarnidatum : today;
+        datumzkalendare = 0;
+        DateEdit1->setDate(date);
+        setDateLists(date);
+        Memo1->clear();
+        Memo1->setFocus();
+        const QString def = nastaveni(QStringLiteral("Default"));
+        int index = 4;
+        if (def.size() == 6 && def.at(5).isDigit())
+            index = def.at(5).digitValue();
+        ComboBox6->setCurrentIndex(index);
+    }
+    updatePeriodCaptions();
+    applyEnables();
+    loading_ = false;
+}
+
+kx::TaskForm TaskEditor::readForm() const {
+    kx::TaskForm f;
+    f.text = Memo1->toPlainText();
+    f.day = qMax(0, ComboBox4->currentIndex());
+    f.month = qMax(0, ComboBox5->currentIndex());
+    f.year = ComboBox3->currentIndex() >= 0 ? ComboBox3->currentText().toInt() : 0;
+    f.hasTime = CheckBox2->isChecked();
+    f.hour = SpinEdit2->value();
+    f.minute = SpinEdit3->value();
+    f.leadIndex = ComboBox6->currentIndex();
+    f.keptLead = keptLead_;
+    f.repeats = CheckBox1->isChecked();
+    if (RadioButton1->isChecked())
+        f.kind = kx::Weekly;
+    else if (RadioButton4->isChecked())
+        f.kind = kx::Yearly;
+    else if (RadioButton2->isChecked())
+        f.kind = kx::Monthly;
+    else
+        f.kind = kx::EveryNDays;
+    f.period = SpinEdit1->value();
+    f.hasEnd = RadioButton5->isChecked();
+    f.end = DateEdit2->date();
+    return f;
+}
+
+void TaskEditor::notice(const QString &text) {
+    if (alarm_)
+        TaskAlarmNotice::showNotice(this, text);
+    else
+        kx::MessageBoxes::information(this, text);
+}
+
+void TaskEditor::refuse(const QString &text) {
+    if (alarm_)
+        TaskAlarmNotice::showNotice(this, text);
+    else
+        kx::MessageBoxes::error(this, text);
+}
+
+bool TaskEditor::askYes(const QString &text) {
+    return kx::MessageBoxes::yesNo(this, text, uitexty[485]) == kx::MessageBoxes::Answer::Yes;
+}
+
+void TaskEditor::refreshMainWindow() {
+    if (obnovaposuloze)
+        obnovaposuloze();
+    else if (Form1)
+        Form1->aktualizuj();
+}
+
+void TaskEditor::Button1Click() {
+    const kx::TaskForm f = readForm();
+    const QDate today = kx::Clock::today();
+    if (const int slot = kx::taskProblemText(kx::checkTaskDate(f)); slot >= 0) {
+        refuse(uitexty[slot]);
+        return;
+    }
+    if (kx::taskDateIsPast(f, today)) {
+        if (alarm_)
+            TaskAlarmNotice::showNotice(this, uitexty[505]);
+        else if (!askYes(uitexty[505]))
+            return;
+    }
+    if (const int slot = kx::taskProblemText(kx::checkTaskRepetition(f, today)); slot >= 0) {
+        refuse(uitexty[slot]);
+        return;
+    }
+
+    if (!dataini)
+        otevridata(this);
+    const int count = kx::taskCount(*dataini);
+    // A task that vanished while the editor was open (deleted in another window) is saved as a new one.
+    const bool edit = editace == 1 && cisloukolu >= 1 && cisloukolu <= count;
+    const int number = edit ? cisloukolu : count + 1;
+    kx::writeTask(*dataini, number, kx::taskFromForm(f));
+    if (!edit)
+        dataini->writeString(kx::kTaskCountSection, kx::kTaskCountSection, QString::number(number));
+    // The occurrences first, so the refreshed main window shows the next one at once.
+    if (f.repeats)
+        aktualizujukoly(number);
+    else
+        ulozdata(this);
+    refreshMainWindow();
+    savedHere_ = true;
+    ukolzmenen = 1;
+    Label9->setText(QStringLiteral("1"));
+
+    if (editace == 1) {
+        notice(uitexty[342]);
+    } else if (askYes(uitexty[344])) {
+        FormShow(); // a further new task in the same window
+        return;
+    }
+    accept();
+}
+
+void TaskEditor::Button3Click() {
+    pomocnecislo = cisloukolu;
+    const bool yes = alarm_ ? TaskAlarmQuestion::ask(this, uitexty[485], uitexty[489], uitexty[62], uitexty[60])
+                            : askYes(uitexty[489]);
+    if (!yes)
+        return;
+    vymazukol(pomocnecislo);
+    aktualizujukoly(pomocnecislo); // the task that now has this number
+    refreshMainWindow();
+    savedHere_ = true;
+    ukolzmenen = 1;
+    Label9->setText(QStringLiteral("1"));
+    if (posmazaniukolu)
+        posmazaniukolu(Label5->text());
+    if (alarm_)
+        TaskAlarmNotice::showNotice(this, uitexty[332]);
+    accept();
+}
+
+// ---- the two boxes of the alarm mode ----
+
+namespace {
+
+// A word-wrapped label in a fixed-size box shrinks to a narrow column: give the
+// message one line up to a reasonable width, and the caption room in the title.
+void giveTextRoom(QLabel *label, const QString &caption) {
+    const QFontMetrics fm(label->font());
+    int width = 0;
+    for (const QString &line : label->text().split(QLatin1Char('\n')))
+        width = std::max(width, fm.horizontalAdvance(line));
+    const int captionRoom = fm.horizontalAdvance(caption) + 120; // title-bar buttons and icon
+    label->setMinimumWidth(std::clamp(std::max(width, captionRoom), 220, 460));
+}
+
+} // namespace
+
+TaskAlarmQuestion::TaskAlarmQuestion(QWidget *parent, const QString &caption, const QString &question, const QString &yes,
+                 const QString &no)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("Form35"));
+    fixedDialogFlags(this);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setWindowTitle(caption);
+    Label1 = named(new QLabel(question, this), "Label1");
+    Label1->setWordWrap(true);
+    giveTextRoom(Label1, caption);
+    Button2 = named(new QPushButton(yes, this), "Button2");
+    Button2->setDefault(true);
+    Button1 = named(new QPushButton(no, this), "Button1");
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(Button2);
+    row->addWidget(Button1);
+    row->addStretch();
+    auto *main = new QVBoxLayout(this);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+    main->addWidget(Label1);
+    main->addLayout(row);
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        Label1->setText(QStringLiteral("6"));
+        accept();
+    });
+    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(this, &QDialog::rejected, this, [this] { Label1->setText(QStringLiteral("0")); });
+}
+
+bool TaskAlarmQuestion::ask(QWidget *editor, const QString &caption, const QString &question, const QString &yes,
+                  const QString &no) {
+    bool answer = false;
+    if (kx::MessageBoxes::hasResponder()) {
+        answer = kx::MessageBoxes::ask(editor, kx::MessageBoxes::Kind::OkCancel, question, caption, true) ==
+                 kx::MessageBoxes::Answer::Ok;
+    } else {
+        TaskAlarmQuestion box(editor, caption, question, yes, no);
+        box.Button2->setFocus();
+        box.exec();
+        answer = box.Label1->text() == QLatin1String("6");
+    }
+    editorOnTopAgain(editor);
+    return answer;
+}
+
+TaskAlarmNotice::TaskAlarmNotice(QWidget *parent, const QString &message) : QDialog(parent) {
+    setObjectName(QStringLiteral("Form36"));
+    fixedDialogFlags(this);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setWindowTitle(uitexty[468]);
+    Label1 = named(new QLabel(message, this), "Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    giveTextRoom(Label1, windowTitle());
+    Button1 = named(new QPushButton(uitexty[62], this), "Button1");
+    Button1->setDefault(true);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(Button1);
+    row->addStretch();
+    auto *main = new QVBoxLayout(this);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+    main->addWidget(Label1);
+    main->addLayout(row);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TaskAlarmNotice::showNotice(QWidget *editor, const QString &message) {
+    if (kx::MessageBoxes::hasResponder()) {
+        kx::MessageBoxes::ask(editor, kx::MessageBoxes::Kind::Information, message, uitexty[468], true);
+    } else {
+        TaskAlarmNotice box(editor, message);
+        box.exec();
+    }
+    editorOnTopAgain(editor);
+}

@@ -1,0 +1,377 @@
+// The reminder engine's windows: the current reminders, the countdown, what
+// their commands write and how the autostart ends.
+#include "app/ui/main_window.h"
+#include "app/ui/current_reminders.h"
+#include "app/ui/countdown_window.h"
+#include "app/ui/main_window_fixture.h"
+#include "platform/messageboxes.h"
+#include "tools/sound.h"
+#include "texts/settings.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+using kx::MessageBoxes;
+
+namespace {
+
+class ReminderWindows : public mwtest::MainWindowTest {
+protected:
+    void TearDown() override {
+        QCoreApplication::processEvents();
+        endedRun();
+        mwtest::MainWindowTest::TearDown();
+    }
+    // A window that ended the program has left the application quitting, which
+    // would end every later modal loop at once; one run of the main loop clears it.
+    static void endedRun() {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
+    // Acts on the current-reminders window once it is shown modally.
+    void whenForm4Shown(std::function<void(CurrentReminders &)> act) {
+        QTimer::singleShot(0, [this, act] {
+            if (Form4 && Form4->isVisible()) {
+                ++form4Shows;
+                act(*Form4);
+            }
+        });
+    }
+    void whenForm8Shown(std::function<void(CountdownWindow &)> act) {
+        QTimer::singleShot(0, [act] {
+            if (Form8 && Form8->isVisible())
+                act(*Form8);
+        });
+    }
+    static QStringList items(const CurrentReminders &f, int role = Qt::DisplayRole) {
+        QStringList out;
+        for (int i = 0; i < f.ListBox1->count(); ++i)
+            out << f.ListBox1->item(i)->data(role).toString();
+        return out;
+    }
+    static int rowOf(const CurrentReminders &f, const QString &name) {
+        for (int i = 0; i < int(f.rows().size()); ++i)
+            if (f.rows()[size_t(i)].col[0] == name)
+                return i;
+        return -1;
+    }
+    // data.ini as it is on disk now.
+    QString stored(const QString &section, const QString &key) const {
+        kx::IniDocument doc;
+        doc.load(dataFilePath());
+        return doc.readString(section, key);
+    }
+    void answerYes() {
+        MessageBoxes::setResponder([](const MessageBoxes::Shown &s) {
+            return s.kind == MessageBoxes::Kind::YesNo ? MessageBoxes::Answer::Yes : MessageBoxes::Answer::Ok;
+        });
+    }
+    MainWindow &autostart(const char *upz) {
+        zapisnastaveni("Upz", upz);
+        MainWindow &w = open();
+        w.startArgument1 = "s";
+        w.startArgument2 = "s";
+        w.programotevren = false;
+        return w;
+    }
+    bool logged(int text) const {
+        for (const auto &s : MessageBoxes::log())
+            if (s.text == uitexty[text])
+                return true;
+        return false;
+    }
+
+    int form4Shows = 0;
+};
+
+TEST_F(ReminderWindows, TheCurrentRemindersCommandListsTheFixtureInOrderAndDrawsNoMark) {
+    writeData(mwtest::kFixture);
+    MainWindow &w = open();
+    QStringList lines, spoken;
+    bool hasClose = false, openVisible = true;
+    whenForm4Shown([&](CurrentReminders &f) {
+        lines = items(f);
+        spoken = items(f, Qt::AccessibleTextRole);
+        hasClose = f.windowFlags() & Qt::WindowCloseButtonHint;
+        openVisible = f.Button2->isVisible();
+        f.Button1->click();
+    });
+    w.Spustit1Click();
+    ASSERT_EQ(form4Shows, 1);
+    const QStringList expected = {
+        "Radana Malá bude mít v úterý 15. 12. ( !!! DNES !!! ) § svátek",
+        "Úkol na úterý 15. 12. (DNES) : Koupit dárky ",
+        "Úkol na úterý 15. 12. (DNES v 10:30) : Zubař",
+        "Josef Dvořák by měl(a) ve středu 16. 12. (ZÍTRA) § 90. narozeniny",
+        "Petr Svoboda (Péťa) bude mít ve čtvrtek 17. 12. (POZÍTŘÍ) § 25. výročí svatby (stříbrná svatba)",
+        "Jana Nováková bude mít v sobotu 19. 12. (za 4 dny) § 40. narozeniny",
+        "Eva Černá bude mít v neděli 20. 12. (za 5 dnů) § Promoce - 10 let",
+    };
+    EXPECT_EQ(lines, expected);
+    ASSERT_FALSE(spoken.isEmpty());
+    EXPECT_EQ(spoken[0], "Radana Malá bude mít v úterý 15. 12. ( !!! DNES !!! ) svátek");
+    EXPECT_TRUE(hasClose);
+    EXPECT_FALSE(openVisible);
+    EXPECT_EQ(stored("3", "x5"), "-1");
+    EXPECT_EQ(stored("3", "y5"), "0");
+    for (const char *n : {"1", "2", "4", "5"})
+        for (const char *k : {"x1", "y1", "x2", "y2", "x3", "y3", "x4", "y4", "x5", "y5", "x6", "y6"})
+            EXPECT_EQ(stored(n, k), "") << n << " " << k;
+    EXPECT_FALSE(w.konecprogramu);
+    EXPECT_EQ(otevreneupozorneni, 0);
+}
+
+TEST_F(ReminderWindows, TheCategoryShowsWhenTheProgramsCategoryFlagIsSet) {
+    writeData("[pocet]\npocet=1\n[1]\njm=Radana\npr=Malá\nds=15\nms=12\nss=1\nus=7\nka=1\n[kat]\n1=Rodina\n");
+    MainWindow &w = open();
+    QStringList lines;
+    for (const bool shown : {true, false}) {
+        // The flag the program keeps (start-up and the general settings set it), not a second reading.
+        zobrazovatkategorie = shown;
+        whenForm4Shown([&](CurrentReminders &f) {
+            lines = items(f);
+            f.Button1->click();
+        });
+        w.Spustit1Click();
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines[0], shown ? "Radana Malá °[Rodina] bude mít v úterý 15. 12. ( !!! DNES !!! ) § svátek"
+                                  : "Radana Malá bude mít v úterý 15. 12. ( !!! DNES !!! ) § svátek");
+    }
+}
+
+TEST_F(ReminderWindows, ReminderLinesSplitIntoNameMiddleAndKindWithoutTheMarks) {
+    zjistijazyk();
+    const struct {
+        const char *line;
+        bool task;
+        const char *kind, *first, *middle, *third;
+    } cases[] = {
+        {"Radana Malá bude mít v úterý 15. 12. ( !!! DNES !!! ) § svátek", false, "1", "Radana Malá ",
+         "bude mít v úterý 15. 12. ( !!! DNES !!! ) ", "svátek"},
+        {"Josef Dvořák by měl(a) ve středu 16. 12. (ZÍTRA) § 90. narozeniny", false, "2", "Josef Dvořák ",
+         "by měl(a) ve středu 16. 12. (ZÍTRA) ", "90. narozeniny"},
+        {"Áda °[Práce] bude mít v úterý 15. 12. ( !!! DNES !!! ) § narozeniny", false, "2", "Áda ",
+         "[Práce] bude mít v úterý 15. 12. ( !!! DNES !!! ) ", "narozeniny"},
+        {"Úkol na úterý 15. 12. (DNES v 10:30) : Zubař", true, "5", "Úkol", " na úterý 15. 12. (DNES v 10:30) :",
+         " Zubař"},
+        {"Cyklický úkol na úterý 15. 12. (DNES) : Zalít", true, "6", "Cyklický úkol", " na úterý 15. 12. (DNES) :",
+         " Zalít"},
+    };
+    for (const auto &c : cases) {
+        const kx::LinePieces p = kx::splitReminderLine(QString::fromUtf8(c.line), c.task, c.kind);
+        EXPECT_TRUE(p.hasThird) << c.line;
+        EXPECT_EQ(p.first, QString::fromUtf8(c.first));
+        EXPECT_EQ(p.middle, QString::fromUtf8(c.middle));
+        EXPECT_EQ(p.third, QString::fromUtf8(c.third));
+    }
+    const kx::LinePieces none = kx::splitReminderLine("bez značek", false, "1");
+    EXPECT_FALSE(none.hasThird);
+    EXPECT_EQ(none.first + none.middle, "bez značek");
+}
+
+TEST_F(ReminderWindows, AStopAtAnAutostartSilencesTheEventUntilItsDayAndOpeningShowsNoSecondList) {
+    writeData(mwtest::kFixture);
+    MainWindow &w = autostart("1");
+    answerYes();
+    bool hasClose = true, openVisible = false, janaAfterStop = true;
+    QString caption;
+    whenForm4Shown([&](CurrentReminders &f) {
+        hasClose = f.windowFlags() & Qt::WindowCloseButtonHint;
+        openVisible = f.Button2->isVisible();
+        caption = f.Button5->text();
+        f.ListBox1->setCurrentRow(rowOf(f, "Jana Nováková"));
+        f.Button5->click();
+        janaAfterStop = rowOf(f, "Jana Nováková") >= 0;
+        f.Button2->click();
+    });
+    EXPECT_TRUE(w.upozorneniPriStartu());
+    EXPECT_FALSE(hasClose);
+    EXPECT_TRUE(openVisible);
+    EXPECT_EQ(caption, uitexty[157]);
+    EXPECT_FALSE(janaAfterStop);
+    EXPECT_EQ(stored("1", "y2"), "4");
+    EXPECT_TRUE(logged(490));
+    EXPECT_TRUE(w.programotevren);
+    EXPECT_FALSE(w.konecprogramu);
+
+    // The main window's first tick does not show the reminders again.
+    zapisnastaveni("Runakt", "1");
+    w.show();
+    whenForm4Shown([](CurrentReminders &f) { f.Button1->click(); });
+    w.Timer1Timer();
+    EXPECT_EQ(form4Shows, 1);
+}
+
+TEST_F(ReminderWindows, WithRemindOnceCancelAtAnAutostartStillSavesEveryDismissalAndEndsTheRun) {
+    writeData(mwtest::kFixture);
+    home.writeProgramFile("upozorneni.wav", "RIFF");
+    zapisnastaveni("Soundaktuse", "1");
+    zapisnastaveni("Soundakt", kx::programFile("upozorneni.wav"));
+    kx::clearSoundLog();
+    MainWindow &w = autostart("2");
+    QString caption;
+    whenForm4Shown([&](CurrentReminders &f) {
+        caption = f.Button5->text();
+        f.Button1->click();
+    });
+    EXPECT_FALSE(w.upozorneniPriStartu());
+    EXPECT_EQ(caption, uitexty[787]);
+    // The reminder sound played for the window shown before the main window.
+    EXPECT_EQ(kx::soundLog(), QStringList({kx::programFile("upozorneni.wav")}));
+    EXPECT_TRUE(w.konecprogramu);
+    EXPECT_EQ(stored("4", "y1"), "0");
+    EXPECT_EQ(stored("3", "y2"), "1");
+    EXPECT_EQ(stored("2", "y3"), "2");
+    EXPECT_EQ(stored("1", "y2"), "4");
+    EXPECT_EQ(stored("5", "y4"), "5");
+    EXPECT_EQ(nastaveni("Run"), "15.12.2026");
+    EXPECT_EQ(nastaveni("lastrun"), "15.12.2026");
+}
+
+TEST_F(ReminderWindows, AWindowManagerCloseAtAnAutostartIsTheCancelButton) {
+    writeData(mwtest::kFixture);
+    MainWindow &w = autostart("1");
+    zapisnastaveni("lastrun", "1.1.2026");
+    whenForm4Shown([](CurrentReminders &f) { f.close(); });
+    EXPECT_FALSE(w.upozorneniPriStartu());
+    EXPECT_TRUE(w.konecprogramu);
+    EXPECT_EQ(nastaveni("lastrun"), "15.12.2026");
+}
+
+TEST_F(ReminderWindows, NothingToShowGivesTheNoRecordsOrTheNothingDueMessage) {
+    open().Spustit1Click();
+    EXPECT_TRUE(logged(331));
+    EXPECT_FALSE(logged(330));
+    window.reset();
+    MessageBoxes::clearLog();
+    writeData("[pocet]\npocet=1\n[1]\njm=Ivo\npr=Dub\ndn=1\nmn=6\nrn=1980\nnn=1\nun=7\n");
+    open().Spustit1Click();
+    EXPECT_TRUE(logged(330));
+    EXPECT_FALSE(logged(331));
+    EXPECT_EQ(form4Shows, 0);
+}
+
+TEST_F(ReminderWindows, AnAutostartWithNothingDueCountsDownTheTimeoutAndEnds) {
+    writeData("[pocet]\npocet=1\n[1]\njm=Ivo\npr=Dub\ndn=1\nmn=6\nrn=1980\nnn=1\nun=7\n");
+    for (const char *timeout : {"", "3"}) {
+        MainWindow &w = autostart("1");
+        zapisnastaveni("Timeout", timeout);
+        QStringList counts;
+        bool stillOpen = false;
+        whenForm8Shown([&](CountdownWindow &f) {
+            counts << f.Label3->text();
+            while (f.isVisible() && counts.size() < 20) {
+                f.Timer1Timer();
+                counts << f.Label3->text();
+            }
+            stillOpen = f.isVisible();
+        });
+        EXPECT_FALSE(w.upozorneniPriStartu()) << timeout;
+        EXPECT_FALSE(stillOpen);
+        const QStringList expected = QByteArray(timeout).isEmpty()
+                                         ? QStringList{"7", "6", "5", "4", "3", "2", "1", "0"}
+                                         : QStringList{"3", "2", "1", "0"};
+        EXPECT_EQ(counts, expected);
+        EXPECT_TRUE(w.konecprogramu);
+        EXPECT_EQ(nastaveni("Run"), "15.12.2026");
+        EXPECT_EQ(nastaveni("lastrun"), "15.12.2026");
+        EXPECT_FALSE(logged(330));
+        window.reset();
+        endedRun();
+    }
+}
+
+TEST_F(ReminderWindows, TheCountdownsOpenButtonGoesOnToTheProgram) {
+    writeData("[pocet]\npocet=1\n[1]\njm=Ivo\npr=Dub\ndn=1\nmn=6\nrn=1980\nnn=1\nun=7\n");
+    MainWindow &w = autostart("1");
+    whenForm8Shown([](CountdownWindow &f) { f.Button1->click(); });
+    EXPECT_TRUE(w.upozorneniPriStartu());
+    EXPECT_TRUE(w.programotevren);
+    EXPECT_FALSE(w.konecprogramu);
+    EXPECT_EQ(nastaveni("lastrun"), "15.12.2026");
+}
+
+TEST_F(ReminderWindows, StoppingAfterOpeningSwitchesTheReminderOffForGood) {
+    writeData(mwtest::kFixture);
+    MainWindow &w = open();
+    answerYes();
+    bool gone = false;
+    whenForm4Shown([&](CurrentReminders &f) {
+        f.ListBox1->setCurrentRow(rowOf(f, "Josef Dvořák"));
+        f.Button5->click();
+        gone = rowOf(f, "Josef Dvořák") < 0;
+        f.Button1->click();
+    });
+    w.Spustit1Click();
+    EXPECT_TRUE(logged(493));
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(stored("3", "nn"), "0");
+    EXPECT_EQ(stored("3", "xx"), "1"); // his death anniversary keeps its own flag
+}
+
+TEST_F(ReminderWindows, ATaskRowOffersNoStopMailDialOrPhoto) {
+    writeData(mwtest::kFixture);
+    MainWindow &w = open();
+    QString label;
+    bool stop = true, photo = true;
+    whenForm4Shown([&](CurrentReminders &f) {
+        f.ListBox1->setCurrentRow(1);
+        label = f.Label3->text();
+        stop = f.Button5->isEnabled();
+        photo = f.Image4->isVisible();
+        f.Button1->click();
+    });
+    w.Spustit1Click();
+    EXPECT_EQ(label, "---");
+    EXPECT_FALSE(stop);
+    EXPECT_FALSE(photo);
+}
+
+TEST_F(ReminderWindows, DeletingTheLastShownReminderClosesTheWindowAndReports) {
+    writeData("[pocet]\npocet=1\n[1]\njm=Ivo\npr=Dub\ndn=15\nmn=12\nrn=1980\nnn=1\nun=7\n"
+              "[jine]\njine=1\n[j1]\ndd=15\nmm=12\nyy=2026\npr=0\ntx=Zubař\npe=0\n");
+    MainWindow &w = open();
+    answerYes();
+    int linesAfterTask = -1;
+    bool stillOpen = true;
+    whenForm4Shown([&](CurrentReminders &f) {
+        f.ListBox1->setCurrentRow(1); // the task
+        f.Button4->click();
+        linesAfterTask = f.ListBox1->count();
+        f.ListBox1->setCurrentRow(0);
+        f.Button4->click();
+        stillOpen = f.isVisible();
+    });
+    w.Spustit1Click();
+    EXPECT_EQ(linesAfterTask, 1);
+    EXPECT_FALSE(stillOpen);
+    EXPECT_TRUE(logged(489));
+    EXPECT_TRUE(logged(331));
+    EXPECT_EQ(stored("pocet", "pocet"), "0");
+    EXPECT_EQ(stored("jine", "jine"), "0");
+    EXPECT_EQ(otevreneupozorneni, 0);
+}
+
+TEST(RecordLinks, AddressesArePercentEncodedIntoOneUrl) {
+    const QUrl mail = kx::mailUrl("jana?cc=x@y.cz&subject=Hi@example.cz");
+    EXPECT_EQ(mail.scheme(), "mailto");
+    const QByteArray encoded = mail.toEncoded();
+    EXPECT_FALSE(encoded.contains('?')) << encoded.constData();
+    EXPECT_FALSE(encoded.contains('&')) << encoded.constData();
+    EXPECT_TRUE(mail.query().isEmpty());
+    EXPECT_EQ(mail.path(QUrl::FullyDecoded), "jana?cc=x@y.cz&subject=Hi@example.cz");
+    EXPECT_EQ(kx::mailUrl("jana.novakova@example.cz").toEncoded(), "mailto:jana.novakova@example.cz");
+    const QUrl tel = kx::telephoneUrl("+420 123 456&x");
+    EXPECT_EQ(tel.scheme(), "tel");
+    EXPECT_FALSE(tel.toEncoded().contains('&'));
+    EXPECT_FALSE(tel.toEncoded().contains(' '));
+}
+
+} // namespace

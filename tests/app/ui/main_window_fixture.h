@@ -1,0 +1,60 @@
+#pragma once
+// The data of the main-window tests: five records and two tasks around 15.12.2026,
+// and a main window on them with the Czech texts and the name-day tables loaded.
+#include "app/ui/main_window.h"
+
+#include "platform/clock.h"
+#include "platform/cp1250.h"
+#include "platform/folders.h"
+#include "records/datafile.h"
+#include "records/namedays.h"
+#include "texts/barvy.h"
+#include "texts/jazyk.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+#include "texts/ui/window_texts.h"
+
+#include "support/testenv.h"
+#include "app/fixture_data.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace mwtest {
+
+
+// A fresh user with the Czech texts (or the language given), today's date and
+// a main window built on the data file written by the test.
+class MainWindowTest : public kx::test::Fixture {
+protected:
+    void SetUp() override {
+        kx::Clock::set(kToday, QTime(9, 0));
+        loadLanguage(QString());
+    }
+    void TearDown() override {
+        window.reset();
+        delete dataini;
+        dataini = nullptr;
+    }
+    void loadLanguage(const QString &lang) {
+        if (!lang.isEmpty())
+            zapisnastaveni(QStringLiteral("Lang"), lang);
+        zjistijazyk();
+        zjistisvatky();
+        prectibarvy();
+    }
+    void writeData(const char *text) { home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(text)); }
+    // The window as the user sees it after start: texts applied, panel and header written.
+    MainWindow &open() {
+        window = std::make_unique<MainWindow>();
+        Form1 = window.get();
+        zmenjazyk(window.get(), nullptr, nullptr);
+        window->aktualizuj();
+        window->napisuvodnisvatky();
+        return *window;
+    }
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace mwtest

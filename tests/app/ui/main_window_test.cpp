@@ -1,0 +1,458 @@
+// The main window: its controls, texts, the nearest-events panel on the data
+// file, the record commands, the links, minimising and the missed-events offer.
+#include "app/ui/main_window_fixture.h"
+
+#include "app/edition.h"
+#include "app/mainchrome.h"
+#include "app/ui/help_window.h"
+#include "app/ui/about_box.h"
+#include "platform/desktop.h"
+#include "platform/messageboxes.h"
+#include "records/dates.h"
+#include "records/handover.h"
+#include "records/ui/task_editor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using kx::MessageBoxes;
+using mwtest::kToday;
+
+namespace {
+
+class MainWindowTests : public mwtest::MainWindowTest {
+protected:
+    QStringList row(QLabel *a, QLabel *b, QLabel *c) { return {a->text(), b->text(), c->text()}; }
+    void moveMouseOver(QWidget *w) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    void click(QWidget *w) {
+        const QPointF p(2, 2);
+        QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+    }
+    QList<QUrl> opened;
+    void captureUrls() {
+        kx::setUrlOpener([this](const QUrl &u) {
+            opened << u;
+            return true;
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowTests, HasTheControlsUnderTheirNames) {
+    MainWindow &w = open();
+    const char *names[] = {
+        "MainMenu1", "ToolBar1", "Panel1", "Panel3", "GroupBox1", "GroupBox2", "GroupBox3", "ListBox1", "ListBox2",
+        "Button1", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "RxClock1",
+        // labels of the header, the statistics and the rows
+        "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11",
+        "Label12", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20", "Label21",
+        "Label22", "Label23", "Label24", "Label25", "Label26", "Label27", "Label28", "Label29", "Label30", "Label31",
+        "Label32", "Label33", "Label34", "Label35", "Label36", "Label37", "Label38", "Label39", "Label40", "Label44",
+        "Label45", "Label46", "Label47", "Label48", "Label49", "Label50", "Label51", "Label52", "Label53", "Label54",
+        "Label55",
+        // toolbar buttons
+        "ToolButton15", "ToolButton2", "ToolButton3", "ToolButton7", "ToolButton21", "ToolButton64", "ToolButton1",
+        "ToolButton19", "ToolButton20", "ToolButton65", "ToolButton66", "ToolButton6", "ToolButton5", "ToolButton67",
+        "ToolButton42", "ToolButton68", "ToolButton29", "ToolButton4", "ToolButton12", "ToolButton30", "ToolButton8",
+        "ToolButton10", "ToolButton9", "ToolButton26", "ToolButton27", "ToolButton59", "ToolButton18",
+        "ToolButton16"};
+    for (const char *n : names)
+        EXPECT_NE(w.findChild<QWidget *>(QString::fromLatin1(n)), nullptr) << n;
+    const char *items[] = {
+        "Exportdat1", "Importdat1", "archiv1", "heslo1", "mini1", "exit1", "Pidatjmno1", "Editovatjmno1",
+        "Vymazatjmno1", "Vyhledvn1", "Zobrazitvechnajmna1", "Pidatjinupozornn1", "Vpisjinchupozornn1", "poznmky1",
+        "Spustit1", "Seazenpodledataoslavy1", "Zobrazitkalend1", "detvypis1", "kal1", "adresa1", "Nov1",
+        "Poslatblahopn1", "Seznamblahopn1", "Hledatpodlejmna1", "Hledatpodledatumu1", "SMS1", "pranostiky1",
+        "kalendarium1", "stalose1", "sluncemesic1", "Pvodjmen1", "casovanespoust1", "Budk1", "screensaver1",
+        "Obecnnastaven1", "Nastavenjazyku1", "N41", "Nastavenbarev1", "Rychlspoutnprogram1", "Spoutnprogramu1",
+        "Oprogramu1", "ipy1", "OKalvorixnaPC1", "vodnstrnka1", "Downloadprogramu1"};
+    for (const char *n : items)
+        EXPECT_NE(w.findChild<QAction *>(QString::fromLatin1(n)), nullptr) << n;
+    for (const char *n : {"Progr1", "Zmnadat1", "kolnek1", "Zobrazen1", "Blahopn1", "Praktick1", "Hledat1",
+                          "Nastaven1", "Help1"})
+        EXPECT_NE(w.findChild<QMenu *>(QString::fromLatin1(n)), nullptr) << n;
+    // Hidden in this edition's design.
+    EXPECT_FALSE(w.Blahopn1->menuAction()->isVisible());
+    EXPECT_FALSE(w.SMS1->isVisible());
+    EXPECT_FALSE(w.screensaver1->isVisible());
+    EXPECT_FALSE(w.archiv1->isVisible());
+    EXPECT_FALSE(w.ipy1->isVisible());
+    EXPECT_TRUE(w.Label25->isHidden());
+    EXPECT_TRUE(w.Label10->isHidden());
+}
+
+TEST_F(MainWindowTests, CaptionsComeFromTheTextTable) {
+    MainWindow &w = open();
+    EXPECT_EQ(w.BitBtn1->text(), "Kalendář výročí a úkolů");
+    EXPECT_EQ(w.BitBtn6->text(), "Poznámky");
+    EXPECT_EQ(w.GroupBox1->title(), "Stav záznamů:");
+    EXPECT_EQ(w.Label8->text(), "počet osob:");
+    EXPECT_EQ(w.Pidatjmno1->text(), "Nový záznam");
+    EXPECT_EQ(w.ToolButton2->toolTip(), "Vložení nového záznamu");
+    EXPECT_EQ(w.Progr1->title(), "Program");
+    EXPECT_EQ(w.Help1->title(), "Nápověda");
+}
+
+TEST_F(MainWindowTests, PanelShowsTheNearestEventOfEachKind) {
+    writeData(mwtest::kFixture);
+    MainWindow &w = open();
+    EXPECT_EQ(w.Label7->text(), "5");
+    EXPECT_EQ(w.Label14->text(), "2");
+    // Jana, Petr, Josef's birthday, Radana, Eva; Josef's death anniversary is not counted.
+    EXPECT_EQ(w.Label6->text(), "5");
+    EXPECT_EQ(row(w.Label2, w.Label29, w.Label30),
+              (QStringList{"Nejbližší narozeniny: ", "Josef Dvořák", " - 90 let  (ZÍTRA) "}));
+    EXPECT_EQ(row(w.Label1, w.Label31, w.Label32),
+              (QStringList{"Nejbližší svátek: ", "Radana Malá", " ( !!! DNES !!! ) "}));
+    EXPECT_EQ(row(w.Label19, w.Label37, w.Label38),
+              (QStringList{"Nejbližší úkol: (1/2) : ", "Koupit dárky ", "  (DNES) "}));
+    EXPECT_EQ(w.Label18->text(), "Nejbližší výročí svatby: ");
+    EXPECT_EQ(w.Label33->text(), "Petr Svoboda (Péťa)");
+    EXPECT_EQ(w.Label20->text(), "Nejbližší jiné výročí: ");
+    EXPECT_EQ(w.Label35->text(), "Eva Černá");
+    // The three labels of a row read as one line.
+    EXPECT_EQ(w.Label29->x(), w.Label2->x() + w.Label2->width());
+    EXPECT_EQ(w.Label30->x(), w.Label29->x() + w.Label29->width());
+    // The names carry the colours of their kinds.
+    EXPECT_EQ(w.Label29->palette().color(QPalette::WindowText), kx::toQColor(barvanarozeniny));
+    EXPECT_EQ(w.Label37->palette().color(QPalette::WindowText), kx::toQColor(barvaukol));
+    // The task row shows the second task of the day in turn.
+    w.posunradky();
+    EXPECT_EQ(row(w.Label19, w.Label37, w.Label38),
+              (QStringList{"Nejbližší úkol: (2/2) : ", "Zubař", "  (DNES v 10:30) "}));
+    w.posunradky();
+    EXPECT_EQ(w.Label19->text(), "Nejbližší úkol: (1/2) : ");
+    // Rows with one entry stay still.
+    EXPECT_EQ(w.Label29->text(), "Josef Dvořák");
+}
+
+TEST_F(MainWindowTests, ThreeBirthdaysFiveDaysAwayRotate) {
+    writeData("[pocet]\npocet=3\n"
+              "[1]\njm=Anna\npr=Malá\ndn=20\nmn=12\nrn=1990\nnn=1\nun=7\n"
+              "[2]\njm=Bedřich\npr=Novák\ndn=20\nmn=12\nrn=1980\nnn=1\nun=7\n"
+              "[3]\njm=Cecílie\npr=Dvořáková\ndn=20\nmn=12\nrn=1970\nnn=1\nun=7\n");
+    MainWindow &w = open();
+    QStringList seen{w.Label2->text()};
+    for (int step = 0; step < 3; ++step) {
+        w.posunradky();
+        seen << w.Label2->text();
+    }
+    EXPECT_EQ(seen, (QStringList{"Nejbližší narozeniny: (1/3) : ", "Nejbližší narozeniny: (2/3) : ",
+                                 "Nejbližší narozeniny: (3/3) : ", "Nejbližší narozeniny: (1/3) : "}));
+    // The timer's first ticks put every row back to its first entry.
+    w.posunradky();
+    w.resetujrotaci();
+    EXPECT_EQ(w.poziceradku[kx::BirthdayRow], 1);
+}
+
+TEST_F(MainWindowTests, WithoutRecordsTheRecordCommandsAreOffUntilOneIsAdded) {
+    MainWindow &w = open();
+    EXPECT_EQ(w.Label7->text(), "0");
+    EXPECT_EQ(w.Label14->text(), "0");
+    EXPECT_EQ(w.Label2->text(), "Nejbližší narozeniny: --");
+    EXPECT_EQ(w.Label19->text(), "Nejbližší úkol: --");
+    for (QAction *a : {w.Editovatjmno1, w.Vymazatjmno1, w.Zobrazitvechnajmna1, w.Vyhledvn1})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_FALSE(w.ToolButton3->isEnabled());
+
+    writeData("[pocet]\npocet=1\n[1]\njm=Jan\npr=Novák\n");
+    w.aktualizuj();
+    EXPECT_EQ(w.Label7->text(), "1");
+    // Every record command that has its window is on; those whose window is
+    // not part of the program yet stay off.
+    for (QAction *a : {w.Editovatjmno1, w.Vymazatjmno1, w.Zobrazitvechnajmna1, w.Vyhledvn1})
+        EXPECT_EQ(a->isEnabled(), w.hasCommand(a)) << a->objectName().toStdString();
+    EXPECT_EQ(w.ToolButton3->isEnabled(), w.Vymazatjmno1->isEnabled());
+}
+
+TEST_F(MainWindowTests, CommandsWithoutTheirWindowAreDisabledAndTheirButtonsToo) {
+    MainWindow &w = open();
+    for (QAction *a : w.findChildren<QAction *>()) {
+        if (a->menu() || a->objectName().isEmpty())
+            continue;
+        if (!w.hasCommand(a))
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    }
+    // Each toolbar button follows its menu item.
+    EXPECT_EQ(w.ToolButton26->isEnabled(), w.Exportdat1->isEnabled());
+    EXPECT_EQ(w.ToolButton18->isEnabled(), w.Oprogramu1->isEnabled());
+    EXPECT_TRUE(w.Oprogramu1->isEnabled());
+    EXPECT_TRUE(w.OKalvorixnaPC1->isEnabled());
+    EXPECT_EQ(w.BitBtn1->isEnabled(), w.Zobrazitkalend1->isEnabled());
+}
+
+TEST_F(MainWindowTests, ClickingARowWithoutAnEventDoesNothing) {
+    MainWindow &w = open();
+    w.Label29Click();
+    w.Label37Click();
+    EXPECT_TRUE(MessageBoxes::log().isEmpty());
+}
+
+TEST_F(MainWindowTests, AboutBoxShowsTheVersion) {
+    AboutBox about;
+    EXPECT_EQ(about.Label16->text(), "ver. 3.9.5");
+    EXPECT_EQ(about.windowTitle(), "O programu Kalvorint");
+    EXPECT_EQ(about.Label3->text(), "Kalvorint");
+    EXPECT_EQ(about.Label8->text(), "Věnováno všem,");
+    // No address is set: no contact line that ends in nothing.
+    EXPECT_TRUE(about.Label6->isHidden());
+    EXPECT_TRUE(about.Label2->isHidden());
+}
+
+TEST_F(MainWindowTests, HelpWindowListsTheCommandsByMenuGroup) {
+    HelpWindow help;
+    EXPECT_EQ(help.windowTitle(), "Funkce programu Kalvorint");
+    EXPECT_EQ(help.Button1->text(), "Zrušit");
+    const QStringList lines = help.Memo1->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.size(), 64);
+    QStringList headings;
+    for (const QString &l : lines)
+        if (!l.isEmpty() && !l.startsWith(QLatin1Char(' ')))
+            headings << l;
+    EXPECT_EQ(headings, (QStringList{"Program:", "Záznamy:", "Úkolníček:", "Zobrazit:", "Praktické:", "Nastavení:",
+                                     "Nápověda:"}));
+    EXPECT_TRUE(help.Memo1->isReadOnly());
+}
+
+TEST_F(MainWindowTests, WebLinksWithoutAnAddressSaySoAndOpenNothing) {
+    captureUrls();
+    MainWindow &w = open();
+    w.vodnstrnka1Click();
+    w.Downloadprogramu1Click();
+    w.Label10Click();
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(MessageBoxes::log().size(), 3);
+    EXPECT_EQ(MessageBoxes::log()[0].text, kx::webAddressMissingText(1));
+    EXPECT_EQ(MessageBoxes::log()[2].text, kx::emailMissingText(1));
+}
+
+TEST_F(MainWindowTests, WebLinksOpenTheEditionsAddressesAsUrls) {
+    zapisnastaveni(kx::webAddressSetting(1), QStringLiteral("https://www.example.cz/"));
+    zapisnastaveni(kx::emailSetting(1), QStringLiteral("info@example.cz"));
+    captureUrls();
+    MainWindow &w = open();
+    w.vodnstrnka1Click();
+    w.Downloadprogramu1Click();
+    w.Label10Click();
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_EQ(opened[0].toString(), "https://www.example.cz");
+    EXPECT_EQ(opened[1].toString(), "https://www.example.cz/download.php?verze=395&lng=1");
+    EXPECT_EQ(opened[2].toString(), "mailto:info@example.cz");
+    // After the download page the program tells how to install.
+    ASSERT_EQ(MessageBoxes::log().size(), 1);
+    EXPECT_EQ(MessageBoxes::log()[0].text, uitexty[380]);
+}
+
+TEST_F(MainWindowTests, AnAddressCannotAddMailHeaders) {
+    const QUrl u = kx::mailtoUrl(QStringLiteral("a@b.cz?bcc=x@y.cz&subject=hi"));
+    EXPECT_EQ(u.scheme(), "mailto");
+    EXPECT_FALSE(u.hasQuery());
+    EXPECT_EQ(u.path(), "a@b.cz?bcc=x@y.cz&subject=hi");
+}
+
+TEST_F(MainWindowTests, MinimisingHidesIntoTheTrayOnlyWhenThereIsOne) {
+    EXPECT_TRUE(kx::minimisesToTray(QStringLiteral("1"), true));
+    EXPECT_FALSE(kx::minimisesToTray(QStringLiteral("1"), false));
+    EXPECT_FALSE(kx::minimisesToTray(QStringLiteral("0"), true));
+    EXPECT_FALSE(kx::minimisesToTray(QString(), true));
+
+    // The test platform has no tray: with Mini "1" the window is still there after minimising.
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    zapisnastaveni(QStringLiteral("Mini"), QStringLiteral("1"));
+    MainWindow &w = open();
+    w.show();
+    w.mini1Click();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.isHidden());
+    EXPECT_FALSE(w.RxTrayIcon1->isVisible());
+    // The tray click brings the window back in any case.
+    w.RxTrayIcon1Click();
+    EXPECT_FALSE(w.isMinimized());
+}
+
+TEST_F(MainWindowTests, EscMinimisesOnlyWhenSoSet) {
+    MainWindow &w = open();
+    w.show();
+    minimalizovatpoesc = false;
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.Button1, &esc);
+    EXPECT_FALSE(w.isMinimized());
+    minimalizovatpoesc = true;
+    QKeyEvent esc2(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.Button1, &esc2);
+    EXPECT_TRUE(w.isMinimized());
+    minimalizovatpoesc = false;
+}
+
+TEST_F(MainWindowTests, MissedEventsAreOfferedForALastRunTwoToSixtyTwoDaysBack) {
+    struct Case {
+        int daysBack;
+        bool offered;
+    } cases[] = {{0, false}, {1, false}, {2, true}, {62, true}, {63, false}};
+    for (const Case &c : cases) {
+        const QString lastrun = kx::shortDate(kToday.addDays(-c.daysBack));
+        EXPECT_EQ(kx::offersMissedEvents(lastrun, kToday), c.offered) << c.daysBack;
+    }
+    EXPECT_FALSE(kx::offersMissedEvents(QStringLiteral("no date"), kToday));
+    EXPECT_FALSE(kx::offersMissedEvents(QString(), kToday));
+    EXPECT_EQ(kx::missedEventsQuestion(QStringLiteral("3.12.2026")),
+              "Program Kalvorint byl naposledy spuštěn 3.12.2026. Přejete si nyní zobrazit výročí a úkoly během "
+              "období, kdy program nebyl spuštěn?");
+}
+
+TEST_F(MainWindowTests, MissedEventsCompareDatesWhateverTheTimeOfDay) {
+    // Two days back at five past midnight and at five to midnight alike.
+    for (const QTime &t : {QTime(0, 5), QTime(23, 55)}) {
+        zapisnastaveni(QStringLiteral("lastrun"), QStringLiteral("13.12.2026"));
+        kx::Clock::set(kToday, t);
+        MessageBoxes::clearLog();
+        MainWindow &w = open();
+        QDate from, to;
+        w.missedEventsCalendar = [&](const QDate &f, const QDate &e) {
+            from = f;
+            to = e;
+        };
+        MessageBoxes::setResponder([](const MessageBoxes::Shown &) { return MessageBoxes::Answer::Yes; });
+        moveMouseOver(w.Panel1);
+        ASSERT_EQ(MessageBoxes::log().size(), 1) << t.toString().toStdString();
+        EXPECT_EQ(from, QDate(2026, 12, 14));
+        EXPECT_EQ(to, kToday);
+        EXPECT_EQ(nastaveni(QStringLiteral("lastrun")), "15.12.2026");
+    }
+}
+
+TEST_F(MainWindowTests, TheOfferComesOncePerRunAndNotAfterAnAutostart) {
+    zapisnastaveni(QStringLiteral("lastrun"), QStringLiteral("1.12.2026"));
+    MainWindow &w = open();
+    w.startArgument1 = QStringLiteral("s");
+    w.startArgument2 = QStringLiteral("s");
+    int calls = 0;
+    w.missedEventsCalendar = [&](const QDate &, const QDate &) { ++calls; };
+    moveMouseOver(w.Panel3);
+    EXPECT_TRUE(MessageBoxes::log().isEmpty());
+    // The last run is today all the same.
+    EXPECT_EQ(nastaveni(QStringLiteral("lastrun")), "15.12.2026");
+
+    zapisnastaveni(QStringLiteral("lastrun"), QStringLiteral("1.12.2026"));
+    w.startArgument1.clear();
+    w.startArgument2.clear();
+    moveMouseOver(w.Panel1);
+    EXPECT_TRUE(MessageBoxes::log().isEmpty()); // once per run
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(MainWindowTests, HoveringTheLinksColoursThem) {
+    MainWindow &w = open();
+    w.Label10->show();
+    moveMouseOver(w.Label13);
+    EXPECT_EQ(w.Label13->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    moveMouseOver(w.Label10);
+    EXPECT_EQ(w.Label10->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(w.Label13->palette().color(QPalette::WindowText), QColor(Qt::black));
+    moveMouseOver(w.Label16);
+    EXPECT_EQ(w.Label10->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST_F(MainWindowTests, PressingThePanelsLowersThemUntilRelease) {
+    MainWindow &w = open();
+    const QPointF p(3, 3);
+    QMouseEvent press(QEvent::MouseButtonPress, p, w.Label3->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w.Label3, &press);
+    EXPECT_EQ(w.Panel1->frameShadow(), QFrame::Sunken);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w.Label3->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w.Label3, &release);
+    EXPECT_EQ(w.Panel1->frameShadow(), QFrame::Raised);
+}
+
+namespace {
+
+// What a modal window opened by a click showed, read while it is open; it is then closed.
+struct ModalSeen {
+    QString name;
+    int record = 0;
+    int task = 0;
+    QString mark;
+};
+
+void closeNextModal(ModalSeen &seen) {
+    QTimer::singleShot(0, [&seen] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        seen.name = w->objectName();
+        seen.record = upravovanyzaznam;
+        seen.task = cisloukolu;
+        if (auto *t = qobject_cast<TaskEditor *>(w))
+            seen.mark = t->Label5->text();
+        w->close();
+    });
+}
+
+} // namespace
+
+TEST_F(MainWindowTests, ClickingANameOpensTheRecordOrTaskTheRowShows) {
+    writeData(mwtest::kFixture);
+    MainWindow &w = open();
+    ModalSeen seen;
+    closeNextModal(seen);
+    click(w.Label29); // Josef Dvořák, record 3
+    EXPECT_EQ(seen.name, "Form7");
+    EXPECT_EQ(seen.record, 3);
+    EXPECT_EQ(editace, 0);
+
+    w.posunradky(); // the task row shows its second task, Zubař (task 1)
+    ModalSeen task;
+    closeNextModal(task);
+    click(w.Label37);
+    EXPECT_EQ(task.name, "Form26");
+    EXPECT_EQ(task.task, 1);
+    EXPECT_EQ(task.mark, "1");
+}
+
+TEST_F(MainWindowTests, TheTimerMovesTheRowsOnEveryThirdTick) {
+    writeData("[pocet]\npocet=3\n"
+              "[1]\njm=Anna\npr=Malá\ndn=20\nmn=12\nrn=1990\nnn=1\nun=7\n"
+              "[2]\njm=Bedřich\npr=Novák\ndn=20\nmn=12\nrn=1980\nnn=1\nun=7\n"
+              "[3]\njm=Cecílie\npr=Dvořáková\ndn=20\nmn=12\nrn=1970\nnn=1\nun=7\n");
+    MainWindow &w = open();
+    QDateTime t(kToday, QTime(9, 0, 10));
+    QStringList seen;
+    for (int tick = 1; tick <= 15; ++tick) {
+        kx::Clock::set(t);
+        w.Timer1Timer();
+        t = t.addSecs(1);
+        if (tick >= 4 && tick % 3 == 0)
+            seen << w.Label2->text() + w.Label29->text();
+        if (tick == 4 || tick == 5)
+            EXPECT_EQ(w.Label2->text(), "Nejbližší narozeniny: (1/3) : ") << tick;
+    }
+    EXPECT_EQ(seen, (QStringList{"Nejbližší narozeniny: (2/3) : Bedřich Novák",
+                                 "Nejbližší narozeniny: (3/3) : Cecílie Dvořáková",
+                                 "Nejbližší narozeniny: (1/3) : Anna Malá",
+                                 "Nejbližší narozeniny: (2/3) : Bedřich Novák"}));
+}

@@ -1,0 +1,426 @@
+#include "app/startup.h"
+#include "app/ui/main_window.h"
+
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "platform/messageboxes.h"
+#include "platform/registry.h"
+#include "records/datafile.h"
+#include "records/dates.h"
+#include "texts/settings.h"
+
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate kToday(2026, 12, 15);
+
+const char *kData = "[pocet]\r\npocet=1\r\n\r\n[1]\r\njm=Jana\r\npr=Nováková\r\ndn=3\r\nmn=1\r\nrn=1980\r\n\r\n";
+
+QString desktopExec() {
+    QFile f(kx::autostartDesktopFile());
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Exec=")))
+            return line.mid(5);
+    return QString();
+}
+
+QString runEntry() { return kx::RegistryStore::instance().readString(kx::kRunKey, kx::kAutostartValue); }
+
+} // namespace
+
+class Startup : public kx::test::Fixture {
+protected:
+    void SetUp() override { kx::Clock::set(kToday, QTime(8, 30)); }
+    void TearDown() override {
+        delete dataini;
+        dataini = nullptr;
+    }
+    // Creates the main window and runs its creation handler with the given arguments.
+    std::unique_ptr<MainWindow> start(const QString &arg1 = QString(), const QString &arg2 = QString()) {
+        auto w = std::make_unique<MainWindow>();
+        Form1 = w.get();
+        w->startArgument1 = arg1;
+        w->startArgument2 = arg2;
+        w->FormCreate();
+        return w;
+    }
+    QString program() const { return kx::programPath(); }
+};
+
+TEST_F(Startup, AFreshUserGetsTheSettingsTheAutostartEntryAndTheFolders) {
+    auto w = start();
+    EXPECT_FALSE(w->ukoncuje);
+    const struct {
+        const char *name, *value;
+    } expected[] = {
+        {"Spoustet", "1"}, {"Run", "15.12.2026"}, {"lastrun", "15.12.2026"}, {"Default", "676633"},
+        {"Timeout", "7"},  {"Upz", "1"},          {"backup", "40"},          {"Napoveda", "1"},
+        {"barva1", "clNavy"}, {"barva7", "clBlue"}, {"Lastukup", "15.12.2026"},
+    };
+    for (const auto &e : expected)
+        EXPECT_EQ(nastaveni(QString::fromLatin1(e.name)), QString::fromUtf8(e.value)) << e.name;
+    EXPECT_EQ(runEntry(), program() + QStringLiteral(" s s"));
+    EXPECT_EQ(desktopExec(), QLatin1Char('"') + program() + QStringLiteral("\" s s"));
+    EXPECT_TRUE(QFileInfo(kx::programFile(QStringLiteral("photos"))).isDir());
+    EXPECT_TRUE(QFileInfo(kx::programFile(QStringLiteral("backup"))).isDir());
+    // No data file yet: nothing to back up, and none is created by the start.
+    EXPECT_FALSE(QFile::exists(kx::programFile(QStringLiteral("backup/backupnew1.ini"))));
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(Startup, TheFirstStartWithDataBacksItUpAtOnce) {
+    home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(kData));
+    const QByteArray before = home.readProgramFile(QStringLiteral("data.ini"));
+    auto w = start();
+    // The copy is the file as the start found it (the engine may rewrite data.ini later).
+    EXPECT_EQ(home.readProgramFile(QStringLiteral("backup/backupnew1.ini")), before);
+}
+
+TEST(BackupRotation, CountsStartsAndCopiesEveryFortieth) {
+    struct Case {
+        const char *before, *after;
+        int copy;
+    } cases[] = {
+        {"39", "40", 1}, {"79", "0", 2}, {"80", "0", 2}, {"0", "1", 0},
+        {"abc", "0", 0}, {"", "40", 1},  {"41", "42", 0}, {"150", "0", 2},
+    };
+    for (const Case &c : cases) {
+        kx::test::TempHome home;
+        home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(kData));
+        if (*c.before)
+            zapisnastaveni(QStringLiteral("backup"), QString::fromLatin1(c.before));
+        QDir().mkpath(kx::programFile(QStringLiteral("backup")));
+        home.writeProgramFile(QStringLiteral("backup/backupnew1.ini"), QStringLiteral("an older, longer copy of the data"));
+        EXPECT_EQ(kx::startup::zalohujdata(), c.copy) << c.before;
+        EXPECT_EQ(nastaveni(QStringLiteral("backup")), QString::fromLatin1(c.after)) << c.before;
+        const QByteArray data = home.readProgramFile(QStringLiteral("data.ini"));
+        const QByteArray copy1 = home.readProgramFile(QStringLiteral("backup/backupnew1.ini"));
+        const QByteArray copy2 = home.readProgramFile(QStringLiteral("backup/backupnew2.ini"));
+        EXPECT_EQ(copy1 == data, c.copy == 1) << c.before;
+        EXPECT_EQ(copy2 == data, c.copy == 2) << c.before;
+        if (c.copy != 2)
+            EXPECT_TRUE(copy2.isEmpty()) << c.before;
+    }
+}
+
+TEST(BackupRotation, WithoutADataFileTheCounterKeepsRising) {
+    kx::test::TempHome home;
+    zapisnastaveni(QStringLiteral("backup"), QStringLiteral("85"));
+    EXPECT_EQ(kx::startup::zalohujdata(), 0);
+    EXPECT_EQ(nastaveni(QStringLiteral("backup")), QStringLiteral("86"));
+    home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(kData));
+    EXPECT_EQ(kx::startup::zalohujdata(), 2);
+    EXPECT_EQ(nastaveni(QStringLiteral("backup")), QStringLiteral("0"));
+}
+
+TEST_F(Startup, ASecondAutostartOnTheSameDayEndsUnseenAndTouchesNothing) {
+    home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(kData));
+    zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("2"));
+    zapisnastaveni(QStringLiteral("Run"), QStringLiteral("15.12.2026"));
+    zapisnastaveni(QStringLiteral("backup"), QStringLiteral("39"));
+    zapisnastaveni(QStringLiteral("lastrun"), QStringLiteral("1.12.2026"));
+    const QByteArray data = home.readProgramFile(QStringLiteral("data.ini"));
+    const QDateTime modified = QFileInfo(kx::programFile(QStringLiteral("data.ini"))).lastModified();
+    auto w = start(QStringLiteral("s"), QStringLiteral("s"));
+    EXPECT_TRUE(w->ukoncuje);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(nastaveni(QStringLiteral("backup")), QStringLiteral("39"));
+    EXPECT_EQ(nastaveni(QStringLiteral("lastrun")), QStringLiteral("1.12.2026"));
+    EXPECT_EQ(home.readProgramFile(QStringLiteral("data.ini")), data);
+    EXPECT_EQ(QFileInfo(kx::programFile(QStringLiteral("data.ini"))).lastModified(), modified);
+    EXPECT_FALSE(QFileInfo::exists(kx::programFile(QStringLiteral("photos"))));
+    EXPECT_TRUE(kx::MessageBoxes::log().isEmpty());
+    // The entry itself was rewritten before the rule ended the start.
+    EXPECT_EQ(runEntry(), program() + QStringLiteral(" s s"));
+}
+
+TEST_F(Startup, TheOnceADayRuleNeedsAllThreeConditions) {
+    struct Case {
+        const char *spoustet, *run, *arg2;
+        bool ends;
+    } cases[] = {
+        {"2", "15.12.2026", "s", true},  {"2", "15.12.2026", "", false}, {"1", "15.12.2026", "s", false},
+        {"2", "14.12.2026", "s", false}, {"2", "", "s", false},
+    };
+    for (const Case &c : cases) {
+        zapisnastaveni(QStringLiteral("Spoustet"), QString::fromLatin1(c.spoustet));
+        zapisnastaveni(QStringLiteral("Run"), QString::fromLatin1(c.run));
+        EXPECT_EQ(kx::startup::uzdnesspusteno(QString::fromLatin1(c.arg2)), c.ends)
+            << c.spoustet << " " << c.run << " " << c.arg2;
+    }
+}
+
+TEST_F(Startup, EveryStartRewritesTheEntryFromTheStartUpMode) {
+    const QString custom = QStringLiteral("/somewhere/else/kalvorix s s");
+    struct Case {
+        const char *spoustet;
+        QString entry;
+    } cases[] = {
+        {"1", program() + QStringLiteral(" s s")}, {"2", program() + QStringLiteral(" s s")},
+        {"3", program()},                          {"4", program() + QStringLiteral(" u")},
+        {"0", custom},                             {"7", custom},
+    };
+    for (const Case &c : cases) {
+        kx::RegistryStore::instance().writeString(kx::kRunKey, kx::kAutostartValue, custom);
+        zapisnastaveni(QStringLiteral("Spoustet"), QString::fromLatin1(c.spoustet));
+        zapisnastaveni(QStringLiteral("Run"), QString());
+        auto w = start();
+        EXPECT_EQ(runEntry(), c.entry) << c.spoustet;
+        EXPECT_EQ(nastaveni(QStringLiteral("Spoustet")), QString::fromLatin1(c.spoustet));
+    }
+    // "0" neither writes nor removes the entry.
+    kx::RegistryStore::instance().deleteValue(kx::kRunKey, kx::kAutostartValue);
+    zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("0"));
+    auto w = start();
+    EXPECT_FALSE(kx::RegistryStore::instance().valueExists(kx::kRunKey, kx::kAutostartValue));
+    EXPECT_FALSE(QFileInfo::exists(kx::autostartDesktopFile()));
+}
+
+TEST_F(Startup, AnUpdateCommandIsTakenOnlyWhenItIsThisProgram) {
+    const QString before = QStringLiteral("/opt/kalvorix/kalvorix s s");
+    struct Case {
+        QString command;
+        bool taken;
+    } cases[] = {
+        {program() + QStringLiteral(" s s"), true},
+        {program() + QStringLiteral(" u"), true},
+        {program(), true},
+        {QStringLiteral("sh -c 'rm -rf ~'"), false},
+        {program() + QStringLiteral(" s s; rm -rf ~"), false},
+        {program().toLower() + QStringLiteral("X s s"), false},
+        {QLatin1Char('"') + program() + QStringLiteral("\" s s"), false},
+    };
+    for (const Case &c : cases) {
+        kx::RegistryStore::instance().writeString(kx::kRunKey, kx::kAutostartValue, before);
+        zapisnastaveni(QStringLiteral("2update"), c.command);
+        kx::startup::prevezmiaktualizaci();
+        EXPECT_FALSE(kx::RegistryStore::instance().valueExists(kSettingsKey, QStringLiteral("2update")));
+        EXPECT_EQ(runEntry(), c.taken ? c.command : before) << c.command.toStdString();
+    }
+}
+
+TEST_F(Startup, UpdateLeftoversGoFromTheProgramFolderOnly) {
+    QTemporaryDir current;
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(current.path()));
+    const QStringList names{QStringLiteral("update.bat"), QStringLiteral("kalvorint.bak"), QStringLiteral("aktual.ini"),
+                            QStringLiteral("slov.ini"), QStringLiteral("kalvorix.exe")};
+    for (const QString &n : names) {
+        home.writeProgramFile(n, QStringLiteral("x"));
+        QFile f(current.filePath(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("mine");
+    }
+    auto w = start();
+    w->FormShow();
+    for (const QString &n : names) {
+        EXPECT_FALSE(QFile::exists(kx::programFile(n))) << n.toStdString();
+        EXPECT_TRUE(QFile::exists(current.filePath(n))) << n.toStdString();
+    }
+    EXPECT_EQ(nastaveni(QStringLiteral("verze29")), QStringLiteral("1"));
+    QDir::setCurrent(cwd);
+}
+
+TEST_F(Startup, StartDatesAreRepaired) {
+    struct Case {
+        const char *lastrun, *expected;
+    } cases[] = {{"", "15.12.2026"}, {"nonsense", "15.12.2026"}, {"31.2.2026", "15.12.2026"}, {"3.11.2026", "3.11.2026"}};
+    for (const Case &c : cases) {
+        zapisnastaveni(QStringLiteral("Run"), QStringLiteral("1.1.2020"));
+        zapisnastaveni(QStringLiteral("lastrun"), QString::fromLatin1(c.lastrun));
+        kx::startup::zapisdatumspusteni();
+        EXPECT_EQ(nastaveni(QStringLiteral("Run")), QStringLiteral("15.12.2026"));
+        EXPECT_EQ(nastaveni(QStringLiteral("lastrun")), QString::fromLatin1(c.expected)) << c.lastrun;
+    }
+}
+
+TEST_F(Startup, RecurringTasksRollOverAfterTwentyDays) {
+    struct Case {
+        QString lastukup;
+        bool runs;
+    } cases[] = {
+        {kx::shortDate(kToday.addDays(-20)), true}, {kx::shortDate(kToday.addDays(-19)), false},
+        {kx::shortDate(kToday), false},             {QString(), true},
+        {QStringLiteral("x.y.z"), true},
+    };
+    for (const Case &c : cases) {
+        zapisnastaveni(QStringLiteral("Lastukup"), c.lastukup);
+        EXPECT_EQ(kx::startup::jecasnaprevodukolu(), c.runs) << c.lastukup.toStdString();
+        EXPECT_EQ(nastaveni(QStringLiteral("Lastukup")), c.runs ? QStringLiteral("15.12.2026") : c.lastukup);
+    }
+}
+
+TEST_F(Startup, ClosingKeepsTheUsersOwnExportAndDropsTheWorkingCopy) {
+    home.writeProgramFile(QStringLiteral("export.ini"), QStringLiteral("[pocet]\r\npocet=0\r\n"));
+    {
+        QFile work(kx::exportWorkFile());
+        ASSERT_TRUE(work.open(QIODevice::WriteOnly));
+        work.write("[pocet]\r\npocet=0\r\n");
+    }
+    kx::RegistryStore::instance().writeString(QStringLiteral("Software\\Vrok\\runapp"), QStringLiteral("runapp1"),
+                                              QStringLiteral("1"));
+    auto w = start();
+    kx::RegistryStore::instance().writeString(QStringLiteral("Software\\Vrok\\runapp"), QStringLiteral("runapp1"),
+                                              QStringLiteral("1"));
+    w->show();
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(QFile::exists(kx::programFile(QStringLiteral("export.ini"))));
+    EXPECT_FALSE(QFile::exists(kx::exportWorkFile()));
+    EXPECT_FALSE(kx::RegistryStore::instance().keyExists(QStringLiteral("Software\\Vrok\\runapp")));
+}
+
+TEST_F(Startup, ClosingWithAnAlarmSetAsksUnlessConfirmIsOff) {
+    auto w = start();
+    if (!w->Label21)
+        GTEST_SKIP() << "the alarm line is not built yet";
+    w->Label21->setVisible(true);
+    int asked = 0;
+    kx::MessageBoxes::setResponder([&](const kx::MessageBoxes::Shown &s) {
+        ++asked;
+        EXPECT_EQ(s.kind, kx::MessageBoxes::Kind::YesNo);
+        return kx::MessageBoxes::Answer::No;
+    });
+    bool canClose = true;
+    w->FormCloseQuery(canClose);
+    EXPECT_FALSE(canClose);
+    EXPECT_EQ(asked, 1);
+    zapisnastaveni(QStringLiteral("Confirm"), QStringLiteral("1"));
+    w->FormCloseQuery(canClose);
+    EXPECT_TRUE(canClose);
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(Startup, EndingTheProgramSavesWhatIsPending) {
+    home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(kData));
+    auto w = start();
+    ASSERT_NE(dataini, nullptr);
+    dataini->writeString(QStringLiteral("1"), QStringLiteral("y2"), QStringLiteral("15.12.2026"));
+    w->ukoncitprogram();
+    EXPECT_TRUE(w->ukoncuje);
+    kx::IniDocument onDisk;
+    onDisk.load(kx::programFile(QStringLiteral("data.ini")));
+    EXPECT_EQ(onDisk.readString(QStringLiteral("1"), QStringLiteral("y2")), QStringLiteral("15.12.2026"));
+}
+
+TEST_F(Startup, ADamagedDataFileNeverCrashesTheStartAndIsKept) {
+    QByteArray garbage(4096, '\0');
+    for (int i = 0; i < garbage.size(); ++i)
+        garbage[i] = char((i * 7919) & 0xff);
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        bool kept;
+    } cases[] = {
+        {"binary", garbage, true},
+        {"empty", QByteArray(), false},
+        {"cut", QByteArray("[pocet]\r\npocet=1\r\n[1]\r\njm=Ja"), false},
+    };
+    for (const Case &c : cases) {
+        kx::test::TempHome fresh;
+        kx::Clock::set(kToday, QTime(8, 30));
+        {
+            QFile f(kx::programFile(QStringLiteral("data.ini")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        auto w = start();
+        w->FormShow();
+        w->ukoncitprogram();
+        if (c.kept)
+            EXPECT_EQ(fresh.readProgramFile(QStringLiteral("data.ini")), c.bytes) << c.what;
+        delete dataini;
+        dataini = nullptr;
+    }
+}
+
+// The built program itself, in a fresh user's folders.
+class ProgramRun : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    int run(const QStringList &args, int timeoutMs = 20000) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("KALVORIX_TODAY"), QStringLiteral("15.12.2026"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(KX_PROGRAM_FILE), args);
+        if (!p.waitForFinished(timeoutMs)) {
+            p.kill();
+            p.waitForFinished();
+            return -1;
+        }
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    }
+    void writeRegistry(const QString &text) {
+        QDir().mkpath(dir.filePath(QStringLiteral("config/kalvorix")));
+        QFile f(dir.filePath(QStringLiteral("config/kalvorix/registry.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+    }
+    QString registryText() {
+        QFile f(dir.filePath(QStringLiteral("config/kalvorix/registry.ini")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+};
+
+TEST_F(ProgramRun, TheOnceADayExitEndsCleanlyWithoutAWindow) {
+    writeRegistry(QStringLiteral("[Software\\Vrok]\r\nSpoustet=2\r\nRun=15.12.2026\r\nbackup=12\r\n"));
+    QDir().mkpath(dir.filePath(QStringLiteral("data/kalvorix")));
+    QFile data(dir.filePath(QStringLiteral("data/kalvorix/data.ini")));
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.write(kData);
+    data.close();
+    // A window would keep the program running until the time-out.
+    EXPECT_EQ(run({QStringLiteral("s"), QStringLiteral("s")}), 0);
+    EXPECT_TRUE(registryText().contains(QStringLiteral("backup=12\r\n")));
+    EXPECT_TRUE(registryText().contains(QStringLiteral("Run=15.12.2026\r\n")));
+    QFile back(dir.filePath(QStringLiteral("data/kalvorix/data.ini")));
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll(), QByteArray(kData));
+}
+
+TEST_F(ProgramRun, AFreshUserStartedWithoutArgumentsIsSetUp) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("KALVORIX_TODAY"), QStringLiteral("15.12.2026"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KX_PROGRAM_FILE), {});
+    ASSERT_TRUE(p.waitForStarted());
+    // The photos folder is the last step of the start-up; the program then runs on.
+    const QString photos = dir.filePath(QStringLiteral("data/kalvorix/photos"));
+    for (int i = 0; i < 200 && !QFileInfo(photos).isDir(); ++i)
+        p.waitForFinished(50);
+    EXPECT_EQ(p.state(), QProcess::Running);
+    p.kill();
+    p.waitForFinished();
+    ASSERT_TRUE(QFileInfo(photos).isDir());
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("data/kalvorix/backup"))).isDir());
+    const QString reg = registryText();
+    for (const char *line : {"Spoustet=1\r\n", "Run=15.12.2026\r\n", "lastrun=15.12.2026\r\n", "Default=676633\r\n",
+                             "Timeout=7\r\n", "Upz=1\r\n", "backup=40\r\n"})
+        EXPECT_TRUE(reg.contains(QString::fromLatin1(line))) << line;
+    const QString program = QFileInfo(QStringLiteral(KX_PROGRAM_FILE)).canonicalFilePath();
+    EXPECT_TRUE(reg.contains(QStringLiteral("[Software\\Microsoft\\Windows\\CurrentVersion\\Run]\r\nKalvorix=") +
+                             program + QStringLiteral(" s s\r\n")))
+        << reg.toStdString();
+    QFile desktop(dir.filePath(QStringLiteral("config/autostart/kalvorix.desktop")));
+    ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(desktop.readAll()).contains(QStringLiteral("\nExec=\"") + program + QStringLiteral("\" s s\n")));
+}

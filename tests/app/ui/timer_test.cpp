@@ -1,0 +1,277 @@
+// The main timer: tasks popping up at their minute, the day change, the clock
+// labels, and what an ordinary tick leaves alone.
+#include "app/engine.h"
+#include "app/ui/main_window.h"
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "records/datafile.h"
+#include "records/handover.h"
+#include "records/namedays.h"
+#include "records/ui/task_editor.h"
+#include "support/testenv.h"
+#include "texts/jazyk.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+#include "tools/sound.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <memory>
+
+using namespace kx;
+
+namespace {
+
+const QDate kToday(2026, 12, 15);
+
+QDateTime at(const QDate &d, int h, int m, int s) { return QDateTime(d, QTime(h, m, s)); }
+
+// Closes every task editor that opens, noting what it looked like.
+class PopupWatcher : public QObject {
+public:
+    struct Seen {
+        int task;
+        bool alarm;
+        bool onTop;
+        QString text;
+    };
+    QList<Seen> seen;
+    int openAtOnce = 0;
+    std::function<void()> whileOpen; // runs inside the first pop-up before it is closed
+
+    PopupWatcher() {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, &PopupWatcher::check);
+        timer_.start();
+    }
+
+private:
+    void check() {
+        int open = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<TaskEditor *>(w) && w->isVisible())
+                ++open;
+        openAtOnce = qMax(openAtOnce, open);
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *editor = qobject_cast<TaskEditor *>(w);
+            if (!editor || !editor->isVisible() || editor->property("seen").toBool())
+                continue;
+            editor->setProperty("seen", true);
+            seen.append({cisloukolu, editor->alarmMode(), bool(editor->windowFlags() & Qt::WindowStaysOnTopHint),
+                         editor->Memo1->toPlainText()});
+            if (whileOpen && seen.size() == 1)
+                whileOpen();
+            editor->reject();
+        }
+    }
+    QTimer timer_;
+};
+
+class MainTimer : public test::Fixture {
+protected:
+    void SetUp() override {
+        zjistijazyk();
+        zjistisvatky();
+        Clock::set(at(kToday, 9, 0, 0));
+        clearSoundLog();
+        otevrenyukol = 0;
+    }
+    void TearDown() override {
+        watcher.reset();
+        window.reset();
+        Form1 = nullptr;
+        zastavzvuk();
+        tabulkaoslav.clear();
+        pocetoslav = 0;
+    }
+    // The data file, the main window and the event table as the engine builds it.
+    MainWindow &start(const QString &ini) {
+        home.writeProgramFile("data.ini", ini);
+        otevridata();
+        window = std::make_unique<MainWindow>();
+        Form1 = window.get();
+        window->prvnitik();
+        buildTable();
+        watcher = std::make_unique<PopupWatcher>();
+        return *window;
+    }
+    static void buildTable() {
+        EngineInput in;
+        in.doc = dataini;
+        in.today = Clock::today();
+        in.mode = EngineMode::Silent;
+        tabulkaoslav = runEngine(in).rows;
+        pocetoslav = int(tabulkaoslav.size());
+    }
+    void tickAt(const QDateTime &t) {
+        Clock::set(t);
+        window->Timer1Timer();
+    }
+
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<PopupWatcher> watcher;
+};
+
+const QString kDentist = "[jine]\r\njine=1\r\n[j1]\r\ndd=15\r\nmm=12\r\nyy=2026\r\npr=0\r\nch=10\r\ncm=30\r\n"
+                         "tx=Zubař\\n\r\npe=0\r\n";
+
+} // namespace
+
+TEST_F(MainTimer, ATaskAtItsMinutePopsUpInTheAlarmModeOnTopWithTheTaskSound) {
+    zapisnastaveni("Soundukluse", "1");
+    zapisnastaveni("Soundukl", programFile("sound.wav"));
+    start(kDentist);
+    tickAt(at(kToday, 10, 30, 0));
+    ASSERT_EQ(watcher->seen.size(), 1);
+    EXPECT_EQ(watcher->seen[0].task, 1);
+    EXPECT_TRUE(watcher->seen[0].alarm);
+    EXPECT_TRUE(watcher->seen[0].onTop);
+    EXPECT_EQ(watcher->seen[0].text, "Zubař\n");
+    ASSERT_EQ(soundLog().size(), 1);
+    EXPECT_TRUE(soundLog()[0].endsWith("/sound.wav"));
+    EXPECT_EQ(otevrenyukol, 0);
+
+    tickAt(at(kToday, 10, 31, 0));
+    EXPECT_EQ(watcher->seen.size(), 1);
+}
+
+TEST_F(MainTimer, TheTaskSoundIsSilentWhenSwitchedOff) {
+    zapisnastaveni("Soundukluse", "0");
+    zapisnastaveni("Soundukl", programFile("sound.wav"));
+    start(kDentist);
+    tickAt(at(kToday, 10, 30, 1));
+    EXPECT_EQ(watcher->seen.size(), 1);
+    EXPECT_TRUE(soundLog().isEmpty());
+}
+
+TEST_F(MainTimer, AClosedPopUpDoesNotReturnInTheSameMinuteAndOutsideTheFirstSecondsNothingOpens) {
+    start(kDentist);
+    tickAt(at(kToday, 10, 29, 59));
+    tickAt(at(kToday, 10, 30, 4)); // the minute's first four seconds are over
+    EXPECT_TRUE(watcher->seen.isEmpty());
+    for (int s = 0; s < 4; ++s)
+        tickAt(at(kToday, 10, 30, s));
+    EXPECT_EQ(watcher->seen.size(), 1);
+}
+
+TEST_F(MainTimer, TwoTasksOfOneMinutePopUpOneAfterTheOtherAndANestedTickOpensNoSecond) {
+    start(kDentist.left(kDentist.indexOf("[j1]")).replace("jine=1", "jine=2") +
+          "[j1]\r\ndd=15\r\nmm=12\r\nyy=2026\r\nch=10\r\ncm=30\r\ntx=První\\n\r\npe=0\r\n"
+          "[j2]\r\ndd=15\r\nmm=12\r\nyy=2026\r\nch=10\r\ncm=30\r\ntx=Druhý\\n\r\npe=0\r\n");
+    watcher->whileOpen = [this] {
+        Clock::set(at(kToday, 10, 30, 1));
+        window->Timer1Timer(); // the timer goes on inside the modal pop-up
+    };
+    tickAt(at(kToday, 10, 30, 0));
+    ASSERT_EQ(watcher->seen.size(), 2);
+    EXPECT_EQ(watcher->openAtOnce, 1);
+    QSet<int> tasks{watcher->seen[0].task, watcher->seen[1].task};
+    EXPECT_EQ(tasks, (QSet<int>{1, 2}));
+}
+
+TEST_F(MainTimer, WhileLockedDueTasksWaitAndPopUpOnceUnlocked) {
+    start(kDentist);
+    window->zamceno = true;
+    tickAt(at(kToday, 10, 30, 0));
+    tickAt(at(kToday, 10, 31, 0));
+    EXPECT_TRUE(watcher->seen.isEmpty());
+    window->zamceno = false;
+    tickAt(at(kToday, 10, 35, 20));
+    ASSERT_EQ(watcher->seen.size(), 1);
+    EXPECT_EQ(watcher->seen[0].task, 1);
+    tickAt(at(kToday, 10, 35, 21));
+    EXPECT_EQ(watcher->seen.size(), 1);
+}
+
+TEST_F(MainTimer, TheDayChangeRefreshesOnceHoweverTheClockGotThere) {
+    struct Case {
+        const char *what;
+        QList<QDateTime> ticks;
+        int refreshesAfterFirstNewDayTick;
+        int refreshes;
+    };
+    const QDate next = kToday.addDays(1);
+    const Case cases[] = {
+        {"23:59:58 to 0:01:02",
+         {at(kToday, 23, 59, 58), at(kToday, 23, 59, 59), at(next, 0, 1, 2), at(next, 0, 1, 3), at(next, 0, 1, 4)},
+         1,
+         1},
+        {"23:50 to 7:00 the next day", {at(kToday, 23, 50, 0), at(next, 7, 0, 0), at(next, 7, 0, 1)}, 1, 1},
+        {"through 0:00 itself", {at(kToday, 23, 59, 59), at(next, 0, 0, 0), at(next, 0, 0, 1), at(next, 0, 1, 0)}, 1, 1},
+    };
+    for (const Case &c : cases) {
+        Clock::set(c.ticks.first());
+        start("");
+        int refreshes = 0;
+        QObject::connect(window.get(), &MainWindow::pulnocniobnovaprobehla, [&refreshes] { ++refreshes; });
+        bool firstNewDay = true;
+        for (const QDateTime &t : c.ticks.mid(1)) {
+            tickAt(t);
+            if (t.date() != c.ticks.first().date() && firstNewDay) {
+                firstNewDay = false;
+                EXPECT_EQ(refreshes, c.refreshesAfterFirstNewDayTick) << c.what;
+            }
+        }
+        EXPECT_EQ(refreshes, c.refreshes) << c.what;
+        EXPECT_EQ(window->datumobnovy, next) << c.what;
+    }
+}
+
+TEST_F(MainTimer, YesterdaysTaskDoesNotPopUpAfterTheDayChanged) {
+    // The table still comes from yesterday, when this task was due at 0:01.
+    Clock::set(at(kToday.addDays(-1), 23, 58, 0));
+    start("[jine]\r\njine=1\r\n[j1]\r\ndd=14\r\nmm=12\r\nyy=2026\r\nch=0\r\ncm=1\r\ntx=Včera\\n\r\npe=0\r\n");
+    ASSERT_FALSE(tabulkaoslav.empty());
+    // Pretend the engine last ran just before midnight and the machine slept through it.
+    for (EventRow &row : tabulkaoslav)
+        if (row.isTask())
+            row.days = 0;
+    tickAt(at(kToday, 0, 1, 0));
+    EXPECT_TRUE(watcher->seen.isEmpty());
+}
+
+TEST_F(MainTimer, TheClockShowsTheHourAndTwoDigitMinutesWithABlinkingColon) {
+    Clock::set(at(kToday, 7, 5, 0));
+    MainWindow &w = start("");
+    auto *hours = w.findChild<QLabel *>("Label22");
+    auto *colon = w.findChild<QLabel *>("Label23");
+    auto *minutes = w.findChild<QLabel *>("Label24");
+    ASSERT_TRUE(hours && colon && minutes);
+    w.show();
+    EXPECT_EQ(w.pocettiku, 1);
+    tickAt(at(kToday, 7, 5, 1)); // tick 2
+    EXPECT_EQ(hours->text(), "7");
+    EXPECT_EQ(minutes->text(), "05");
+    EXPECT_TRUE(colon->isVisible());
+    tickAt(at(kToday, 7, 5, 2)); // tick 3
+    EXPECT_FALSE(colon->isVisible());
+    if (QWidget *analog = w.findChild<QWidget *>("RxClock1"))
+        EXPECT_EQ(analog->toolTip(), uitexty[472] + ": 7:05");
+}
+
+TEST_F(MainTimer, OrdinaryTicksNeitherRebuildTheTableNorTouchTheDataFile) {
+    MainWindow &w = start(kDentist);
+    const EventRow *rows = tabulkaoslav.data();
+    const QByteArray file = home.readProgramFile("data.ini");
+    // Two minutes without a due task, the first seconds of each minute included.
+    QDateTime t = at(kToday, 11, 0, 0);
+    for (int i = 0; i < 120; ++i, t = t.addSecs(1))
+        tickAt(t);
+    EXPECT_EQ(tabulkaoslav.data(), rows);
+    EXPECT_EQ(home.readProgramFile("data.ini"), file);
+    EXPECT_TRUE(watcher->seen.isEmpty());
+    EXPECT_EQ(w.pocettiku, 121);
+}
+
+TEST_F(MainTimer, TheFirstTickWithTheWindowShownMarksTheProgramOpened) {
+    zapisnastaveni("Runakt", "0");
+    MainWindow &w = start("");
+    w.oknozobrazeno = true;
+    tickAt(at(kToday, 9, 0, 10));
+    EXPECT_TRUE(w.programotevren);
+    EXPECT_TRUE(w.prvnizobrazenivyrizeno);
+    EXPECT_FALSE(w.zobrazenipostartu);
+}

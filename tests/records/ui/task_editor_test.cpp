@@ -1,0 +1,400 @@
+// The task editor: what a save writes, what it refuses, how stored tasks open,
+// and what the caller learns afterwards.
+#include "platform/clock.h"
+#include "platform/messageboxes.h"
+#include "records/datafile.h"
+#include "records/handover.h"
+#include "records/records.h"
+#include "records/tasks.h"
+#include "records/ui/task_editor.h"
+#include "support/testenv.h"
+#include "texts/jazyk.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+using namespace kx;
+using Answer = MessageBoxes::Answer;
+
+namespace {
+
+class TaskEditorTests : public test::Fixture {
+protected:
+    void SetUp() override {
+        zjistijazyk();
+        Clock::set(QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
+        refreshes = 0;
+        obnovaposuloze = [this] {
+            ++refreshes;
+            // What the refresh finds in the data file at that moment.
+            occurrencesAtRefresh = taskOccurrences(*dataini, 1).size();
+        };
+        ukolzmenen = 0;
+        otevrenyukol = 0;
+        datumzkalendare = 0;
+    }
+    void TearDown() override { obnovaposuloze = nullptr; }
+
+    void useData(const QString &ini) {
+        home.writeProgramFile("data.ini", ini);
+        otevridata();
+    }
+    // Answers the questions whose text is `yesTo` with Yes, the others as usual.
+    void answerYesTo(const QStringList &yesTo) {
+        MessageBoxes::setResponder([yesTo](const MessageBoxes::Shown &s) {
+            if (yesTo.contains(s.text))
+                return s.kind == MessageBoxes::Kind::OkCancel ? Answer::Ok : Answer::Yes;
+            switch (s.kind) {
+            case MessageBoxes::Kind::YesNo:
+                return Answer::No;
+            case MessageBoxes::Kind::OkCancel:
+            case MessageBoxes::Kind::YesNoCancel:
+                return Answer::Cancel;
+            default:
+                return Answer::Ok;
+            }
+        });
+    }
+    std::unique_ptr<TaskEditor> openNew() {
+        editace = 0;
+        auto f = std::make_unique<TaskEditor>();
+        f->FormShow();
+        return f;
+    }
+    std::unique_ptr<TaskEditor> openTask(int n) {
+        editace = 1;
+        cisloukolu = n;
+        auto f = std::make_unique<TaskEditor>();
+        f->FormShow();
+        return f;
+    }
+    static void fill(TaskEditor &f, const QString &text, const QDate &date) {
+        f.Memo1->setPlainText(text);
+        f.DateEdit1->setDate(date);
+    }
+    static bool shown(const QString &text) {
+        for (const auto &s : MessageBoxes::log())
+            if (s.text == text)
+                return true;
+        return false;
+    }
+    IniDocument saved() const {
+        IniDocument doc;
+        doc.load(dataFilePath());
+        return doc;
+    }
+
+    int refreshes = 0;
+    qsizetype occurrencesAtRefresh = -1;
+};
+
+} // namespace
+
+TEST_F(TaskEditorTests, NewWeeklyTaskWritesItsKeysInOrderWithItsOccurrences) {
+    useData("");
+    auto f = openNew();
+    fill(*f, "Zaplatit\nnájem", QDate(2026, 3, 5));
+    f->CheckBox2->setChecked(true);
+    f->SpinEdit2->setValue(7);
+    f->SpinEdit3->setValue(5);
+    f->ComboBox6->setCurrentIndex(1); // "1 den"
+    f->CheckBox1->setChecked(true);
+    f->RadioButton1->setChecked(true);
+    f->RadioButton6->setChecked(true);
+    f->Button1Click();
+
+    const IniDocument doc = saved();
+    const QStringList keys = doc.readSection("j1");
+    ASSERT_GE(keys.size(), 10);
+    EXPECT_EQ(keys.mid(0, 10), (QStringList{"dd", "mm", "yy", "pr", "ch", "cm", "tx", "pe", "ed", "tp"}));
+    const QStringList expected{"5", "3", "2026", "1", "7", "5", "Zaplatit\\nnájem\\n", "1", "", "1"};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(doc.readString("j1", keys[i]), expected[i]) << keys[i].toStdString();
+    EXPECT_FALSE(doc.valueExists("j1", "pd"));
+    EXPECT_EQ(doc.readString("jine", "jine"), "1");
+    const QList<QDate> occ = taskOccurrences(doc, 1);
+    ASSERT_EQ(occ.size(), 52);
+    EXPECT_EQ(occ.first(), QDate(2026, 3, 12));
+    // The refresh came after the roll-over and saw the occurrences.
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(occurrencesAtRefresh, 52);
+    EXPECT_EQ(ukolzmenen, 1);
+    EXPECT_EQ(f->Label9->text(), "1");
+}
+
+TEST_F(TaskEditorTests, ANoticeLongerThanThePeriodIsRefused) {
+    struct Case {
+        const char *what;
+        int kind;   // 1 weekly, 2 monthly, 3 every N days, 4 yearly
+        int period; // N
+        int lead;   // index of the notice list
+        bool refused;
+    };
+    const Case cases[] = {
+        {"weekly, 2 týdny", 1, 5, 8, true},   {"weekly, 1 týden", 1, 5, 7, false},
+        {"every 3 days, 4 dny", 3, 3, 4, true}, {"every 10 days, 2 týdny", 3, 10, 8, true},
+        {"every 10 days, 1 týden", 3, 10, 7, false}, {"monthly, 3 týdny", 2, 5, 9, false},
+        {"yearly, 3 týdny", 4, 5, 9, false},
+    };
+    for (const Case &c : cases) {
+        useData("");
+        MessageBoxes::clearLog();
+        auto f = openNew();
+        fill(*f, "Úkol", QDate(2026, 3, 5));
+        f->CheckBox1->setChecked(true);
+        f->SpinEdit1->setValue(c.period);
+        QRadioButton *kind[] = {f->RadioButton1, f->RadioButton2, f->RadioButton3, f->RadioButton4};
+        kind[c.kind - 1]->setChecked(true);
+        f->RadioButton6->setChecked(true);
+        f->ComboBox6->setCurrentIndex(c.lead);
+        f->Button1Click();
+        EXPECT_EQ(shown(uitexty[507]), c.refused) << c.what;
+        EXPECT_EQ(saved().sectionExists("j1"), !c.refused) << c.what;
+    }
+}
+
+TEST_F(TaskEditorTests, ADateThatHasPassedIsSavedOnlyWhenTheUserSaysYes) {
+    for (const bool yes : {false, true}) {
+        useData("");
+        MessageBoxes::clearLog();
+        if (yes)
+            answerYesTo({uitexty[505]});
+        auto f = openNew();
+        fill(*f, "Včera", QDate(2026, 2, 28));
+        f->Button1Click();
+        EXPECT_TRUE(shown(uitexty[505]));
+        EXPECT_EQ(saved().sectionExists("j1"), yes);
+    }
+}
+
+TEST_F(TaskEditorTests, AnOngoingSeriesCanBeSavedAgainAndEndsBeforeItsStartOrTodayAreRefused) {
+    Clock::set(QDateTime(QDate(2026, 12, 5), QTime(9, 0)));
+    struct Case {
+        const char *what;
+        QString end;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"ongoing series, end ahead", "10.12.2026", false},
+        {"end today", "5.12.2026", false},
+        {"end yesterday", "4.12.2026", true},
+        {"end tomorrow", "6.12.2026", false},
+    };
+    for (const Case &c : cases) {
+        useData(QString("[jine]\r\njine=1\r\n[j1]\r\ndd=20\r\nmm=12\r\nyy=2025\r\npr=1\r\ntx=Série\\n\r\n"
+                        "pe=1\r\ned=%1\r\ntp=1\r\n")
+                    .arg(c.end));
+        MessageBoxes::clearLog();
+        answerYesTo({uitexty[505]});
+        auto f = openTask(1);
+        EXPECT_TRUE(f->RadioButton5->isChecked()) << c.what;
+        f->Button1Click();
+        EXPECT_EQ(shown(uitexty[506]), c.refused) << c.what;
+        EXPECT_EQ(saved().valueExists("j1", "yy1"), !c.refused) << c.what;
+    }
+    // An end before the task's own date.
+    useData("");
+    MessageBoxes::clearLog();
+    auto f = openNew();
+    fill(*f, "Později", QDate(2026, 12, 20));
+    f->CheckBox1->setChecked(true);
+    f->RadioButton5->setChecked(true);
+    f->DateEdit2->setDate(QDate(2026, 12, 10));
+    f->Button1Click();
+    EXPECT_TRUE(shown(uitexty[506]));
+    EXPECT_FALSE(saved().sectionExists("j1"));
+}
+
+TEST_F(TaskEditorTests, StoredYearsOutsideTheListOpenWithAYearNeverAnEmptyChoice) {
+    useData("[jine]\r\njine=2\r\n"
+            "[j1]\r\ndd=24\r\nmm=12\r\nyy=999\r\npr=0\r\ntx=Vánoce\\n\r\npe=0\r\n"
+            "[j2]\r\ndd=1\r\nmm=5\r\nyy=2001\r\npr=0\r\ntx=Dávno\\n\r\npe=0\r\n");
+    auto f = openTask(1);
+    EXPECT_EQ(f->ComboBox3->currentText(), "2026");
+    EXPECT_TRUE(f->CheckBox1->isChecked());
+    EXPECT_TRUE(f->RadioButton4->isChecked());
+    EXPECT_TRUE(f->RadioButton6->isChecked());
+
+    auto g = openTask(2);
+    EXPECT_EQ(g->ComboBox3->currentText(), "2001");
+    EXPECT_EQ(g->DateEdit1->date(), QDate(2001, 5, 1));
+    answerYesTo({uitexty[505]});
+    g->Button1Click();
+    EXPECT_EQ(saved().readString("j2", "yy"), "2001");
+}
+
+TEST_F(TaskEditorTests, AStoredNoticeOutsideTheListIsKeptNotWrittenAsMinusOne) {
+    useData("[jine]\r\njine=1\r\n[j1]\r\ndd=5\r\nmm=3\r\nyy=2026\r\npr=30\r\ntx=Měsíčně\\n\r\npe=1\r\ned=\r\ntp=2\r\n");
+    auto f = openTask(1);
+    EXPECT_EQ(f->ComboBox6->currentIndex(), -1);
+    f->Button1Click();
+    EXPECT_EQ(saved().readString("j1", "pr"), "30");
+    EXPECT_FALSE(shown(uitexty[507])); // 30 days fit a monthly task
+}
+
+TEST_F(TaskEditorTests, ATaskAtMidnightOpensWithoutATimeAndLosesItsTimeKeysWhenSaved) {
+    useData("[jine]\r\njine=1\r\n[j1]\r\ndd=5\r\nmm=3\r\nyy=2026\r\npr=0\r\nch=0\r\ncm=0\r\ntx=Půlnoc\\n\r\npe=0\r\n");
+    auto f = openTask(1);
+    EXPECT_FALSE(f->CheckBox2->isChecked());
+    EXPECT_FALSE(f->SpinEdit2->isEnabled());
+    f->Button1Click();
+    const IniDocument doc = saved();
+    EXPECT_FALSE(doc.valueExists("j1", "ch"));
+    EXPECT_FALSE(doc.valueExists("j1", "cm"));
+    EXPECT_TRUE(shown(uitexty[342]));
+}
+
+TEST_F(TaskEditorTests, ChangingTheHourOfAWeeklyTaskKeepsItWeekly) {
+    useData("[jine]\r\njine=1\r\n[j1]\r\ndd=5\r\nmm=3\r\nyy=2026\r\npr=0\r\nch=8\r\ncm=0\r\ntx=T\\n\r\npe=1\r\ned=\r\ntp=1\r\n");
+    auto f = openTask(1);
+    f->SpinEdit2->setValue(9);
+    EXPECT_TRUE(f->RadioButton1->isChecked());
+    f->SpinEdit1->setValue(7); // the number of days does choose "every N days"
+    EXPECT_TRUE(f->RadioButton3->isChecked());
+}
+
+TEST_F(TaskEditorTests, CancellingAnEditWritesNothingAndReportsNoChange) {
+    const QString ini = "[jine]\r\njine=1\r\n[j1]\r\ndd=5\r\nmm=3\r\nyy=2026\r\npr=0\r\ntx=T\\n\r\npe=0\r\n";
+    useData(ini);
+    const QByteArray before = home.readProgramFile("data.ini");
+    auto f = openTask(1);
+    f->Memo1->setPlainText("jiný text");
+    f->Button2->click();
+    EXPECT_EQ(home.readProgramFile("data.ini"), before);
+    EXPECT_EQ(ukolzmenen, 0);
+    EXPECT_EQ(refreshes, 0);
+}
+
+TEST_F(TaskEditorTests, AfterASaveTheCallerRefreshesEvenIfTheNextNewTaskIsCancelled) {
+    useData("");
+    answerYesTo({uitexty[344]});
+    auto f = openNew();
+    fill(*f, "První", QDate(2026, 3, 5));
+    f->Button1Click();
+    EXPECT_TRUE(f->Memo1->toPlainText().isEmpty()); // a further new task
+    EXPECT_FALSE(f->Button3->isVisibleTo(f.get()));
+    f->Button2->click();
+    EXPECT_EQ(ukolzmenen, 1);
+    EXPECT_EQ(f->Label9->text(), "1");
+    EXPECT_EQ(saved().readString("jine", "jine"), "1");
+}
+
+TEST_F(TaskEditorTests, IncompleteOrImpossibleDatesAreRefused) {
+    useData("");
+    auto f = openNew();
+    f->Memo1->setPlainText("Bez data");
+    f->ComboBox4->setCurrentIndex(0); // "Den"
+    f->Button1Click();
+    EXPECT_TRUE(shown(uitexty[340]));
+    f->ComboBox4->setCurrentIndex(31);
+    f->ComboBox5->setCurrentIndex(4); // 31 April
+    f->Button1Click();
+    EXPECT_TRUE(shown(uitexty[497]));
+    f->Memo1->clear();
+    f->ComboBox4->setCurrentIndex(5);
+    MessageBoxes::clearLog();
+    f->Button1Click();
+    EXPECT_TRUE(shown(uitexty[340]));
+    EXPECT_FALSE(saved().sectionExists("j1"));
+}
+
+TEST_F(TaskEditorTests, ANewTaskTakesTheCalendarsDateAndTheStandardNotice) {
+    useData("");
+    zapisnastaveni("Default", "676632");
+    datumzkalendare = 1;
+    editace = 0;
+    TaskEditor f;
+    f.kalendarnidatum = QDate(2026, 7, 14);
+    f.FormShow();
+    EXPECT_EQ(f.ComboBox4->currentIndex(), 14);
+    EXPECT_EQ(f.ComboBox5->currentIndex(), 7);
+    EXPECT_EQ(f.ComboBox3->currentText(), "2026");
+    EXPECT_EQ(f.ComboBox6->currentIndex(), 2);
+    EXPECT_EQ(datumzkalendare, 0);
+    EXPECT_EQ(f.DateEdit2->date(), QDate(2026, 5, 2)); // today + 62 days
+    EXPECT_EQ(f.windowTitle(), uitexty[238]);
+}
+
+TEST_F(TaskEditorTests, DeletingInTheAlarmModeAsksInItsOwnBoxAndMovesTheLastTaskIn) {
+    useData("[jine]\r\njine=2\r\n[j1]\r\ndd=5\r\nmm=3\r\nyy=2026\r\ntx=A\\n\r\npe=0\r\n"
+            "[j2]\r\ndd=6\r\nmm=3\r\nyy=2026\r\ntx=B\\n\r\npe=1\r\ned=\r\ntp=1\r\n");
+    QString mark;
+    posmazaniukolu = [&mark](const QString &m) { mark = m; };
+    auto f = openTask(1);
+    f->setAlarmMode(true);
+    f->Label5->setText("4");
+    f->Button3Click(); // the box is closed without yes
+    EXPECT_TRUE(saved().sectionExists("j2"));
+    ASSERT_FALSE(MessageBoxes::log().isEmpty());
+    EXPECT_EQ(MessageBoxes::log().last().kind, MessageBoxes::Kind::OkCancel);
+
+    answerYesTo({uitexty[489]});
+    f->Button3Click();
+    const IniDocument doc = saved();
+    EXPECT_EQ(doc.readString("jine", "jine"), "1");
+    EXPECT_EQ(doc.readString("j1", "tx"), "B\\n");
+    EXPECT_FALSE(taskOccurrences(doc, 1).isEmpty()); // rolled over under its new number
+    EXPECT_EQ(mark, "4");
+    EXPECT_TRUE(shown(uitexty[332]));
+    EXPECT_EQ(ukolzmenen, 1);
+    posmazaniukolu = nullptr;
+}
+
+TEST_F(TaskEditorTests, TheAlarmModeStaysOnTopAndItsBoxesToo) {
+    useData("[jine]\r\njine=1\r\n[j1]\r\ndd=1\r\nmm=3\r\nyy=2026\r\ntx=A\\n\r\npe=0\r\n");
+    auto f = openTask(1);
+    f->setAlarmMode(true);
+    EXPECT_TRUE(f->windowFlags() & Qt::WindowStaysOnTopHint);
+    f->setAlarmMode(false);
+    EXPECT_FALSE(f->windowFlags() & Qt::WindowStaysOnTopHint);
+
+    TaskAlarmQuestion question(nullptr, uitexty[485], uitexty[489], uitexty[62], uitexty[60]);
+    EXPECT_TRUE(question.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(question.Button2->isDefault());
+    question.Button2->click();
+    EXPECT_EQ(question.Label1->text(), "6");
+    TaskAlarmQuestion closed(nullptr, uitexty[485], uitexty[489], uitexty[62], uitexty[60]);
+    closed.reject(); // the window's close button
+    EXPECT_EQ(closed.Label1->text(), "0");
+
+    TaskAlarmNotice note(nullptr, uitexty[342]);
+    EXPECT_TRUE(note.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(note.windowTitle(), uitexty[468]);
+    EXPECT_EQ(note.Label1->text(), uitexty[342]);
+}
+
+TEST_F(TaskEditorTests, TheAlarmBoxesShowAShortMessageOnOneLineAndTheirCaptionWhole) {
+    TaskAlarmNotice note(nullptr, uitexty[342]);
+    note.show();
+    QApplication::processEvents();
+    const QFontMetrics fm(note.Label1->font());
+    EXPECT_LT(note.Label1->height(), 2 * fm.lineSpacing()) << "the notice wraps a one-line message";
+    EXPECT_GE(note.width(), fm.horizontalAdvance(uitexty[468]) + 100) << "no room for the caption";
+
+    TaskAlarmQuestion question(nullptr, uitexty[485], uitexty[489], uitexty[62], uitexty[60]);
+    question.show();
+    QApplication::processEvents();
+    EXPECT_LT(question.Label1->height(), 2 * fm.lineSpacing()) << "the question wraps a one-line text";
+}
+
+TEST_F(TaskEditorTests, WhileOpenTheEditorIsMarkedOpen) {
+    useData("[jine]\r\njine=1\r\n[j1]\r\ndd=1\r\nmm=3\r\nyy=2026\r\ntx=A\\n\r\npe=0\r\n");
+    editace = 1;
+    cisloukolu = 1;
+    TaskEditor f;
+    f.show();
+    EXPECT_EQ(otevrenyukol, 1);
+    EXPECT_EQ(f.Memo1->toPlainText(), "A\n");
+    f.reject();
+    EXPECT_EQ(otevrenyukol, 0);
+}

@@ -1,0 +1,129 @@
+// The display colours: their stored form, loading and the colour dialog.
+#include "support/testenv.h"
+#include "texts/barvy.h"
+#include "texts/jazyk.h"
+#include "texts/settings.h"
+#include "texts/ui/colour_dialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using kx::ColorValue;
+
+namespace {
+
+TEST(ColourText, IdentifiersOrDollarAndEightHexDigitsWithRedLowest) {
+    const struct {
+        ColorValue value;
+        const char *text;
+    } cases[] = {
+        {kx::clNavy, "clNavy"},       {kx::clMaroon, "clMaroon"}, {kx::clFuchsia, "clFuchsia"},
+        {kx::clBlue, "clBlue"},       {kx::clTeal, "clTeal"},     {kx::clBlack, "clBlack"},
+        {kx::clWhite, "clWhite"},     {kx::clSilver, "clSilver"}, {0x000080FF, "$000080FF"},
+        {0x00123456, "$00123456"},    {kx::clBtnFace, "clBtnFace"}, {0x00C0DCC0, "clMoneyGreen"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(kx::colorToString(c.value), QString::fromLatin1(c.text));
+        ColorValue v = 1;
+        ASSERT_TRUE(kx::stringToColor(QString::fromLatin1(c.text), v)) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+    EXPECT_EQ(kx::fromQColor(QColor(255, 128, 0)), 0x000080FFu);
+    EXPECT_EQ(kx::toQColor(0x000080FF), QColor(255, 128, 0));
+    ColorValue v = 7;
+    EXPECT_TRUE(kx::stringToColor("clnavy", v));
+    EXPECT_EQ(v, kx::clNavy);
+    EXPECT_TRUE(kx::stringToColor("255", v));
+    EXPECT_EQ(v, kx::clRed);
+    v = 7;
+    EXPECT_FALSE(kx::stringToColor("modrá", v));
+    EXPECT_FALSE(kx::stringToColor("", v));
+    EXPECT_FALSE(kx::stringToColor("$xyz", v));
+    EXPECT_EQ(v, 7u);
+}
+
+class Colours : public kx::test::Fixture {
+protected:
+    void SetUp() override { zjistijazyk(); }
+    void writeDefaults() {
+        for (int n = 1; n <= 7; ++n)
+            zapisnastaveni(kx::colorValueName(n), kx::colorToString(kx::defaultColor(n)));
+    }
+};
+
+TEST_F(Colours, LoadingTakesEachValueAndAnEmptyOneIsBlack) {
+    writeDefaults();
+    zapisnastaveni("barva4", "");
+    zapisnastaveni("barva2", "$000080FF");
+    zapisnastaveni("barva5", "nesmysl");
+    prectibarvy();
+    EXPECT_EQ(barvasvatek, kx::clNavy);
+    EXPECT_EQ(barvanarozeniny, 0x000080FFu);
+    EXPECT_EQ(barvasvatba, kx::clFuchsia);
+    EXPECT_EQ(barvaukol, kx::clBlack);
+    EXPECT_EQ(barvavyroci, kx::clTeal); // no colour at all: its kind's default
+    EXPECT_EQ(barvacyklicky, kx::clBlue);
+    EXPECT_EQ(barvaumrti, kx::clBlue);
+    // Row kinds of the event table take their kind's colour.
+    EXPECT_EQ(barvaradku("1"), barvasvatek);
+    EXPECT_EQ(barvaradku("2"), barvanarozeniny);
+    EXPECT_EQ(barvaradku("3"), barvasvatba);
+    EXPECT_EQ(barvaradku("4"), barvavyroci);
+    EXPECT_EQ(barvaradku("5"), barvaukol);
+    EXPECT_EQ(barvaradku("6"), barvacyklicky);
+    EXPECT_EQ(barvaradku("7"), barvaumrti);
+    EXPECT_EQ(barvaradku(""), kx::clBlack);
+}
+
+TEST_F(Colours, TheDialogShowsTheColoursInMemoryAndSavingWritesAllSevenAsText) {
+    writeDefaults();
+    prectibarvy();
+    zapisnastaveni("barva1", "clRed"); // the registry alone does not change what is shown
+    ColourDialog dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Nastavení barev");
+    EXPECT_EQ(dialog.Label14->text(), "Upozornění na narozeniny:");
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_EQ(dialog.combo(n)->colorValue(), kx::defaultColor(n)) << n;
+    EXPECT_EQ(dialog.ColorComboBox1->currentText(), "námořnická modrá");
+    EXPECT_EQ(dialog.Label15->palette().color(QPalette::WindowText), kx::toQColor(kx::clNavy));
+    dialog.Button1->click();
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_EQ(nastaveni(kx::colorValueName(n)), kx::colorToString(kx::defaultColor(n))) << n;
+}
+
+TEST_F(Colours, ACustomColourIsStoredAsHexAndShownOnItsOwnBackground) {
+    writeDefaults();
+    prectibarvy();
+    ColourDialog::setColorPicker([](const QColor &initial) {
+        EXPECT_EQ(initial, kx::toQColor(kx::clMaroon));
+        return QColor(255, 128, 0);
+    });
+    ColourDialog dialog;
+    dialog.show();
+    dialog.Button3->click(); // the birthday's "..."
+    ColourDialog::setColorPicker(nullptr);
+    EXPECT_EQ(dialog.ColorComboBox2->colorValue(), 0x000080FFu);
+    EXPECT_EQ(dialog.ColorComboBox2->currentIndex(), -1);
+    EXPECT_FALSE(dialog.ColorComboBox2->isListedColor());
+    EXPECT_EQ(dialog.ColorComboBox2->palette().color(QPalette::Button), QColor(255, 128, 0));
+    EXPECT_EQ(dialog.Label14->palette().color(QPalette::WindowText), QColor(255, 128, 0));
+    dialog.Button1->click();
+    EXPECT_EQ(nastaveni("barva2"), "$000080FF");
+    EXPECT_EQ(barvanarozeniny, 0x000080FFu);
+}
+
+TEST_F(Colours, CancelStoresNothing) {
+    writeDefaults();
+    prectibarvy();
+    ColourDialog::setColorPicker([](const QColor &) { return QColor(1, 2, 3); });
+    ColourDialog dialog;
+    dialog.show();
+    dialog.Button4->click();
+    ColourDialog::setColorPicker(nullptr);
+    dialog.Button2->click();
+    EXPECT_EQ(nastaveni("barva1"), "clNavy");
+    EXPECT_EQ(barvasvatek, kx::clNavy);
+}
+
+} // namespace

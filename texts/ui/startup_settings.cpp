@@ -1,0 +1,157 @@
+#include "texts/ui/startup_settings.h"
+
+#include "platform/clock.h"
+#include "platform/messageboxes.h"
+#include "records/dates.h"
+#include "texts/autostart.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+StartupSettingsDialog *Form11 = nullptr;
+
+VolbaSpousteni nactivolbuspousteni(const QString &spoustet) {
+    VolbaSpousteni v;
+    if (spoustet == QLatin1String("2")) {
+        v.CheckBox1 = true;
+    } else if (spoustet == QLatin1String("3") || spoustet == QLatin1String("4")) {
+        v.RadioButton1 = false;
+        v.RadioButton3 = true;
+        v.CheckBox2 = spoustet == QLatin1String("4");
+    } else if (spoustet == QLatin1String("0")) {
+        v.RadioButton1 = false;
+        v.RadioButton2 = true;
+    }
+    return v;
+}
+
+void ulozvolbuspousteni(const VolbaSpousteni &v) {
+    if (v.RadioButton2) {
+        smazautostart();
+        smaznastaveni(QStringLiteral("Run"));
+        zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("0"));
+        return;
+    }
+    // The command line keeps the case of the path: lowered, it would name
+    // another file on this system.
+    if (v.RadioButton3)
+        zapisautostart(v.CheckBox2 ? kAutostartMinimised : QString());
+    else
+        zapisautostart(kAutostartReminders);
+    if (v.CheckBox1 && v.RadioButton1) {
+        zapisnastaveni(QStringLiteral("Run"), kx::shortDate(kx::Clock::today()));
+        zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("2"));
+    } else {
+        smaznastaveni(QStringLiteral("Run"));
+        zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("1"));
+    }
+    if (v.RadioButton3)
+        zapisnastaveni(QStringLiteral("Spoustet"), v.CheckBox2 ? QStringLiteral("4") : QStringLiteral("3"));
+}
+
+StartupSettingsDialog::StartupSettingsDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form11"));
+    setWindowTitle(uitexty[73]);
+    auto named = [](auto *w, const char *name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    GroupBox1 = named(new QGroupBox(uitexty[77], this), "GroupBox1");
+    GroupBox1->setFocusPolicy(Qt::StrongFocus);
+    RadioButton1 = named(new QRadioButton(uitexty[75], GroupBox1), "RadioButton1");
+    CheckBox1 = named(new QCheckBox(uitexty[76], GroupBox1), "CheckBox1");
+    RadioButton3 = named(new QRadioButton(uitexty[449], GroupBox1), "RadioButton3");
+    CheckBox2 = named(new QCheckBox(uitexty[450], GroupBox1), "CheckBox2");
+    RadioButton2 = named(new QRadioButton(uitexty[74], GroupBox1), "RadioButton2");
+    Button1 = named(new QPushButton(uitexty[237], this), "Button1");
+    Button2 = named(new QPushButton(uitexty[60], this), "Button2");
+    Button3 = named(new QPushButton(uitexty[63], this), "Button3");
+
+    auto *group = new QVBoxLayout(GroupBox1);
+    auto indented = [group](QWidget *w) {
+        auto *row = new QHBoxLayout;
+        row->addSpacing(24);
+        row->addWidget(w);
+        group->addLayout(row);
+    };
+    group->addWidget(RadioButton1);
+    indented(CheckBox1);
+    group->addWidget(RadioButton3);
+    indented(CheckBox2);
+    group->addWidget(RadioButton2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Button3);
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    auto *main = new QVBoxLayout(this);
+    main->addWidget(GroupBox1);
+    main->addLayout(buttons);
+
+    for (QRadioButton *rb : {RadioButton1, RadioButton2, RadioButton3})
+        connect(rb, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                RadioButtonClick();
+        });
+    connect(Button1, &QPushButton::clicked, this, &StartupSettingsDialog::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button3, &QPushButton::clicked, this, &StartupSettingsDialog::Button3Click);
+}
+
+VolbaSpousteni StartupSettingsDialog::volba() const {
+    VolbaSpousteni v;
+    v.RadioButton1 = RadioButton1->isChecked();
+    v.CheckBox1 = CheckBox1->isChecked();
+    v.RadioButton3 = RadioButton3->isChecked();
+    v.CheckBox2 = CheckBox2->isChecked();
+    v.RadioButton2 = RadioButton2->isChecked();
+    return v;
+}
+
+void StartupSettingsDialog::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void StartupSettingsDialog::FormShow() {
+    Button1->setDefault(true);
+    const VolbaSpousteni v = nactivolbuspousteni(nastaveni(QStringLiteral("Spoustet")));
+    RadioButton1->setChecked(v.RadioButton1);
+    RadioButton3->setChecked(v.RadioButton3);
+    RadioButton2->setChecked(v.RadioButton2);
+    CheckBox1->setChecked(v.CheckBox1);
+    CheckBox2->setChecked(v.CheckBox2);
+    RadioButtonClick();
+    if (QScreen *screen = this->screen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
+    GroupBox1->setFocus();
+}
+
+void StartupSettingsDialog::RadioButtonClick() {
+    CheckBox1->setEnabled(RadioButton1->isChecked());
+    CheckBox2->setEnabled(RadioButton3->isChecked());
+}
+
+void StartupSettingsDialog::Button3Click() {
+    kx::MessageBoxes::information(this, uitexty[488]);
+    GroupBox1->setFocus();
+}
+
+void StartupSettingsDialog::Button1Click() {
+    ulozvolbuspousteni(volba());
+    accept();
+}

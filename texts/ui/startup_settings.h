@@ -1,0 +1,49 @@
+// The start-up settings dialog (Form11): how the program starts with the desktop session.
+#pragma once
+// The start-up settings dialog: how the program starts with the desktop session.
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+// The dialog's choice, apart from its widgets.
+struct VolbaSpousteni {
+    bool RadioButton1 = true;  // show the current reminders at start
+    bool CheckBox1 = false;    // ... once a day only
+    bool RadioButton3 = false; // start the program
+    bool CheckBox2 = false;    // ... minimised
+    bool RadioButton2 = false; // do not start
+};
+
+// The choice shown for a stored Spoustet.
+VolbaSpousteni nactivolbuspousteni(const QString &spoustet);
+// Stores a choice: the autostart entry, Spoustet and Run.
+void ulozvolbuspousteni(const VolbaSpousteni &volba);
+
+class StartupSettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit StartupSettingsDialog(QWidget *parent = nullptr);
+
+    QGroupBox *GroupBox1;
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
+    QCheckBox *CheckBox1, *CheckBox2;
+    QPushButton *Button1, *Button2, *Button3;
+
+    VolbaSpousteni volba() const;
+    void FormShow();
+    void Button1Click();
+    void Button3Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // A radio button enables its own check box only; a disabled box keeps its tick.
+    void RadioButtonClick();
+};
+
+extern StartupSettingsDialog *Form11;
