@@ -1,0 +1,50 @@
+#include "tools/dialling.h"
+
+#include "app/tform4.h" // kx::telephoneUrl
+#include "platform/desktop.h"
+
+#include <QProcess>
+
+namespace kx {
+namespace {
+
+ProcessOutput &processOutput() {
+    static ProcessOutput run;
+    return run;
+}
+
+QString runForOutput(const QString &program, const QStringList &arguments) {
+    if (processOutput())
+        return processOutput()(program, arguments);
+    QProcess p;
+    p.start(program, arguments, QIODevice::ReadOnly);
+    if (!p.waitForStarted(2000))
+        return QString();
+    if (!p.waitForFinished(3000)) {
+        p.kill();
+        p.waitForFinished(500);
+        return QString();
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString();
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+} // namespace
+
+bool hasTelephoneHandler() {
+    return !runForOutput(QStringLiteral("xdg-mime"),
+                         {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/tel")})
+                .trimmed()
+                .isEmpty();
+}
+
+void setProcessOutput(ProcessOutput run) { processOutput() = std::move(run); }
+
+bool dialNumber(const QString &number) {
+    if (number.trimmed().isEmpty() || !hasTelephoneHandler())
+        return false;
+    return openUrl(telephoneUrl(number));
+}
+
+} // namespace kx

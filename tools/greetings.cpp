@@ -1,0 +1,351 @@
+#include "tools/greetings.h"
+
+#include "platform/ini.h"
+#include "records/czechcollate.h"
+#include "records/records.h"
+#include "texts/uitexty.h"
+#include "tools/urlencode.h"
+
+namespace kx {
+namespace {
+
+QString nameKey(int i) { return QStringLiteral("n") + QString::number(i); }
+QString textKey(int i) { return QString::number(i); }
+
+// A year as the request sends it: a missing or unreadable year is "not entered".
+int yearOf(const QString &text) {
+    bool ok = false;
+    const int y = text.trimmed().toInt(&ok);
+    return ok ? y : kNoYear;
+}
+
+int numberOf(const QString &text) {
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+QString monthName(const QString &month) {
+    const int m = numberOf(month);
+    return m >= 1 && m <= 12 ? uitexty[184 + m] : uitexty[385];
+}
+
+QString yearsText(int day, int month, int year, const QDate &today) {
+    return QStringLiteral(" (") + QString::number(spocitejroky(day, month, year, today)) + QStringLiteral(" roků)");
+}
+
+} // namespace
+
+// ---- saved texts ----
+
+int greetingCount(const IniDocument &doc) {
+    return qMax(0, doc.readInteger(kGreetingSection, QStringLiteral("pocet"), 0));
+}
+
+QStringList greetingNames(const IniDocument &doc) {
+    QStringList names;
+    const int n = greetingCount(doc);
+    names.reserve(n);
+    for (int i = 1; i <= n; ++i)
+        names << doc.readString(kGreetingSection, nameKey(i));
+    return names;
+}
+
+QString greetingText(const IniDocument &doc, int i) {
+    return greetingFromStored(doc.readString(kGreetingSection, textKey(i)));
+}
+
+QString greetingToStored(const QString &memo) {
+    QString out;
+    out.reserve(memo.size() + 16);
+    for (qsizetype i = 0; i < memo.size(); ++i) {
+        const QChar c = memo.at(i);
+        if (c == QLatin1Char('\r')) {
+            out += QLatin1String("\\n");
+            if (i + 1 < memo.size() && memo.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else if (c != QLatin1Char('\n')) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString greetingFromStored(const QString &stored) {
+    QString out = stored;
+    out.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
+    return out;
+}
+
+void deleteGreeting(IniDocument &doc, int i) {
+    const int n = greetingCount(doc);
+    if (i < 1 || i > n)
+        return;
+    if (i != n) {
+        doc.writeString(kGreetingSection, nameKey(i), doc.readString(kGreetingSection, nameKey(n)));
+        doc.writeString(kGreetingSection, textKey(i), doc.readString(kGreetingSection, textKey(n)));
+    }
+    doc.deleteKey(kGreetingSection, textKey(n));
+    doc.deleteKey(kGreetingSection, nameKey(n));
+    doc.writeInteger(kGreetingSection, QStringLiteral("pocet"), n - 1);
+}
+
+GreetingSave saveGreeting(IniDocument &doc, const QString &name, const QString &memo,
+                          const std::function<bool(const QString &name)> &confirmReplace) {
+    GreetingSave out;
+    if (name.isEmpty()) {
+        out.result = GreetingSave::EmptyName;
+        return out;
+    }
+    const int n = greetingCount(doc);
+    int target = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (doc.readString(kGreetingSection, nameKey(i)) != name)
+            continue;
+        if (!confirmReplace || !confirmReplace(name)) {
+            out.result = GreetingSave::Declined;
+            return out;
+        }
+        target = i;
+    }
+    if (target == 0) {
+        target = n + 1;
+        doc.writeInteger(kGreetingSection, QStringLiteral("pocet"), target);
+    }
+    doc.writeString(kGreetingSection, nameKey(target), name);
+    doc.writeString(kGreetingSection, textKey(target), greetingToStored(memo));
+    out.entry = target;
+    return out;
+}
+
+// ---- the wizard ----
+
+int spocitejroky(int day, int month, int year, const QDate &today) {
+    const bool past = month < today.month() || (month == today.month() && day < today.day());
+    return today.year() - year + (past ? 1 : 0);
+}
+
+WizardPage renderWizardPage(GreetingWizardState &st, const IniDocument &doc, const QString &storedEmail,
+                            const QDate &today) {
+    WizardPage v;
+    st.nazev.clear();
+    v.memo = uitexty[384];
+    v.label1 = uitexty[387] + QLatin1Char(':');
+    const QString title = uitexty[386];
+
+    if (st.krokpruvodce <= 1) {
+        if (!storedEmail.isEmpty())
+            st.emailodesilatele = storedEmail;
+        if (st.krokpruvodce == 1) {
+            // Shown for editing: the page stays until Continue.
+            v.setEdit1 = true;
+            v.edit1 = st.emailodesilatele;
+            st.emailodesilatele.clear();
+        }
+        v.caption = title + QStringLiteral(" 1/4");
+        v.edit1Visible = true;
+        v.focus = WizardPage::Focus::Edit1;
+        st.krokpruvodce = 1;
+        if (!st.emailodesilatele.isEmpty())
+            st.krokpruvodce = 2;
+    }
+
+    if (st.krokpruvodce == 2) {
+        v.caption = title + QStringLiteral(" 2/4");
+        v.edit1Visible = false;
+        v.focus = WizardPage::Focus::None;
+        if (!st.emailadresata.isEmpty()) {
+            st.krokpruvodce = 3;
+        } else {
+            v.memo = uitexty[388];
+            v.label1 = uitexty[389];
+            v.comboVisible = true;
+            const int n = recordCount(doc);
+            for (int i = 1; i <= n; ++i) {
+                const QString sec = recordSection(i);
+                const QString em = doc.readString(sec, QStringLiteral("em"));
+                const QString item = doc.readString(sec, QStringLiteral("pr")) + QLatin1Char(' ') +
+                                     doc.readString(sec, QStringLiteral("jm")) + QStringLiteral(" (") + em +
+                                     QLatin1Char(')');
+                v.hiddenItems << item;
+                if (!em.isEmpty())
+                    v.comboItems << item;
+            }
+            czechSort(v.comboItems);
+            if (!v.comboItems.isEmpty()) {
+                v.button5Visible = true;
+                v.focus = WizardPage::Focus::Combo;
+            } else {
+                v.comboVisible = false;
+                v.label1Visible = false;
+                v.continueEnabled = false;
+                v.button4Visible = true;
+                v.button4Enabled = n > 0;
+                if (n > 0) {
+                    v.memo = uitexty[390] + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + uitexty[391];
+                    v.focus = WizardPage::Focus::Button4;
+                } else {
+                    v.memo = uitexty[392];
+                }
+            }
+        }
+    }
+
+    if (st.krokpruvodce >= 3) {
+        st.krokpruvodce = 3;
+        v.caption = title + QStringLiteral(" 3/4");
+        v.memo = uitexty[393];
+        v.label1Visible = false;
+        v.edit1Visible = false;
+        v.comboVisible = false;
+        v.focus = WizardPage::Focus::None;
+        const int r = st.zaznamadresata;
+        if (r >= 1 && r <= recordCount(doc)) {
+            const QString sec = recordSection(r);
+            auto key = [&](const char *k) { return doc.readString(sec, QLatin1String(k)); };
+            auto flag = [&](const char *k) { return doc.readString(sec, QLatin1String(k), QStringLiteral("1")); };
+            if (flag("nn") == QLatin1String("1")) {
+                v.radioVisible[0] = true;
+                v.radioText[0] = uitexty[84] + QLatin1Char(' ') + key("dn") + QStringLiteral(". ") + monthName(key("mn"));
+                const int y = yearOf(key("rn"));
+                if (y != kNoYear)
+                    v.radioText[0] += yearsText(numberOf(key("dn")), numberOf(key("mn")), y, today);
+            }
+            if (flag("ss") == QLatin1String("1")) {
+                v.radioVisible[1] = true;
+                v.radioText[1] = QStringLiteral("Svátek - ") + key("ds") + QStringLiteral(". ") + monthName(key("ms"));
+            }
+            if (flag("pp") == QLatin1String("1")) {
+                v.radioVisible[2] = true;
+                v.radioText[2] =
+                    QStringLiteral("Výročí svatby - ") + key("dp") + QStringLiteral(". ") + monthName(key("mp"));
+                const int y = yearOf(key("rp"));
+                if (y != kNoYear)
+                    v.radioText[2] += yearsText(numberOf(key("dp")), numberOf(key("mp")), y, today);
+            }
+            if (flag("jj") == QLatin1String("1")) {
+                v.radioVisible[3] = true;
+                st.nazev = key("ud");
+                v.radioText[3] = st.nazev + QStringLiteral(" - ") + key("dj") + QStringLiteral(". ") + monthName(key("mj"));
+            }
+        }
+        if (st.prilezitost == 0) {
+            for (int i = 0; i < 4; ++i)
+                if (v.radioVisible[size_t(i)]) {
+                    v.radioCheck = i;
+                    break;
+                }
+        }
+        v.autoContinue = st.prilezitost != 0;
+    }
+
+    v.page = st.krokpruvodce;
+    v.backEnabled = v.page > 1;
+    return v;
+}
+
+WizardStep wizardContinue(GreetingWizardState &st, const IniDocument &doc, const QString &webAddress,
+                          const WizardInput &in) {
+    WizardStep out;
+    ++st.krokpruvodce;
+    if (st.krokpruvodce == 2) {
+        const QString address = in.edit1.trimmed();
+        if (address.isEmpty()) {
+            st.krokpruvodce = 1;
+            out.result = WizardStep::MissingEmail;
+            return out;
+        }
+        out.newEmail = address;
+        st.emailodesilatele = address;
+    }
+    if (st.krokpruvodce == 3) {
+        // Equal entries map to the first record that has them.
+        st.zaznamadresata = int(in.hiddenItems.indexOf(in.comboText)) + 1;
+        st.emailadresata = st.zaznamadresata > 0
+                               ? doc.readString(recordSection(st.zaznamadresata), QStringLiteral("em"))
+                               : QString();
+    }
+    if (st.krokpruvodce < 4) {
+        out.result = WizardStep::Rerender;
+        return out;
+    }
+
+    const QString sec = recordSection(st.zaznamadresata);
+    auto key = [&](const char *k) { return doc.readString(sec, QLatin1String(k)); };
+    if (in.radioChecked[0] || st.prilezitost == 2) {
+        st.den = numberOf(key("dn"));
+        st.mesic = numberOf(key("mn"));
+        st.rok = yearOf(key("rn"));
+        st.prilezitost = 2;
+    } else if (in.radioChecked[1] || st.prilezitost == 1) {
+        st.den = numberOf(key("ds"));
+        st.mesic = numberOf(key("ms"));
+        st.rok = kNoYear;
+        st.prilezitost = 1;
+    } else if (in.radioChecked[2] || st.prilezitost == 3) {
+        st.den = numberOf(key("dp"));
+        st.mesic = numberOf(key("mp"));
+        st.rok = yearOf(key("rp"));
+        st.prilezitost = 3;
+    } else if (in.radioChecked[3] || st.prilezitost == 4) {
+        st.den = numberOf(key("dj"));
+        st.mesic = numberOf(key("mj"));
+        // The anniversary's own year, or "not entered".
+        st.rok = yearOf(key("rj"));
+        st.prilezitost = 4;
+    }
+    st.jmeno = key("jm");
+    st.prijmeni = key("pr");
+    st.pozadavek = fullGreetingRequest(webAddress, st);
+    out.result = WizardStep::Finished;
+    return out;
+}
+
+void wizardBack(GreetingWizardState &st) {
+    --st.krokpruvodce;
+    if (st.krokpruvodce < 2)
+        st.emailodesilatele.clear();
+    if (st.krokpruvodce == 2)
+        st.emailadresata.clear();
+}
+
+// ---- the request ----
+
+QByteArray greetingRequestText(const QString &memo) {
+    QString text = memo;
+    text.remove(QLatin1Char('\n'));
+    return urlEncode1250(text);
+}
+
+QByteArray fullGreetingRequest(const QString &webAddress, const GreetingWizardState &st) {
+    auto number = [](int n) { return urlEncode1250(QString::number(n)); };
+    QByteArray r = webAddress.toUtf8();
+    r += "/sendblah.php?odesilatel=" + urlEncode1250(st.emailodesilatele);
+    r += "&adresat=" + urlEncode1250(st.emailadresata);
+    r += "&den=" + number(st.den);
+    r += "&mesic=" + number(st.mesic);
+    r += "&rok=" + number(st.rok);
+    r += "&oslava=" + number(st.prilezitost);
+    r += "&jmeno=" + urlEncode1250(st.jmeno);
+    r += "&prijmeni=" + urlEncode1250(st.prijmeni);
+    r += "&nazev=" + urlEncode1250(st.nazev);
+    r += "&text=";
+    return r;
+}
+
+QByteArray shortGreetingRequest(const QString &webAddress, const QString &memo, const QString &sender) {
+    return webAddress.toUtf8() + "/sendblah.php?text=" + greetingRequestText(memo) + "&odesilatel=" +
+           urlEncode1250(sender);
+}
+
+QByteArray prepareGreetingRequest(GreetingWizardState &st, const QString &webAddress, const QString &memo,
+                                  const QString &storedEmail) {
+    if (webAddress.isEmpty())
+        return QByteArray();
+    QByteArray r = st.pozadavek.isEmpty() ? shortGreetingRequest(webAddress, memo, storedEmail)
+                                          : st.pozadavek + greetingRequestText(memo);
+    st.pozadavek.clear();
+    return r;
+}
+
+} // namespace kx

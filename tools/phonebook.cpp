@@ -1,0 +1,30 @@
+#include "tools/phonebook.h"
+
+#include "platform/ini.h"
+#include "records/czechcollate.h"
+#include "records/dates.h"
+#include "records/records.h"
+
+namespace kx {
+
+PhoneBook fillPhoneBook(const IniDocument &doc) {
+    PhoneBook book;
+    const int count = recordCount(doc);
+    for (int i = 1; i <= count && book.mobilnicisla.size() < kPhoneBookLimit; ++i) {
+        const QString mo = doc.readString(recordSection(i), QStringLiteral("mo"));
+        if (mo.isEmpty())
+            continue;
+        book.mobilnicisla << mo;
+        book.names << napisjmeno(doc, i, 2);
+    }
+    book.sortedNames = book.names;
+    czechSort(book.sortedNames);
+    return book;
+}
+
+QString phoneBookNumber(const PhoneBook &book, const QString &name) {
+    const qsizetype i = book.names.indexOf(name);
+    return i >= 0 && i < book.mobilnicisla.size() ? book.mobilnicisla.at(i) : QString();
+}
+
+} // namespace kx
