@@ -1,7 +1,9 @@
 #pragma once
-// The tools subsystem's shared state: the sound player's words. One object, so that
+// The tools subsystem's shared state: the sound player's words, the greeting
+// wizard's hand-over and the notes pad's flags. One object, so that
 // a test can start afresh with kx::resetToolsState(); the Parts' names are
 // references into it.
+#include "tools/greetings.h"
 
 namespace kx {
 
@@ -12,6 +14,12 @@ struct ToolsState {
     bool prehravacvytvoren = false;
     // Set by the alarm clock while its ringing window is open; read by the sound layer.
     bool otevrenozvoneni = false;
+    // The greeting wizard's page, sender, recipient, occasion and pending request;
+    // the current reminders preset them before they open the wizard.
+    GreetingWizardState pruvodce;
+    // The notes pad exists (the opener brings it to the front) / its text changed.
+    bool otevrenepoznamky = false;
+    bool zmenenepoznamky = false;
 };
 
 ToolsState &toolsState();
@@ -21,3 +29,11 @@ void resetToolsState();
 
 inline bool &prehravacvytvoren = kx::toolsState().prehravacvytvoren;
 inline bool &otevrenozvoneni = kx::toolsState().otevrenozvoneni;
+inline int &krokpruvodce = kx::toolsState().pruvodce.krokpruvodce;
+inline QString &emailodesilatele = kx::toolsState().pruvodce.emailodesilatele;
+inline QString &emailadresata = kx::toolsState().pruvodce.emailadresata;
+inline int &zaznamadresata = kx::toolsState().pruvodce.zaznamadresata;
+inline int &prilezitost = kx::toolsState().pruvodce.prilezitost;
+inline QByteArray &pozadavek = kx::toolsState().pruvodce.pozadavek;
+inline bool &otevrenepoznamky = kx::toolsState().otevrenepoznamky;
+inline bool &zmenenepoznamky = kx::toolsState().zmenenepoznamky;
