@@ -1,0 +1,171 @@
+// The month calendar's listing of a day or a range, to the character, and the
+// states it gives the window's buttons.
+#include "views/day_listing.h"
+
+#include "platform/cp1250.h"
+#include "platform/ini.h"
+#include "records/namedays.h"
+#include "texts/uitexty.h"
+#include "texts/zmenjazyk.h"
+
+#include "support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+using namespace kx;
+
+namespace {
+
+class Listing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        assignCzechTexts();
+        copyWeekdayAndMonthNames();
+        fillBuiltinNamedays();
+    }
+    void data(const char *utf8) { doc.parse(cp1250::encode(QString::fromUtf8(utf8))); }
+    DayListing list(QDate start, QDate end, QDate today, bool byKind = true, bool past = false) {
+        DayListingRequest r;
+        r.start = start;
+        r.end = end;
+        r.today = today;
+        r.latest = today.addDays(365);
+        r.byKind = byKind;
+        r.pastFilter = past;
+        return MonthCalendar2Click(doc, r);
+    }
+    IniDocument doc;
+};
+
+QStringList lines(std::initializer_list<const char *> l) {
+    QStringList out;
+    for (const char *s : l)
+        out << QString::fromUtf8(s);
+    return out;
+}
+
+} // namespace
+
+TEST_F(Listing, RangeAcrossTheYearEndGroupedByKind) {
+    data("[pocet]\npocet=1\n[1]\njm=Jana\npr=Nová\ndn=2\nmn=1\nrn=1990\n");
+    const DayListing l = list(QDate(2026, 12, 20), QDate(2027, 1, 5), QDate(2026, 12, 1));
+    EXPECT_EQ(l.header, QString::fromUtf8("Vybrané období: od neděle 20. prosince 2026 do úterý 5. ledna 2027"));
+    EXPECT_EQ(l.lines, lines({"Nalezené státní svátky:", "24. prosince  (za 23 dnů)  - Štědrý den",
+                              "25. prosince  (za 24 dnů)  - 1. svátek vánoční",
+                              "26. prosince  (za 25 dnů)  - 2. svátek vánoční", "1. ledna  (za 31 dnů)  - Nový rok",
+                              "Nalezené narozeniny:", "2. ledna  (za 32 dnů)  - Jana Nová (37 let)", ""}));
+    EXPECT_FALSE(l.singleDay);
+}
+
+TEST_F(Listing, RangeByKindGroupsAndTheirHeadings) {
+    // One holiday (" :"), a name day, a birthday without year and one born this
+    // year, an other anniversary opened by form 0 and continued by form 1, tasks.
+    data("[pocet]\npocet=3\n"
+         "[1]\njm=Jan\npr=Novák\nni=Honza\njn=1\nds=8\nms=5\ndn=8\nmn=5\nrn=999\n"
+         "[2]\njm=Eva\npr=Malá\ndn=9\nmn=5\nrn=2026\ndj=9\nmj=5\nrj=2000\nud=Promoce\n"
+         "[3]\njm=Petr\npr=Velký\nni=Péťa\njn=1\ndj=9\nmj=5\nud=Křest\ndp=10\nmp=5\nrp=2022\n"
+         "[jine]\njine=2\n[j1]\ndd=9\nmm=5\nyy=2026\nch=9\ncm=5\ntx=Porada\\nve tři\n"
+         "[j2]\ndd=9\nmm=5\nyy=2025\ntx=Loni\n");
+    const DayListing l = list(QDate(2026, 5, 7), QDate(2026, 5, 10), QDate(2026, 5, 1));
+    EXPECT_EQ(l.header, QString::fromUtf8("Vybrané období: od čtvrtka 7. května do neděle 10. května 2026"));
+    EXPECT_EQ(l.lines,
+              lines({"Nalezený státní svátek :", "8. května  (za 7 dnů)  - Den osvobození od fašismu (1945)", "",
+                     "Nalezený svátek:", "8. května  (za 7 dnů)  - Honza", "", "Nalezené narozeniny:",
+                     "8. května  (za 7 dnů)  - Honza", "9. května  (za 8 dnů)  - Eva Malá (0 roky)", "",
+                     "Nalezená jiná výročí:",
+                     "9. května  (za 8 dnů)  - Eva Malá (Promoce, 26 let), Petr Velký - Péťa (Křest)",
+                     "10. května  (za 9 dnů)  - Petr Velký - Péťa (výročí svatby, 4 roky)", "",
+                     "Nalezený úkol:", "9. května  (za 8 dnů)  - (9:05)  Porada ve tři"}));
+}
+
+TEST_F(Listing, RangeByDateAndThePastFilter) {
+    data("[pocet]\npocet=1\n[1]\njm=Jan\npr=Novák\nds=4\nms=5\ndn=5\nmn=5\nrn=2025\n"
+         "[jine]\njine=1\n[j1]\ndd=4\nmm=5\nyy=999\ntx=Vždy\n");
+    DayListing l = list(QDate(2026, 5, 1), QDate(2026, 5, 5), QDate(2026, 5, 5), false);
+    EXPECT_EQ(l.lines, lines({"Nalezená výročí a úkoly:", "1. května  (před 4 dny)  - Svátek práce - státní svátek",
+                              "4. května  (včera)  - Jan Novák - svátek,  Úkol: Vždy",
+                              "5. května  (DNES)  - Jan Novák - narozeniny (1 rok)", ""}));
+    // Ticked: last days lose the person's name day but keep holidays and tasks.
+    l = list(QDate(2026, 5, 1), QDate(2026, 5, 5), QDate(2026, 5, 5), false, true);
+    EXPECT_EQ(l.lines, lines({"Nalezená výročí a úkoly:", "1. května  (před 4 dny)  - Svátek práce - státní svátek",
+                              "4. května  (včera)  -  Úkol: Vždy", "5. května  (DNES)  - Jan Novák - narozeniny (1 rok)",
+                              ""}));
+    // Nothing in the range.
+    l = list(QDate(2026, 6, 2), QDate(2026, 6, 3), QDate(2026, 5, 5), false);
+    EXPECT_EQ(l.lines, lines({"", "Ve zvoleném období nebyla nalezena žádná výročí ani úkoly."}));
+    l = list(QDate(2026, 6, 2), QDate(2026, 6, 3), QDate(2026, 5, 5), true);
+    EXPECT_EQ(l.lines, lines({"", "Ve zvoleném období nebyla nalezena žádná výročí ani úkoly."}));
+}
+
+TEST_F(Listing, SingleDayInDetail) {
+    data("[pocet]\npocet=3\n"
+         "[1]\njm=Adam\npr=Kos\nds=24\nms=12\ndn=24\nmn=12\nrn=999\n"
+         "[2]\njm=Eva\npr=Kosová\ndn=24\nmn=12\nrn=2022\ndp=24\nmp=12\nrp=2000\ndj2=24\nmj2=12\nud2=Křest\n"
+         "[3]\njm=Ota\npr=Sup\ndx=24\nmx=12\n"
+         "[jine]\njine=3\n"
+         "[j1]\ndd=24\nmm=12\nyy=2026\nch=9\ncm=5\ntx=Devátá\n"
+         "[j2]\ndd=1\nmm=1\nyy=2026\ndd1=24\nmm1=12\nyy1=2026\nch=8\ncm=30\ntx=Osmá\n"
+         "[j3]\ndd=24\nmm=12\nyy=999\ntx=Bez času\n");
+    const DayListing l = list(QDate(2026, 12, 24), QDate(2026, 12, 24), QDate(2026, 12, 15));
+    EXPECT_EQ(l.header, QString::fromUtf8("Vybraný den: čtvrtek 24. prosince 2026 (za 9 dnů) "));
+    EXPECT_EQ(l.lines, lines({"Státní svátek: Štědrý den", "Svátek slaví Adam, Eva  (Adam Kos)",
+                              " Nalezené narozeniny:", "Adam Kos", "Eva Kosová - 4 roky", "", "Nalezená výročí:",
+                              "Eva Kosová (Křest)", "Eva Kosová (výročí svatby) - 26 let",
+                              "Ota Sup (výročí úmrtí)", "", "Nalezené úkoly:", "Bez času", "(8:30) Osmá",
+                              "(9:05) Devátá"}));
+    EXPECT_TRUE(l.needsScrollBar());
+    EXPECT_FALSE(l.states.order);
+    EXPECT_FALSE(l.states.pastFilter);
+}
+
+TEST_F(Listing, SingleDayWithAHolidayAloneAndAnyNumberOfTasks) {
+    data("");
+    DayListing l = list(QDate(2026, 1, 1), QDate(2026, 1, 1), QDate(2026, 1, 1));
+    EXPECT_EQ(l.lines, lines({"Státní svátek: Nový rok", "",
+                              "Pro tento den nebyla nalezena žádná výročí ani úkoly."}));
+    QString ini = "[jine]\njine=25\n";
+    for (int n = 1; n <= 25; ++n)
+        ini += QStringLiteral("[j%1]\ndd=2\nmm=1\nyy=2026\nch=%2\ncm=0\ntx=t%1\n").arg(n).arg(25 - n);
+    doc.parse(ini.toUtf8());
+    l = list(QDate(2026, 1, 2), QDate(2026, 1, 2), QDate(2026, 1, 1));
+    ASSERT_EQ(l.lines.size(), 1 + 2 + 25 + 1);
+    EXPECT_EQ(l.lines[3], QStringLiteral("(0:00) t25"));
+    EXPECT_EQ(l.lines[27], QStringLiteral("(24:00) t1"));
+}
+
+TEST_F(Listing, YearWordsAndButtonStates) {
+    EXPECT_EQ(slovoroky(1), "rok");
+    for (int n : {-3, 0, 2, 4})
+        EXPECT_EQ(slovoroky(n), "roky") << n;
+    EXPECT_EQ(slovoroky(5), "let");
+
+    DayListingRequest r;
+    r.today = QDate(2026, 12, 1);
+    r.latest = QDate(2027, 12, 1);
+    r.start = QDate(2026, 11, 20);
+    r.end = QDate(2026, 12, 2);
+    DayListingStates s = dayListingStates(r);
+    EXPECT_TRUE(s.order);
+    EXPECT_TRUE(s.pastFilter); // begins before today
+    EXPECT_TRUE(s.nextWeek);
+    EXPECT_TRUE(s.nextMonth);
+    r.start = QDate(2027, 11, 25);
+    r.end = r.latest;
+    s = dayListingStates(r);
+    EXPECT_FALSE(s.nextWeek);
+    EXPECT_FALSE(s.nextMonth);
+    EXPECT_FALSE(s.pastFilter);
+}
+
+TEST_F(Listing, PrintTitleAndTextFile) {
+    EXPECT_EQ(listingPrintTitle(QDate(2026, 12, 24), QDate(2026, 12, 24)),
+              QString::fromUtf8("výpis výročí a úkolů (čtvrtek 24. prosince 2026)"));
+    EXPECT_EQ(listingPrintTitle(QDate(2026, 12, 20), QDate(2027, 1, 5)),
+              QString::fromUtf8("Vybrané období:( od neděle 20. prosince 2026 do úterý 5. ledna 2027)"));
+    DayListing l;
+    l.header = QStringLiteral("H");
+    l.lines = QStringList{QStringLiteral("a"), QString()};
+    EXPECT_EQ(listingTextFile(l), QByteArray("H\r\na\r\n\r\n"));
+    EXPECT_EQ(workingNotice().size(), 10);
+    EXPECT_EQ(workingNotice().at(1), QStringLiteral("Pracuji..."));
+}

@@ -1,0 +1,131 @@
+// The month calendar's marked days, the walk to the next and previous marked
+// day, and the selection commands.
+#include "views/month_selection.h"
+
+#include "platform/cp1250.h"
+#include "platform/ini.h"
+#include "records/namedays.h"
+#include "texts/uitexty.h"
+
+#include "support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+using namespace kx;
+
+namespace {
+
+class Marked : public ::testing::Test {
+protected:
+    void SetUp() override {
+        assignCzechTexts();
+        fillBuiltinNamedays();
+        zjistivelikonoce(2026);
+    }
+    MarkedDayTable table(const char *ini) {
+        IniDocument doc;
+        doc.parse(cp1250::encode(QString::fromUtf8(ini)));
+        MarkedDayTable t;
+        t.build(doc);
+        return t;
+    }
+};
+
+SelectionBounds bounds(QDate today) { return {earliestCalendarDay(), today.addDays(365), today}; }
+
+} // namespace
+
+TEST_F(Marked, HolidaysRecordsAndEveryStoredTaskOccurrenceMarkTheirDayInEveryYear) {
+    MarkedDayTable t = table("[pocet]\npocet=2\n[1]\ndn=29\nmn=2\nds=\nms=3\ndj2=7\nmj2=6\n[2]\ndx=40\nmx=1\n"
+                             "[jine]\njine=1\n[j1]\ndd=10\nmm=3\nyy=2026\ndd1=11\nmm1=9\nyy1=2031\ndd2=1\nmm2=10\n");
+    EXPECT_TRUE(t.marked(1, 1));   // Nový rok
+    EXPECT_TRUE(t.marked(4, 6));   // Easter Monday of the table's year
+    EXPECT_TRUE(t.marked(2, 29));
+    EXPECT_TRUE(t.marked(6, 7));
+    EXPECT_TRUE(t.marked(3, 10));
+    EXPECT_TRUE(t.marked(9, 11));
+    EXPECT_FALSE(t.marked(10, 1)); // no year: the occurrences end there
+    EXPECT_FALSE(t.marked(3, 1));  // an empty day marks nothing
+    EXPECT_EQ(t.row(3), (std::vector<int>{10, 999}));
+    EXPECT_EQ(t.boldDays(3), (std::vector<int>{10}));
+    EXPECT_EQ(t.pocettucnychdnu(3), 2);
+    EXPECT_EQ(t.row(8), (std::vector<int>{999}));
+    EXPECT_EQ(t.pocettucnychdnu(8), 1);
+}
+
+TEST_F(Marked, NextAndPreviousSkipDaysTheYearDoesNotHave) {
+    const MarkedDayTable t = table("[pocet]\npocet=1\n[1]\njm=Jan\npr=Novák\ndn=29\nmn=2\nrn=2000\n"
+                                   "[jine]\njine=1\n[j1]\ndd=10\nmm=3\nyy=2026\n");
+    SelectionBounds b = bounds(QDate(2026, 2, 10));
+    Selection s = nextMarkedDay(t, {QDate(2026, 2, 20), QDate(2026, 2, 20)}, b);
+    EXPECT_EQ(s, (Selection{QDate(2026, 3, 10), QDate(2026, 3, 10)}));
+    s = previousMarkedDay(t, s, b);
+    EXPECT_EQ(s, (Selection{QDate(2026, 1, 1), QDate(2026, 1, 1)}));
+    b = bounds(QDate(2028, 2, 10));
+    s = nextMarkedDay(t, {QDate(2028, 2, 20), QDate(2028, 2, 20)}, b);
+    EXPECT_EQ(s.start, QDate(2028, 2, 29));
+    // From 31 December into January of the next year.
+    EXPECT_EQ(t.next(QDate(2026, 12, 31)), QDate(2027, 1, 1));
+    // Beyond the latest selectable day the selection stays.
+    const Selection last{QDate(2027, 2, 5), QDate(2027, 2, 5)};
+    EXPECT_EQ(nextMarkedDay(t, last, bounds(QDate(2026, 3, 1))), last);
+}
+
+TEST_F(Marked, WithoutAnyMarkedDayNothingMoves) {
+    MarkedDayTable t;
+    t.build(IniDocument());
+    for (QString &h : statnisvatky)
+        h.clear();
+    t.build(IniDocument());
+    const Selection s{QDate(2026, 5, 5), QDate(2026, 5, 5)};
+    EXPECT_EQ(nextMarkedDay(t, s, bounds(QDate(2026, 5, 1))), s);
+    EXPECT_EQ(previousMarkedDay(t, s, bounds(QDate(2026, 5, 1))), s);
+    fillBuiltinNamedays();
+}
+
+TEST(SelectionCommands, EachCommandAndItsCap) {
+    const QDate today(2026, 12, 1);
+    SelectionBounds b{earliestCalendarDay(), today.addDays(365), today};
+    struct Case {
+        SelectionCommand c;
+        Selection from, to;
+        int n;
+    };
+    const QDate sunday(2026, 12, 6), wed(2026, 12, 9);
+    const Case cases[] = {
+        {SelectionCommand::Today, {wed, wed}, {today, today}, 0},
+        {SelectionCommand::NextDays, {wed, wed}, {wed.addDays(1), wed.addDays(14)}, 14},
+        {SelectionCommand::NextDays, {wed, wed}, {wed.addDays(1), wed.addDays(1)}, 0},
+        {SelectionCommand::NextDays, {b.latest.addDays(-3), b.latest.addDays(-3)}, {b.latest.addDays(-2), b.latest}, 14},
+        {SelectionCommand::WholeWeek, {sunday, sunday}, {QDate(2026, 11, 30), sunday}, 0},
+        {SelectionCommand::WholeWeek, {wed, wed}, {QDate(2026, 12, 7), QDate(2026, 12, 13)}, 0},
+        {SelectionCommand::NextWeek, {sunday, sunday}, {QDate(2026, 12, 7), QDate(2026, 12, 13)}, 0},
+        {SelectionCommand::NextWeek, {wed, wed}, {QDate(2026, 12, 14), QDate(2026, 12, 20)}, 0},
+        {SelectionCommand::WholeMonth, {wed, wed.addDays(30)}, {QDate(2026, 12, 1), QDate(2026, 12, 31)}, 0},
+        {SelectionCommand::NextMonth, {wed, wed}, {QDate(2027, 1, 1), QDate(2027, 1, 31)}, 0},
+        {SelectionCommand::NextMonth, {QDate(2027, 11, 3), QDate(2027, 11, 3)}, {QDate(2027, 12, 1), b.latest}, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(moveSelection(c.c, c.from, b, c.n), c.to) << int(c.c) << " " << c.from.start.toString().toStdString();
+
+    // With the latest day further ahead February of a leap year has its 29th.
+    b.latest = today.addDays(10000);
+    const QDate jan(2028, 1, 15), feb(2028, 2, 3);
+    EXPECT_EQ(moveSelection(SelectionCommand::NextMonth, {jan, jan}, b), (Selection{QDate(2028, 2, 1), QDate(2028, 2, 29)}));
+    EXPECT_EQ(moveSelection(SelectionCommand::NextMonth, {feb, feb}, b), (Selection{QDate(2028, 3, 1), QDate(2028, 3, 31)}));
+}
+
+TEST(SelectionCommands, BoundsWordingAndTheStoredNumberOfDays) {
+    const QDate today(2026, 12, 1);
+    EXPECT_EQ(latestCalendarDay(today, today), today.addDays(365));
+    EXPECT_EQ(latestCalendarDay(today, today.addDays(400)), today.addDays(10000));
+    EXPECT_EQ(nextDaysWording(1).label1, 294);
+    EXPECT_EQ(nextDaysWording(1).label2, 295);
+    EXPECT_EQ(nextDaysWording(3).label2, 251);
+    EXPECT_EQ(nextDaysWording(5).label1, 293);
+    EXPECT_EQ(nextDaysWording(0).label1, -1);
+    for (const char *v : {"", "0", "abc"})
+        EXPECT_EQ(nextDaysFromSetting(QString::fromLatin1(v)), 14) << v;
+    EXPECT_EQ(nextDaysFromSetting("7"), 7);
+    EXPECT_EQ(nextDaysFromSetting("99"), 60);
+}

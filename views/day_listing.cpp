@@ -1,0 +1,432 @@
+#include "views/day_listing.h"
+
+#include "platform/cp1250.h"
+#include "platform/ini.h"
+#include "records/dates.h"
+#include "records/namedays.h"
+#include "records/records.h"
+#include "records/tasks.h"
+#include "texts/uitexty.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace kx {
+
+namespace {
+
+const QString kBlank = QStringLiteral(" ");
+const QString kComma = QStringLiteral(", ");
+const QString kDash = QStringLiteral(" - ");
+
+// A stored day or month matches only in its plain decimal form ("05" never does).
+int plainNumber(const QString &text) {
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    return ok && v > 0 && QString::number(v) == text ? v : -1;
+}
+
+// Event indexes in the record's pre-read table (the order the by-date listing uses).
+enum Ev { NameDay, Birth, Other, Other2, Wedding, Death, EvCount };
+const char *const kEvDay[EvCount] = {"ds", "dn", "dj", "dj2", "dp", "dx"};
+const char *const kEvMonth[EvCount] = {"ms", "mn", "mj", "mj2", "mp", "mx"};
+const char *const kEvYear[EvCount] = {nullptr, "rn", "rj", "rj2", "rp", "rx"};
+
+struct PersonDates {
+    int day[EvCount], month[EvCount], year[EvCount];
+    QString ud, ud2;
+    mutable QString name0, name1;
+    mutable bool named0 = false, named1 = false;
+    bool on(int e, int d, int m) const { return day[e] == d && month[e] == m; }
+    bool knownYear(int e) const { return year[e] != kNoYear; }
+};
+
+struct TaskDates {
+    struct Occ {
+        int day, month, year;
+    };
+    std::vector<Occ> occ;
+    QString time; // "(9:05) " or empty
+    int key;      // minutes, -1 without a time
+    QString text;
+};
+
+// Everything one run needs from the data file, read once.
+class ListingData {
+public:
+    ListingData(const IniDocument &doc) : doc_(doc) {
+        const int count = recordCount(doc);
+        people_.resize(size_t(std::max(0, count)));
+        for (int n = 1; n <= count; ++n) {
+            PersonDates &p = people_[size_t(n - 1)];
+            const QString sec = recordSection(n);
+            for (int e = 0; e < EvCount; ++e) {
+                p.day[e] = plainNumber(doc.readString(sec, QLatin1String(kEvDay[e])));
+                p.month[e] = plainNumber(doc.readString(sec, QLatin1String(kEvMonth[e])));
+                p.year[e] = kEvYear[e] ? doc.readInteger(sec, QLatin1String(kEvYear[e]), kNoYear) : kNoYear;
+            }
+            p.ud = doc.readString(sec, QStringLiteral("ud"));
+            p.ud2 = doc.readString(sec, QStringLiteral("ud2"));
+        }
+        const int tasks = taskCount(doc);
+        tasks_.resize(size_t(std::max(0, tasks)));
+        for (int n = 1; n <= tasks; ++n) {
+            TaskDates &t = tasks_[size_t(n - 1)];
+            const QString sec = taskSection(n);
+            for (int k = 0;; ++k) {
+                const QString sfx = k == 0 ? QString() : QString::number(k);
+                const QString dd = doc.readString(sec, taskkey::day + sfx);
+                const QString mm = doc.readString(sec, taskkey::month + sfx);
+                const QString yy = doc.readString(sec, taskkey::year + sfx);
+                if (dd.isEmpty() || mm.isEmpty() || yy.isEmpty())
+                    break;
+                int y = kNoYear;
+                parseIniInteger(yy, y);
+                t.occ.push_back({plainNumber(dd), plainNumber(mm), y});
+            }
+            const QString ch = doc.readString(sec, taskkey::hour);
+            const QString cm = doc.readString(sec, taskkey::minute);
+            if (!ch.isEmpty() && !cm.isEmpty()) {
+                t.time = QStringLiteral("(") + napiscas(ch, cm) + QStringLiteral(") ");
+                t.key = doc.readInteger(sec, taskkey::hour, 0) * 60 + doc.readInteger(sec, taskkey::minute, 0);
+            } else {
+                t.key = -1;
+            }
+            t.text = odlomitkuj(doc.readString(sec, taskkey::text));
+        }
+    }
+
+    const std::vector<PersonDates> &people() const { return people_; }
+    const std::vector<TaskDates> &tasks() const { return tasks_; }
+
+    const QString &name(size_t i, int form) const {
+        const PersonDates &p = people_[i];
+        if (form == 0) {
+            if (!p.named0) {
+                p.name0 = napisjmeno(doc_, int(i) + 1, 0);
+                p.named0 = true;
+            }
+            return p.name0;
+        }
+        if (!p.named1) {
+            p.name1 = napisjmeno(doc_, int(i) + 1, 1);
+            p.named1 = true;
+        }
+        return p.name1;
+    }
+
+    // How often task t falls on the day (each matching stored occurrence counts).
+    static int occurrences(const TaskDates &t, int d, int m, int y) {
+        int n = 0;
+        for (const TaskDates::Occ &o : t.occ)
+            if (o.day == d && o.month == m && (o.year == kNoYear || o.year == y))
+                ++n;
+        return n;
+    }
+
+private:
+    const IniDocument &doc_;
+    std::vector<PersonDates> people_;
+    std::vector<TaskDates> tasks_;
+};
+
+QString ageText(int age) { return QString::number(age) + kBlank + slovoroky(age); }
+
+QString distance(const QDate &day, const QDate &today) {
+    return zobrazpocetdnu(pocetdnu(day.day(), day.month(), day.year(), today));
+}
+
+QString datePrefix(const QDate &day, const QDate &today) {
+    return QString::number(day.day()) + QStringLiteral(". ") + mesice2pad[day.month()] + kBlank +
+           distance(day, today) + kDash;
+}
+
+// Sunday = 1 .. Saturday = 7, the index of the weekday tables.
+int weekdayIndex(const QDate &d) { return d.dayOfWeek() % 7 + 1; }
+
+QString holidayOf(const QDate &day) { return svatekdne(day.day(), day.month()); }
+
+// ---- one day ----
+
+void listSingleDay(const ListingData &data, const DayListingRequest &r, DayListing &out) {
+    const QDate day = r.start;
+    const int d = day.day(), m = day.month(), y = day.year();
+    out.header = uitexty[296] + kBlank + dnytydne[weekdayIndex(day)] + kBlank + QString::number(d) +
+                 QStringLiteral(". ") + mesice2pad[m] + kBlank + QString::number(y) + distance(day, r.today);
+    QStringList &lines = out.lines;
+    const auto &people = data.people();
+
+    QStringList celebrating;
+    for (size_t i = 0; i < people.size(); ++i)
+        if (people[i].on(NameDay, d, m))
+            celebrating << data.name(i, 0);
+    const QString collected =
+        celebrating.isEmpty() ? QString() : QStringLiteral(" (") + celebrating.join(kComma) + QLatin1Char(')');
+    if (const QString h = holidayOf(day); !h.isEmpty())
+        lines << zvets(uitexty[317]) + QStringLiteral(": ") + h;
+    const QString names = jmenadne(d, m);
+    if (!names.isEmpty() || !collected.isEmpty())
+        lines << uitexty[316] + kBlank + names + kBlank + collected;
+
+    bool births = false;
+    for (size_t i = 0; i < people.size(); ++i) {
+        const PersonDates &p = people[i];
+        if (!p.on(Birth, d, m))
+            continue;
+        if (!births)
+            lines << kBlank + QStringLiteral("Nalezené ") + uitexty[5] + QLatin1Char(':');
+        births = true;
+        lines << (p.knownYear(Birth) ? data.name(i, 0) + kDash + ageText(y - p.year[Birth]) : data.name(i, 0));
+    }
+
+    bool anniversaries = false;
+    auto anniversary = [&](const QString &line) {
+        if (!anniversaries)
+            lines << QString() << uitexty[427];
+        anniversaries = true;
+        lines << line;
+    };
+    for (size_t i = 0; i < people.size(); ++i)
+        if (people[i].on(Other, d, m))
+            anniversary(data.name(i, 0) + QStringLiteral(" (") + people[i].ud + QLatin1Char(')'));
+    for (size_t i = 0; i < people.size(); ++i)
+        if (people[i].on(Other2, d, m))
+            anniversary(data.name(i, 0) + QStringLiteral(" (") + people[i].ud2 + QLatin1Char(')'));
+    for (size_t i = 0; i < people.size(); ++i) {
+        const PersonDates &p = people[i];
+        for (const auto &[e, kind] : {std::pair{Wedding, 7}, std::pair{Death, 426}}) {
+            if (!p.on(e, d, m))
+                continue;
+            QString line = data.name(i, 0) + QStringLiteral(" (") + uitexty[kind] + QLatin1Char(')');
+            if (p.knownYear(e))
+                line += kDash + ageText(y - p.year[e]);
+            anniversary(line);
+        }
+    }
+
+    struct Entry {
+        QString line;
+        int key;
+    };
+    std::vector<Entry> entries;
+    for (const TaskDates &t : data.tasks())
+        for (int k = ListingData::occurrences(t, d, m, y); k > 0; --k)
+            entries.push_back({t.time + t.text, t.key});
+    const bool tasks = !entries.empty();
+    if (tasks) {
+        lines << QString() << uitexty[323] + QLatin1Char(':');
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.key < b.key; });
+        for (const Entry &e : entries)
+            lines << e.line;
+    }
+
+    if (!(births && anniversaries && tasks))
+        lines << QString();
+    if (!births && !anniversaries && !tasks)
+        lines << uitexty[406] + kBlank + uitexty[405];
+}
+
+// ---- a range ----
+
+bool passes(const DayListingRequest &r, const QDate &day) { return !r.pastFilter || day >= r.today; }
+
+void listByKind(const ListingData &data, const DayListingRequest &r, DayListing &out) {
+    QStringList holidays, nameDays, births, anniversaries, tasks;
+    const auto &people = data.people();
+    for (QDate day = r.start; day <= r.end; day = day.addDays(1)) {
+        const int d = day.day(), m = day.month(), y = day.year();
+        const QString prefix = datePrefix(day, r.today);
+        if (const QString h = holidayOf(day); !h.isEmpty())
+            holidays << prefix + h;
+        const bool person = passes(r, day);
+
+        QString line;
+        auto add = [&](const QString &item) {
+            line += line.isEmpty() ? prefix + item : kComma + item;
+        };
+        if (person) {
+            for (size_t i = 0; i < people.size(); ++i)
+                if (people[i].on(NameDay, d, m))
+                    add(data.name(i, 0));
+            if (!line.isEmpty())
+                nameDays << line;
+            line.clear();
+            for (size_t i = 0; i < people.size(); ++i) {
+                const PersonDates &p = people[i];
+                if (p.on(Birth, d, m))
+                    add(p.knownYear(Birth)
+                            ? data.name(i, 0) + QStringLiteral(" (") + ageText(y - p.year[Birth]) + QLatin1Char(')')
+                            : data.name(i, 0));
+            }
+            if (!line.isEmpty())
+                births << line;
+            line.clear();
+            for (size_t i = 0; i < people.size(); ++i) {
+                const PersonDates &p = people[i];
+                struct Kind {
+                    Ev e;
+                    QString text;
+                    int opening, further;
+                };
+                for (const Kind &k : {Kind{Other, p.ud, 0, 1}, Kind{Other2, p.ud2, 0, 1},
+                                      Kind{Wedding, uitexty[7], 1, 0}, Kind{Death, uitexty[426], 1, 0}}) {
+                    if (!p.on(k.e, d, m))
+                        continue;
+                    const QString &name = data.name(i, line.isEmpty() ? k.opening : k.further);
+                    add(name + QStringLiteral(" (") + k.text +
+                        (p.knownYear(k.e) ? kComma + ageText(y - p.year[k.e]) : QString()) + QLatin1Char(')'));
+                }
+            }
+            if (!line.isEmpty())
+                anniversaries << line;
+            line.clear();
+        }
+        for (const TaskDates &t : data.tasks())
+            for (int k = ListingData::occurrences(t, d, m, y); k > 0; --k)
+                add(t.time + kBlank + t.text);
+        if (!line.isEmpty())
+            tasks << line;
+    }
+
+    QStringList &lines = out.lines;
+    const QString colon = QStringLiteral(":");
+    if (!holidays.isEmpty())
+        lines << (holidays.size() == 1 ? uitexty[318] + QStringLiteral(" :") : uitexty[319] + colon) << holidays;
+    if (!nameDays.isEmpty()) {
+        if (!holidays.isEmpty())
+            lines << QString();
+        lines << (nameDays.size() == 1 ? uitexty[320] : uitexty[321]) + colon << nameDays;
+    }
+    if (!births.isEmpty()) {
+        if (!nameDays.isEmpty())
+            lines << QString();
+        lines << uitexty[322] + colon << births;
+    }
+    if (!anniversaries.isEmpty()) {
+        if (!nameDays.isEmpty() || !births.isEmpty())
+            lines << QString();
+        lines << (anniversaries.size() == 1 ? uitexty[402] : uitexty[403]) << anniversaries;
+    }
+    if (!tasks.isEmpty()) {
+        if (!nameDays.isEmpty() || !births.isEmpty() || !anniversaries.isEmpty())
+            lines << QString();
+        lines << (tasks.size() == 1 ? uitexty[324] : uitexty[323]) + colon << tasks;
+    }
+    if (nameDays.isEmpty() || births.isEmpty() || anniversaries.isEmpty() || tasks.isEmpty())
+        lines << QString();
+    if (holidays.isEmpty() && nameDays.isEmpty() && births.isEmpty() && anniversaries.isEmpty() && tasks.isEmpty())
+        lines << uitexty[404] + kBlank + uitexty[405];
+}
+
+void listByDate(const ListingData &data, const DayListingRequest &r, DayListing &out) {
+    QStringList &lines = out.lines;
+    bool any = false;
+    const auto &people = data.people();
+    for (QDate day = r.start; day <= r.end; day = day.addDays(1)) {
+        const int d = day.day(), m = day.month(), y = day.year();
+        QString line;
+        auto add = [&](const QString &item) {
+            if (!any)
+                lines << uitexty[325] + QLatin1Char(':');
+            any = true;
+            line += line.isEmpty() ? datePrefix(day, r.today) + item : kComma + item;
+        };
+        if (const QString h = holidayOf(day); !h.isEmpty())
+            add(h + kDash + uitexty[317]);
+        if (passes(r, day)) {
+            for (size_t i = 0; i < people.size(); ++i) {
+                const PersonDates &p = people[i];
+                const QString kinds[EvCount] = {uitexty[6], uitexty[5], p.ud, p.ud2, uitexty[7], uitexty[426]};
+                for (int e = 0; e < EvCount; ++e) {
+                    if (!p.on(e, d, m))
+                        continue;
+                    QString item = data.name(i, 0) + kDash + kinds[e];
+                    if (e != NameDay && p.knownYear(e))
+                        item += QStringLiteral(" (") + ageText(y - p.year[e]) + QLatin1Char(')');
+                    add(item);
+                }
+            }
+        }
+        for (const TaskDates &t : data.tasks())
+            for (int k = ListingData::occurrences(t, d, m, y); k > 0; --k)
+                add(kBlank + uitexty[326] + QStringLiteral(": ") + t.time + t.text);
+        if (!line.isEmpty())
+            lines << line;
+    }
+    lines << QString();
+    if (!any)
+        lines << uitexty[404] + kBlank + uitexty[405];
+}
+
+QString longDate(const QDate &d, const QString *weekdays, bool withYear) {
+    QString s = weekdays[weekdayIndex(d)] + kBlank + QString::number(d.day()) + QStringLiteral(". ") +
+                mesice2pad[d.month()];
+    if (withYear)
+        s += kBlank + QString::number(d.year());
+    return s;
+}
+
+} // namespace
+
+QString slovoroky(int n) {
+    if (n == 1)
+        return uitexty[312];
+    if (n < 5)
+        return uitexty[313];
+    return uitexty[314];
+}
+
+DayListingStates dayListingStates(const DayListingRequest &r) {
+    DayListingStates s;
+    s.nextMonth = !(r.end.month() == r.latest.month() && r.end.year() == r.latest.year() &&
+                    r.latest.year() == r.start.year());
+    s.nextWeek = r.end != r.latest;
+    const bool single = r.start == r.end;
+    s.order = !single;
+    s.pastFilter = !single && r.start < r.today;
+    return s;
+}
+
+DayListing MonthCalendar2Click(const IniDocument &doc, const DayListingRequest &r) {
+    DayListing out;
+    if (rokvelikonoc != r.start.year())
+        zjistivelikonoce(r.start.year());
+    out.states = dayListingStates(r);
+    const ListingData data(doc);
+    out.singleDay = r.start == r.end;
+    if (out.singleDay) {
+        listSingleDay(data, r, out);
+        return out;
+    }
+    const bool sameYear = r.start.year() == r.end.year();
+    out.header = uitexty[298] + kBlank + uitexty[299] + kBlank + longDate(r.start, dnytydne2pad, !sameYear) + kBlank +
+                 uitexty[300] + kBlank + longDate(r.end, dnytydne2pad, true);
+    if (r.byKind)
+        listByKind(data, r, out);
+    else
+        listByDate(data, r, out);
+    return out;
+}
+
+QStringList workingNotice() {
+    QStringList lines(9);
+    lines.insert(1, uitexty[800]);
+    return lines;
+}
+
+QString listingPrintTitle(const QDate &start, const QDate &end) {
+    if (start == end)
+        return uitexty[297] + QStringLiteral(" (") + longDate(start, dnytydne, true) + QLatin1Char(')');
+    return uitexty[298] + QStringLiteral("( ") + uitexty[299] + kBlank + longDate(start, dnytydne2pad, true) + kBlank +
+           uitexty[300] + kBlank + longDate(end, dnytydne2pad, true) + QLatin1Char(')');
+}
+
+QByteArray listingTextFile(const DayListing &listing) {
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = listing.header + crlf;
+    for (const QString &l : listing.lines)
+        text += l + crlf;
+    return cp1250::encode(text);
+}
+
+} // namespace kx
