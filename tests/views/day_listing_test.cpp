@@ -6,7 +6,7 @@
 #include "platform/ini.h"
 #include "records/namedays.h"
 #include "texts/uitexty.h"
-#include "texts/zmenjazyk.h"
+#include "texts/state.h"
 
 #include "support/qt_print.h"
 
@@ -20,7 +20,13 @@ class Listing : public ::testing::Test {
 protected:
     void SetUp() override {
         assignCzechTexts();
-        copyWeekdayAndMonthNames();
+        // The weekday and month words the main window copies from the texts.
+        for (int d = 1; d <= 7; ++d) {
+            dnytydne[d] = uitexty[158 + d];
+            dnytydne2pad[d] = uitexty[165 + d];
+        }
+        for (int m = 1; m <= 12; ++m)
+            mesice2pad[m] = uitexty[172 + m];
         fillBuiltinNamedays();
     }
     void data(const char *utf8) { doc.parse(cp1250::encode(QString::fromUtf8(utf8))); }
