@@ -5,6 +5,7 @@
 #include "platform/ini.h"
 #include "records/dates.h"
 #include "records/records.h"
+#include "texts/plural.h"
 #include "texts/uitexty.h"
 
 #include <QStringBuilder>
@@ -62,25 +63,26 @@ QString recordDueText(int days) {
         part = uitexty[308];
     else if (days == 2)
         part = uitexty[309];
-    else if (days <= 4)
-        part = uitexty[279] + QLatin1Char(' ') + QString::number(days) + QLatin1Char(' ') + uitexty[251];
     else
-        part = uitexty[279] + QLatin1Char(' ') + QString::number(days) + QLatin1Char(' ') + uitexty[252];
+        part = uitexty[279] + QLatin1Char(' ') + QString::number(days) + QLatin1Char(' ') +
+               pluralSlot(days, 251, 251, 252);
     return QStringLiteral(" (") + part + QStringLiteral(") ");
 }
 
+// " (stříbrná svatba)". A name that holds the wedding word itself stands alone, for the
+// languages that put the word first ("gody z kości słoniowej").
 QString weddingName(int age) {
+    int slot = 0;
     if (age >= 1 && age <= 15)
-        return QStringLiteral(" (") + uitexty[561 + age] + QLatin1Char(' ') + uitexty[429] + QLatin1Char(')');
-    if (age >= 20 && age <= 70 && age % 5 == 0)
-        return QStringLiteral(" (") + uitexty[573 + age / 5] + QLatin1Char(' ') + uitexty[429] + QLatin1Char(')');
-    return QString();
-}
-
-QString yearWord(int age) {
-    if (age == 1)
-        return uitexty[312];
-    return age < 5 ? uitexty[313] : uitexty[314];
+        slot = 561 + age;
+    else if (age >= 20 && age <= 70 && age % 5 == 0)
+        slot = 573 + age / 5;
+    else
+        return QString();
+    const QString &name = uitexty[slot], &word = uitexty[429];
+    if (!word.isEmpty() && name.split(QLatin1Char(' ')).contains(word))
+        return QStringLiteral(" (") + name + QLatin1Char(')');
+    return QStringLiteral(" (") + name + QLatin1Char(' ') + word + QLatin1Char(')');
 }
 
 // Kind text of a record row (column 2); age < 0 when there is none.
@@ -607,7 +609,7 @@ void collectTasks(const EngineInput &in, Collected &c) {
         t.text = odlomitkuj(task.tx);
         t.minutes = minutes;
         t.minutesText = numberText(minutes);
-        t.suffix = timed ? QStringLiteral(" v ") + napiscas(task.ch, task.cm) : QString();
+        t.suffix = timed ? dueTimeSuffix(task.ch, task.cm) : QString();
         t.number = numberText(n);
         t.recurring = recurring;
         c.tasks.push_back(std::move(t));

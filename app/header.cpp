@@ -134,7 +134,7 @@ QString comingDaysLine(const HeaderSources &src) {
         const int isoDay = d.dayOfWeek(); // Monday 1 .. Sunday 7
         QString phrase = uitexty[802 + isoDay] + QLatin1Char(' ') + uitexty[300 + isoDay];
         if (line.isEmpty())
-            phrase += QLatin1Char(' ') + uitexty[152];
+            phrase += QLatin1Char(' ') + uitexty[kNameDayVerbMany]; // the names that follow may be several
         else
             phrase = line + QStringLiteral(", ") + phrase;
         line = phrase + QLatin1Char(' ') + names;

@@ -1,6 +1,7 @@
 #include "app/panel.h"
 
 #include "records/records.h"
+#include "texts/plural.h"
 #include "texts/uitexty.h"
 
 namespace kx {
@@ -25,6 +26,7 @@ PanelTexts panelTextsFromUi() {
     t.yearOne = uitexty[312];
     t.yearsFew = uitexty[313];
     t.yearsMany = uitexty[314];
+    t.language = cislojazyka;
     return t;
 }
 
@@ -72,8 +74,11 @@ NearestRows nearestRows(const std::vector<PanelEvent> &table, const PanelTexts &
         if (e.name.isEmpty() && e.date.isEmpty())
             break;
         if (!e.age.isEmpty()) {
-            const int years = e.age.toInt();
-            ageWord = years == 1 ? texts.yearOne : years >= 5 ? texts.yearsMany : texts.yearsFew;
+            switch (pluralForm(texts.language, e.age.toInt())) {
+            case Plural::One: ageWord = texts.yearOne; break;
+            case Plural::Few: ageWord = texts.yearsFew; break;
+            default: ageWord = texts.yearsMany; break;
+            }
         }
         bool anyOpen = false;
         for (int r = 0; r < PanelRowCount; ++r) {

@@ -53,6 +53,7 @@ struct PanelTexts {
     QString yearOne;  // "rok"
     QString yearsFew; // "roky"
     QString yearsMany; // "let"
+    int language = 1;  // cislojazyka: chooses among the three year words
 };
 // The texts of the current UI language.
 PanelTexts panelTextsFromUi();

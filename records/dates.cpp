@@ -6,6 +6,7 @@
 #include "platform/ini.h"
 #include "records/datafile.h"
 #include "records/records.h"
+#include "texts/plural.h"
 #include "texts/uitexty.h"
 
 #include <QStringList>
@@ -123,10 +124,9 @@ QString zobrazpocetdnu(int n, const QString &suffix) {
         word = uitexty[308];
     else if (n == 2)
         word = uitexty[309];
-    else if (n >= 3 && n <= 4)
-        word = uitexty[279] + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + uitexty[251];
-    else if (n >= 5 && n <= 900)
-        word = uitexty[279] + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + uitexty[252];
+    else if (n >= 3 && n <= 900)
+        word = uitexty[279] + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
+               kx::pluralSlot(n, 251, 251, 252);
     else if (n == -1)
         word = uitexty[345];
     else if (n == -2)
@@ -160,6 +160,10 @@ int indexobdobi(int days) {
 
 QString napiscas(const QString &hour, const QString &minute) {
     return hour + QLatin1Char(':') + (minute.size() < 2 ? QStringLiteral("0") + minute : minute);
+}
+
+QString dueTimeSuffix(const QString &hour, const QString &minute) {
+    return QLatin1Char(' ') + uitexty[kTaskTimeWord] + QLatin1Char(' ') + napiscas(hour, minute);
 }
 
 QString odlomitkuj(const QString &text) {

@@ -63,6 +63,8 @@ int indexobdobi(int days);
 
 // "7:05", "14:30": the minute gets a leading zero, the hour none.
 QString napiscas(const QString &hour, const QString &minute);
+// The time suffix of a due text, " v 7:05" (" o 7:05" in Slovak and Polish).
+QString dueTimeSuffix(const QString &hour, const QString &minute);
 
 // A stored multi-line text on one line: each backslash-n mark becomes a blank.
 QString odlomitkuj(const QString &text);

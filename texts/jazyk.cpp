@@ -13,12 +13,16 @@ namespace {
 void overlayLanguageFile(const QString &path) {
     kx::IniDocument doc(kx::IniDocument::Encoding::Cp1250);
     doc.load(path);
-    // Slot 833 is never filled, so the walk reads exactly the keys 1 to 833.
-    for (int k = 1; k < kUiTextSlots && !uitexty[k - 1].isEmpty(); ++k) {
+    // Only slots with a built-in text take a key, so keys past the table, and those of
+    // the empty slots between the first 833 and the later ones, change nothing.
+    for (int k = 1; k <= kUiTextSlots; ++k) {
+        if (uitexty[k - 1].isEmpty())
+            continue;
         const QString value = kx::readProfileString(doc, QStringLiteral("1"), QString::number(k));
         if (!value.isEmpty())
             uitexty[k - 1] = value;
     }
+    insertProgramFolder();
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 namespace kx {
 
 struct TextsState {
-    // Every text the user sees, by slot number (0 to 832 filled, 833 to 839 empty).
+    // Every text the user sees, by slot number (0 to 832 and the later slots filled).
     QString uitexty[kUiTextSlots];
     // 1 Czech (also the user translations), 2 Slovak, 3 Polish.
     int cislojazyka = 1;

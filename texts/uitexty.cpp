@@ -10,7 +10,7 @@ struct BuiltInText {
     const char8_t *text;
 };
 
-const BuiltInText kCzechTexts[] = {
+constexpr BuiltInText kCzechTexts[] = {
 #include "texts/texty_cs.inc"
 };
 
@@ -18,7 +18,17 @@ const BuiltInText kSlovakTexts[] = {
 #include "texts/texty_sk.inc"
 };
 
-static_assert(std::size(kCzechTexts) == kFilledUiTexts, "one Czech line per filled slot");
+// Slots 0 to 832 in order, one a line; the later slots follow them.
+constexpr bool firstSlotsInOrder() {
+    for (int i = 0; i < kFilledUiTexts; ++i)
+        if (kCzechTexts[i].slot != i)
+            return false;
+    for (size_t i = kFilledUiTexts; i < std::size(kCzechTexts); ++i)
+        if (kCzechTexts[i].slot < kFilledUiTexts || kCzechTexts[i].slot >= kUiTextSlots || !kCzechTexts[i].text)
+            return false;
+    return true;
+}
+static_assert(std::size(kCzechTexts) >= kFilledUiTexts && firstSlotsInOrder(), "one Czech line per filled slot");
 
 constexpr int kComposedSlots[] = {75, 488, 509, 775, 776};
 
@@ -30,8 +40,14 @@ QString folderWithSeparator() { return kx::programFolder() + QLatin1Char('/'); }
 } // namespace
 
 bool hasBuiltInText(int slot) {
-    if (slot < 0 || slot >= kFilledUiTexts)
+    if (slot < 0 || slot >= kUiTextSlots)
         return false;
+    if (slot >= kFilledUiTexts) {
+        for (size_t i = kFilledUiTexts; i < std::size(kCzechTexts); ++i)
+            if (kCzechTexts[i].slot == slot)
+                return true;
+        return false;
+    }
     for (int s : kComposedSlots)
         if (s == slot)
             return true;
@@ -39,10 +55,10 @@ bool hasBuiltInText(int slot) {
 }
 
 void assignCzechTexts() {
+    for (QString &t : uitexty)
+        t.clear();
     for (const BuiltInText &t : kCzechTexts)
         uitexty[t.slot] = t.text ? q(t.text) : QString::number(t.slot);
-    for (int i = kFilledUiTexts; i < kUiTextSlots; ++i)
-        uitexty[i].clear();
 
     uitexty[75] = q(u8"Spouštět ") + quoted(uitexty[15]) + q(u8" při startu počítače");
     uitexty[488] = q(u8"Je-li zapnuto automatické spouštění funkce ") + uitexty[15] +
@@ -59,14 +75,18 @@ void assignCzechTexts() {
                    folderWithSeparator() + QLatin1Char(')');
 }
 
+void insertProgramFolder() {
+    uitexty[776].replace(QStringLiteral("%1"), folderWithSeparator());
+}
+
 void assignSlovakTexts() {
     for (const BuiltInText &t : kSlovakTexts)
         if (t.slot != 448 && t.slot != 832)
             uitexty[t.slot] = q(t.text);
 
     uitexty[75] = q(u8"Spúšťať ") + quoted(uitexty[15]) + q(u8" pri štarte počítača");
-    uitexty[488] = q(u8"Ak je zapnuté automatické spúšťanie, program Kalvorant zobrazí pri štarte PC \"Aktuálné "
-                     u8"upozornenie\". V prípade, že nie je nájdené žiadné výročie, na ktoré ste chceli upozorňovať, "
+    uitexty[488] = q(u8"Ak je zapnuté automatické spúšťanie, program Kalvorant zobrazí pri štarte PC \"Aktuálne "
+                     u8"upozornenie\". V prípade, že nie je nájdené žiadne výročie, na ktoré ste chceli upozorňovať, "
                      u8"program sa po Vami nastavenej dobe sám vypne.");
     uitexty[509] = q(u8"Zobraziť ") + quoted(uitexty[15]) + q(u8" ihneď po štarte programu");
     uitexty[775] = q(u8"Ak si prajete uložiť vložené záznamy vo formáte aplikácie Excel, môžete použiť ponuku ") +

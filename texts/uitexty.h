@@ -3,15 +3,24 @@
 #include <QString>
 
 inline constexpr int kUiTextSlots = 840;
-// Slots 0 to 832 are filled at every load; 833 to 839 stay empty.
+// Slots 0 to 832 are filled at every load; of 833 to 839 only the later slots below.
 inline constexpr int kFilledUiTexts = 833;
+// Later slots, taken from the top of the table down: pieces that a language joins
+// in a form of its own where the first 833 texts share one.
+inline constexpr int kTaskTimeWord = 839;       // "v" before a task's time: "(DNES v 10:30)"
+inline constexpr int kBirthLabel = 838;         // "nar." before a birth date in a record's dates
+inline constexpr int kWeddingLabel = 837;       // "svatba" before a wedding date in a record's dates
+inline constexpr int kNameDayVerbMany = 836;    // "má svátek" before the names of coming days
+inline constexpr int kFollowingDaysFew = 835;   // "Zobrazit následující" before 2 to 4 days
 
-// Fills slots 0 to 832 with the built-in Czech texts (the slots built from other
-// slots included) and empties 833 to 839, so nothing of an earlier language remains.
+// Fills every slot with its built-in Czech text (the slots built from other slots
+// included) and empties the rest, so nothing of an earlier language remains.
 void assignCzechTexts();
 // Lays the built-in Slovak texts over the Czech ones; 448 and 832 keep their Czech texts.
 void assignSlovakTexts();
 // True for a slot that carries a text of its own in the Czech table; the others hold
-// their slot number, since no window reads them.
+// their slot number (or stay empty past 832), since no window reads them.
 bool hasBuiltInText(int slot);
+// A language file's text of slot 776 names the program folder where it holds "%1".
+void insertProgramFolder();
 #include "texts/state.h"

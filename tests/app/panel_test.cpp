@@ -86,7 +86,7 @@ TEST(NearestRows, DetailsOfEachKind) {
         const char *details;
     } cases[] = {
         {"2", "1", "§ narozeniny", kx::BirthdayRow, " - 1 rok  (za 2 dnů) "},
-        {"2", "0", "§ narozeniny", kx::BirthdayRow, " - 0 roky  (za 2 dnů) "},
+        {"2", "0", "§ narozeniny", kx::BirthdayRow, " - 0 let  (za 2 dnů) "},
         {"2", "4", "§ narozeniny", kx::BirthdayRow, " - 4 roky  (za 2 dnů) "},
         {"2", "5", "§ narozeniny", kx::BirthdayRow, " - 5 let  (za 2 dnů) "},
         {"2", "", "§ narozeniny", kx::BirthdayRow, "  (za 2 dnů) "}, // no year of birth: no age part

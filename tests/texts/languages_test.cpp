@@ -61,7 +61,7 @@ protected:
     QTemporaryDir installed;
 };
 
-TEST_F(Languages, CzechTableFillsSlots0To832AndLeavesTheRestEmpty) {
+TEST_F(Languages, CzechTableFillsSlots0To832AndTheLaterSlotsAndLeavesTheRestEmpty) {
     setLang(QStringLiteral("1"));
     zjistijazyk();
     for (int i = 0; i < kFilledUiTexts; ++i) {
@@ -69,7 +69,9 @@ TEST_F(Languages, CzechTableFillsSlots0To832AndLeavesTheRestEmpty) {
         EXPECT_TRUE(kx::cp1250::canEncode(uitexty[i])) << "slot " << i << " cannot be stored";
     }
     for (int i = kFilledUiTexts; i < kUiTextSlots; ++i)
-        EXPECT_TRUE(uitexty[i].isEmpty()) << "slot " << i;
+        EXPECT_EQ(uitexty[i].isEmpty(), !hasBuiltInText(i)) << "slot " << i;
+    for (int i : {kFollowingDaysFew, kNameDayVerbMany, kWeddingLabel, kBirthLabel, kTaskTimeWord})
+        EXPECT_TRUE(hasBuiltInText(i)) << "slot " << i;
     // A slot no window reads holds a placeholder, a listed one its text.
     EXPECT_FALSE(hasBuiltInText(24));
     EXPECT_EQ(uitexty[24], QStringLiteral("24"));

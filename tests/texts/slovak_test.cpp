@@ -44,14 +44,14 @@ TEST_F(Slovak, KnownSlovakTextsAndTheTwoCzechOnes) {
         const char8_t *text;
     } cases[] = {
         {0, u8"Stav záznamov:"},
-        {9, u8"úlohy"},
+        {9, u8"úloha"},
         {15, u8"Aktuálne upozornenie"},
         {50, u8"Download novej verzie programu"},
         {155, u8"nebolo nájdené žiadne výročie ani žiadne úlohy,"},
-        {166, u8"nedeľa"},
+        {166, u8"nedele"},
         {185, u8"Január"},
         {309, u8"POZAJTRA"},
-        {423, u8"Záznam bol úspešne uložený. Prajete si vložit další záznam?"},
+        {423, u8"Záznam bol úspešne uložený. Prajete si vložiť ďalší záznam?"},
         {448, u8"Čas"},
         {468, u8"Kalvorant"},
         {510, u8"Presunúť nadol     "},
@@ -59,8 +59,12 @@ TEST_F(Slovak, KnownSlovakTextsAndTheTwoCzechOnes) {
         {573, u8"hodvábna"},
         {690, u8"celkom: "},
         {757, u8"by mal(a)"},
-        {783, u8"Datum svátku nebylo zadáno korektně. Nechcete-li jej vyplňovat, nechte pole \"Den\" a \"Mesíc\" "
-              u8"nevyplněna."},
+        {783, u8"Dátum menín nebol zadaný správne. Ak ho nechcete vypĺňať, nechajte polia \"Deň\" a \"Mesiac\" "
+              u8"nevyplnené."},
+        {788, u8"tieto meniny"},
+        {294, u8"Zobraziť nasledujúci"},
+        {kFollowingDaysFew, u8"Zobraziť nasledujúce"},
+        {kTaskTimeWord, u8"o"},
         {831, u8"Najbližšie iné výročie"},
         {832, u8"Zobrazovat Kategorii záznamu ve výpisu Aktuálních upozornění"},
         // Built from Slovak pieces.
@@ -68,8 +72,8 @@ TEST_F(Slovak, KnownSlovakTextsAndTheTwoCzechOnes) {
         {509, u8"Zobraziť \"Aktuálne upozornenie\" ihneď po štarte programu"},
         {775, u8"Ak si prajete uložiť vložené záznamy vo formáte aplikácie Excel, môžete použiť ponuku Zobraziť -> "
               u8"Detailný výpis -> Uložiť ako.... "},
-        {488, u8"Ak je zapnuté automatické spúšťanie, program Kalvorant zobrazí pri štarte PC \"Aktuálné "
-              u8"upozornenie\". V prípade, že nie je nájdené žiadné výročie, na ktoré ste chceli upozorňovať, program "
+        {488, u8"Ak je zapnuté automatické spúšťanie, program Kalvorant zobrazí pri štarte PC \"Aktuálne "
+              u8"upozornenie\". V prípade, že nie je nájdené žiadne výročie, na ktoré ste chceli upozorňovať, program "
               u8"sa po Vami nastavenej dobe sám vypne."},
     };
     for (const auto &c : cases)
@@ -80,7 +84,9 @@ TEST_F(Slovak, KnownSlovakTextsAndTheTwoCzechOnes) {
 TEST_F(Slovak, NoListedSlotIsLeftCzechBeyondTheSharedWords) {
     const std::set<int> shared = {
         // Kept Czech in the Slovak block.
-        448, 783, 787, 788, 789, 812, 813, 814, 815, 816, 817, 818, 819, 820, 821, 822, 823, 824, 825, 826, 827, 832,
+        448, 832,
+        // Program names spelt alike: "Poznámkový blok", "Kalkulačka"; the abbreviation "nar.".
+        813, 814, kBirthLabel,
         // Words and phrases spelt alike in both languages.
         2, 18, 22, 45, 47, 51, 69, 95, 96, 131, 132, 135, 146, 158, 165, 172, 245, 248, 249, 250, 257, 285, 290, 299,
         300, 306, 310, 312, 313, 338, 345, 378, 381, 389, 410, 443, 458, 511, 530, 531, 548, 550, 564, 567, 569, 571,
@@ -93,7 +99,7 @@ TEST_F(Slovak, NoListedSlotIsLeftCzechBeyondTheSharedWords) {
         764, 765,
     };
     std::set<int> equal;
-    for (int i = 0; i < kFilledUiTexts; ++i)
+    for (int i = 0; i < kUiTextSlots; ++i)
         if (hasBuiltInText(i) && sk[i] == cs[i])
             equal.insert(i);
     std::vector<int> leftCzech, nowSlovak;
@@ -112,7 +118,7 @@ TEST_F(Slovak, EverySlovakTextKeepsTheFormOfItsCzechText) {
             ++n;
         return n;
     };
-    for (int i = 0; i < kFilledUiTexts; ++i) {
+    for (int i = 0; i < kUiTextSlots; ++i) {
         if (!hasBuiltInText(i))
             continue;
         const QString &c = cs[i], &s = sk[i];

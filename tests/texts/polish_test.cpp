@@ -1,0 +1,51 @@
+// The Polish texts the program ships in lng3.ini, laid over the Czech table.
+#include "support/testenv.h"
+
+#include "platform/folders.h"
+#include "texts/jazyk.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+class Polish : public kx::test::Fixture {
+protected:
+    void SetUp() override {
+        zapisnastaveni(QStringLiteral("Lang"), QStringLiteral("5"));
+        zjistijazyk();
+    }
+};
+
+TEST_F(Polish, TheBackupTextNamesTheProgramFolder) {
+    ASSERT_EQ(cislojazyka, 3);
+    const QString folder = kx::programFolder() + QLatin1Char('/');
+    EXPECT_TRUE(uitexty[776].startsWith(QStringLiteral("Aby "))) << uitexty[776].toStdString();
+    EXPECT_TRUE(uitexty[776].endsWith(QLatin1Char('(') + folder + QLatin1Char(')'))) << uitexty[776].toStdString();
+}
+
+TEST_F(Polish, PiecesJoinedByTheProgramHaveTheirPolishForms) {
+    const struct {
+        int slot;
+        const char8_t *text;
+    } cases[] = {
+        {166, u8"niedzieli"},  // after "od" and "do"
+        {311, u8"–"},          // the kinds that follow stay in the nominative
+        {757, u8"(†) –"},
+        {429, u8"gody"},
+        {575, u8"gody z kości słoniowej"},
+        {430, u8"zm."},
+        {444, u8"imieniny"},
+        {152, u8"obchodzi imieniny"}, // one name found by the search
+        {kNameDayVerbMany, u8"imieniny obchodzą"},
+        {kWeddingLabel, u8"ślub"},
+        {kBirthLabel, u8"ur."},
+        {kTaskTimeWord, u8"o"},
+        {kFollowingDaysFew, u8"Pokaż naprzód"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(uitexty[c.slot], QString::fromUtf8(c.text)) << "slot " << c.slot;
+}
+
+} // namespace
