@@ -6,6 +6,7 @@
 #include "records/namedays.h"
 #include "records/records.h"
 #include "records/tasks.h"
+#include "texts/plural.h"
 #include "texts/uitexty.h"
 
 #include <algorithm>
@@ -368,13 +369,7 @@ QString longDate(const QDate &d, const QString *weekdays, bool withYear) {
 
 } // namespace
 
-QString slovoroky(int n) {
-    if (n == 1)
-        return uitexty[312];
-    if (n < 5)
-        return uitexty[313];
-    return uitexty[314];
-}
+QString slovoroky(int n) { return yearWord(n); }
 
 DayListingStates dayListingStates(const DayListingRequest &r) {
     DayListingStates s;

@@ -42,7 +42,7 @@ DayListing MonthCalendar2Click(const IniDocument &doc, const DayListingRequest &
 // What the listing memo shows while a range grouped by kind is built.
 QStringList workingNotice();
 
-// "rok", "roky" or "let" for an age.
+// "rok", "roky" or "let" for an age, by the language's plural rule.
 QString slovoroky(int n);
 
 // The print title after the product name and " - ".

@@ -6,6 +6,7 @@
 #include "records/namedays.h"
 #include "records/records.h"
 #include "texts/settings.h"
+#include "texts/plural.h"
 #include "texts/uitexty.h"
 
 
@@ -105,11 +106,11 @@ QString recordDatesText(const IniDocument &doc, int n) {
     if (datePiece(doc, s, "ds", "ms", nullptr, d))
         pieces << uitexty[444] + QStringLiteral(": ") + d;
     if (datePiece(doc, s, "dn", "mn", "rn", d))
-        pieces << QStringLiteral("nar.: ") + d;
+        pieces << uitexty[kBirthLabel] + QStringLiteral(": ") + d;
     if (datePiece(doc, s, "dj", "mj", "rj", d))
         pieces << doc.readString(s, QStringLiteral("ud")) + QStringLiteral(": ") + d;
     if (datePiece(doc, s, "dp", "mp", "rp", d))
-        pieces << uitexty[429] + QStringLiteral(": ") + d;
+        pieces << uitexty[kWeddingLabel] + QStringLiteral(": ") + d; // 429 names the weddings themselves
     if (datePiece(doc, s, "dx", "mx", "rx", d))
         pieces << uitexty[430] + QStringLiteral(": ") + d;
     return pieces.join(QStringLiteral(", "));
@@ -169,12 +170,8 @@ QString recordListCaption(int count, bool search) {
     QString caption = search ? zvets(uitexty[129]) + QStringLiteral(": ") : uitexty[128] + QLatin1Char(' ');
     if (count <= 0)
         caption += uitexty[130];
-    else if (count == 1)
-        caption += QStringLiteral("1 ") + uitexty[131];
-    else if (count <= 4)
-        caption += QString::number(count) + QLatin1Char(' ') + uitexty[132];
     else
-        caption += QString::number(count) + QLatin1Char(' ') + uitexty[133];
+        caption += QString::number(count) + QLatin1Char(' ') + pluralSlot(count, 131, 132, 133);
     return caption;
 }
 

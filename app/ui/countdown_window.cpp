@@ -31,6 +31,9 @@ CountdownWindow::CountdownWindow(QWidget *parent) : QDialog(parent) {
     Button1 = new QPushButton(uitexty[154] + QLatin1Char(' ') + uitexty[468], this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setAutoDefault(false);
+    // The product name differs by edition: the caption keeps the room of a word on each side.
+    Button1->setMinimumWidth(Button1->fontMetrics().horizontalAdvance(Button1->text()) +
+                             4 * Button1->fontMetrics().averageCharWidth());
     Button2 = new QPushButton(uitexty[60], this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setDefault(true);

@@ -124,6 +124,9 @@ CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
     Button3->hide();
     button(Button1, "Button1", uitexty[60]);
     button(Button2, "Button2", uitexty[154] + QLatin1Char(' ') + uitexty[468]);
+    // The product name differs by edition: the caption keeps the room of a word on each side.
+    Button2->setMinimumWidth(Button2->fontMetrics().horizontalAdvance(Button2->text()) +
+                             4 * Button2->fontMetrics().averageCharWidth());
 
     auto image = [this](QToolButton *&b, const char *name, const QString &hint, const char *icon) {
         b = new QToolButton(this);

@@ -1,6 +1,7 @@
 #include "records/ui/nameday_search.h"
 
 #include "platform/messageboxes.h"
+#include "texts/plural.h"
 #include "texts/uitexty.h"
 
 #include <QComboBox>
@@ -41,12 +42,16 @@ QString radekvysledku(const kx::NamedayHit &hit) {
 QString radekpoctu(int n) {
     if (n <= 0)
         return QString();
-    if (n == 1)
+    switch (kx::pluralForm(cislojazyka, n)) {
+    case kx::Plural::One:
         return uitexty[350];
-    if (n <= 4)
+    case kx::Plural::Few:
         return uitexty[351] + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + uitexty[400] +
                QLatin1Char(':');
-    return uitexty[352] + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + uitexty[401] + QLatin1Char(':');
+    default:
+        return uitexty[352] + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + uitexty[401] +
+               QLatin1Char(':');
+    }
 }
 
 QString textsvatkudne(int day, int month) {

@@ -10,6 +10,7 @@
 #include "records/handover.h"
 #include "records/records.h"
 #include "texts/settings.h"
+#include "texts/plural.h"
 #include "texts/uitexty.h"
 
 #include <QButtonGroup>
@@ -254,17 +255,9 @@ void TaskEditor::setDateLists(const QDate &date) {
 }
 
 void TaskEditor::updatePeriodCaptions() {
-    const int n = SpinEdit1->value();
-    if (n > 4) {
-        RadioButton3->setText(uitexty[249]);
-        Label4->setText(uitexty[252]);
-    } else if (n >= 2) {
-        RadioButton3->setText(uitexty[250]);
-        Label4->setText(uitexty[251]);
-    } else {
-        RadioButton3->setText(uitexty[796]);
-        Label4->setText(uitexty[295]);
-    }
+    const kx::CountCaptions c = kx::everyDaysCaptions(SpinEdit1->value());
+    RadioButton3->setText(c.before);
+    Label4->setText(c.after);
 }
 
 void TaskEditor::applyEnables() {

@@ -77,7 +77,7 @@ TEST_F(Listing, RangeByKindGroupsAndTheirHeadings) {
     EXPECT_EQ(l.lines,
               lines({"Nalezený státní svátek :", "8. května  (za 7 dnů)  - Den osvobození od fašismu (1945)", "",
                      "Nalezený svátek:", "8. května  (za 7 dnů)  - Honza", "", "Nalezené narozeniny:",
-                     "8. května  (za 7 dnů)  - Honza", "9. května  (za 8 dnů)  - Eva Malá (0 roky)", "",
+                     "8. května  (za 7 dnů)  - Honza", "9. května  (za 8 dnů)  - Eva Malá (0 let)", "",
                      "Nalezená jiná výročí:",
                      "9. května  (za 8 dnů)  - Eva Malá (Promoce, 26 let), Petr Velký - Péťa (Křest)",
                      "10. května  (za 9 dnů)  - Petr Velký - Péťa (výročí svatby, 4 roky)", "",
@@ -141,9 +141,10 @@ TEST_F(Listing, SingleDayWithAHolidayAloneAndAnyNumberOfTasks) {
 
 TEST_F(Listing, YearWordsAndButtonStates) {
     EXPECT_EQ(slovoroky(1), "rok");
-    for (int n : {-3, 0, 2, 4})
+    for (int n : {-3, 2, 4})
         EXPECT_EQ(slovoroky(n), "roky") << n;
-    EXPECT_EQ(slovoroky(5), "let");
+    for (int n : {0, 5})
+        EXPECT_EQ(slovoroky(n), "let") << n;
 
     DayListingRequest r;
     r.today = QDate(2026, 12, 1);

@@ -1,0 +1,74 @@
+// The main window's panel and the reminder windows in Polish and Slovak: the
+// years after a number, the time of a task and buttons that fit their captions.
+#include "app/ui/countdown_window.h"
+#include "app/ui/current_reminders.h"
+#include "app/ui/main_window_fixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+class WindowsInLanguages : public mwtest::MainWindowTest {
+protected:
+    QStringList row(QLabel *a, QLabel *b, QLabel *c) { return {a->text(), b->text(), c->text()}; }
+    // Besides the fixture, Anna's 32nd birthday today.
+    static QByteArray withAnna() {
+        QByteArray text(mwtest::kFixture);
+        text.replace("pocet=5", "pocet=6");
+        text.replace("[jine]", "[6]\njm=Anna\npr=Nowak\ndn=15\nmn=12\nrn=1994\nnn=1\n[jine]");
+        return text;
+    }
+    // The caption is drawn whole, with room on either side.
+    static void expectFits(const QPushButton *b) {
+        const int text = b->fontMetrics().horizontalAdvance(b->text());
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+        EXPECT_GE(b->width(), text + 4 * b->fontMetrics().averageCharWidth()) << b->text().toStdString();
+    }
+};
+
+TEST_F(WindowsInLanguages, PolishPanelRowsCountTheYearsByThePolishRule) {
+    loadLanguage(QStringLiteral("5"));
+    writeData(withAnna().constData());
+    MainWindow &w = open();
+    EXPECT_EQ(row(w.Label2, w.Label29, w.Label30),
+              (QStringList{u8"Najbliższe urodziny: ", u8"Anna Nowak", u8" - 32 lata  ( !!! DZIŚ !!! ) "}));
+    EXPECT_EQ(row(w.Label1, w.Label31, w.Label32),
+              (QStringList{u8"Najbliższe imieniny: ", u8"Radana Malá", u8" ( !!! DZIŚ !!! ) "}));
+    EXPECT_EQ(w.Label34->text(), QString::fromUtf8(u8" - 25 lat  (POJUTRZE) "));
+    EXPECT_EQ(w.Label36->text(), QString::fromUtf8(u8",  Promoce - 10 lat  (za 5 dni) "));
+    w.posunradky();
+    EXPECT_EQ(row(w.Label19, w.Label37, w.Label38),
+              (QStringList{u8"Najbliższe zadanie: (2/2) : ", u8"Zubař", u8"  (DZIŚ o 10:30) "}));
+}
+
+TEST_F(WindowsInLanguages, SlovakPanelRowsAreSlovak) {
+    loadLanguage(QStringLiteral("2"));
+    writeData(withAnna().constData());
+    MainWindow &w = open();
+    EXPECT_EQ(row(w.Label2, w.Label29, w.Label30),
+              (QStringList{u8"Najbližšie narodeniny: ", u8"Anna Nowak", u8" - 32 rokov  ( !!! DNES !!! ) "}));
+    EXPECT_EQ(w.Label34->text(), QString::fromUtf8(u8" - 25 rokov  (POZAJTRA) "));
+    w.posunradky();
+    EXPECT_EQ(row(w.Label19, w.Label37, w.Label38),
+              (QStringList{u8"Najbližšia úloha: (2/2) : ", u8"Zubař", u8"  (DNES o 10:30) "}));
+}
+
+TEST_F(WindowsInLanguages, TheOpenTheProgramButtonsFitTheirCaptionInEveryLanguage) {
+    for (const char *lang : {"1", "2", "5"}) {
+        loadLanguage(QString::fromLatin1(lang));
+        CurrentReminders reminders;
+        reminders.Button2->show();
+        reminders.show();
+        expectFits(reminders.Button2);
+        EXPECT_TRUE(reminders.Button2->text().endsWith(uitexty[468])) << lang;
+        CountdownWindow countdown;
+        countdown.show();
+        expectFits(countdown.Button1);
+        EXPECT_LE(countdown.Button1->geometry().right(), countdown.width()) << lang;
+    }
+}
+
+} // namespace
