@@ -95,24 +95,27 @@ void zapisvychozinastaveni() {
 
     // The place: the stored one when all five values are there and are numbers,
     // otherwise the language's place (set by the language load) is stored.
-    const QStringList placeNames{QStringLiteral("pol_m"), QStringLiteral("pol_s_s"), QStringLiteral("pol_s_m"),
-                                 QStringLiteral("pol_d_s"), QStringLiteral("pol_d_m")};
-    QStringList stored;
-    for (const QString &n : placeNames)
-        stored << nastaveni(n);
-    int place[5] = {};
-    const bool complete = std::none_of(stored.cbegin(), stored.cend(), [](const QString &v) { return v.isEmpty(); });
-    if (complete && allIntegers(stored, place)) {
-        vybranemisto = place[0];
-        sirkastupne = place[1];
-        sirkaminuty = place[2];
-        delkastupne = place[3];
-        delkaminuty = place[4];
-    } else {
+    if (!prectimisto()) {
         const int values[5] = {vybranemisto, sirkastupne, sirkaminuty, delkastupne, delkaminuty};
         for (int i = 0; i < 5; ++i)
-            zapisnastaveni(placeNames[i], QString::number(values[i]));
+            zapisnastaveni(kPlaceValues[i], QString::number(values[i]));
     }
 
     zobrazovatkategorie = nastaveni(QStringLiteral("ZobrazKategorie")) == QLatin1String("1");
+}
+
+bool prectimisto() {
+    QStringList stored;
+    for (const QString &n : kPlaceValues)
+        stored << nastaveni(n);
+    int place[5] = {};
+    const bool complete = std::none_of(stored.cbegin(), stored.cend(), [](const QString &v) { return v.isEmpty(); });
+    if (!complete || !allIntegers(stored, place))
+        return false;
+    vybranemisto = place[0];
+    sirkastupne = place[1];
+    sirkaminuty = place[2];
+    delkastupne = place[3];
+    delkaminuty = place[4];
+    return true;
 }

@@ -37,4 +37,11 @@ QString vychozizvuk();
 // Upz, Path, Minipoesc (flag), the place of the sun and moon times, ZobrazKategorie
 // (flag). Runs after the language is loaded, whose place it stores when none is.
 void zapisvychozinastaveni();
+
+// The stored place for sun and moon times (pol_m, pol_s_s, pol_s_m, pol_d_s,
+// pol_d_m) into the place globals; false, leaving them alone, unless all five are
+// there and are numbers.
+inline const QString kPlaceValues[5] = {QStringLiteral("pol_m"), QStringLiteral("pol_s_s"), QStringLiteral("pol_s_m"),
+                                        QStringLiteral("pol_d_s"), QStringLiteral("pol_d_m")};
+bool prectimisto();
 #include "texts/state.h"

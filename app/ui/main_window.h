@@ -110,6 +110,23 @@ public:
     void pulnocniobnova(const QDateTime &now);
     Q_SIGNAL void pulnocniobnovaprobehla();
 
+    // ---- settings dialogs and the password lock (main_window_settings.cpp) ----
+    // "Obecná nastavení", "Nastavení jazyka", "Zámek".
+    void Obecnnastaven1Click();
+    void Nastavenjazyku1Click();
+    void heslo1Click();
+    // The language dialog's confirmation: the language-dependent start-up steps in
+    // their order. Tests see each step's name through jazykovyKrok.
+    void prejazykuj();
+    std::function<void(const char *step)> jazykovyKrok;
+    // The unlock dialog: at start when the program was left locked, and before the
+    // current reminders while it is locked.
+    void odemknipristartu();
+    void odemkni();
+    // Locks or unlocks the main window: the record counts and nearest-event rows
+    // are hidden while locked.
+    void nastavzamceni(bool locked);
+
     // ---- record commands (main_window_records.cpp) ----
     // Opens record index + 1 in the record editor, or deletes it after a question
     // when mazani is 1. caller is the asking window: the record chooser is hidden

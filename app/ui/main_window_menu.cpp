@@ -14,6 +14,7 @@
 #include "records/ui/names_origin.h"
 #include "records/ui/nameday_search.h"
 #include "records/ui/task_editor.h"
+#include "texts/edition_shortcuts.h"
 #include "texts/settings.h"
 #include "texts/ui/startup_settings.h"
 #include "texts/ui/colour_dialog.h"
@@ -69,6 +70,10 @@ void MainWindow::bindCommands() {
         for (int r = 0; r < kx::PanelRowCount; ++r)
             showRow(r, poziceradku[size_t(r)]);
     });
+    setCommand(Obecnnastaven1, [this] { Obecnnastaven1Click(); });
+    setCommand(Nastavenjazyku1, [this] { Nastavenjazyku1Click(); });
+    setCommand(heslo1, [this] { heslo1Click(); });
+    kx::reminderWindowHooks().lockDialog = [this] { odemkni(); };
     setCommand(Oprogramu1, [this] { Oprogramu1Click(); });
     setCommand(OKalvorixnaPC1, [this] { OKalvorixnaPC1Click(); });
     setCommand(vodnstrnka1, [this] { vodnstrnka1Click(); });
@@ -242,6 +247,9 @@ void MainWindow::openTaskEditor(int task) {
 // Edition texts.
 
 void MainWindow::zmennapisy() {
+    // The other editions' launchers on the desktop and in the applications menu take this edition's names.
+    kx::applyShortcutRenames(
+        kx::shortcutRenames(cislojazyka, kx::shortcutDesktopFolder(), kx::shortcutProgramsFolder()));
     const QString product = kx::editionProductName(cislojazyka);
     Label3->setText(product);
     Label12->setText(product);

@@ -82,8 +82,9 @@ void MainWindow::showRow(int row, int pos) {
         l->adjustSize();
     name->move(label->x() + label->width(), label->y());
     details->move(name->x() + name->width(), label->y());
-    name->setVisible(!e.name.isEmpty());
-    details->setVisible(!e.details.isEmpty());
+    // While the program is locked the rows show nothing of the records.
+    name->setVisible(!zamceno && !e.name.isEmpty());
+    details->setVisible(!zamceno && !e.details.isEmpty());
 }
 
 void MainWindow::resetujrotaci() {

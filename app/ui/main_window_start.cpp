@@ -147,11 +147,7 @@ void MainWindow::FormCreate() {
     nactijmena();
 
     // 24. A program locked at its last end asks for the password first.
-    if (nastaveni(QStringLiteral("closed")) == QLatin1String("1")) {
-        zamceno = true;
-        pending::odemknipristartu(*this);
-    }
-    zamceno = false;
+    odemknipristartu();
     if (ukoncuje)
         return;
 

@@ -19,9 +19,6 @@ void nactitoolbar(MainWindow &form);
 // Alarm clock: the nearest alarm (nejblbudik with 0, then prectibudik).
 void nejblbudik(MainWindow &form, int mode);
 void prectibudik(MainWindow &form);
-// Password lock: the unlock dialog Form42, shown modally and freed. Its "end the
-// program" calls MainWindow::ukoncitprogram().
-void odemknipristartu(MainWindow &form);
 // Search options into Form34 (prectihledani).
 void prectihledani();
 // Outlook contacts into outlook.ini; false when there were none to read.

@@ -1,0 +1,99 @@
+// The main window's settings commands: the general settings, the language with the
+// steps that follow it, and the password lock with what it hides.
+#include "app/ui/main_window.h"
+
+#include "app/ui/current_reminders.h"
+#include "app/ui/startup_pending.h"
+#include "platform/clock.h"
+#include "records/namedays.h"
+#include "records/ui/nameday_search.h"
+#include "texts/jazyk.h"
+#include "texts/password_lock.h"
+#include "texts/settings.h"
+#include "texts/ui/general_settings.h"
+#include "texts/ui/language_dialog.h"
+#include "texts/ui/lock_dialog.h"
+#include "texts/ui/window_texts.h"
+#include "texts/uitexty.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+LockHooks lockHooks(MainWindow *w) {
+    LockHooks h;
+    h.isLocked = [w] { return w->zamceno; };
+    h.setLocked = [w](bool locked) { w->nastavzamceni(locked); };
+    h.endProgram = [w] { w->ukoncitprogram(); };
+    h.mainWindowVisible = [w] { return w->isVisible(); };
+    return h;
+}
+
+} // namespace
+
+void MainWindow::Obecnnastaven1Click() {
+    GeneralSettingsDialog f(this);
+    f.poUlozeni = [this] { pending::nastav_slunce_mesic(*this, kx::Clock::now()); };
+    f.exec();
+}
+
+void MainWindow::Nastavenjazyku1Click() {
+    LanguageDialog f(this);
+    f.poUlozeni = [this] { prejazykuj(); };
+    f.exec();
+}
+
+void MainWindow::prejazykuj() {
+    const auto step = [this](const char *name) {
+        if (jazykovyKrok)
+            jazykovyKrok(name);
+    };
+    step("zjistijazyk");
+    zjistijazyk();
+    // The language load sets its own place; the user's stored place stays. Only the
+    // range of the language's towns follows the language.
+    prectimisto();
+    step("zmenjazyk");
+    zmenjazyk(this, Form2, nullptr);
+    zmennapisy();
+    step("zjistisvatky");
+    zjistisvatky();
+    step("nastav_slunce_mesic");
+    pending::nastav_slunce_mesic(*this, kx::Clock::now());
+    registr.closeKey();
+    step("FormShow");
+    FormShow();
+    step("aktualizuj");
+    aktualizuj();
+    step("napisuvodnisvatky");
+    napisuvodnisvatky();
+}
+
+void MainWindow::heslo1Click() {
+    LockDialog f(lockHooks(this), this);
+    f.exec();
+}
+
+void MainWindow::odemkni() {
+    LockDialog f(lockHooks(this), this);
+    f.exec();
+}
+
+void MainWindow::odemknipristartu() {
+    if (!kx::startsLocked())
+        return;
+    nastavzamceni(true);
+    odemkni();
+    // Ending the program from the dialog leaves closed as it was.
+    if (!ukoncuje)
+        nastavzamceni(false);
+}
+
+void MainWindow::nastavzamceni(bool locked) {
+    zamceno = locked;
+    if (GroupBox1)
+        GroupBox1->setVisible(!locked);
+    for (int r = 0; r < kx::PanelRowCount; ++r)
+        showRow(r, poziceradku[size_t(r)]);
+}

@@ -1,0 +1,276 @@
+// The general settings, language and lock dialogs as the user works them, and
+// what the main window does after each.
+#include "app/ui/main_window_fixture.h"
+
+#include "app/edition.h"
+#include "platform/folders.h"
+#include "platform/messageboxes.h"
+#include "texts/edition_shortcuts.h"
+#include "texts/password_lock.h"
+#include "texts/ui/general_settings.h"
+#include "texts/ui/language_dialog.h"
+#include "texts/ui/lock_dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using kx::MessageBoxes;
+
+namespace {
+
+class SettingsDialogs : public mwtest::MainWindowTest {
+protected:
+    void answer(MessageBoxes::Answer a) {
+        MessageBoxes::setResponder([a](const MessageBoxes::Shown &) { return a; });
+    }
+    static QString stored(const char *section, const char *key) {
+        return dataini->readString(QString::fromLatin1(section), QString::fromLatin1(key));
+    }
+    QByteArray dataFile() const { return home.readProgramFile(QStringLiteral("data.ini")); }
+    LockHooks hooksOf(MainWindow &w) {
+        LockHooks h;
+        h.isLocked = [&w] { return w.zamceno; };
+        h.setLocked = [&w](bool locked) { w.nastavzamceni(locked); };
+        h.endProgram = [&w] { w.ukoncitprogram(); };
+        h.mainWindowVisible = [&w] { return w.isVisible(); };
+        return h;
+    }
+};
+
+TEST_F(SettingsDialogs, ANewStandardRewritesTheNoticesStillOnTheOldOneAfterTheQuestion) {
+    const struct {
+        MessageBoxes::Answer answer;
+        bool saved;
+        const char *un1;
+        const char *standard;
+    } cases[] = {
+        {MessageBoxes::Answer::Yes, true, "30", "696633"},
+        {MessageBoxes::Answer::No, true, "14", "696633"},
+        {MessageBoxes::Answer::Cancel, false, "14", "676633"},
+    };
+    for (const auto &c : cases) {
+        zapisnastaveni(QStringLiteral("Default"), QStringLiteral("676633"));
+        writeData("[pocet]\r\npocet=2\r\n[1]\r\njm=A\r\nun=14\r\n[2]\r\njm=B\r\nun=7\r\n");
+        otevridata();
+        const QByteArray before = dataFile();
+        answer(c.answer);
+        MessageBoxes::clearLog();
+        GeneralSettingsDialog f;
+        f.FormShow();
+        f.ComboBox12->setCurrentIndex(9); // "2 týdny" -> "1 měsíc"
+        EXPECT_EQ(f.Button1Click(), c.saved);
+        ASSERT_EQ(MessageBoxes::log().size(), 1);
+        EXPECT_EQ(MessageBoxes::log()[0].text, uitexty[451]);
+        EXPECT_EQ(MessageBoxes::log()[0].kind, MessageBoxes::Kind::YesNoCancel);
+        EXPECT_EQ(stored("1", "un"), QString::fromLatin1(c.un1));
+        EXPECT_EQ(stored("2", "un"), QStringLiteral("7"));
+        EXPECT_EQ(nastaveni(QStringLiteral("Default")), QString::fromLatin1(c.standard));
+        if (c.answer != MessageBoxes::Answer::Yes)
+            EXPECT_EQ(dataFile(), before);
+    }
+}
+
+TEST_F(SettingsDialogs, DailyRemindersClearEveryDismissalOnceAndLaterSavesOnlySaveTheFile) {
+    zapisnastaveni(QStringLiteral("Upz"), QStringLiteral("2"));
+    writeData("[pocet]\r\npocet=1\r\n[1]\r\njm=A\r\ny1=1\r\ny2=1\r\ny3=1\r\ny4=1\r\ny5=1\r\ny6=1\r\n");
+    otevridata();
+    {
+        GeneralSettingsDialog f;
+        f.FormShow();
+        EXPECT_TRUE(f.RadioButton1->isChecked());
+        f.RadioButton2->setChecked(true);
+        ASSERT_TRUE(f.Button1Click());
+    }
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(stored("1", QStringLiteral("y%1").arg(k).toLatin1().constData()), QStringLiteral("0"));
+    EXPECT_EQ(nastaveni(QStringLiteral("Upz")), QStringLiteral("1"));
+    EXPECT_TRUE(dataFile().contains("y6=0"));
+
+    dataini->writeString(QStringLiteral("1"), QStringLiteral("y1"), QStringLiteral("1"));
+    {
+        GeneralSettingsDialog f;
+        f.FormShow();
+        ASSERT_TRUE(f.Button1Click());
+    }
+    EXPECT_EQ(stored("1", "y1"), QStringLiteral("1"));
+    EXPECT_TRUE(dataFile().contains("y1=1")); // saved all the same
+}
+
+TEST_F(SettingsDialogs, TheDialogShowsARepairedStandardAndAListYear) {
+    zapisnastaveni(QStringLiteral("Default"), QStringLiteral("67663"));
+    zapisnastaveni(QStringLiteral("Startyear"), QStringLiteral("abc"));
+    zapisnastaveni(QStringLiteral("Timeout"), QStringLiteral("1"));
+    GeneralSettingsDialog f;
+    f.FormShow();
+    EXPECT_EQ(f.ComboBox3->currentText(), QStringLiteral("3 dny"));
+    EXPECT_EQ(f.ComboBox4->currentText(), QStringLiteral("1900"));
+    EXPECT_EQ(f.Label7->text(), uitexty[95]);
+    f.SpinEdit1->setValue(0);
+    EXPECT_EQ(f.SpinEdit1->value(), 1);
+    ASSERT_TRUE(f.Button1Click());
+    EXPECT_EQ(nastaveni(QStringLiteral("Startyear")), QStringLiteral("1900"));
+    EXPECT_EQ(nastaveni(QStringLiteral("Default")), QStringLiteral("676633"));
+}
+
+TEST_F(SettingsDialogs, WithoutTheSlovakListTheDialogOffersTheCzechNamesAndStoresThem) {
+    QTemporaryDir installed;
+    kx::setInstalledDataFolder(installed.path());
+    zapisnastaveni(QStringLiteral("Langsv"), QStringLiteral("2"));
+    LanguageDialog f;
+    f.FormShow();
+    EXPECT_TRUE(f.RadioButton1->isChecked());
+    EXPECT_FALSE(f.RadioButton2->isEnabled());
+    f.Button1Click();
+    EXPECT_EQ(nastaveni(QStringLiteral("Langsv")), QStringLiteral("1"));
+    kx::setInstalledDataFolder(QString());
+}
+
+TEST_F(SettingsDialogs, AMissingTranslationFileIsNamedAndItsChoiceStaysChecked) {
+    LanguageDialog f;
+    f.FormShow();
+    f.LinkClick(QStringLiteral("lng1.ini"), f.RadioButton5);
+    EXPECT_TRUE(f.RadioButton5->isChecked());
+    ASSERT_EQ(MessageBoxes::log().size(), 1);
+    EXPECT_EQ(MessageBoxes::log()[0].text, QStringLiteral("Soubor \"lng1.ini\" nebyl nalezen."));
+}
+
+TEST_F(SettingsDialogs, ChoosingSlovakRunsTheLanguageStepsInOrderAndKeepsTheUsersPlace) {
+    writeData(mwtest::kFixture);
+    otevridata();
+    zapisvychozinastaveni(); // the Czech place, pol_m 47
+    MainWindow &w = open();
+    QStringList steps;
+    w.jazykovyKrok = [&steps](const char *s) { steps << QString::fromLatin1(s); };
+    LanguageDialog f(&w);
+    f.poUlozeni = [&w] { w.prejazykuj(); };
+    f.FormShow();
+    f.RadioButton4->setChecked(true);
+    f.Button1Click();
+    EXPECT_EQ(steps, (QStringList{"zjistijazyk", "zmenjazyk", "zjistisvatky", "nastav_slunce_mesic", "FormShow",
+                                  "aktualizuj", "napisuvodnisvatky"}));
+    EXPECT_EQ(nastaveni(QStringLiteral("Lang")), QStringLiteral("2"));
+    EXPECT_EQ(w.Pidatjmno1->text().remove(QLatin1Char('&')), QStringLiteral("Pridať záznam"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Kalvorant 3.9.5"));
+    EXPECT_EQ(vybranemisto, 47);
+}
+
+TEST_F(SettingsDialogs, ALockedWindowHidesItsCountsAndRowsUntilTheRightPasswordUnlocksIt) {
+    writeData(mwtest::kFixture);
+    otevridata();
+    MainWindow &w = open();
+    w.show();
+    LockDialog f(hooksOf(w), &w);
+    f.Edit1->setText(QStringLiteral("Tajne1"));
+    f.Edit2->setText(QStringLiteral("Tajne1"));
+    f.CheckBox1->setChecked(true);
+    f.Button1Click();
+    EXPECT_EQ(nastaveni(QStringLiteral("closed")), QStringLiteral("1"));
+    EXPECT_EQ(nastaveni(QStringLiteral("pswrem")), QStringLiteral("1"));
+    const QString hash = nastaveni(QStringLiteral("psw"));
+    EXPECT_TRUE(hash.startsWith(QLatin1String("$argon2id$")));
+    // The same dialog now unlocks.
+    EXPECT_EQ(f.Button1->text(), uitexty[610]);
+    EXPECT_EQ(f.Button2->text(), uitexty[609]);
+    EXPECT_TRUE(f.Edit2->isHidden());
+
+    const auto anyShown = [&w] {
+        if (w.GroupBox1->isVisible())
+            return true;
+        for (int n = 29; n <= 38; ++n)
+            if (QLabel *l = w.findChild<QLabel *>(QStringLiteral("Label%1").arg(n)); l && l->isVisible())
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(anyShown());
+    for (int i = 0; i < 6; ++i)
+        w.Timer1Timer();
+    w.aktualizuj();
+    EXPECT_FALSE(anyShown());
+
+    const struct {
+        const char *typed;
+        int message;
+    } wrong[] = {{"tajne1", 608}, {"", 607}};
+    for (const auto &c : wrong) {
+        MessageBoxes::clearLog();
+        f.Edit1->setText(QString::fromLatin1(c.typed));
+        f.Button1Click();
+        ASSERT_EQ(MessageBoxes::log().size(), 1);
+        EXPECT_EQ(MessageBoxes::log()[0].text, uitexty[c.message]);
+        EXPECT_TRUE(w.zamceno);
+    }
+    f.Edit1->setText(QStringLiteral("Tajne1"));
+    f.CheckBox2->setChecked(false);
+    f.Button1Click();
+    EXPECT_FALSE(w.zamceno);
+    EXPECT_TRUE(nastaveni(QStringLiteral("closed")).isEmpty());
+    EXPECT_TRUE(nastaveni(QStringLiteral("autolock")).isEmpty());
+    EXPECT_EQ(nastaveni(QStringLiteral("psw")), hash);
+    EXPECT_TRUE(anyShown());
+
+    // Locking again without typing keeps the same hash.
+    LockDialog again(hooksOf(w), &w);
+    EXPECT_TRUE(again.CheckBox1->isChecked());
+    again.Button1Click();
+    EXPECT_TRUE(w.zamceno);
+    EXPECT_EQ(nastaveni(QStringLiteral("psw")), hash);
+}
+
+TEST_F(SettingsDialogs, ALockLeftAtTheLastEndAsksFirstAndEscEndsTheProgramStillLocked) {
+    writeData(mwtest::kFixture);
+    otevridata();
+    ASSERT_EQ(kx::lockProgram(QStringLiteral("x"), QStringLiteral("x"), false, false), kx::LockCheck::Ok);
+    zapisnastaveni(QStringLiteral("autolock"), QStringLiteral("1"));
+    MainWindow &w = open();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<LockDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        seen = true;
+        EXPECT_TRUE(d->CheckBox2->isChecked());
+        EXPECT_TRUE(d->Edit1->text().isEmpty());
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Kalvorint - Zámek"));
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d, &esc);
+    });
+    w.odemknipristartu();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(w.ukoncuje);
+    EXPECT_EQ(nastaveni(QStringLiteral("closed")), QStringLiteral("1"));
+}
+
+TEST_F(SettingsDialogs, TheEditionTextsRenameAnotherEditionsDesktopLauncher) {
+    QTemporaryDir dir;
+    kx::setShortcutFolders(dir.path() + QStringLiteral("/d"), dir.path() + QStringLiteral("/p"));
+    QDir().mkpath(dir.path() + QStringLiteral("/d"));
+    QFile f(dir.path() + QStringLiteral("/d/Tesmorildan.desktop"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Desktop Entry]\nName=Tesmorildan\n");
+    f.close();
+    writeData(mwtest::kFixture);
+    otevridata();
+    MainWindow &w = open();
+    w.zmennapisy();
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/d/Tesmorildan.desktop")));
+    QFile renamed(dir.path() + QStringLiteral("/d/Kalvorint.desktop"));
+    ASSERT_TRUE(renamed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(renamed.readAll(), QByteArray("[Desktop Entry]\nName=Kalvorint\n"));
+    kx::setShortcutFolders(QString(), QString());
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "texts/edition_shortcuts.h"
+
+#include "platform/atomicfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace kx {
+namespace {
+
+struct Edition {
+    const char *name;     // launcher and folder
+    const char *reminders; // the current reminders' launcher in the folder
+};
+const Edition kCzech{"Kalvorint", "Kalvorint - aktuální upozornění"};
+const Edition kSlovak{"Kalvorant", "Kalvorant - aktuálne upozornenie"};
+const Edition kPolish{"Tesmorildan", "Tesmorildan - Aktualne ostrzeżenia"};
+
+QString desktopFile(const char *name) { return QString::fromUtf8(name) + QStringLiteral(".desktop"); }
+
+QString g_desktop, g_programs;
+bool g_foldersSet = false;
+
+// Name=, Name[cs]=, Name[sk]= and Name[pl]= take the new name; other lines stay byte for byte.
+QByteArray renamedEntry(const QByteArray &content, const QString &name) {
+    const QByteArray value = name.toUtf8();
+    QList<QByteArray> lines = content.split('\n');
+    for (QByteArray &line : lines) {
+        for (const char *key : {"Name=", "Name[cs]=", "Name[sk]=", "Name[pl]="}) {
+            if (line.startsWith(key)) {
+                const bool cr = line.endsWith('\r');
+                line = QByteArray(key) + value + (cr ? "\r" : "");
+                break;
+            }
+        }
+    }
+    return lines.join('\n');
+}
+
+} // namespace
+
+std::vector<ShortcutRename> shortcutRenames(int language, const QString &desktop, const QString &programs) {
+    const Edition &own = language == 2 ? kSlovak : language == 3 ? kPolish : kCzech;
+    const Edition *others[2];
+    if (language == 2)
+        others[0] = &kCzech, others[1] = &kPolish;
+    else if (language == 3)
+        others[0] = &kCzech, others[1] = &kSlovak;
+    else
+        others[0] = &kSlovak, others[1] = &kPolish;
+    // The folder and its launchers come from the first other edition only, as the
+    // older editions laid them out.
+    const Edition &folderFrom = *others[0];
+    const QString d = desktop + QLatin1Char('/');
+    const QString p = programs + QLatin1Char('/');
+    const QString ownFolder = p + QString::fromUtf8(own.name) + QLatin1Char('/');
+    return {
+        {d + desktopFile(others[0]->name), d + desktopFile(own.name), false},
+        {d + desktopFile(others[1]->name), d + desktopFile(own.name), false},
+        {p + QString::fromUtf8(folderFrom.name), p + QString::fromUtf8(own.name), true},
+        {ownFolder + desktopFile(folderFrom.name), ownFolder + desktopFile(own.name), false},
+        {ownFolder + desktopFile(folderFrom.reminders), ownFolder + desktopFile(own.reminders), false},
+    };
+}
+
+int applyShortcutRenames(const std::vector<ShortcutRename> &renames) {
+    int done = 0;
+    for (const ShortcutRename &r : renames) {
+        const QFileInfo from(r.from);
+        if (r.folder ? !from.isDir() : !from.isFile())
+            continue;
+        // rename(2) would replace an existing file or an empty folder.
+        if (QFileInfo::exists(r.to) || QFileInfo(r.to).isSymLink())
+            continue;
+        if (r.folder) {
+            if (QDir().rename(r.from, r.to))
+                ++done;
+            continue;
+        }
+        QFile in(r.from);
+        if (!in.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray content = in.readAll();
+        in.close();
+        QString name = QFileInfo(r.to).fileName();
+        name.chop(int(qstrlen(".desktop")));
+        if (!writeFileAtomically(r.to, renamedEntry(content, name)))
+            continue;
+        QFile::setPermissions(r.to, QFile::permissions(r.from));
+        QFile::remove(r.from);
+        ++done;
+    }
+    return done;
+}
+
+QString shortcutDesktopFolder() {
+    return g_foldersSet ? g_desktop : QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+QString shortcutProgramsFolder() {
+    return g_foldersSet ? g_programs : QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+}
+
+void setShortcutFolders(const QString &desktop, const QString &programs) {
+    g_desktop = desktop;
+    g_programs = programs;
+    g_foldersSet = !desktop.isEmpty() || !programs.isEmpty();
+}
+
+} // namespace kx

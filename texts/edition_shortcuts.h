@@ -1,0 +1,31 @@
+#pragma once
+// The other editions' launchers renamed to this edition's names when the language
+// changes: the desktop's launcher and the program's folder of launchers in the
+// applications menu, each a .desktop file named for its edition.
+#include <QString>
+
+#include <vector>
+
+namespace kx {
+
+struct ShortcutRename {
+    QString from, to; // full paths
+    bool folder = false;
+};
+
+// The renames for a language number (2 Slovak, 3 Polish, any other Czech), in the
+// order they must run: the desktop launchers, the folder, then the launchers in it.
+std::vector<ShortcutRename> shortcutRenames(int language, const QString &desktop, const QString &programs);
+// Runs them in order; each only when its source exists and its target does not
+// (a rename would replace an existing file). A renamed launcher's Name= (and its
+// Czech, Slovak and Polish forms when present) becomes its new file name without
+// ".desktop"; every other byte stays. Returns how many were renamed.
+int applyShortcutRenames(const std::vector<ShortcutRename> &renames);
+
+// The desktop folder and the applications folder ($XDG_DATA_HOME/applications);
+// tests set their own.
+QString shortcutDesktopFolder();
+QString shortcutProgramsFolder();
+void setShortcutFolders(const QString &desktop, const QString &programs);
+
+} // namespace kx

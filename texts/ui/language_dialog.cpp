@@ -1,0 +1,177 @@
+#include "texts/ui/language_dialog.h"
+
+#include "platform/desktop.h"
+#include "platform/folders.h"
+#include "platform/messageboxes.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class W> W *named(W *w, const char *name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// A blue, underlined label with a hand cursor that acts on a click.
+class LinkLabel : public QLabel {
+public:
+    LinkLabel(const QString &text, QWidget *parent, std::function<void()> onClick)
+        : QLabel(text, parent), onClick_(std::move(onClick)) {
+        setCursor(Qt::PointingHandCursor);
+        QFont f = font();
+        f.setUnderline(true);
+        setFont(f);
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, Qt::blue);
+        setPalette(p);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *) override {
+        if (onClick_)
+            onClick_();
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+} // namespace
+
+LanguageDialog::LanguageDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form32"));
+    setWindowTitle(uitexty[253]);
+    const QString user = uitexty[746];
+
+    GroupBox2 = named(new QGroupBox(uitexty[253], this), "GroupBox2");
+    RadioButton3 = named(new QRadioButton(uitexty[257], GroupBox2), "RadioButton3");
+    RadioButton4 = named(new QRadioButton(uitexty[258], GroupBox2), "RadioButton4");
+    RadioButton9 = named(new QRadioButton(uitexty[777], GroupBox2), "RadioButton9");
+    RadioButton5 = named(new QRadioButton(user + QStringLiteral(" 1"), GroupBox2), "RadioButton5");
+    RadioButton6 = named(new QRadioButton(user + QStringLiteral(" 2"), GroupBox2), "RadioButton6");
+    Label2 = named(new LinkLabel(uitexty[381], GroupBox2, [this] { LinkClick(QStringLiteral("lng1.ini"), RadioButton5); }),
+                   "Label2");
+    Label3 = named(new LinkLabel(uitexty[381], GroupBox2, [this] { LinkClick(QStringLiteral("lng2.ini"), RadioButton6); }),
+                   "Label3");
+
+    GroupBox1 = named(new QGroupBox(uitexty[254], this), "GroupBox1");
+    RadioButton1 = named(new QRadioButton(uitexty[255], GroupBox1), "RadioButton1");
+    RadioButton2 = named(new QRadioButton(uitexty[256], GroupBox1), "RadioButton2");
+    RadioButton10 = named(new QRadioButton(uitexty[778], GroupBox1), "RadioButton10");
+    RadioButton7 = named(new QRadioButton(user + QStringLiteral(" 1"), GroupBox1), "RadioButton7");
+    RadioButton8 = named(new QRadioButton(user + QStringLiteral(" 2"), GroupBox1), "RadioButton8");
+    Label4 = named(new LinkLabel(uitexty[381], GroupBox1, [this] { LinkClick(QStringLiteral("lngn1.ini"), RadioButton7); }),
+                   "Label4");
+    Label5 = named(new LinkLabel(uitexty[381], GroupBox1, [this] { LinkClick(QStringLiteral("lngn2.ini"), RadioButton8); }),
+                   "Label5");
+
+    const auto fill = [](QGroupBox *box, std::initializer_list<QRadioButton *> radios, QLabel *link1, QLabel *link2) {
+        auto *l = new QVBoxLayout(box);
+        int i = 0;
+        for (QRadioButton *r : radios) {
+            QLabel *link = i == 3 ? link1 : i == 4 ? link2 : nullptr;
+            if (link) {
+                auto *row = new QHBoxLayout;
+                row->addWidget(r);
+                row->addWidget(link);
+                row->addStretch(1);
+                l->addLayout(row);
+            } else {
+                l->addWidget(r);
+            }
+            ++i;
+        }
+    };
+    fill(GroupBox2, {RadioButton3, RadioButton4, RadioButton9, RadioButton5, RadioButton6}, Label2, Label3);
+    fill(GroupBox1, {RadioButton1, RadioButton2, RadioButton10, RadioButton7, RadioButton8}, Label4, Label5);
+
+    Label1 = named(new QLabel(uitexty[745], this), "Label1");
+    Label1->setWordWrap(true);
+    Button1 = named(new QPushButton(uitexty[237], this), "Button1");
+    Button2 = named(new QPushButton(uitexty[60], this), "Button2");
+    Button1->setDefault(true);
+    auto *groups = new QHBoxLayout;
+    groups->addWidget(GroupBox2);
+    groups->addWidget(GroupBox1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    auto *all = new QVBoxLayout(this);
+    all->addLayout(groups);
+    all->addWidget(Label1);
+    all->addLayout(buttons);
+
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        Button1Click();
+        accept();
+    });
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void LanguageDialog::showEvent(QShowEvent *event) {
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+    QDialog::showEvent(event);
+}
+
+void LanguageDialog::FormShow() {
+    const QString names = nastaveni(QStringLiteral("Langsv"));
+    QRadioButton *n = names == QLatin1String("2")   ? RadioButton2
+                      : names == QLatin1String("3") ? RadioButton7
+                      : names == QLatin1String("4") ? RadioButton8
+                      : names == QLatin1String("5") ? RadioButton10
+                                                    : RadioButton1;
+    n->setChecked(true);
+    const QString lang = nastaveni(QStringLiteral("Lang"));
+    QRadioButton *l = lang == QLatin1String("2")   ? RadioButton4
+                      : lang == QLatin1String("3") ? RadioButton5
+                      : lang == QLatin1String("4") ? RadioButton6
+                      : lang == QLatin1String("5") ? RadioButton9
+                                                   : RadioButton3;
+    l->setChecked(true);
+    // The Slovak list is offered only where it is installed.
+    const bool slovak = !kx::findDataFile(QStringLiteral("meniny.ini")).isEmpty();
+    RadioButton2->setEnabled(slovak);
+    if (!slovak)
+        RadioButton1->setChecked(true);
+}
+
+void LanguageDialog::LinkClick(const QString &file, QRadioButton *radio) {
+    const QString path = kx::programFile(file);
+    if (QFileInfo(path).isFile())
+        kx::openFile(path);
+    else
+        kx::MessageBoxes::error(this, uitexty[517] + QStringLiteral(" \"") + file + QStringLiteral("\" ") + uitexty[518]);
+    radio->setChecked(true);
+}
+
+void LanguageDialog::Button1Click() {
+    const QString names = RadioButton2->isChecked()    ? QStringLiteral("2")
+                          : RadioButton7->isChecked()  ? QStringLiteral("3")
+                          : RadioButton8->isChecked()  ? QStringLiteral("4")
+                          : RadioButton10->isChecked() ? QStringLiteral("5")
+                                                       : QStringLiteral("1");
+    const QString lang = RadioButton4->isChecked()   ? QStringLiteral("2")
+                         : RadioButton5->isChecked() ? QStringLiteral("3")
+                         : RadioButton6->isChecked() ? QStringLiteral("4")
+                         : RadioButton9->isChecked() ? QStringLiteral("5")
+                                                     : QStringLiteral("1");
+    zapisnastaveni(QStringLiteral("Langsv"), names);
+    zapisnastaveni(QStringLiteral("Lang"), lang);
+    if (poUlozeni)
+        poUlozeni();
+}
