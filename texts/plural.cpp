@@ -32,6 +32,8 @@ const QString &pluralSlot(long long n, int oneSlot, int fewSlot, int manySlot) {
 }
 
 const QString &yearWord(long long years) { return pluralSlot(years, 312, 313, 314); }
+const QString &minuteWord(long long minutes) { return pluralSlot(minutes, 234, 235, 236); }
+const QString &secondWord(long long seconds) { return pluralSlot(seconds, 95, 96, 97); }
 
 CountCaptions followingDaysCaptions(long long days) {
     return {pluralSlot(days, 294, kFollowingDaysFew, 293), pluralSlot(days, 295, 251, 252)};

@@ -21,6 +21,10 @@ const QString &pluralSlot(long long n, int oneSlot, int fewSlot, int manySlot);
 
 // "rok", "roky", "let" (UI texts 312 to 314) for a number of years.
 const QString &yearWord(long long years);
+// "minutu", "minuty", "minut" (UI texts 234 to 236) after "za": the alarm's countdown.
+const QString &minuteWord(long long minutes);
+// "sekunda", "sekundy", "sekund" (UI texts 95 to 97): the countdown's time in the settings.
+const QString &secondWord(long long seconds);
 
 // The two captions on either side of a day count in a window.
 struct CountCaptions {

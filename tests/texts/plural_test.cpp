@@ -40,6 +40,11 @@ TEST_F(Plurals, PolishTakesTheFewFormByTheLastDigitOutsideTwelveToFourteen) {
         EXPECT_EQ(years(c.n), QString::fromUtf8(c.text));
     for (const Count &c : {Count{1, u8"1 minuta"}, {3, u8"3 minuty"}, {13, u8"13 minut"}, {23, u8"23 minuty"}})
         EXPECT_EQ(counted(c.n, "minuta", "minuty", "minut"), QString::fromUtf8(c.text));
+    // The alarm's minutes after "za" and the countdown's seconds, from the language file.
+    for (const Count &c : {Count{1, u8"1 minutę"}, {3, u8"3 minuty"}, {13, u8"13 minut"}, {23, u8"23 minuty"}})
+        EXPECT_EQ(QString::number(c.n) + QLatin1Char(' ') + kx::minuteWord(c.n), QString::fromUtf8(c.text));
+    for (const Count &c : {Count{1, u8"1 sekunda"}, {22, u8"22 sekundy"}, {25, u8"25 sekund"}})
+        EXPECT_EQ(QString::number(c.n) + QLatin1Char(' ') + kx::secondWord(c.n), QString::fromUtf8(c.text));
     // The record counts of the lists, from the language file.
     for (const Count &c : {Count{1, u8"1 wpis"}, {2, u8"2 wpisy"}, {5, u8"5 wpisów"}, {24, u8"24 wpisy"}})
         EXPECT_EQ(QString::number(c.n) + QLatin1Char(' ') + kx::pluralSlot(c.n, 131, 132, 133),
@@ -51,10 +56,13 @@ TEST_F(Plurals, CzechAndSlovakTakeTheFewFormForTwoToFourOnly) {
     for (const Count &c : {Count{1, u8"1 rok"}, {2, u8"2 roky"}, {4, u8"4 roky"}, {5, u8"5 let"}, {22, u8"22 let"},
                            {0, u8"0 let"}})
         EXPECT_EQ(years(c.n), QString::fromUtf8(c.text));
+    EXPECT_EQ(QStringLiteral("22 ") + kx::minuteWord(22), QStringLiteral("22 minut"));
+    EXPECT_EQ(QStringLiteral("0 ") + kx::minuteWord(0), QStringLiteral("0 minut"));
     use("2");
     ASSERT_EQ(cislojazyka, 2);
     for (const Count &c : {Count{1, u8"1 rok"}, {2, u8"2 roky"}, {5, u8"5 rokov"}, {32, u8"32 rokov"}})
         EXPECT_EQ(years(c.n), QString::fromUtf8(c.text));
+    EXPECT_EQ(QStringLiteral("5 ") + kx::secondWord(5), QString::fromUtf8(u8"5 sekúnd"));
 }
 
 TEST_F(Plurals, UserTranslationsFollowTheCzechRule) {
