@@ -1,6 +1,7 @@
 #include "texts/general_settings.h"
 
 #include "texts/settings.h"
+#include "texts/plural.h"
 #include "texts/uitexty.h"
 
 namespace kx {
@@ -71,13 +72,7 @@ void storeGeneralSettings(const GeneralSettings &s) {
     zapisnastaveni(QStringLiteral("Startyearset"), s.yearsAscending ? QStringLiteral("2") : QStringLiteral("1"));
 }
 
-QString secondsWord(int seconds) {
-    if (seconds == 1)
-        return uitexty[95];
-    if (seconds >= 2 && seconds <= 4)
-        return uitexty[96];
-    return uitexty[97];
-}
+QString secondsWord(int seconds) { return secondWord(seconds); }
 
 QString stripFileQuotes(const QString &text) {
     if (text.size() <= 2)

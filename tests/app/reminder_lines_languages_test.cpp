@@ -8,6 +8,7 @@
 #include "support/testenv.h"
 #include "texts/jazyk.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -27,6 +28,8 @@ QString withSixthRecord() {
 
 class ReminderLinesInLanguages : public kx::test::Fixture {
 protected:
+    // The next test of this program starts from a fresh table, not from this language.
+    void TearDown() override { kx::resetTextsState(); }
     QStringList lines(const char *lang, const QString &data, kx::EngineMode mode) {
         zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(lang));
         zjistijazyk();

@@ -5,6 +5,7 @@
 #include "records/dates.h"
 #include "texts/jazyk.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -13,6 +14,8 @@ namespace {
 
 class DueTextsInLanguages : public kx::test::Fixture {
 protected:
+    // The next test of this program starts from a fresh table, not from this language.
+    void TearDown() override { kx::resetTextsState(); }
     void use(const char *lang) {
         zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(lang));
         zjistijazyk();

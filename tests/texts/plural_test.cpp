@@ -6,6 +6,7 @@
 #include "texts/jazyk.h"
 #include "texts/plural.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -14,6 +15,8 @@ namespace {
 
 class Plurals : public kx::test::Fixture {
 protected:
+    // The next test of this program starts from a fresh table, not from this language.
+    void TearDown() override { kx::resetTextsState(); }
     // Lang "1" Czech, "2" Slovak, "5" Polish from the shipped lng3.ini.
     void use(const char *lang) {
         zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(lang));

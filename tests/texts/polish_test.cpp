@@ -4,6 +4,7 @@
 #include "platform/folders.h"
 #include "texts/jazyk.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -12,6 +13,8 @@ namespace {
 
 class Polish : public kx::test::Fixture {
 protected:
+    // The next test of this program starts from a fresh table, not from this language.
+    void TearDown() override { kx::resetTextsState(); }
     void SetUp() override {
         zapisnastaveni(QStringLiteral("Lang"), QStringLiteral("5"));
         zjistijazyk();

@@ -6,6 +6,7 @@
 #include "platform/ini.h"
 #include "texts/jazyk.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include "support/testenv.h"
@@ -16,6 +17,8 @@ namespace {
 
 class RecordListInLanguages : public kx::test::Fixture {
 protected:
+    // The next test of this program starts from a fresh table, not from this language.
+    void TearDown() override { kx::resetTextsState(); }
     void use(const char *lang) {
         zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(lang));
         zjistijazyk();

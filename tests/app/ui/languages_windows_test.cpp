@@ -3,6 +3,7 @@
 #include "app/ui/countdown_window.h"
 #include "app/ui/current_reminders.h"
 #include "app/ui/main_window_fixture.h"
+#include "texts/state.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +14,10 @@ namespace {
 
 class WindowsInLanguages : public mwtest::MainWindowTest {
 protected:
+    void TearDown() override {
+        mwtest::MainWindowTest::TearDown();
+        kx::resetTextsState(); // the next test starts from a fresh table, not from this language
+    }
     QStringList row(QLabel *a, QLabel *b, QLabel *c) { return {a->text(), b->text(), c->text()}; }
     // Besides the fixture, Anna's 32nd birthday today.
     static QByteArray withAnna() {
