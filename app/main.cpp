@@ -7,6 +7,8 @@
 #include "platform/messageboxes.h"
 #include "platform/ui/message_box_presenter.h"
 #include "records/ui/nameday_search.h"
+#include "views/ui/all_records_list.h"
+#include "views/ui/record_search.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -35,8 +37,8 @@ int main(int argc, char **argv) {
         return 0;
 
     vytvorForm2(&w);
-    pending::vytvorForm14(w);
-    pending::vytvorForm34(w);
+    vytvorForm14(&w);
+    vytvorForm34(&w);
     w.programotevren = false;
 
     // The current reminders before the main window; ending the program from them

@@ -80,6 +80,16 @@ public:
     // (ukoncitprogram) once it has saved.
     bool konecprogramu = false;
 
+    // ---- lists (main_window_lists.cpp) ----
+    // Opens the date-sorted list (Form13), or refills it while pouzeobnovit is set.
+    void Seazenpodledataoslavy1Click();
+    // The all-records list (Form14): its lines built, then shown (or refilled while open).
+    void Zobrazitvechnajmna1Click();
+    // Refills the date-sorted list while it is open; every aktualizuj ends with it.
+    void refreshOpenLists();
+    // The list commands of the menus (called by bindCommands).
+    void bindListCommands();
+
     // ---- main timer (main_window_timer.cpp) ----
     QTimer *Timer1 = nullptr;
     int pocettiku = 0;

@@ -78,6 +78,7 @@ void MainWindow::bindCommands() {
     setCommand(OKalvorixnaPC1, [this] { OKalvorixnaPC1Click(); });
     setCommand(vodnstrnka1, [this] { vodnstrnka1Click(); });
     setCommand(Downloadprogramu1, [this] { Downloadprogramu1Click(); });
+    bindListCommands();
 
     // The large buttons do the commands of their menu items and give the focus back.
     struct Big {

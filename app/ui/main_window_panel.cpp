@@ -60,6 +60,8 @@ void MainWindow::aktualizuj() {
         showRow(r, 1);
 
     enableRecordCommands(counts.records > 0);
+    // An open date-sorted list shows the refreshed data (its lines keep their own rows).
+    refreshOpenLists();
     if (Button1)
         Button1->setFocus();
 }

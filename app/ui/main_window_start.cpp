@@ -21,6 +21,7 @@
 #include "texts/settings.h"
 #include "texts/uitexty.h"
 #include "texts/ui/window_texts.h"
+#include "views/ui/record_search.h"
 
 #include <QAction>
 #include <QApplication>
@@ -158,7 +159,7 @@ void MainWindow::FormCreate() {
 void MainWindow::FormShow() {
     // 1.-2. The texts on the first show, the today header and the edition texts.
     if (BitBtn2 && BitBtn2->text() == QLatin1String("2")) {
-        zmenjazyk(this, Form2, nullptr); // the search options window comes with its own part
+        zmenjazyk(this, Form2, Form34);
         zmennapisy();
     }
     napisuvodnisvatky();
@@ -198,7 +199,7 @@ void MainWindow::FormShow() {
     otevridata(this);
 
     // 8.-9. The search options, then the one-second timer.
-    pending::prectihledani();
+    prectihledani();
     if (Timer1)
         Timer1->start();
     oknozobrazeno = true;

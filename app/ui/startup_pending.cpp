@@ -7,9 +7,6 @@ void prvninaplnenirychlehospousteni() {}                  // quick launch, first
 void nactitoolbar(MainWindow &) {}                            // quick-launch buttons
 void nejblbudik(MainWindow &, int) {}                         // alarm clock
 void prectibudik(MainWindow &) {}                             // alarm clock
-void prectihledani() {}                                   // record search options
 bool outlookimport(MainWindow &) { return false; }            // Outlook contact import
-void vytvorForm14(MainWindow &) {}                            // all-records list
-void vytvorForm34(MainWindow &) {}                            // search options window
 
 } // namespace pending

@@ -19,13 +19,7 @@ void nactitoolbar(MainWindow &form);
 // Alarm clock: the nearest alarm (nejblbudik with 0, then prectibudik).
 void nejblbudik(MainWindow &form, int mode);
 void prectibudik(MainWindow &form);
-// Search options into Form34 (prectihledani).
-void prectihledani();
 // Outlook contacts into outlook.ini; false when there were none to read.
 bool outlookimport(MainWindow &form);
-// The long-lived windows after Form2: the all-records list Form14 and the search
-// options Form34.
-void vytvorForm14(MainWindow &form);
-void vytvorForm34(MainWindow &form);
 
 } // namespace pending

@@ -1,0 +1,115 @@
+// The main window's list commands: the date-sorted list, the all-records list and
+// its builder, the record search and its options; an open list follows every refresh.
+#include "app/ui/main_window.h"
+
+#include "platform/messageboxes.h"
+#include "records/datafile.h"
+#include "records/records.h"
+#include "records/state.h"
+#include "texts/uitexty.h"
+#include "views/record_list.h"
+#include "views/state.h"
+#include "views/ui/all_records_list.h"
+#include "views/ui/date_sorted_list.h"
+#include "views/ui/record_search.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+// The hourglass for the build; put back before a modal list or a message shows.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { release(); }
+    void release() {
+        if (on_)
+            QApplication::restoreOverrideCursor();
+        on_ = false;
+    }
+    bool on_ = true;
+};
+} // namespace
+
+void MainWindow::bindListCommands() {
+    setCommand(Seazenpodledataoslavy1, [this] { Seazenpodledataoslavy1Click(); });
+    setCommand(Zobrazitvechnajmna1, [this] { Zobrazitvechnajmna1Click(); });
+    setCommand(Vyhledvn1, [this] { ::Vyhledvn1Click(this); });
+    setCommand(N41, [] {
+        if (Form34)
+            Form34->exec();
+    });
+    // A task deleted in the editor opened from the date-sorted list refills that list.
+    auto previous = posmazaniukolu;
+    posmazaniukolu = [previous](const QString &mark) {
+        if (mark == QLatin1String("13")) {
+            if (otevrenyprehled && Form13)
+                Form13->naplnit();
+        } else if (previous) {
+            previous(mark);
+        }
+    };
+}
+
+void MainWindow::Seazenpodledataoslavy1Click() {
+    WaitCursor cursor;
+    if (!dataini)
+        otevridata(this);
+    std::unique_ptr<DateSortedList> own;
+    if (!otevrenyprehled || !Form13) {
+        own = std::make_unique<DateSortedList>(this);
+        Form13 = own.get();
+    }
+    DateSortedList *list = Form13;
+    if (!pouzeobnovit)
+        list->nactifiltr();
+    if (kx::recordCount(*dataini) > 0) {
+        list->naplnit();
+        cursor.release();
+        if (!list->isVisible())
+            list->exec();
+    } else {
+        cursor.release();
+        kx::MessageBoxes::information(this, uitexty[331]);
+    }
+    if (Button1)
+        Button1->setFocus();
+    if (own && Form13 == own.get())
+        Form13 = nullptr;
+}
+
+void MainWindow::refreshOpenLists() {
+    if (otevrenyprehled && Form13)
+        Form13->naplnit();
+}
+
+void MainWindow::Zobrazitvechnajmna1Click() {
+    WaitCursor cursor;
+    if (!dataini)
+        otevridata(this);
+    AllRecordsList *list = vytvorForm14(this);
+    if (kx::recordCount(*dataini) == 0) {
+        if (otevrenyprehled && Form13)
+            Form13->reject();
+        cursor.release();
+        kx::MessageBoxes::information(this, uitexty[331]);
+        return;
+    }
+    if (!pouzeobnovit)
+        list->nactikategorie();
+    list->nactiporadi();
+
+    kx::RecordListRequest rq;
+    rq.doc = dataini;
+    rq.sort = list->trideni();
+    rq.descending = list->sestupne();
+    rq.categories = list->kategorie();
+    rq.search = hledanytext;
+    rq.options = kx::viewsState().volbyhledani;
+    list->zobraz(kx::buildRecordList(rq), !hledanytext.isEmpty());
+    cursor.release();
+    if (!list->isVisible())
+        list->exec();
+}

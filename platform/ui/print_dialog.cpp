@@ -1,0 +1,33 @@
+#include "platform/ui/print_dialog.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace kx {
+
+namespace {
+ReportPrinter &replacement() {
+    static ReportPrinter p;
+    return p;
+}
+} // namespace
+
+void setReportPrinter(ReportPrinter printer) { replacement() = std::move(printer); }
+
+bool printReport(QWidget *parent, const FlowReport &report, const QString &jobName) {
+    if (replacement())
+        return replacement()(parent, report, jobName);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(jobName);
+    // A4 portrait with its margins first; the dialog may turn the page.
+    setReportPageLayout(printer);
+    printer.setCopyCount(1);
+    printer.setPrintRange(QPrinter::AllPages);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return paintFlowReport(report, printer) > 0;
+}
+
+} // namespace kx

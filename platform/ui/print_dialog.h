@@ -1,0 +1,27 @@
+// The print dialog of the lists: the printer, copies and orientation, then the report.
+#pragma once
+// printReport shows the standard print dialog and, once the user confirms,
+// paints the report (platform/flowreport.h) on the chosen printer with the
+// user's copies and orientation, directly, without a preview. Tests put a
+// function of their own in place of the dialog (a PDF file, or a cancel).
+//
+//   kx::printReport(this, report, uitexty[795] + " " + nazevprogramu);
+#include "platform/flowreport.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace kx {
+
+// The dialog and the printing; true when the report was printed. jobName is
+// the name of the print job (the printer queue shows it).
+bool printReport(QWidget *parent, const FlowReport &report, const QString &jobName);
+
+// Tests: called instead of the dialog and the printer. Empty: the real dialog.
+using ReportPrinter = std::function<bool(QWidget *parent, const FlowReport &report, const QString &jobName)>;
+void setReportPrinter(ReportPrinter printer);
+
+} // namespace kx

@@ -1,0 +1,34 @@
+#pragma once
+// The lists subsystem's shared state: the open-list word of the date-sorted list,
+// the refill word of the lists and calendars, the all-records list's search and
+// the search options as their boxes stand. One object, so that a test can start
+// afresh with kx::resetViewsState(); the Parts' names are references into it.
+#include "views/record_list.h"
+
+#include <QString>
+
+namespace kx {
+
+struct ViewsState {
+    // Set from the date-sorted list's show to its close.
+    int otevrenyprehled = 0;
+    // Set around a refill of an open list (or calendar) that keeps its current filter.
+    bool pouzeobnovit = false;
+    // The all-records list's search text while a search result is shown.
+    QString hledanytext;
+    // Set while the all-records list puts the stored sort into its radio buttons.
+    bool nacitaniporadi = false;
+    // The search options' boxes (Form34): read from the registry by prectihledani,
+    // changed by the boxes; what the searches use.
+    SearchOptions volbyhledani;
+};
+
+ViewsState &viewsState();
+void resetViewsState();
+
+} // namespace kx
+
+inline int &otevrenyprehled = kx::viewsState().otevrenyprehled;
+inline bool &pouzeobnovit = kx::viewsState().pouzeobnovit;
+inline QString &hledanytext = kx::viewsState().hledanytext;
+inline bool &nacitaniporadi = kx::viewsState().nacitaniporadi;

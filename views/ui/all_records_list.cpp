@@ -1,0 +1,571 @@
+#include "views/ui/all_records_list.h"
+
+#include "app/contact_links.h"
+#include "app/edition.h"
+#include "app/ui/current_reminders.h"
+#include "app/ui/main_window.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/flowreport.h"
+#include "platform/messageboxes.h"
+#include "platform/textexport.h"
+#include "platform/ui/print_dialog.h"
+#include "records/datafile.h"
+#include "records/dates.h"
+#include "records/handover.h"
+#include "records/records.h"
+#include "records/state.h"
+#include "texts/barvy.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+#include "views/state.h"
+#include "views/ui/line_list_model.h"
+#include "views/ui/record_search.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+AllRecordsList *&form14() {
+    static AllRecordsList *w = nullptr;
+    return w;
+}
+
+AllRecordsList *vytvorForm14(QWidget *parent) {
+    if (!Form14)
+        Form14 = new AllRecordsList(parent);
+    return Form14;
+}
+
+namespace {
+
+QString recordKey(int record, const char *key) {
+    return dataini ? dataini->readString(kx::recordSection(record), QString::fromLatin1(key)) : QString();
+}
+
+void linkColour(QLabel *l, const QColor &c) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+}
+
+constexpr int kCategoryColumns = 6;
+const QColor kMaroon(0x80, 0, 0);
+
+} // namespace
+
+AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Form14"));
+    setWindowTitle(uitexty[128]);
+
+    model_ = new kx::LineListModel(this);
+    ListBox1 = new QListView(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setModel(model_);
+    ListBox1->setFrameShape(QFrame::NoFrame);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QPalette pal = ListBox1->palette();
+    pal.setColor(QPalette::Base, kx::toQColor(kx::clBtnFace));
+    ListBox1->setPalette(pal);
+    ListBox1->viewport()->installEventFilter(this);
+
+    auto radio = [this](QRadioButton *&r, const char *name, int slot, QWidget *parent) {
+        r = new QRadioButton(uitexty[slot], parent);
+        r->setObjectName(QString::fromLatin1(name));
+        connect(r, &QRadioButton::clicked, this, &AllRecordsList::sortClicked);
+    };
+    GroupBox3 = new QGroupBox(uitexty[118], this);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    radio(RadioButton1, "RadioButton1", 123, GroupBox3);
+    radio(RadioButton2, "RadioButton2", 124, GroupBox3);
+    radio(RadioButton3, "RadioButton3", 125, GroupBox3);
+    auto *g3 = new QVBoxLayout(GroupBox3);
+    for (QRadioButton *r : {RadioButton1, RadioButton2, RadioButton3})
+        g3->addWidget(r);
+    GroupBox2 = new QGroupBox(uitexty[119], this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    radio(RadioButton5, "RadioButton5", 120, GroupBox2);
+    radio(RadioButton4, "RadioButton4", 121, GroupBox2);
+    auto *g2 = new QVBoxLayout(GroupBox2);
+    g2->addWidget(RadioButton5);
+    g2->addWidget(RadioButton4);
+    g2->addStretch(1);
+
+    GroupBox4 = new QGroupBox(uitexty[122], this);
+    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
+    Label1 = new QLabel(uitexty[127], GroupBox4);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Edit1 = new QLineEdit(GroupBox4);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Button1 = new QPushButton(uitexty[68], GroupBox4);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Label2 = new QLabel(uitexty[126], GroupBox4);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3 = new QLabel(uitexty[23], GroupBox4);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    for (QLabel *l : {Label2, Label3}) {
+        QFont f = l->font();
+        f.setUnderline(true);
+        l->setFont(f);
+        l->setCursor(Qt::PointingHandCursor);
+        l->setFocusPolicy(Qt::StrongFocus);
+        linkColour(l, kMaroon);
+        l->installEventFilter(this);
+    }
+    Label2->hide();
+    auto *g4 = new QGridLayout(GroupBox4);
+    g4->addWidget(Label1, 0, 0, 1, 3);
+    g4->addWidget(Edit1, 1, 0, 1, 2);
+    g4->addWidget(Button1, 1, 2);
+    g4->addWidget(Label2, 2, 0);
+    g4->addWidget(Label3, 2, 2, Qt::AlignRight);
+
+    Label4 = new QLabel(uitexty[558], this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    CheckListBox1 = new QListWidget(this);
+    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+    CheckListBox1->setFrameShape(QFrame::NoFrame);
+    CheckListBox1->setFlow(QListView::LeftToRight);
+    CheckListBox1->setWrapping(true);
+    CheckListBox1->setResizeMode(QListView::Adjust);
+    CheckListBox1->setSelectionMode(QAbstractItemView::NoSelection);
+    CheckListBox1->setFixedHeight(48);
+    CheckListBox1->setPalette(pal);
+    connect(CheckListBox1, &QListWidget::itemChanged, this, [this] {
+        if (!loading_ && !nacitaniporadi)
+            rebuild(true);
+    });
+    connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { ListBox1->setFocus(); });
+
+    auto button = [this](QPushButton *&b, const char *name, int slot) {
+        b = new QPushButton(uitexty[slot], this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+    };
+    button(Button4, "Button4", 28);
+    button(Button2, "Button2", 29);
+    button(BitBtn1, "BitBtn1", 64);
+    button(BitBtn2, "BitBtn2", 428);
+    button(Button3, "Button3", 60);
+    BitBtn1->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+    BitBtn2->setIcon(QIcon::fromTheme(QStringLiteral("document-save")));
+    Button1->setAutoDefault(false);
+    Button3->setDefault(true);
+
+    auto image = [this](QToolButton *&b, const char *name, int slot, const char *icon) {
+        b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(uitexty[slot]);
+        b->setAccessibleName(uitexty[slot]);
+        b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+        b->setText(uitexty[slot]);
+        b->setToolButtonStyle(b->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+        b->setAutoRaise(true);
+        b->setCursor(Qt::PointingHandCursor);
+        b->hide();
+    };
+    image(Image1, "Image1", 561, "call-start");
+    image(Image2, "Image2", 478, "mail-send");
+    image(Image4, "Image4", 617, "image-x-generic");
+    image(Image7, "Image7", 720, "x-office-address-book");
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto item = [this](QAction *&a, const char *name, const char *icon) {
+        a = PopupMenu1->addAction(QString());
+        a->setObjectName(QString::fromLatin1(name));
+        a->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+    };
+    item(N11, "N11", "document-edit");
+    item(N21, "N21", "edit-delete");
+    item(photo1, "photo1", "image-x-generic");
+    item(N51, "N51", "call-start");
+    item(N61, "N61", "mail-send");
+    item(N31, "N31", "document-print");
+    item(N41, "N41", "document-save");
+    PopupMenu1->setDefaultAction(N11);
+
+    auto *side = new QVBoxLayout;
+    side->addWidget(GroupBox3);
+    side->addWidget(GroupBox2);
+    side->addWidget(GroupBox4);
+    side->addStretch(1);
+    auto *top = new QHBoxLayout;
+    top->addWidget(ListBox1, 1);
+    top->addLayout(side);
+    auto *commands = new QHBoxLayout;
+    for (QWidget *w : {static_cast<QWidget *>(Image1), static_cast<QWidget *>(Image2),
+                       static_cast<QWidget *>(Image4), static_cast<QWidget *>(Image7)})
+        commands->addWidget(w);
+    commands->addStretch(1);
+    for (QPushButton *b : {Button4, Button2, BitBtn1, BitBtn2, Button3})
+        commands->addWidget(b);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(Label4);
+    layout->addWidget(CheckListBox1);
+    layout->addLayout(commands);
+    setFixedSize(800, 520);
+    CheckListBox1->setGridSize(QSize((800 - 24) / kCategoryColumns, 22));
+
+    connect(ListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { aktualizujmenu(); });
+    connect(ListBox1, &QListView::doubleClicked, this, &AllRecordsList::Button4Click);
+    connect(Edit1, &QLineEdit::textEdited, this, [this] {
+        // Enter searches while the search text is being typed.
+        Button1->setDefault(true);
+        Button3->setDefault(false);
+    });
+    connect(Edit1, &QLineEdit::returnPressed, this, &AllRecordsList::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &AllRecordsList::Button1Click);
+    connect(Button4, &QPushButton::clicked, this, &AllRecordsList::Button4Click);
+    connect(N11, &QAction::triggered, this, &AllRecordsList::Button4Click);
+    connect(Button2, &QPushButton::clicked, this, &AllRecordsList::Button2Click);
+    connect(N21, &QAction::triggered, this, &AllRecordsList::Button2Click);
+    connect(Image1, &QToolButton::clicked, this, &AllRecordsList::Image1Click);
+    connect(N51, &QAction::triggered, this, &AllRecordsList::Image1Click);
+    connect(Image2, &QToolButton::clicked, this, &AllRecordsList::Image2Click);
+    connect(N61, &QAction::triggered, this, &AllRecordsList::Image2Click);
+    connect(Image4, &QToolButton::clicked, this, &AllRecordsList::Image4Click);
+    connect(photo1, &QAction::triggered, this, &AllRecordsList::Image4Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &AllRecordsList::BitBtn1Click);
+    connect(N31, &QAction::triggered, this, &AllRecordsList::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &AllRecordsList::BitBtn2Click);
+    connect(N41, &QAction::triggered, this, &AllRecordsList::BitBtn2Click);
+    connect(Button3, &QPushButton::clicked, this, [this] { reject(); });
+    RadioButton1->setChecked(true);
+    RadioButton5->setChecked(true);
+    povoltlacitka();
+}
+
+AllRecordsList::~AllRecordsList() {
+    if (Form14 == this)
+        Form14 = nullptr;
+}
+
+void AllRecordsList::nactikategorie() {
+    if (!dataini)
+        return;
+    const QStringList items = kx::categoryItems(*dataini);
+    const kx::CategoryTicks ticks = kx::readCategoryTicks(*dataini, items);
+    loading_ = true;
+    CheckListBox1->clear();
+    for (const auto &[name, on] : ticks) {
+        auto *it = new QListWidgetItem(name, CheckListBox1);
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        it->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+    loading_ = false;
+}
+
+kx::CategoryTicks AllRecordsList::kategorie() const {
+    kx::CategoryTicks ticks;
+    for (int i = 0; i < CheckListBox1->count(); ++i) {
+        const QListWidgetItem *it = CheckListBox1->item(i);
+        ticks.emplace_back(it->text(), it->checkState() == Qt::Checked);
+    }
+    return ticks;
+}
+
+void AllRecordsList::nactiporadi() {
+    nacitaniporadi = true;
+    const kx::RecordSort sort = kx::recordSortFromSetting(nastaveni(QStringLiteral("vyp_ord")));
+    (sort == kx::RecordSort::Surname ? RadioButton1 : sort == kx::RecordSort::Nickname ? RadioButton3 : RadioButton2)
+        ->setChecked(true);
+    (kx::descendingFromSetting(nastaveni(QStringLiteral("vyp_vzses"))) ? RadioButton4 : RadioButton5)
+        ->setChecked(true);
+    nacitaniporadi = false;
+}
+
+kx::RecordSort AllRecordsList::trideni() const {
+    if (RadioButton3->isChecked())
+        return kx::RecordSort::Nickname;
+    if (RadioButton2->isChecked())
+        return kx::RecordSort::FirstName;
+    return kx::RecordSort::Surname;
+}
+
+bool AllRecordsList::sestupne() const { return RadioButton4->isChecked(); }
+
+void AllRecordsList::zobraz(const kx::RecordList &list, bool search) {
+    const int keep = ListBox1->currentIndex().row();
+    lines_ = list.lines;
+    std::vector<kx::LineListModel::Line> lines;
+    lines.reserve(lines_.size());
+    for (const kx::RecordListLine &l : lines_)
+        lines.push_back({l.text, QString(), false});
+    model_->setLines(std::move(lines));
+    setWindowTitle(kx::recordListCaption(int(lines_.size()), search));
+    if (!lines_.empty())
+        selectRow(std::clamp(keep, 0, int(lines_.size()) - 1));
+    povoltlacitka();
+    aktualizujmenu();
+}
+
+QStringList AllRecordsList::lines() const { return model_->texts(); }
+
+const kx::RecordListLine *AllRecordsList::selectedLine() const {
+    const int i = ListBox1->currentIndex().row();
+    return i >= 0 && i < int(lines_.size()) ? &lines_[size_t(i)] : nullptr;
+}
+
+int AllRecordsList::selectedRecord() const {
+    const kx::RecordListLine *l = selectedLine();
+    return l ? l->record : 0;
+}
+
+void AllRecordsList::selectRow(int row) {
+    const QModelIndex index = model_->index(row, 0);
+    ListBox1->setCurrentIndex(index);
+    ListBox1->scrollTo(index);
+}
+
+void AllRecordsList::rebuild(bool keepFilter) {
+    if (!Form1)
+        return;
+    const bool before = pouzeobnovit;
+    pouzeobnovit = keepFilter;
+    Form1->Zobrazitvechnajmna1Click();
+    pouzeobnovit = before;
+}
+
+void AllRecordsList::povoltlacitka() {
+    const bool any = !lines_.empty();
+    Button4->setEnabled(any);
+    Button2->setEnabled(any);
+    BitBtn1->setEnabled(any);
+}
+
+void AllRecordsList::aktualizujmenu() {
+    const kx::RecordListLine *line = selectedLine();
+    if (!line) {
+        ListBox1->setContextMenuPolicy(Qt::NoContextMenu);
+        for (QToolButton *b : {Image1, Image2, Image4, Image7})
+            b->hide();
+        return;
+    }
+    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    const QString quoted = QStringLiteral(" \"") + napisjmeno(line->record, 1) + QLatin1Char('"');
+    N11->setText(Button4->text() + quoted);
+    N21->setText(Button2->text() + quoted);
+    photo1->setText(Image4->toolTip());
+    N51->setText(Image1->toolTip());
+    N61->setText(Image2->toolTip());
+    N31->setText(BitBtn1->text());
+    N41->setText(BitBtn2->text());
+    const bool photo = kx::reminderWindowHooks().openPhoto != nullptr;
+    photo1->setEnabled(photo);
+    Image4->setVisible(photo);
+    const bool phone = !recordKey(line->record, "tl").isEmpty();
+    N51->setEnabled(phone);
+    Image1->setVisible(phone);
+    const bool mail = !recordKey(line->record, "em").isEmpty();
+    N61->setEnabled(mail);
+    Image2->setVisible(mail);
+    // The address book is not part of the program yet.
+    Image7->hide();
+}
+
+bool AllRecordsList::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() == Qt::RightButton) {
+            const QModelIndex index = ListBox1->indexAt(me->position().toPoint());
+            if (index.isValid())
+                selectRow(index.row());
+            aktualizujmenu();
+            if (selectedLine())
+                PopupMenu1->popup(me->globalPosition().toPoint());
+            return true;
+        }
+    }
+    if (watched == Label2 || watched == Label3) {
+        auto *label = static_cast<QLabel *>(watched);
+        if (event->type() == QEvent::Enter) {
+            linkColour(label, Qt::red);
+            linkColour(label == Label2 ? Label3 : Label2, kMaroon);
+        } else if (event->type() == QEvent::Leave) {
+            linkColour(label, kMaroon);
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            if (label == Label2)
+                Label2Click();
+            else
+                Label3Click();
+            return true;
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                label == Label2 ? Label2Click() : Label3Click();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void AllRecordsList::Button1Click() {
+    if (Edit1->text().isEmpty()) {
+        kx::MessageBoxes::error(this, uitexty[333]);
+        Edit1->setFocus();
+        Button1->setDefault(true);
+        Button3->setDefault(false);
+        return;
+    }
+    hledanytext = Edit1->text();
+    rebuild(false);
+    povoltlacitka();
+    // From the search dialog the list was shown (and closed again) by the builder: no box then.
+    if (lines_.empty() && isVisible())
+        kx::MessageBoxes::error(this, uitexty[334]);
+    Label2->setVisible(!hledanytext.isEmpty());
+}
+
+void AllRecordsList::Label2Click() {
+    hledanytext.clear();
+    rebuild(true);
+    povoltlacitka();
+    Label2->hide();
+}
+
+void AllRecordsList::Label3Click() {
+    if (Form34)
+        Form34->exec();
+}
+
+void AllRecordsList::sortClicked() {
+    if (nacitaniporadi)
+        return;
+    zapisnastaveni(QStringLiteral("vyp_ord"), kx::recordSortSetting(trideni()));
+    zapisnastaveni(QStringLiteral("vyp_vzses"), sestupne() ? QStringLiteral("2") : QStringLiteral("1"));
+    rebuild(true);
+}
+
+void AllRecordsList::Button4Click() {
+    const kx::RecordListLine *line = selectedLine();
+    if (!line)
+        return;
+    editace = 1;
+    mazani = 0;
+    ulozeno = 0;
+    MainWindow::bla(line->record - 1, this);
+    editace = 0;
+    if (ulozeno == 1) {
+        if (Form1)
+            Form1->aktualizuj();
+        rebuild(true);
+    }
+    ListBox1->setFocus();
+}
+
+void AllRecordsList::Button2Click() {
+    const kx::RecordListLine *selected = selectedLine();
+    if (!selected || !dataini)
+        return;
+    const kx::RecordListLine line = *selected;
+    // A line built before the records were renumbered deletes nothing: the list is built afresh.
+    if (kx::recordListLine(*dataini, line.record, trideni()) != line.text) {
+        rebuild(true);
+        return;
+    }
+    const QString question =
+        uitexty[486] + QLatin1Char(' ') + napisjmeno(line.record, 1) + QLatin1Char(' ') + uitexty[487];
+    if (kx::MessageBoxes::yesNo(this, question, uitexty[485]) == kx::MessageBoxes::Answer::Yes) {
+        dataini->eraseSection(kx::recordSection(line.record));
+        posun(line.record);
+        mazani = 0;
+        if (Form1)
+            Form1->aktualizuj();
+        // The ticks of this window stay as the user set them.
+        rebuild(true);
+        povoltlacitka();
+        if (dataini && kx::recordCount(*dataini) == 0)
+            reject();
+    }
+    ListBox1->setFocus();
+}
+
+void AllRecordsList::Image1Click() {
+    const int n = selectedRecord();
+    const QString tl = recordKey(n, "tl");
+    if (n == 0 || tl.isEmpty())
+        return;
+    if (kx::reminderWindowHooks().dial)
+        kx::reminderWindowHooks().dial(tl, napisjmeno(n, 0));
+    else
+        kx::openUrl(kx::telephoneUrl(tl));
+}
+
+void AllRecordsList::Image2Click() {
+    const QString em = recordKey(selectedRecord(), "em");
+    if (!em.isEmpty())
+        kx::openUrl(kx::mailUrl(em));
+}
+
+void AllRecordsList::Image4Click() {
+    const int n = selectedRecord();
+    if (n > 0 && kx::reminderWindowHooks().openPhoto)
+        kx::reminderWindowHooks().openPhoto(n);
+}
+
+void AllRecordsList::BitBtn1Click() {
+    kx::FlowReport report;
+    report.title = uitexty[468] + QStringLiteral(" - ") + uitexty[801];
+    report.lines = lines();
+    report.footer = kx::reportFooter(uitexty[794] + QLatin1Char(' '), kx::Clock::now());
+    kx::printReport(this, report, uitexty[795] + QLatin1Char(' ') + kx::editionProductName(cislojazyka));
+    ListBox1->setFocus();
+}
+
+void AllRecordsList::BitBtn2Click() {
+    const QString heading = kx::editionProductName(cislojazyka) + QStringLiteral(" - ") + windowTitle();
+    kx::exportTextFile(this, QStringLiteral("kalvorint2.txt"), kx::listExportLines(heading, lines()));
+    ListBox1->setFocus();
+}
+
+void AllRecordsList::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void AllRecordsList::FormShow() {
+    closed_ = false;
+    ListBox1->setFocus();
+    if (model_->rowCount() > 0)
+        selectRow(0);
+    Label2->setVisible(!hledanytext.isEmpty());
+    povoltlacitka();
+    aktualizujmenu();
+}
+
+void AllRecordsList::done(int r) {
+    FormClose();
+    QDialog::done(r);
+}
+
+void AllRecordsList::FormClose() {
+    if (closed_)
+        return;
+    closed_ = true;
+    Edit1->clear();
+    Button1->setDefault(false);
+    Button3->setDefault(true);
+    hledanytext.clear();
+    if (!dataini)
+        return;
+    kx::writeCategoryTicks(*dataini, kategorie());
+    ulozdata(this);
+}

@@ -1,0 +1,573 @@
+#include "views/ui/date_sorted_list.h"
+
+#include "app/edition.h"
+#include "app/state.h"
+#include "app/ui/current_reminders.h"
+#include "app/ui/main_window.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/flowreport.h"
+#include "platform/messageboxes.h"
+#include "platform/textexport.h"
+#include "platform/ui/print_dialog.h"
+#include "records/datafile.h"
+#include "records/dates.h"
+#include "records/handover.h"
+#include "records/records.h"
+#include "records/state.h"
+#include "records/tasks.h"
+#include "records/ui/task_editor.h"
+#include "texts/barvy.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+#include "views/state.h"
+#include "views/ui/line_list_model.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+DateSortedList *&form13() {
+    static DateSortedList *w = nullptr;
+    return w;
+}
+
+namespace {
+
+QString recordKey(int record, const char *key) {
+    return dataini ? dataini->readString(kx::recordSection(record), QString::fromLatin1(key)) : QString();
+}
+
+// The kind check boxes, the category list and the radio buttons re-run the list.
+constexpr int kCategoryColumns = 7;
+
+} // namespace
+
+DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Form13"));
+    setWindowTitle(uitexty[117]);
+
+    model_ = new kx::LineListModel(this);
+    ListBox1 = new QListView(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setModel(model_);
+    ListBox1->setFrameShape(QFrame::NoFrame);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListBox1->setContextMenuPolicy(Qt::NoContextMenu);
+    QPalette pal = ListBox1->palette();
+    pal.setColor(QPalette::Base, kx::toQColor(kx::clBtnFace));
+    ListBox1->setPalette(pal);
+    ListBox1->viewport()->installEventFilter(this);
+    colourDelegate_ = new kx::ReminderLineDelegate(ListBox1);
+    colourDelegate_->boldPieces = false;
+    plainDelegate_ = new QStyledItemDelegate(ListBox1);
+
+    Label1 = new QLabel(uitexty[116], this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    auto box = [this](QCheckBox *&b, const char *name, int slot) {
+        b = new QCheckBox(uitexty[slot], this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setChecked(true);
+        connect(b, &QCheckBox::clicked, this, &DateSortedList::filterClicked);
+    };
+    box(CheckBox1, "CheckBox1", 113);
+    box(CheckBox2, "CheckBox2", 112);
+    box(CheckBox3, "CheckBox3", 111);
+    box(CheckBox4, "CheckBox4", 110);
+    box(CheckBox5, "CheckBox5", 109);
+    RadioButton1 = new QRadioButton(uitexty[115], this);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton2 = new QRadioButton(uitexty[114], this);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    for (QRadioButton *r : {RadioButton1, RadioButton2})
+        connect(r, &QRadioButton::clicked, this, &DateSortedList::filterClicked);
+
+    CheckListBox1 = new QListWidget(this);
+    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+    CheckListBox1->setFrameShape(QFrame::NoFrame);
+    CheckListBox1->setFlow(QListView::LeftToRight);
+    CheckListBox1->setWrapping(true);
+    CheckListBox1->setResizeMode(QListView::Adjust);
+    CheckListBox1->setSelectionMode(QAbstractItemView::NoSelection);
+    CheckListBox1->setFixedHeight(48);
+    CheckListBox1->setPalette(pal);
+    connect(CheckListBox1, &QListWidget::itemChanged, this, [this] {
+        if (!loading_)
+            filterClicked();
+    });
+    connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { ListBox1->setFocus(); });
+
+    auto button = [this](QPushButton *&b, const char *name, int slot) {
+        b = new QPushButton(uitexty[slot], this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+    };
+    button(button1, "button1", 67);
+    button(Button4, "Button4", 28);
+    button(Button2, "Button2", 29);
+    button(BitBtn1, "BitBtn1", 64);
+    button(BitBtn2, "BitBtn2", 428);
+    button(Button3, "Button3", 60);
+    BitBtn1->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+    BitBtn2->setIcon(QIcon::fromTheme(QStringLiteral("document-save")));
+
+    auto image = [this](QToolButton *&b, const char *name, int slot, const char *icon) {
+        b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(uitexty[slot]);
+        b->setAccessibleName(uitexty[slot]);
+        b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+        b->setText(uitexty[slot]);
+        b->setToolButtonStyle(b->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+        b->setAutoRaise(true);
+        b->setCursor(Qt::PointingHandCursor);
+        b->hide();
+    };
+    image(Image1, "Image1", 561, "call-start");
+    image(Image2, "Image2", 478, "mail-send");
+    image(Image4, "Image4", 617, "image-x-generic");
+    image(Image7, "Image7", 720, "x-office-address-book");
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto item = [this](QAction *&a, const char *name, const char *icon) {
+        a = PopupMenu1->addAction(QString());
+        a->setObjectName(QString::fromLatin1(name));
+        if (icon)
+            a->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+    };
+    item(N11, "N11", "x-office-calendar");
+    item(N21, "N21", "document-edit");
+    item(N31, "N31", "edit-delete");
+    item(foto1, "foto1", "image-x-generic");
+    item(N61, "N61", "call-start");
+    item(N71, "N71", "mail-send");
+    item(N41, "N41", "document-print");
+    item(N51, "N51", "document-save");
+    PopupMenu1->setDefaultAction(N11);
+    foto1->setText(uitexty[617]);
+
+    auto *kinds = new QHBoxLayout;
+    kinds->addWidget(Label1);
+    for (QWidget *w : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
+        kinds->addWidget(w);
+    kinds->addSpacing(-6); // "úkoly (" and "cyklický jako jeden)" read as one phrase
+    kinds->addWidget(CheckBox5);
+    kinds->addStretch(1);
+    auto *colours = new QHBoxLayout;
+    colours->addWidget(RadioButton1);
+    colours->addWidget(RadioButton2);
+    colours->addStretch(1);
+    auto *commands = new QHBoxLayout;
+    for (QWidget *w : {static_cast<QWidget *>(Image1), static_cast<QWidget *>(Image2),
+                       static_cast<QWidget *>(Image4), static_cast<QWidget *>(Image7)})
+        commands->addWidget(w);
+    commands->addStretch(1);
+    for (QPushButton *b : {button1, Button4, Button2, BitBtn1, BitBtn2, Button3})
+        commands->addWidget(b);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(ListBox1, 1);
+    layout->addLayout(kinds);
+    layout->addLayout(colours);
+    layout->addWidget(CheckListBox1);
+    layout->addLayout(commands);
+    setFixedSize(780, 470);
+    CheckListBox1->setGridSize(QSize((780 - 24) / kCategoryColumns, 22));
+
+    connect(ListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { aktualizujnabidku(); });
+    connect(ListBox1, &QListView::doubleClicked, this, [this] {
+        if (button1->isEnabled())
+            Button1Click();
+    });
+    connect(button1, &QPushButton::clicked, this, &DateSortedList::Button1Click);
+    connect(N11, &QAction::triggered, this, &DateSortedList::Button1Click);
+    connect(Button4, &QPushButton::clicked, this, &DateSortedList::Button4Click);
+    connect(N21, &QAction::triggered, this, &DateSortedList::Button4Click);
+    connect(Button2, &QPushButton::clicked, this, &DateSortedList::Button2Click);
+    connect(N31, &QAction::triggered, this, &DateSortedList::Button2Click);
+    connect(Image1, &QToolButton::clicked, this, &DateSortedList::Image1Click);
+    connect(N61, &QAction::triggered, this, &DateSortedList::Image1Click);
+    connect(Image2, &QToolButton::clicked, this, &DateSortedList::Image2Click);
+    connect(N71, &QAction::triggered, this, &DateSortedList::Image2Click);
+    connect(Image4, &QToolButton::clicked, this, &DateSortedList::Image4Click);
+    connect(foto1, &QAction::triggered, this, &DateSortedList::Image4Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &DateSortedList::BitBtn1Click);
+    connect(N41, &QAction::triggered, this, &DateSortedList::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &DateSortedList::BitBtn2Click);
+    connect(N51, &QAction::triggered, this, &DateSortedList::BitBtn2Click);
+    connect(Button3, &QPushButton::clicked, this, [this] { reject(); });
+
+    // The category items of the data file, ticked until the loader says otherwise.
+    if (dataini) {
+        kx::CategoryTicks ticks;
+        for (const QString &i : kx::categoryItems(*dataini))
+            ticks.emplace_back(i, true);
+        fillCategories(ticks);
+    }
+    applyStyle(false);
+    aktualizujnabidku();
+}
+
+DateSortedList::~DateSortedList() {
+    if (!closed_)
+        otevrenyprehled = 0;
+    if (Form13 == this)
+        Form13 = nullptr;
+}
+
+void DateSortedList::fillCategories(const kx::CategoryTicks &ticks) {
+    loading_ = true;
+    CheckListBox1->clear();
+    for (const auto &[name, on] : ticks) {
+        auto *it = new QListWidgetItem(name, CheckListBox1);
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        it->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+    loading_ = false;
+}
+
+kx::DateListSettings DateSortedList::filtr() const {
+    kx::DateListSettings s;
+    s.filter.nameDays = CheckBox1->isChecked();
+    s.filter.birthdays = CheckBox2->isChecked();
+    s.filter.anniversaries = CheckBox3->isChecked();
+    s.filter.tasks = CheckBox4->isChecked();
+    s.filter.recurringOnce = CheckBox5->isChecked();
+    for (int i = 0; i < CheckListBox1->count(); ++i) {
+        const QListWidgetItem *it = CheckListBox1->item(i);
+        s.filter.categories.emplace_back(it->text(), it->checkState() == Qt::Checked);
+    }
+    s.colours = RadioButton1->isChecked();
+    return s;
+}
+
+void DateSortedList::nastavfiltr(const kx::DateListSettings &s) {
+    loading_ = true;
+    CheckBox1->setChecked(s.filter.nameDays);
+    CheckBox2->setChecked(s.filter.birthdays);
+    CheckBox3->setChecked(s.filter.anniversaries);
+    CheckBox4->setChecked(s.filter.tasks);
+    CheckBox5->setChecked(s.filter.recurringOnce);
+    (s.colours ? RadioButton1 : RadioButton2)->setChecked(true);
+    loading_ = false;
+    fillCategories(s.filter.categories);
+}
+
+void DateSortedList::nactifiltr() {
+    if (!dataini)
+        otevridata(this);
+    nastavfiltr(kx::loadDateListSettings(*dataini));
+}
+
+void DateSortedList::applyStyle(bool colours) {
+    if (colours)
+        ListBox1->setItemDelegate(colourDelegate_);
+    else
+        ListBox1->setItemDelegate(plainDelegate_);
+}
+
+void DateSortedList::naplnit() {
+    if (!Form1)
+        return;
+    const int keep = ListBox1->currentIndex().row();
+    Form1->seznamfiltr = filtr().filter;
+    // The list takes its rows with it; the main table stays what the timer and the
+    // panel read (the silent rebuild of the last refresh).
+    std::vector<kx::EventRow> mainTable = std::move(tabulkaoslav);
+    const int mainCount = pocetoslav;
+    Form1->Oslava(true, false, true);
+    rows_ = std::move(tabulkaoslav);
+    tabulkaoslav = std::move(mainTable);
+    pocetoslav = mainCount;
+
+    // The engine draws coloured lines unless the plain list is chosen.
+    const bool plain = RadioButton2->isChecked();
+    applyStyle(!plain);
+    std::vector<kx::LineListModel::Line> lines;
+    lines.reserve(rows_.size());
+    for (const kx::EventRow &row : rows_)
+        lines.push_back({kx::dateListLine(row, plain, zobrazovatkategorie), row.col[5], row.isTask()});
+    model_->setLines(std::move(lines));
+
+    const bool any = !rows_.empty();
+    button1->setEnabled(any && Form1->missedEventsCalendar != nullptr);
+    Button4->setEnabled(any);
+    Button2->setEnabled(any);
+    if (any)
+        selectRow(std::clamp(keep, 0, int(rows_.size()) - 1));
+    ListBox1->setFocus();
+    aktualizujnabidku();
+}
+
+QStringList DateSortedList::lines() const { return model_->texts(); }
+
+QStringList DateSortedList::plainLines() const { return kx::dateListLines(rows_, true, zobrazovatkategorie); }
+
+const kx::EventRow *DateSortedList::selectedRow() const {
+    const int i = ListBox1->currentIndex().row();
+    return i >= 0 && i < int(rows_.size()) ? &rows_[size_t(i)] : nullptr;
+}
+
+void DateSortedList::selectRow(int row) {
+    const QModelIndex index = model_->index(row, 0);
+    ListBox1->setCurrentIndex(index);
+    ListBox1->scrollTo(index);
+}
+
+void DateSortedList::aktualizujnabidku() {
+    const kx::EventRow *row = selectedRow();
+    const bool photo = kx::reminderWindowHooks().openPhoto != nullptr;
+    if (!row) {
+        ListBox1->setContextMenuPolicy(Qt::NoContextMenu);
+        for (QToolButton *b : {Image1, Image2, Image4, Image7})
+            b->hide();
+        return;
+    }
+    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    N11->setText(button1->text() + QStringLiteral(" (") + row->col[7] + QLatin1Char(')'));
+    N11->setEnabled(button1->isEnabled());
+    N21->setText(Button4->text());
+    N31->setText(Button2->text());
+    N61->setText(Image1->toolTip());
+    N71->setText(Image2->toolTip());
+    N41->setText(BitBtn1->text());
+    N51->setText(BitBtn2->text());
+    // The address book is not part of the program yet.
+    Image7->hide();
+    if (row->isTask()) {
+        for (QAction *a : {N61, N71, foto1})
+            a->setEnabled(false);
+        for (QToolButton *b : {Image1, Image2, Image4})
+            b->hide();
+        return;
+    }
+    const QString quoted = QStringLiteral(" \"") + row->col[0] + QLatin1Char('"');
+    N21->setText(N21->text() + quoted);
+    N31->setText(N31->text() + quoted);
+    foto1->setEnabled(photo);
+    Image4->setVisible(photo);
+    const bool mail = !recordKey(row->number, "em").isEmpty();
+    N71->setEnabled(mail);
+    Image2->setVisible(mail);
+    const bool phone = !recordKey(row->number, "tl").isEmpty();
+    N61->setEnabled(phone);
+    Image1->setVisible(phone);
+}
+
+bool DateSortedList::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() == Qt::RightButton) {
+            const QModelIndex index = ListBox1->indexAt(me->position().toPoint());
+            if (index.isValid())
+                selectRow(index.row());
+            aktualizujnabidku();
+            if (selectedRow())
+                PopupMenu1->popup(me->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DateSortedList::filterClicked() {
+    if (loading_)
+        return;
+    if (isVisible())
+        naplnit();
+    aktualizujnabidku();
+}
+
+void DateSortedList::Button1Click() {
+    const kx::EventRow *row = selectedRow();
+    if (!row || !Form1 || !Form1->missedEventsCalendar)
+        return;
+    QDate date;
+    if (!kx::parseShortDate(row->col[7], date))
+        return;
+    // The calendar opens on this day instead of its saved period.
+    pouzeobnovit = true;
+    Form1->missedEventsCalendar(date, date);
+    pouzeobnovit = false;
+    ListBox1->setFocus();
+}
+
+void DateSortedList::afterChange() {
+    // The refresh refills this list (MainWindow::refreshOpenLists).
+    if (Form1)
+        Form1->aktualizuj();
+    if (!otevrenyprehled)
+        naplnit();
+    ListBox1->setFocus();
+}
+
+void DateSortedList::Button4Click() {
+    const kx::EventRow *selected = selectedRow();
+    if (!selected || !dataini)
+        return;
+    const kx::EventRow row = *selected;
+    if (!kx::rowStillMatches(*dataini, row)) {
+        naplnit();
+        return;
+    }
+    editace = 1;
+    if (row.isTask()) {
+        cisloukolu = row.number;
+        ukolzmenen = 0;
+        {
+            TaskEditor editor(this);
+            editor.Label5->setText(QStringLiteral("13"));
+            editor.exec();
+        }
+        const bool changed = ukolzmenen == 1;
+        ukolzmenen = 0;
+        editace = 0;
+        if (!changed) {
+            ListBox1->setFocus();
+            return;
+        }
+    } else {
+        ulozeno = 0;
+        mazani = 0;
+        MainWindow::bla(row.number - 1, this);
+        editace = 0;
+        if (ulozeno != 1) {
+            ListBox1->setFocus();
+            return;
+        }
+    }
+    afterChange();
+}
+
+void DateSortedList::Button2Click() {
+    const kx::EventRow *selected = selectedRow();
+    if (!selected || !dataini)
+        return;
+    const kx::EventRow row = *selected;
+    // A line whose record or task took another number since it was listed deletes nothing.
+    if (!kx::rowStillMatches(*dataini, row)) {
+        naplnit();
+        return;
+    }
+    const int n = row.number;
+    if (row.isTask()) {
+        if (kx::MessageBoxes::yesNo(this, uitexty[489], uitexty[485]) != kx::MessageBoxes::Answer::Yes) {
+            ListBox1->setFocus();
+            return;
+        }
+        vymazukol(n);
+        aktualizujukoly(n);
+    } else {
+        const QString question = uitexty[486] + QLatin1Char(' ') + row.col[0] + QLatin1Char(' ') + uitexty[487];
+        if (kx::MessageBoxes::yesNo(this, question, uitexty[485]) != kx::MessageBoxes::Answer::Yes) {
+            ListBox1->setFocus();
+            return;
+        }
+        dataini->eraseSection(kx::recordSection(n));
+        posun(n);
+    }
+    mazani = 0;
+    afterChange();
+    // Without records the opener shows no list either.
+    if (dataini && kx::recordCount(*dataini) == 0)
+        reject();
+}
+
+void DateSortedList::Image1Click() {
+    const kx::EventRow *row = selectedRow();
+    if (!row || row->isTask())
+        return;
+    const QString tl = recordKey(row->number, "tl");
+    if (tl.isEmpty())
+        return;
+    if (kx::reminderWindowHooks().dial)
+        kx::reminderWindowHooks().dial(tl, napisjmeno(row->number, 0));
+    else
+        kx::openUrl(kx::telephoneUrl(tl));
+}
+
+void DateSortedList::Image2Click() {
+    const kx::EventRow *row = selectedRow();
+    if (!row || row->isTask())
+        return;
+    const QString em = recordKey(row->number, "em");
+    if (!em.isEmpty())
+        kx::openUrl(kx::mailUrl(em));
+}
+
+void DateSortedList::Image4Click() {
+    const kx::EventRow *row = selectedRow();
+    if (!row || row->isTask() || !kx::reminderWindowHooks().openPhoto)
+        return;
+    kx::reminderWindowHooks().openPhoto(row->number);
+}
+
+void DateSortedList::BitBtn1Click() {
+    kx::FlowReport report;
+    // This window keeps the fixed Czech words in every language.
+    report.title = uitexty[468] + QStringLiteral(" - ") + uitexty[37];
+    report.lines = plainLines();
+    report.footer = kx::reportFooter(QStringLiteral("Vytištěno "), kx::Clock::now());
+    kx::printReport(this, report, QStringLiteral("Program ") + kx::editionProductName(cislojazyka));
+    ListBox1->setFocus();
+}
+
+void DateSortedList::BitBtn2Click() {
+    const QString heading = kx::editionProductName(cislojazyka) + QStringLiteral(" - ") + windowTitle();
+    kx::exportTextFile(this, QStringLiteral("kalvorint3.txt"), kx::listExportLines(heading, plainLines()));
+    ListBox1->setFocus();
+}
+
+void DateSortedList::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void DateSortedList::FormShow() {
+    otevrenyprehled = 1;
+    closed_ = false;
+    if (model_->rowCount() > 0)
+        selectRow(0);
+    ListBox1->setFocus();
+    // The box's last word: cyklak1 (ticked unless "0").
+    const bool once = nastaveni(QStringLiteral("cyklak1")) != QLatin1String("0");
+    if (CheckBox5->isChecked() != once) {
+        CheckBox5->setChecked(once);
+        naplnit();
+    }
+    aktualizujnabidku();
+}
+
+void DateSortedList::done(int r) {
+    FormClose();
+    QDialog::done(r);
+}
+
+void DateSortedList::closeEvent(QCloseEvent *event) {
+    FormClose();
+    QDialog::closeEvent(event);
+}
+
+void DateSortedList::FormClose() {
+    if (closed_)
+        return;
+    closed_ = true;
+    otevrenyprehled = 0;
+    if (!dataini)
+        return;
+    kx::saveDateListSettings(*dataini, filtr());
+    ulozdata(this);
+}

@@ -1,0 +1,46 @@
+#include "views/ui/line_list_model.h"
+
+#include "app/ui/current_reminders.h"
+
+namespace kx {
+
+void LineListModel::setLines(std::vector<Line> lines) {
+    beginResetModel();
+    lines_ = std::move(lines);
+    endResetModel();
+}
+
+QStringList LineListModel::texts() const {
+    QStringList out;
+    out.reserve(qsizetype(lines_.size()));
+    for (const Line &l : lines_)
+        out << l.text;
+    return out;
+}
+
+int LineListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(lines_.size()); }
+
+QVariant LineListModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= int(lines_.size()))
+        return {};
+    const Line &l = lines_[size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return l.text;
+    case ReminderLineDelegate::RowKindRole:
+        return l.rowKind;
+    case ReminderLineDelegate::IsTaskRole:
+        return l.isTask;
+    case Qt::AccessibleTextRole: {
+        // A screen reader speaks what is drawn: the line without its marks.
+        if (l.rowKind.isEmpty())
+            return l.text;
+        const LinePieces p = splitReminderLine(l.text, l.isTask, l.rowKind);
+        return p.first + p.middle + p.third;
+    }
+    default:
+        return {};
+    }
+}
+
+} // namespace kx
