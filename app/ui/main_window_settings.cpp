@@ -15,6 +15,7 @@
 #include "texts/ui/lock_dialog.h"
 #include "texts/ui/window_texts.h"
 #include "texts/uitexty.h"
+#include "views/ui/record_search.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -55,7 +56,7 @@ void MainWindow::prejazykuj() {
     // range of the language's towns follows the language.
     prectimisto();
     step("zmenjazyk");
-    zmenjazyk(this, Form2, nullptr);
+    zmenjazyk(this, Form2, Form34);
     zmennapisy();
     step("zjistisvatky");
     zjistisvatky();
