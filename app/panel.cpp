@@ -8,7 +8,7 @@ namespace kx {
 
 PanelCounts panelCounts(const IniDocument &doc) {
     PanelCounts c;
-    c.records = doc.readInteger(kCountSection, kCountSection, 0);
+    c.records = recordCount(doc);
     // The death anniversary and the second other anniversary are not counted.
     static const char *const flags[] = {"ss", "nn", "jj", "pp"};
     for (int n = 1; n <= c.records; ++n)

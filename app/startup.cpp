@@ -3,7 +3,9 @@
 #include "platform/atomicfile.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
+#include "records/datafile.h"
 #include "records/dates.h"
+#include "records/records.h"
 #include "texts/autostart.h"
 #include "texts/settings.h"
 
@@ -66,6 +68,11 @@ QString slozkafotek() { return programFile(QStringLiteral("photos")); }
 
 int zalohujdata() {
     QDir().mkpath(slozkazaloh());
+    const QString data = programFile(QStringLiteral("data.ini"));
+    // A data file that is cut or cannot be read never replaces a whole copy: the
+    // rotation waits, counter included, until the file is whole again.
+    if (checkDataFile(data) != DataFileState::Whole)
+        return 0;
     const QString counter = nastaveni(QStringLiteral("backup"));
     bool ok = false;
     if (counter.isEmpty()) {
@@ -80,15 +87,27 @@ int zalohujdata() {
         zapisnastaveni(QStringLiteral("backup"), QStringLiteral("0"));
         return 0;
     }
-    const QString data = programFile(QStringLiteral("data.ini"));
     if ((n != 40 && n < 80) || !QFileInfo(data).isFile())
         return 0;
     const int copy = n < 80 ? 1 : 2;
     if (copy == 2)
         zapisnastaveni(QStringLiteral("backup"), QStringLiteral("0"));
-    // Through a temporary name, so the old copy stays whole until the new one is.
-    copyFileAtomically(data, slozkazaloh() + QStringLiteral("/backupnew%1.ini").arg(copy));
-    return copy;
+    QFile in(data);
+    if (!in.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = in.readAll();
+    IniDocument source;
+    source.parse(bytes);
+    const int records = storedRecordCount(source);
+    // Through a temporary name, read back before it replaces the old copy: the old
+    // copy stays until the new one is whole on disk.
+    const bool written = writeFileAtomicallyVerified(
+        slozkazaloh() + QStringLiteral("/backupnew%1.ini").arg(copy), bytes, [records](const QByteArray &back) {
+            IniDocument copy;
+            copy.parse(back);
+            return storedRecordCount(copy) == records;
+        });
+    return written ? copy : 0;
 }
 
 bool jecasnaprevodukolu() {

@@ -23,7 +23,8 @@ void prvnispusteni();
 void zapisdatumspusteni();
 // Counts the start in backup and copies data.ini to backup/backupnew1.ini at 40
 // and to backup/backupnew2.ini at 80 (the counter then starts again at 0).
-// Returns the copy written, 0 for none.
+// Returns the copy written, 0 for none. A data file that is cut or cannot be read
+// skips the whole rotation; a copy replaces the old one only once it reads back whole.
 int zalohujdata();
 // Lastukup repaired when it is no date (30 days back); true when 20 or more days
 // have passed, in which case Lastukup := today and the caller rolls tasks over.

@@ -3,11 +3,37 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace kx {
 
-// Writes data to a temporary file in the same folder, flushes it to disk and
-// renames it over path. On failure the old file is untouched and error says why.
-bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error = nullptr);
+// Why a file could not be read or written, in the words the user is told.
+enum class FileError { None, NotFound, NoPermission, DiskFull, Other };
+FileError fileErrorFromErrno(int error);
+
+// The file a save of path replaces: path itself, or the final target of a
+// symbolic link (also a link whose target does not exist yet), so that a link
+// into a synchronised folder stays a link and its target gets the change.
+QString saveTarget(const QString &path);
+
+// True when path exists and its permissions forbid writing it (a 0444 file). Such
+// a file is not replaced, even where the folder would allow it.
+bool isWriteProtected(const QString &path);
+
+// Writes data to a temporary file beside the save target, flushes it to disk and
+// renames it over the target. A new file gets mode 0600 (the files hold names,
+// birthdays and notes); a replaced one keeps its own mode. A write-protected file
+// is refused. On failure the old file is untouched, error says why (in English,
+// for logs) and kind what kind of failure it was.
+bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error = nullptr,
+                         FileError *kind = nullptr);
+
+// The same, but before the old file is replaced the new one is read back from
+// disk and handed to verify (its size is checked first); false from verify keeps
+// the old file.
+bool writeFileAtomicallyVerified(const QString &path, const QByteArray &data,
+                                 const std::function<bool(const QByteArray &written)> &verify,
+                                 QString *error = nullptr, FileError *kind = nullptr);
 
 // Copies src over dst the same way (backups overwrite their old copy).
 bool copyFileAtomically(const QString &src, const QString &dst, QString *error = nullptr);

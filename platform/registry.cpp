@@ -10,10 +10,70 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kx {
+
+namespace {
+
+// What identifies one state of the file on disk: a save by another copy renames a
+// new file into place, so at least the inode or the time differs.
+struct FileStamp {
+    bool exists = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    qint64 mtimeNs = 0, ctimeNs = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+FileStamp stampOf(const QString &path) {
+    FileStamp s;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return s;
+    s.exists = true;
+    s.dev = st.st_dev;
+    s.ino = st.st_ino;
+    s.size = st.st_size;
+    s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.ctimeNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return s;
+}
+
+// An exclusive lock on a file beside the settings, held for one read-change-save.
+// flock ends with the process, so a killed copy leaves no lock behind.
+class WriteLock {
+public:
+    explicit WriteLock(const QString &settingsFile) {
+        const QByteArray path = QFile::encodeName(settingsFile + QStringLiteral(".lock"));
+        fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd_ >= 0)
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~WriteLock() {
+        if (fd_ >= 0)
+            ::close(fd_); // releases the lock
+    }
+    WriteLock(const WriteLock &) = delete;
+    WriteLock &operator=(const WriteLock &) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+} // namespace
 
 struct RegistryStore::Impl {
     IniDocument doc{IniDocument::Encoding::Utf8};
+    QString path;    // the file the document was read from
+    FileStamp stamp; // its state at that read
+    bool loaded = false;
 };
 
 RegistryStore &RegistryStore::instance() {
@@ -25,25 +85,46 @@ RegistryStore::RegistryStore() : d(new Impl) { reload(); }
 
 QString RegistryStore::filePath() const { return configHome() + QLatin1String("/kalvorix/registry.ini"); }
 
-void RegistryStore::reload() {
-    d->doc.load(filePath());
-    lastSaveOk_ = true;
-    damagedCopy_.clear();
+void RegistryStore::readFile() const {
+    d->path = filePath();
+    d->stamp = stampOf(d->path);
+    d->doc.load(d->path);
+    d->loaded = true;
     if (d->doc.protectsDamagedFile()) {
         // A settings file that is not text is kept under another name and the
         // settings start afresh, so that they can be stored again.
-        const QString kept = filePath() + QStringLiteral(".damaged-") +
+        const QString kept = d->path + QStringLiteral(".damaged-") +
                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        if (QFile::rename(filePath(), kept)) {
+        if (QFile::rename(d->path, kept)) {
             damagedCopy_ = kept;
             d->doc.releaseDamagedFile();
+            d->stamp = stampOf(d->path);
         }
     }
 }
 
-void RegistryStore::save() {
-    QDir().mkpath(QFileInfo(filePath()).absolutePath());
-    lastSaveOk_ = d->doc.save(filePath());
+void RegistryStore::refresh() const {
+    if (!d->loaded || d->path != filePath() || !(stampOf(d->path) == d->stamp))
+        readFile();
+}
+
+void RegistryStore::reload() {
+    lastSaveOk_ = true;
+    damagedCopy_.clear();
+    readFile();
+}
+
+template <class F> bool RegistryStore::change(F &&f) {
+    const QString path = filePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    WriteLock lock(path);
+    // What other copies saved since the last read is kept: only this change is ours.
+    readFile();
+    if (!f())
+        return false;
+    lastSaveOk_ = d->doc.save(path);
+    d->stamp = stampOf(path);
+    return true;
 }
 
 static QString normKey(const QString &key) {
@@ -56,6 +137,7 @@ static QString normKey(const QString &key) {
 }
 
 bool RegistryStore::keyExists(const QString &key) const {
+    refresh();
     const QString k = normKey(key);
     if (d->doc.sectionExists(k))
         return true;
@@ -69,43 +151,55 @@ bool RegistryStore::keyExists(const QString &key) const {
 
 void RegistryStore::createKey(const QString &key) {
     const QString k = normKey(key);
+    refresh();
     if (d->doc.sectionExists(k))
         return;
-    // An empty section is kept by writing and removing a value.
-    d->doc.writeString(k, QStringLiteral("@"), QString());
-    d->doc.deleteKey(k, QStringLiteral("@"));
-    save();
+    change([&] {
+        if (d->doc.sectionExists(k))
+            return false;
+        // An empty section is kept by writing and removing a value.
+        d->doc.writeString(k, QStringLiteral("@"), QString());
+        d->doc.deleteKey(k, QStringLiteral("@"));
+        return true;
+    });
 }
 
 void RegistryStore::deleteKey(const QString &key) {
     const QString k = normKey(key);
     const QString prefix = k.toCaseFolded() + QLatin1Char('\\');
-    bool changed = false;
-    for (const QString &s : d->doc.sections())
-        if (s.compare(k, Qt::CaseInsensitive) == 0 || s.toCaseFolded().startsWith(prefix)) {
-            d->doc.eraseSection(s);
-            changed = true;
-        }
-    if (changed) {
-        save();
+    const bool changed = change([&] {
+        bool any = false;
+        for (const QString &s : d->doc.sections())
+            if (s.compare(k, Qt::CaseInsensitive) == 0 || s.toCaseFolded().startsWith(prefix)) {
+                d->doc.eraseSection(s);
+                any = true;
+            }
+        return any;
+    });
+    if (changed)
         mirrorAutostart();
-    }
 }
 
 bool RegistryStore::valueExists(const QString &key, const QString &name) const {
+    refresh();
     return d->doc.valueExists(normKey(key), name);
 }
 
 QString RegistryStore::readString(const QString &key, const QString &name) const {
+    refresh();
     return d->doc.readString(normKey(key), name);
 }
 
 void RegistryStore::writeString(const QString &key, const QString &name, const QString &value) {
     const QString k = normKey(key);
-    if (!d->doc.valueExists(k, name) || d->doc.readString(k, name) != value) {
-        d->doc.writeString(k, name, value);
-        save();
-    }
+    refresh();
+    if (!d->doc.valueExists(k, name) || d->doc.readString(k, name) != value)
+        change([&] {
+            if (d->doc.valueExists(k, name) && d->doc.readString(k, name) == value)
+                return false;
+            d->doc.writeString(k, name, value);
+            return true;
+        });
     // Also when unchanged: an autostart file the user removed by hand comes back
     // with the entry, as the entry itself would.
     if (k.compare(kRunKey, Qt::CaseInsensitive) == 0 && name.compare(kAutostartValue, Qt::CaseInsensitive) == 0)
@@ -114,17 +208,27 @@ void RegistryStore::writeString(const QString &key, const QString &name, const Q
 
 void RegistryStore::deleteValue(const QString &key, const QString &name) {
     const QString k = normKey(key);
+    refresh();
     if (!d->doc.valueExists(k, name))
         return;
-    d->doc.deleteKey(k, name);
-    save();
-    if (k.compare(kRunKey, Qt::CaseInsensitive) == 0 && name.compare(kAutostartValue, Qt::CaseInsensitive) == 0)
+    const bool changed = change([&] {
+        if (!d->doc.valueExists(k, name))
+            return false;
+        d->doc.deleteKey(k, name);
+        return true;
+    });
+    if (changed && k.compare(kRunKey, Qt::CaseInsensitive) == 0 &&
+        name.compare(kAutostartValue, Qt::CaseInsensitive) == 0)
         mirrorAutostart();
 }
 
-QStringList RegistryStore::valueNames(const QString &key) const { return d->doc.readSection(normKey(key)); }
+QStringList RegistryStore::valueNames(const QString &key) const {
+    refresh();
+    return d->doc.readSection(normKey(key));
+}
 
 QStringList RegistryStore::subKeys(const QString &key) const {
+    refresh();
     const QString k = normKey(key);
     const QString prefix = k.toCaseFolded() + QLatin1Char('\\');
     QStringList out;
@@ -190,6 +294,7 @@ QString quoteDesktopExecArgument(const QString &arg) {
 }
 
 void RegistryStore::mirrorAutostart() {
+    refresh();
     const QString file = autostartDesktopFile();
     if (!d->doc.valueExists(kRunKey, kAutostartValue)) {
         QFile::remove(file);

@@ -1,7 +1,10 @@
 #pragma once
 // The current user's settings store: keys as paths below HKEY_CURRENT_USER
 // ("Software\\Vrok", "Software\\Vrok\\budik1"), each holding string values. Kept in
-// $XDG_CONFIG_HOME/kalvorix/registry.ini, one section per key, saved after each change.
+// $XDG_CONFIG_HOME/kalvorix/registry.ini, one section per key. Several copies of the
+// program may use the file at once (the login copy and one opened by hand), so a read
+// sees the file as it is now and a write changes only its own value: under a lock
+// beside the file it re-reads, changes that one value or key and saves atomically.
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +16,8 @@ inline const QString kAutostartValue = QStringLiteral("Kalvorix");
 class RegistryStore {
 public:
     static RegistryStore &instance();
-    // Re-reads the file (tests change XDG_CONFIG_HOME between cases).
+    // Re-reads the file (tests change XDG_CONFIG_HOME between cases) and forgets
+    // a damaged copy put aside before.
     void reload();
     QString filePath() const;
 
@@ -28,18 +32,23 @@ public:
     QStringList subKeys(const QString &key) const; // direct children, names only
     // False when the last save failed.
     bool lastSaveOk() const { return lastSaveOk_; }
-    // Where a settings file that could not be read was put aside at the last
+    // Where a settings file that could not be read was put aside since the last
     // reload (empty when none was).
     const QString &damagedCopy() const { return damagedCopy_; }
 
 private:
     RegistryStore();
-    void save();
+    // Reads the file again when it changed on disk (size, time or inode).
+    void refresh() const;
+    void readFile() const;
+    // Runs change on the file's current content under the lock; saves when it
+    // returns true.
+    template <class F> bool change(F &&f);
     void mirrorAutostart();
     struct Impl;
     Impl *d;
     bool lastSaveOk_ = true;
-    QString damagedCopy_;
+    mutable QString damagedCopy_;
 };
 
 // A registry object with a current key, as the windows use it: open a key, read

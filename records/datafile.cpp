@@ -2,44 +2,136 @@
 
 #include "platform/folders.h"
 #include "platform/messageboxes.h"
+#include "records/records.h"
+#include "texts/uitexty.h"
 
-#include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
+#include <QSet>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+
+namespace kx {
 
 namespace {
-// The damaged file last reported, so that every refresh does not repeat the message.
-QString g_reportedDamage;
 
-QString damageMark(const QString &path) {
-    const QFileInfo info(path);
-    return info.absoluteFilePath() + QLatin1Char('|') + QString::number(info.size()) + QLatin1Char('|') +
-           QString::number(info.lastModified().toMSecsSinceEpoch());
+QSet<QString> g_told;
+DataFileState g_state = DataFileState::Whole;
+
+// A file cut by a crash or a full disk ends inside its last line.
+bool endsWithoutLineEnd(const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() == 0)
+        return false;
+    f.seek(f.size() - 1);
+    char last = 0;
+    return f.getChar(&last) && last != '\n' && last != '\r';
 }
+
+DataFileState stateOf(const IniDocument &doc, const QString &path) {
+    if (doc.protectsDamagedFile())
+        return DataFileState::Unreadable;
+    if (doc.loadResult() == IniDocument::LoadResult::Missing)
+        return DataFileState::Whole;
+    if (countsExceedSections(doc) || endsWithoutLineEnd(path))
+        return DataFileState::Cut;
+    return DataFileState::Whole;
+}
+
+// Why a file that exists could not be read.
+FileError readError(const QString &path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fileErrorFromErrno(errno);
+    ::close(fd);
+    return FileError::Other;
+}
+
 } // namespace
+
+DataFileState checkDataFile(const QString &path) {
+    IniDocument doc;
+    doc.load(path);
+    return stateOf(doc, path);
+}
+
+DataFileState dataFileState() { return g_state; }
+
+QString fileErrorText(FileError error) {
+    switch (error) {
+    case FileError::NotFound:
+        return uitexty[kTextReasonNotFound];
+    case FileError::NoPermission:
+        return uitexty[kTextReasonNoPermission];
+    case FileError::DiskFull:
+        return uitexty[kTextReasonDiskFull];
+    case FileError::None:
+    case FileError::Other:
+        break;
+    }
+    return uitexty[kTextReasonOther];
+}
+
+void tellOnce(QWidget *parent, const QString &text) {
+    if (g_told.contains(text))
+        return;
+    g_told.insert(text);
+    MessageBoxes::error(parent, text);
+}
+
+void forgetToldMessages() {
+    g_told.clear();
+    g_state = DataFileState::Whole;
+}
+
+} // namespace kx
 
 QString dataFilePath() { return kx::programFile(QStringLiteral("data.ini")); }
 
 void otevridata(QWidget *parent) {
     if (!dataini)
         dataini = new kx::IniDocument();
-    const auto result = dataini->load(dataFilePath());
-    if (dataini->protectsDamagedFile() && g_reportedDamage != damageMark(dataFilePath())) {
-        g_reportedDamage = damageMark(dataFilePath());
-        kx::MessageBoxes::error(parent, QStringLiteral("Soubor s daty %1 nelze přečíst. Soubor zůstane beze změny, "
-                                                       "změny v této relaci se do něj neuloží.")
-                                            .arg(dataFilePath()));
+    const QString path = dataFilePath();
+    dataini->load(path);
+    kx::g_state = kx::stateOf(*dataini, path);
+    if (kx::g_state == kx::DataFileState::Unreadable) {
+        const QString reason = dataini->loadResult() == kx::IniDocument::LoadResult::Damaged
+                                   ? uitexty[kTextReasonDamaged]
+                                   : kx::fileErrorText(kx::readError(path));
+        kx::tellOnce(parent, uitexty[kTextDataUnreadable].arg(path, reason));
+    } else if (kx::g_state == kx::DataFileState::Cut) {
+        kx::tellOnce(parent, uitexty[kTextDataCut].arg(path));
     }
-    (void)result;
 }
 
-bool ulozdata(QWidget *parent) {
+bool ulozdata(QWidget *parent, kx::SaveKind kind) {
     if (!dataini)
         return false;
+    const QString path = dataFilePath();
+    if (dataini->protectsDamagedFile()) {
+        // The program's own saves were already told about by the reading.
+        if (kind == kx::SaveKind::User)
+            kx::tellOnce(parent, uitexty[kTextDataNotSaved].arg(path, uitexty[kTextReasonKeptUnread]));
+        return false;
+    }
+    if (kx::g_state == kx::DataFileState::Cut) {
+        if (kind == kx::SaveKind::Background)
+            return false;
+        // The records and tasks that are there are what the user saves.
+        if (kx::recordCount(*dataini) < kx::storedRecordCount(*dataini))
+            dataini->writeInteger(kx::kCountSection, kx::kCountSection, kx::recordCount(*dataini));
+        if (kx::taskCount(*dataini) < kx::storedTaskCount(*dataini))
+            dataini->writeInteger(kx::kTaskCountSection, kx::kTaskCountSection, kx::taskCount(*dataini));
+    }
     QString error;
-    if (dataini->save(dataFilePath(), &error))
+    kx::FileError failure = kx::FileError::None;
+    if (kx::writeFileAtomically(path, dataini->serialize(), &error, &failure)) {
+        dataini->setModified(false);
+        kx::g_state = kx::DataFileState::Whole;
         return true;
-    if (!dataini->protectsDamagedFile())
-        kx::MessageBoxes::error(parent, QStringLiteral("Data se nepodařilo uložit: %1").arg(error));
+    }
+    kx::tellOnce(parent, uitexty[kTextDataNotSaved].arg(path, kx::fileErrorText(failure)));
     return false;
 }

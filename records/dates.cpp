@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 #include <array>
 
 
@@ -91,7 +92,12 @@ bool parseShortDate(const QString &text, QDate &out) {
     bool ok1 = false, ok2 = false, ok3 = false;
     const int d = parts[0].trimmed().toInt(&ok1);
     const int m = parts[1].trimmed().toInt(&ok2);
-    const int y = parts[2].trimmed().toInt(&ok3);
+    const QString yearText = parts[2].trimmed();
+    int y = yearText.toInt(&ok3);
+    // A year of one or two digits, as old and imported files have it, is read the way
+    // the platform's date conversion read it: 00-49 are 20xx, 50-99 are 19xx.
+    if (ok3 && yearText.size() <= 2 && y >= 0)
+        y += y < 50 ? 2000 : 1900;
     if (!ok1 || !ok2 || !ok3 || !isValidDate(y, m, d))
         return false;
     out = QDate(y, m, d);
@@ -102,9 +108,10 @@ bool parseShortDate(const QString &text, QDate &out) {
 
 int denroku(int year, int month, int day) {
     static constexpr int before[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    if (month < 1 || month > 12)
-        return day;
-    return before[month - 1] + day + (month > 2 && year % 4 == 0 ? 1 : 0);
+    // Computed wide and clamped, so no day, however large, overflows.
+    const qint64 n = (month < 1 || month > 12) ? qint64(day)
+                                               : qint64(before[month - 1]) + day + (month > 2 && year % 4 == 0 ? 1 : 0);
+    return int(std::clamp<qint64>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int pocetdnu(int day, int month, int year, const QDate &today) {

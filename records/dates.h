@@ -32,7 +32,8 @@ QDate nextOccurrence(const QDate &today, int month, int day);
 // Days from today to that occurrence, 0 .. 365; -1 when there is none.
 int daysToNextOccurrence(const QDate &today, int month, int day);
 
-// Short date text "d.m.YYYY" and its reading (false when the text is no date).
+// Short date text "d.m.YYYY" and its reading (false when the text is no date); a
+// one- or two-digit year reads as 2000-2049 (00-49) or 1950-1999 (50-99).
 QString shortDate(const QDate &d);
 bool parseShortDate(const QString &text, QDate &out);
 
@@ -40,7 +41,8 @@ bool parseShortDate(const QString &text, QDate &out);
 
 
 // Day of the year: the months before plus the day; February has 29 days in every
-// year divisible by 4 (no century rule). The day is not checked.
+// year divisible by 4 (no century rule). The day is not checked; a result beyond
+// the range of int is clamped to it.
 int denroku(int year, int month, int day);
 
 // Signed days from today (the clock) to the date, as the calendar counts them;

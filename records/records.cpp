@@ -3,15 +3,60 @@
 #include "records/datafile.h"
 
 #include <QList>
+#include <algorithm>
 #include <QPair>
 
 namespace kx {
 
-int recordCount(const IniDocument &doc) { return doc.readInteger(kCountSection, kCountSection, 0); }
-int taskCount(const IniDocument &doc) { return doc.readInteger(kTaskCountSection, kTaskCountSection, 0); }
+int storedRecordCount(const IniDocument &doc) { return doc.readInteger(kCountSection, kCountSection, 0); }
+int storedTaskCount(const IniDocument &doc) { return doc.readInteger(kTaskCountSection, kTaskCountSection, 0); }
+
+namespace {
+
+// The number of a section named prefix + n (n written without leading zeros), or 0.
+int sectionNumber(const QString &name, const QString &prefix) {
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + 10 ||
+        !name.startsWith(prefix, Qt::CaseInsensitive))
+        return 0;
+    const QStringView digits = QStringView(name).mid(prefix.size());
+    if (digits.front() == QLatin1Char('0'))
+        return 0;
+    for (QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    bool ok = false;
+    const int n = digits.toInt(&ok);
+    return ok ? n : 0;
+}
+
+// The highest number up to stored whose section is present.
+int boundedCount(const IniDocument &doc, int stored, const QString &prefix) {
+    if (stored <= 0)
+        return 0;
+    // The usual file: the last section is there, nothing to search.
+    if (doc.sectionExists(prefix + QString::number(stored)))
+        return stored;
+    int best = 0;
+    for (const QString &name : doc.sections()) {
+        const int n = sectionNumber(name, prefix);
+        if (n > best && n <= stored)
+            best = n;
+    }
+    return best;
+}
+
+} // namespace
+
+int recordCount(const IniDocument &doc) { return boundedCount(doc, storedRecordCount(doc), QString()); }
+int taskCount(const IniDocument &doc) { return boundedCount(doc, storedTaskCount(doc), QStringLiteral("j")); }
+
+bool countsExceedSections(const IniDocument &doc) {
+    return recordCount(doc) < storedRecordCount(doc) || taskCount(doc) < storedTaskCount(doc);
+}
 
 void deleteRecord(IniDocument &doc, int n) {
-    const int count = recordCount(doc);
+    // Callers erase section n before the call; a last record so erased still counts.
+    const int count = n >= 1 && n <= storedRecordCount(doc) ? std::max(recordCount(doc), n) : 0;
     if (n < 1 || n > count)
         return;
     doc.eraseSection(recordSection(n));

@@ -34,8 +34,18 @@ inline const QString kCategorySection = QStringLiteral("kat");
 inline QString recordSection(int n) { return QString::number(n); }
 inline QString taskSection(int n) { return QStringLiteral("j") + QString::number(n); }
 
+// The numbers of records and tasks to walk: the stored count, but never beyond the
+// last section present, so one mistyped digit (pocet=2147483647) or a cut file
+// cannot keep a loop running for minutes. Every loop over records or tasks takes
+// its end from here.
 int recordCount(const IniDocument &doc);
 int taskCount(const IniDocument &doc);
+// The counts as stored (read default 0).
+int storedRecordCount(const IniDocument &doc);
+int storedTaskCount(const IniDocument &doc);
+// True when a stored count names more records or tasks than the file holds: the
+// file was cut or damaged.
+bool countsExceedSections(const IniDocument &doc);
 
 // Deletes record n (1..count): the last record moves into n, the count drops by
 // one. Keys the program does not know move with the record. A number outside

@@ -7,6 +7,8 @@
 
 #include <QPair>
 
+#include <algorithm>
+
 namespace kx {
 
 namespace {
@@ -60,7 +62,12 @@ void rollOverTask(IniDocument &doc, int n, const QDateTime &now) {
         return;
     const int day = doc.readInteger(s, taskkey::day, 0);
     const int month = doc.readInteger(s, taskkey::month, 0);
-    const int year = doc.readInteger(s, taskkey::year, 0);
+    int year = doc.readInteger(s, taskkey::year, 0);
+    // 999 marks a task without a year (earlier versions wrote it for yearly
+    // tasks): its series starts this year, not in the year 1000, which would write
+    // a thousand occurrences at every roll-over.
+    if (year == kNoYear)
+        year = now.date().year();
     if (!isValidDate(year, month, day))
         return; // nothing to count from; the other tasks go on
     const QDate own(year, month, day);
@@ -156,7 +163,8 @@ void rollOverTasks(IniDocument &doc, int n, const QDateTime &now) {
 }
 
 void deleteTask(IniDocument &doc, int n) {
-    const int count = taskCount(doc);
+    // A last task whose section a caller erased first still counts.
+    const int count = n >= 1 && n <= storedTaskCount(doc) ? std::max(taskCount(doc), n) : 0;
     if (n < 1 || n > count)
         return;
     const QString last = taskSection(count);
@@ -296,11 +304,11 @@ int taskProblemText(TaskProblem problem) {
 
 } // namespace kx
 
-void aktualizujukoly(int n) {
+void aktualizujukoly(int n, kx::SaveKind kind) {
     if (!dataini)
         otevridata();
     kx::rollOverTasks(*dataini, n, kx::Clock::now());
-    ulozdata();
+    ulozdata(nullptr, kind);
 }
 
 void vymazukol(int n) {

@@ -2,6 +2,7 @@
 // Tasks of the data file: their keys, reading and writing one task, deleting one,
 // and the roll-over that writes the coming dates of a repeating task into its section.
 #include "platform/ini.h"
+#include "records/datafile.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -121,6 +122,6 @@ Task taskFromForm(const TaskForm &form);
 } // namespace kx
 
 // The roll-over on dataini at the clock's present moment, then the file is saved once.
-void aktualizujukoly(int n);
+void aktualizujukoly(int n, kx::SaveKind kind = kx::SaveKind::User);
 // Deletes task n of dataini and saves the file.
 void vymazukol(int n);

@@ -2,8 +2,8 @@
 // The UI text table and the language it was filled for.
 #include <QString>
 
-inline constexpr int kUiTextSlots = 840;
-// Slots 0 to 832 are filled at every load; of 833 to 839 only the later slots below.
+inline constexpr int kUiTextSlots = 850;
+// Slots 0 to 832 are filled at every load; of 833 to 849 only the later slots below.
 inline constexpr int kFilledUiTexts = 833;
 // Later slots, taken from the top of the table down: pieces that a language joins
 // in a form of its own where the first 833 texts share one.
@@ -12,6 +12,18 @@ inline constexpr int kBirthLabel = 838;         // "nar." before a birth date in
 inline constexpr int kWeddingLabel = 837;       // "svatba" before a wedding date in a record's dates
 inline constexpr int kNameDayVerbMany = 836;    // "má svátek" before the names of coming days
 inline constexpr int kFollowingDaysFew = 835;   // "Zobrazit následující" before 2 to 4 days
+// The data layer's messages: the data file unreadable or unsaved with the reason,
+// the reasons themselves, a cut data file and a settings file put aside.
+inline constexpr int kTextDataUnreadable = 840;    // %1 file, %2 reason
+inline constexpr int kTextDataNotSaved = 841;      // %1 file, %2 reason
+inline constexpr int kTextReasonNotFound = 842;
+inline constexpr int kTextReasonNoPermission = 843;
+inline constexpr int kTextReasonDiskFull = 844;
+inline constexpr int kTextReasonOther = 845;
+inline constexpr int kTextReasonDamaged = 846;
+inline constexpr int kTextReasonKeptUnread = 847; // a save refused because the file was not read at start
+inline constexpr int kTextDataCut = 848;          // %1 file
+inline constexpr int kTextSettingsPutAside = 849; // %1 the kept copy
 
 // Fills every slot with its built-in Czech text (the slots built from other slots
 // included) and empties the rest, so nothing of an earlier language remains.

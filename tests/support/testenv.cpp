@@ -6,6 +6,7 @@
 #include "platform/folders.h"
 #include "platform/messageboxes.h"
 #include "platform/registry.h"
+#include "records/datafile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +24,7 @@ TempHome::TempHome() {
     Clock::reset();
     MessageBoxes::clearResponder();
     MessageBoxes::clearLog();
+    forgetToldMessages();
     // Boxes in tests never wait for a person: Ok, No or Cancel unless a test answers.
     MessageBoxes::setResponder([](const MessageBoxes::Shown &s) {
         switch (s.kind) {
