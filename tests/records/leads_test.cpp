@@ -66,7 +66,7 @@ TEST(LeadRewrite, AMistypedHugeCountLooksOnlyAtTheSectionsThere) {
     const auto writes = kx::leadRewrite(d, kx::parseStandardLeads(QStringLiteral("676633")),
                                         kx::parseStandardLeads(QStringLiteral("696633")));
     ASSERT_EQ(writes.size(), 1u);
-    EXPECT_EQ(kx::dismissalReset(d).size(), size_t(6) * size_t(d.sections().size()));
+    EXPECT_EQ(kx::dismissalReset(d).size(), size_t(6)); // the one record there is
 }
 
 TEST(DismissalReset, EverySixDismissalsOfEveryRecordBecomeZero) {
