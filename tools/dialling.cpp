@@ -13,13 +13,13 @@ ProcessOutput &processOutput() {
     return run;
 }
 
-QString runForOutput(const QString &program, const QStringList &arguments) {
+std::optional<QString> runForOutput(const QString &program, const QStringList &arguments) {
     if (processOutput())
         return processOutput()(program, arguments);
     QProcess p;
     p.start(program, arguments, QIODevice::ReadOnly);
     if (!p.waitForStarted(2000))
-        return QString();
+        return std::nullopt;
     if (!p.waitForFinished(3000)) {
         p.kill();
         p.waitForFinished(500);
@@ -33,10 +33,10 @@ QString runForOutput(const QString &program, const QStringList &arguments) {
 } // namespace
 
 bool hasTelephoneHandler() {
-    return !runForOutput(QStringLiteral("xdg-mime"),
-                         {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/tel")})
-                .trimmed()
-                .isEmpty();
+    const std::optional<QString> handler = runForOutput(
+        QStringLiteral("xdg-mime"),
+        {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/tel")});
+    return !handler || !handler->trimmed().isEmpty();
 }
 
 void setProcessOutput(ProcessOutput run) { processOutput() = std::move(run); }

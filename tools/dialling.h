@@ -5,14 +5,17 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace kx {
 
-// True when the desktop names a handler for tel: links
-// (xdg-mime query default x-scheme-handler/tel).
+// False when the desktop names no handler for tel: links (xdg-mime query default
+// x-scheme-handler/tel prints none). A desktop without xdg-mime cannot be asked:
+// true then, and the open itself decides.
 bool hasTelephoneHandler();
-// Tests: runs program with arguments and returns its standard output instead of starting it.
-using ProcessOutput = std::function<QString(const QString &program, const QStringList &arguments)>;
+// Tests: runs program with arguments and returns its standard output (nullopt:
+// it could not be started) instead of starting it.
+using ProcessOutput = std::function<std::optional<QString>(const QString &program, const QStringList &arguments)>;
 void setProcessOutput(ProcessOutput run);
 
 // Hands number to the desktop. False when there is no handler, the number is

@@ -1,10 +1,13 @@
 #include "tools/greetings.h"
 
+#include "app/edition.h"
 #include "platform/ini.h"
 #include "records/czechcollate.h"
 #include "records/records.h"
 #include "texts/uitexty.h"
 #include "tools/urlencode.h"
+
+#include <QUrl>
 
 namespace kx {
 namespace {
@@ -310,6 +313,16 @@ void wizardBack(GreetingWizardState &st) {
 }
 
 // ---- the request ----
+
+QString greetingWebAddress() {
+    const QString web = editionWebAddress(cislojazyka);
+    if (web.isEmpty())
+        return web;
+    QString url = QUrl::fromUserInput(web).toString(QUrl::FullyEncoded);
+    while (url.endsWith(QLatin1Char('/')))
+        url.chop(1);
+    return url;
+}
 
 QByteArray greetingRequestText(const QString &memo) {
     QString text = memo;

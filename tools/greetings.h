@@ -113,6 +113,10 @@ void wizardBack(GreetingWizardState &st);
 
 // ---- the request ----
 
+// The edition's web address the requests start with (a scheme added when the
+// setting has none); empty when it is not set.
+QString greetingWebAddress();
+
 // The memo text as the request sends it: LF dropped, so a break goes as "%0D".
 QByteArray greetingRequestText(const QString &memo);
 // webAddress + "/sendblah.php?odesilatel=...&text=" without the text.

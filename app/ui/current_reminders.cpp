@@ -13,7 +13,9 @@
 #include "texts/barvy.h"
 #include "texts/settings.h"
 #include "texts/uitexty.h"
+#include "tools/dialling.h"
 #include "tools/sound.h"
+#include "tools/ui/greeting_wizard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -197,6 +199,7 @@ CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
     connect(N51, &QAction::triggered, this, &CurrentReminders::dialClick);
     connect(Image4, &QToolButton::clicked, this, &CurrentReminders::photoClick);
     connect(photo1, &QAction::triggered, this, &CurrentReminders::photoClick);
+    connect(Button3, &QPushButton::clicked, this, &CurrentReminders::greetingClick);
     connect(Button1, &QPushButton::clicked, this, &CurrentReminders::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &CurrentReminders::Button2Click);
     setAutostartPhase(false);
@@ -457,8 +460,19 @@ void CurrentReminders::dialClick() {
         return;
     if (kx::reminderWindowHooks().dial)
         kx::reminderWindowHooks().dial(tl, napisjmeno(row->number, 0));
-    else
-        kx::openUrl(kx::telephoneUrl(tl));
+    else if (!kx::dialNumber(tl))
+        kx::MessageBoxes::error(this, uitexty[559]);
+}
+
+void CurrentReminders::greetingClick() {
+    zastavzvuk();
+    const kx::EventRow *row = selectedRow();
+    if (!row || row->isTask())
+        return;
+    // Name day, birthday, wedding and the first other anniversary are occasions of
+    // the site (the same numbers); for the others the user chooses on page 3.
+    const int kind = row->eventKind;
+    kx::sendGreetingFromReminder(this, row->number, kind >= 1 && kind <= 4 ? kind : 0);
 }
 
 void CurrentReminders::photoClick() {

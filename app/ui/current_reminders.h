@@ -84,6 +84,7 @@ public:
     void mailClick();    // Image2, N41
     void dialClick();    // Image1, N51
     void photoClick();   // Image4, photo1
+    void greetingClick(); // Button3 (hidden): the greeting wizard with recipient and occasion preset
     void Button1Click(); // cancel
     void Button2Click(); // open the program
     // mode 1: dismissal key y<kind> := value; mode 2: the reminder flag := "0". Saves.

@@ -148,6 +148,18 @@ public:
     void Editovatjmno1Click();
     void Vymazatjmno1Click();
 
+    // ---- greetings, notes, photos, phone book and dialling (main_window_tools.cpp) ----
+    // The photo window of record n; a new record is count + 1, named as typed so far.
+    void openfoto(int record, const QString &name = QString());
+    // Dials through the desktop's handler of tel: links; UI text 559 when none takes it.
+    void zavolej(const QString &number, const QString &name);
+    // Sending an SMS: there is no service for it, so it does nothing.
+    void poslisms(const QString &number);
+    // The notes pad, or the open one brought to the front.
+    void poznmky1Click();
+    // The tools' menu commands and the current reminders' photo and dial hooks.
+    void bindToolCommands();
+
     // ---- main window controls, panel and header (main_window.cpp, main_window_panel.cpp, main_window_header.cpp) ----
     // Refresh after a change: re-reads data.ini, rebuilds the event table silently
     // and refreshes the main window's rows.

@@ -79,6 +79,7 @@ void MainWindow::bindCommands() {
     setCommand(vodnstrnka1, [this] { vodnstrnka1Click(); });
     setCommand(Downloadprogramu1, [this] { Downloadprogramu1Click(); });
     bindListCommands();
+    bindToolCommands();
 
     // The large buttons do the commands of their menu items and give the focus back.
     struct Big {

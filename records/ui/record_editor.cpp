@@ -14,6 +14,7 @@
 #include "records/ui/category_name_dialog.h"
 #include "texts/settings.h"
 #include "texts/uitexty.h"
+#include "tools/photos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -209,8 +210,7 @@ void RecordEditor::buildControls() {
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
 
-    // Photo and address book windows come later; their buttons are there but do nothing yet.
-    Button9->setEnabled(false);
+    // The address book window comes later; its button is there but does nothing yet.
     Image7->setEnabled(false);
 
     const QIcon mail = QIcon::fromTheme(QStringLiteral("mail-send"));
@@ -350,6 +350,7 @@ void RecordEditor::connectControls() {
     connect(Button6, &QPushButton::clicked, this, &RecordEditor::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &RecordEditor::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &RecordEditor::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &RecordEditor::Button9Click);
     connect(Image1, &QToolButton::clicked, this, [this] { posliemail(Edit4); });
     connect(Image2, &QToolButton::clicked, this, [this] { posliemail(Edit7); });
     connect(Image3, &QToolButton::clicked, this, [this] { vytoc(Edit5); });
@@ -752,11 +753,18 @@ void RecordEditor::vytoc(QLineEdit *number) {
         kx::MessageBoxes::error(this, uitexty[560]);
         return;
     }
-    // The desktop's dialler takes a tel: link.
-    QUrl url;
-    url.setScheme(QStringLiteral("tel"));
-    url.setPath(n);
-    kx::openUrl(url);
+    if (Form1)
+        Form1->zavolej(n, Edit1->text() + QLatin1Char(' ') + Edit2->text());
+}
+
+void RecordEditor::Button9Click() {
+    if (!Form1 || !dataini)
+        return;
+    // A new record's photo goes into the section it will be saved as.
+    if (editace == 1)
+        Form1->openfoto(upravovanyzaznam);
+    else
+        Form1->openfoto(kx::recordCount(*dataini) + 1, Edit1->text() + QLatin1Char(' ') + Edit2->text());
 }
 
 void RecordEditor::Button3Click() {
@@ -890,6 +898,7 @@ void RecordEditor::smazrozepsany() {
         return;
     const QString next = kx::recordSection(kx::recordCount(*dataini) + 1);
     if (dataini->sectionExists(next)) {
+        kx::removePhoto(*dataini, kx::recordCount(*dataini) + 1);
         dataini->eraseSection(next);
         ulozdata(this);
     }

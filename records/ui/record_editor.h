@@ -105,6 +105,7 @@ private:
     void hledejsvatek();
     void posliemail(QLineEdit *address);
     void vytoc(QLineEdit *number);
+    void Button9Click(); // the photo window
     void vyberkategorii(const QString &name, Qt::CaseSensitivity cs);
     void dalsizaznam();
     void smazrozepsany();

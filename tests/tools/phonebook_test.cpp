@@ -45,7 +45,7 @@ TEST_F(Dialling, TheNumberGoesToTheDesktopAsOneTelephoneUrlAndNoShellStarts) {
     QStringList started;
     setProcessOutput([&](const QString &program, const QStringList &args) {
         started << program + QLatin1Char('|') + args.join(QLatin1Char('|'));
-        return QStringLiteral("org.example.Dialer.desktop\n");
+        return std::optional<QString>(QStringLiteral("org.example.Dialer.desktop\n"));
     });
     QList<QUrl> opened;
     setUrlOpener([&](const QUrl &u) {
@@ -68,11 +68,15 @@ TEST_F(Dialling, WithoutAHandlerOrWhenTheOpenFailsNothingIsDialled) {
         opened << u;
         return false;
     });
-    setProcessOutput([](const QString &, const QStringList &) { return QString(); });
+    setProcessOutput([](const QString &, const QStringList &) { return std::optional<QString>(QString()); });
     EXPECT_FALSE(dialNumber(QStringLiteral("603000000")));
     EXPECT_TRUE(opened.isEmpty());
-    setProcessOutput([](const QString &, const QStringList &) { return QStringLiteral("x.desktop"); });
+    setProcessOutput([](const QString &, const QStringList &) { return std::optional<QString>(QStringLiteral("x.desktop")); });
     EXPECT_FALSE(dialNumber(QStringLiteral("603000000")));
     EXPECT_EQ(opened.size(), 1);
+    // Without xdg-mime the desktop cannot be asked: the open decides.
+    setProcessOutput([](const QString &, const QStringList &) { return std::optional<QString>(); });
+    EXPECT_FALSE(dialNumber(QStringLiteral("603000000")));
+    EXPECT_EQ(opened.size(), 2);
     EXPECT_FALSE(dialNumber(QStringLiteral("  ")));
 }

@@ -1,0 +1,395 @@
+// The windows of greetings, the notes pad, photos and the SMS phone book, driven as
+// a user drives them, and the main window's openers.
+#include "app/edition.h"
+#include "app/ui/current_reminders.h"
+#include "app/ui/main_window.h"
+#include "platform/clock.h"
+#include "platform/cp1250.h"
+#include "platform/desktop.h"
+#include "platform/folders.h"
+#include "platform/ini.h"
+#include "platform/messageboxes.h"
+#include "records/datafile.h"
+#include "records/handover.h"
+#include "records/ui/record_editor.h"
+#include "support/testenv.h"
+#include "texts/jazyk.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+#include "texts/ui/window_texts.h"
+#include "tools/dialling.h"
+#include "tools/notes.h"
+#include "tools/photos.h"
+#include "tools/state.h"
+#include "tools/ui/greeting_archive.h"
+#include "tools/ui/greeting_editor.h"
+#include "tools/ui/greeting_save_dialog.h"
+#include "tools/ui/greeting_wizard.h"
+#include "tools/ui/notes_pad.h"
+#include "tools/ui/phone_book.h"
+#include "tools/ui/photo_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+using kx::MessageBoxes;
+
+namespace {
+
+class ToolsWindows : public kx::test::Fixture {
+protected:
+    void SetUp() override {
+        kx::Clock::set(QDate(2026, 12, 15), QTime(9, 0));
+        zjistijazyk();
+        kx::resetToolsState();
+        zapisnastaveni(kx::webAddressSetting(1), QStringLiteral("https://www.example.cz"));
+        kx::setUrlOpener([this](const QUrl &u) {
+            opened << u;
+            return true;
+        });
+        kx::setProcessOutput([](const QString &, const QStringList &) {
+            return std::optional<QString>(QStringLiteral("dialer.desktop"));
+        });
+    }
+    void TearDown() override {
+        window.reset();
+        Form1 = nullptr;
+        kx::setProcessOutput({});
+        PhotoWindow::choosePicture() = {};
+        GreetingWizard::editRecords() = {};
+        kx::reminderWindowHooks() = {};
+        delete dataini;
+        dataini = nullptr;
+    }
+    void useData(const char *lines) {
+        QString text = QString::fromUtf8(lines);
+        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        home.writeProgramFile(QStringLiteral("data.ini"), text);
+        otevridata();
+    }
+    MainWindow &mainWindow() {
+        window = std::make_unique<MainWindow>();
+        Form1 = window.get();
+        zmenjazyk(window.get(), nullptr, nullptr);
+        return *window;
+    }
+    kx::IniDocument savedData() const {
+        kx::IniDocument doc;
+        doc.parse(home.readProgramFile(QStringLiteral("data.ini")));
+        return doc;
+    }
+    QString picture(const QString &name, QSize size) {
+        const QString path = outside.path() + QLatin1Char('/') + name;
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(Qt::darkCyan);
+        EXPECT_TRUE(img.save(path, "PNG"));
+        return path;
+    }
+    // Runs `inside` as soon as a modal window of type W is up (within a nested loop).
+    template <class W> static void whenModal(std::function<void(W &)> inside) {
+        auto *timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, inside] {
+            if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
+                timer->stop();
+                timer->deleteLater();
+                inside(*w);
+            }
+        });
+        timer->start();
+    }
+    static int questions(const QString &text) {
+        int n = 0;
+        for (const MessageBoxes::Shown &s : MessageBoxes::log())
+            n += s.text == text ? 1 : 0;
+        return n;
+    }
+
+    std::unique_ptr<MainWindow> window;
+    QList<QUrl> opened;
+    QTemporaryDir outside;
+};
+
+const char *kEva = "[pocet]\npocet=1\n"
+                   "[1]\njm=Eva\npr=Nováková\nem=eva.nova@example.cz\ndn=14\nmn=3\nrn=1980\n"
+                   "nn=1\nss=0\npp=0\njj=0\n";
+
+} // namespace
+
+TEST_F(ToolsWindows, CtrlBWithTheMenuHiddenSendsTheGreetingThroughWizardAndEditor) {
+    useData(kEva);
+    zapisnastaveni(QStringLiteral("e-mail"), QStringLiteral("jan@example.cz"));
+    MainWindow &w = mainWindow();
+    EXPECT_FALSE(w.Blahopn1->menuAction()->isVisible());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    QString page2Caption, page2Item, page3Text;
+    bool othersHidden = false;
+    whenModal<GreetingWizard>([&](GreetingWizard &wizard) {
+        page2Caption = wizard.windowTitle();
+        page2Item = wizard.ComboBox1->currentText();
+        wizard.Button2->click();
+        page3Text = wizard.RadioButton1->text();
+        othersHidden = wizard.RadioButton2->isHidden() && wizard.RadioButton3->isHidden() && wizard.RadioButton4->isHidden();
+        whenModal<GreetingEditor>([](GreetingEditor &editor) {
+            editor.Memo1->insertPlainText(QStringLiteral("Vše nejlepší!"));
+            editor.BitBtn2->click();
+            editor.Button2->click();
+        });
+        wizard.Button2->click();
+    });
+    QTest::keyClick(&w, Qt::Key_B, Qt::ControlModifier);
+
+    EXPECT_EQ(page2Caption, QStringLiteral("Zaslání blahopřání 2/4"));
+    EXPECT_EQ(page2Item, QStringLiteral("Nováková Eva (eva.nova@example.cz)"));
+    EXPECT_EQ(page3Text, QStringLiteral("Narozeniny: 14. březen (47 roků)"));
+    EXPECT_TRUE(othersHidden);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().toEncoded(),
+              QByteArray("https://www.example.cz/sendblah.php?odesilatel=jan%40example.cz"
+                         "&adresat=eva.nova%40example.cz&den=14&mesic=3&rok=1980&oslava=2&jmeno=Eva"
+                         "&prijmeni=Nov%E1kov%E1&nazev=&text=V%9Ae+nejlep%9A%ED%21"));
+    EXPECT_EQ(prilezitost, 0);
+}
+
+TEST_F(ToolsWindows, TheCurrentRemindersGreetingGoesStraightToTheEditor) {
+    useData(kEva);
+    zapisnastaveni(QStringLiteral("e-mail"), QStringLiteral("jan@example.cz"));
+    bool editorShown = false;
+    whenModal<GreetingEditor>([&](GreetingEditor &editor) {
+        editorShown = true;
+        editor.Memo1->setPlainText(QStringLiteral("Ahoj"));
+        editor.BitBtn2->click();
+        editor.Button2->click();
+    });
+    kx::sendGreetingFromReminder(nullptr, 1, 2);
+    EXPECT_TRUE(editorShown);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.first().toEncoded().endsWith("&oslava=2&jmeno=Eva&prijmeni=Nov%E1kov%E1&nazev=&text=Ahoj"));
+}
+
+TEST_F(ToolsWindows, ATwoLineTextIsSavedUnderANameAndLoadsBackInTwoLines) {
+    useData("[pocet]\npocet=0\n");
+    GreetingEditor editor;
+    editor.FormShow();
+    EXPECT_FALSE(editor.Button1->isEnabled());
+    editor.Memo1->setPlainText(QStringLiteral("Milá Jano,\nvše nejlepší"));
+    whenModal<GreetingSaveDialog>([](GreetingSaveDialog &d) {
+        d.ComboBox1->setEditText(QStringLiteral("X"));
+        d.Button2->click();
+    });
+    editor.BitBtn1->click();
+    EXPECT_EQ(questions(QStringLiteral("Text zprávy byl uložen.")), 1);
+    const QByteArray file = home.readProgramFile(QStringLiteral("data.ini"));
+    EXPECT_TRUE(file.contains("n1=X\r\n"));
+    EXPECT_TRUE(file.contains(kx::cp1250::encode(QStringLiteral("1=Milá Jano,\\nvše nejlepší\r\n"))));
+    EXPECT_EQ(editor.ComboBox1->count(), 1);
+
+    editor.Memo1->clear();
+    editor.Button1->click(); // an empty memo is replaced without a question
+    EXPECT_EQ(editor.Memo1->toPlainText(), QStringLiteral("Milá Jano,\nvše nejlepší"));
+    EXPECT_EQ(editor.Memo1->document()->blockCount(), 2);
+
+    // Without the wizard's request the short form goes, with the text's break as %0D.
+    zapisnastaveni(QStringLiteral("e-mail"), QStringLiteral("jan@example.cz"));
+    editor.BitBtn2->click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().toEncoded(), QByteArray("https://www.example.cz/sendblah.php?text=Mil%E1+Jano%2C%0Dv%9Ae+"
+                                                     "nejlep%9A%ED&odesilatel=jan%40example.cz"));
+}
+
+TEST_F(ToolsWindows, OverwritingASharedNameAsksTwiceAndANoChangesNothing) {
+    useData("[pocet]\npocet=0\n[blahoprani]\npocet=3\nn1=A\n1=x\nn2=B\n2=y\nn3=A\n3=z\n");
+    const QByteArray before = home.readProgramFile(QStringLiteral("data.ini"));
+    const QString question = uitexty[503] + QStringLiteral("A") + uitexty[504];
+    int asked = 0;
+    MessageBoxes::setResponder([&](const MessageBoxes::Shown &s) {
+        if (s.kind != MessageBoxes::Kind::YesNo)
+            return MessageBoxes::Answer::Ok;
+        return ++asked == 2 ? MessageBoxes::Answer::No : MessageBoxes::Answer::Yes;
+    });
+    EXPECT_FALSE(GreetingSaveDialog::saveStep(nullptr, QStringLiteral("A"), QStringLiteral("new")));
+    EXPECT_EQ(questions(question), 2);
+    EXPECT_EQ(home.readProgramFile(QStringLiteral("data.ini")), before);
+
+    MessageBoxes::setResponder([](const MessageBoxes::Shown &) { return MessageBoxes::Answer::Yes; });
+    GreetingEditor editor;
+    editor.FormShow();
+    editor.Memo1->setPlainText(QStringLiteral("new"));
+    editor.ComboBox1->setCurrentIndex(0); // "A": overwrite asks about both entries of that name
+    editor.Button6->click();
+    const kx::IniDocument doc = savedData();
+    EXPECT_EQ(doc.readString(QStringLiteral("blahoprani"), QStringLiteral("3")), QStringLiteral("new"));
+    EXPECT_EQ(doc.readString(QStringLiteral("blahoprani"), QStringLiteral("1")), QStringLiteral("x"));
+    EXPECT_EQ(doc.readString(QStringLiteral("blahoprani"), QStringLiteral("pocet")), QStringLiteral("3"));
+}
+
+TEST_F(ToolsWindows, TheArchiveDeletesAfterTheQuestionAndMovesTheLastIntoThePlace) {
+    useData("[pocet]\npocet=0\n[blahoprani]\npocet=3\nn1=A\n1=x\nn2=B\n2=y\nn3=C\n3=z\n");
+    MessageBoxes::setResponder([](const MessageBoxes::Shown &) { return MessageBoxes::Answer::Yes; });
+    GreetingArchive archive;
+    EXPECT_EQ(archive.ComboBox1->count(), 3);
+    archive.Button2->click();
+    EXPECT_EQ(questions(QStringLiteral("Text \"A\" byl vymazán.")), 1);
+    EXPECT_EQ(archive.ComboBox1->itemText(0), QStringLiteral("C"));
+    EXPECT_EQ(archive.ComboBox1->count(), 2);
+    EXPECT_EQ(savedData().readString(QStringLiteral("blahoprani"), QStringLiteral("1")), QStringLiteral("z"));
+}
+
+TEST_F(ToolsWindows, APhotoNameOutsidePhotosShowsTheCrossAndLoadingLeavesThatFileAlone) {
+    useData("[pocet]\npocet=5\n[1]\njm=A\n[2]\njm=B\n[3]\njm=C\n[4]\njm=D\n[5]\njm=Eva\npr=Malá\nft=../data.ini\nzv=4\n");
+    PhotoWindow w;
+    w.openRecord(5, QStringLiteral("Eva Malá"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Fotka \"Eva Malá\""));
+    EXPECT_FALSE(w.photoShown());
+    EXPECT_FALSE(w.BitBtn1->isEnabled());
+    EXPECT_FALSE(w.Button1->isEnabled());
+    const QString b = picture(QStringLiteral("b.jpg"), QSize(40, 30));
+    PhotoWindow::choosePicture() = [b](QWidget *, const QString &) { return b; };
+    w.BitBtn2->click();
+    EXPECT_TRUE(MessageBoxes::log().isEmpty()); // no photo was shown: no question
+    EXPECT_TRUE(QFile::exists(kx::programFile(QStringLiteral("data.ini"))));
+    EXPECT_EQ(savedData().readString(QStringLiteral("5"), QStringLiteral("ft")), QStringLiteral("b.jpg"));
+    EXPECT_TRUE(w.photoShown());
+    EXPECT_TRUE(w.BitBtn1->isEnabled());
+    EXPECT_EQ(w.Image1->size(), QSize(40, 30));
+    EXPECT_EQ(savedData().readString(QStringLiteral("5"), QStringLiteral("zv")), QStringLiteral("4"));
+}
+
+TEST_F(ToolsWindows, ShrinkStepsShowTheSizesAndTheZodiacKeyStays) {
+    useData("[pocet]\npocet=2\n[1]\njm=A\nft=a.png\nfz=2\nzv=3\n[2]\njm=B\nft=c.png\nfz=1\nzv=5\n");
+    QDir().mkpath(kx::photosFolder());
+    QFile::copy(picture(QStringLiteral("a.png"), QSize(300, 240)), kx::photosFolder() + QStringLiteral("/a.png"));
+    QFile::copy(picture(QStringLiteral("c.png"), QSize(15, 9)), kx::photosFolder() + QStringLiteral("/c.png"));
+    {
+        PhotoWindow w;
+        w.openRecord(1, QStringLiteral("A"));
+        EXPECT_EQ(w.Image1->size(), QSize(208, 167));
+        EXPECT_TRUE(w.Button1->isEnabled());
+        w.Button3->click();
+        EXPECT_EQ(savedData().readString(QStringLiteral("1"), QStringLiteral("fz")), QStringLiteral("3"));
+        w.Button1->click();
+        w.Button1->click();
+        w.Button1->click();
+        EXPECT_EQ(w.Image1->size(), QSize(300, 240));
+        w.Button1->click(); // at natural size it only disables itself
+        EXPECT_FALSE(w.Button1->isEnabled());
+        EXPECT_EQ(w.zmenseni, 0);
+        MessageBoxes::setResponder([](const MessageBoxes::Shown &) { return MessageBoxes::Answer::Yes; });
+        w.BitBtn1->click();
+        EXPECT_FALSE(w.photoShown());
+        EXPECT_FALSE(QFile::exists(kx::photosFolder() + QStringLiteral("/a.png")));
+    }
+    PhotoWindow w;
+    w.openRecord(2, QStringLiteral("B"));
+    EXPECT_EQ(w.Image1->size(), QSize(12, 8));
+    const kx::IniDocument doc = savedData();
+    EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("zv")), QStringLiteral("3"));
+    EXPECT_EQ(doc.readString(QStringLiteral("2"), QStringLiteral("zv")), QStringLiteral("5"));
+    EXPECT_TRUE(doc.readString(QStringLiteral("1"), QStringLiteral("ft")).isEmpty());
+}
+
+TEST_F(ToolsWindows, TheRecordEditorOpensThePhotoOfItsRecordAndDialsThroughTheOneRoutine) {
+    useData("[pocet]\npocet=1\n[1]\njm=Jan\npr=Novák\ntl=1; touch x\n");
+    mainWindow();
+    QStringList titles;
+    whenModal<PhotoWindow>([&](PhotoWindow &p) {
+        titles << p.windowTitle() + QLatin1Char('|') + p.Label1->text();
+        p.Button2->click();
+    });
+    editace = 1;
+    upravovanyzaznam = 1;
+    {
+        RecordEditor editor;
+        editor.nactizaznam(1);
+        editor.show();
+        EXPECT_TRUE(editor.Button9->isEnabled());
+        editor.Button9->click();
+        editor.Image3->click();
+    }
+    editace = 0;
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Fotka \"Jan Novák\"|1")});
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().toEncoded(), QByteArray("tel:1%3B%20touch%20x"));
+
+    // A desktop without a handler for tel: links: the message, nothing opened.
+    kx::setProcessOutput([](const QString &, const QStringList &) { return std::optional<QString>(QString()); });
+    ASSERT_TRUE(kx::reminderWindowHooks().dial);
+    kx::reminderWindowHooks().dial(QStringLiteral("603000000"), QStringLiteral("Jan Novák"));
+    EXPECT_EQ(questions(uitexty[559]), 1);
+    EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(ToolsWindows, TheNotesPadShowsTheDefaultLinesSavesThemAndAsksAfterAMousePaste) {
+    useData("[pocet]\npocet=0\n");
+    MainWindow &w = mainWindow();
+    ASSERT_TRUE(w.poznmky1->isEnabled());
+    w.poznmky1->trigger();
+    NotesPad *pad = NotesPad::current();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->Memo1->toPlainText(), kx::defaultNotesText());
+    EXPECT_EQ(pad->size(), QSize(kx::kNotesDefaultWidth, kx::kNotesDefaultHeight));
+    EXPECT_EQ(pad->windowTitle(), QStringLiteral("Poznámky"));
+    EXPECT_EQ(pad->Button1->text(), QStringLiteral("Uložit změny a zavřít"));
+    w.BitBtn6->click(); // a second opening brings the same pad to the front
+    EXPECT_EQ(NotesPad::current(), pad);
+    pad->Button1->click();
+    EXPECT_FALSE(otevrenepoznamky);
+    EXPECT_EQ(home.readProgramFile(QStringLiteral("notes.txt")),
+              kx::cp1250::encode(QStringLiteral("Zde si můžete vpisovat různé poznámky.\r\n"
+                                                "Pozici i velikost okna si můžete přizpůsobit podle Vašich potřeb.\r\n")));
+
+    pad = NotesPad::open(nullptr);
+    EXPECT_FALSE(zmenenepoznamky);
+    pad->Memo1->insertPlainText(QStringLiteral("vloženo myší ")); // a paste without a key
+    EXPECT_TRUE(zmenenepoznamky);
+    pad->close();
+    EXPECT_EQ(questions(uitexty[622]), 1); // answered Cancel: the pad stays
+    EXPECT_TRUE(pad->isVisible());
+    pad->Button2->click(); // without saving: the old file stays
+    EXPECT_TRUE(home.readProgramFile(QStringLiteral("notes.txt")).startsWith("Zde si"));
+    EXPECT_EQ(kx::readNotesFrame().width, pad->width());
+}
+
+TEST_F(ToolsWindows, ThePhoneBookListsMobileNumbersAndRefusesAnEmptyOne) {
+    useData("[pocet]\npocet=3\n[1]\njm=Jan\npr=Novák\nmo=777111222\n[2]\njm=Eva\npr=Adamová\nmo=\n"
+            "[3]\njm=Jan\npr=Novák\nmo=603000000\n");
+    MainWindow &w = mainWindow();
+    QStringList names;
+    QStringList numbers;
+    bool errorOnEmpty = false;
+    whenModal<PhoneBookWindow>([&](PhoneBookWindow &book) {
+        for (int i = 0; i < book.ListBox1->count(); ++i)
+            names << book.ListBox1->item(i)->text();
+        for (int i = 0; i < 2; ++i) {
+            book.ListBox1->setCurrentRow(i);
+            numbers << book.Edit1->text();
+        }
+        book.Edit1->clear();
+        book.Button2->click();
+        errorOnEmpty = questions(uitexty[560]) == 1;
+        book.Button1->click();
+    });
+    w.SMS1->trigger();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Novák Jan"), QStringLiteral("Novák Jan")}));
+    EXPECT_EQ(numbers, (QStringList{QStringLiteral("777111222"), QStringLiteral("777111222")}));
+    EXPECT_TRUE(errorOnEmpty);
+    EXPECT_FALSE(w.SMS1->isVisible());
+}
