@@ -5,6 +5,7 @@
 
 #include "platform/folders.h"
 #include "platform/messageboxes.h"
+#include "platform/singleinstance.h"
 #include "platform/ui/message_box_presenter.h"
 #include "records/ui/nameday_search.h"
 #include "views/ui/all_records_list.h"
@@ -27,7 +28,15 @@ int main(int argc, char **argv) {
         font = QFontDatabase::addApplicationFont(fontFile);
 
     const QStringList args = QCoreApplication::arguments();
+    // One copy per user and data folder: a second start hands its wish to the first
+    // and ends before it reads or writes any file.
+    kx::SingleInstance single;
+    const bool quiet = args.value(1) == QLatin1String("s") || args.value(1) == QLatin1String("u");
+    if (!single.claim(quiet ? kx::SingleInstance::kNoRequest : kx::SingleInstance::kShowRequest))
+        return 0;
+
     MainWindow w;
+    QObject::connect(&single, &kx::SingleInstance::requested, &w, &MainWindow::ukazNaZadost);
     Form1 = &w;
     w.pismobnhrdmob = font;
     w.startArgument1 = args.value(1);

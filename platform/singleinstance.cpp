@@ -1,7 +1,5 @@
 #include "platform/singleinstance.h"
 
-#include "platform/folders.h"
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -65,7 +63,11 @@ QString SingleInstance::socketPath() {
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty())
         runtime = QDir::tempPath();
-    const QByteArray folder = QFile::encodeName(QFileInfo(programFolder()).absoluteFilePath());
+    // The program folder's name, without creating it: a second copy touches no file.
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (data.isEmpty() || !QDir::isAbsolutePath(data))
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    const QByteArray folder = QFile::encodeName(QDir::cleanPath(data + QStringLiteral("/kalvorix")));
     const QByteArray hash = QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16);
     return runtime + QStringLiteral("/kalvorix-") + QString::fromLatin1(hash) + QStringLiteral(".socket");
 }

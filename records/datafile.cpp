@@ -110,10 +110,14 @@ bool ulozdata(QWidget *parent, kx::SaveKind kind) {
     if (!dataini)
         return false;
     const QString path = dataFilePath();
+    // The program's own save of an unchanged document has nothing to write.
+    if (kind == kx::SaveKind::Background && !dataini->isModified())
+        return true;
     if (dataini->protectsDamagedFile()) {
-        // The program's own saves were already told about by the reading.
+        // The program's own saves were already told about by the reading; the
+        // user's save is told every time, so a refused save never looks done.
         if (kind == kx::SaveKind::User)
-            kx::tellOnce(parent, uitexty[kTextDataNotSaved].arg(path, uitexty[kTextReasonKeptUnread]));
+            kx::MessageBoxes::error(parent, uitexty[kTextDataNotSaved].arg(path, uitexty[kTextReasonKeptUnread]));
         return false;
     }
     if (kx::g_state == kx::DataFileState::Cut) {
@@ -132,6 +136,10 @@ bool ulozdata(QWidget *parent, kx::SaveKind kind) {
         kx::g_state = kx::DataFileState::Whole;
         return true;
     }
-    kx::tellOnce(parent, uitexty[kTextDataNotSaved].arg(path, kx::fileErrorText(failure)));
+    const QString text = uitexty[kTextDataNotSaved].arg(path, kx::fileErrorText(failure));
+    if (kind == kx::SaveKind::User)
+        kx::MessageBoxes::error(parent, text);
+    else
+        kx::tellOnce(parent, text);
     return false;
 }

@@ -42,8 +42,10 @@ QString dataFilePath();
 // (Re)reads data.ini into dataini. A file that exists but cannot be read is kept
 // untouched: the user is told once and saves leave it alone. A cut file is told once.
 void otevridata(QWidget *parent = nullptr);
-// Writes dataini back whole and atomically. A failure is told in the UI language,
-// once per run, with its reason. A user's save of a cut file also sets the counts
-// to the records and tasks present, so the file is whole again.
+// Writes dataini back whole and atomically; false when nothing was saved. A failure
+// is told in the UI language with its reason: at every save of the user, once per
+// run for the program's own saves (which write nothing when nothing changed). A
+// user's save of a cut file also sets the counts to the records and tasks present,
+// so the file is whole again.
 bool ulozdata(QWidget *parent = nullptr, kx::SaveKind kind = kx::SaveKind::User);
 #include "records/state.h"

@@ -48,6 +48,8 @@ public:
     bool ukoncuje = false; // ukoncitprogram ran
     // The mouse over the date line turns the two link labels back to black.
     void Label16MouseMove();
+    // A second start of the program asked this copy to come forward (main_window_single.cpp).
+    void ukazNaZadost(const QString &request);
     QString verzeprogramu;
     int pismobnhrdmob = -1; // the display font loaded by the main block
     bool programotevren = false;

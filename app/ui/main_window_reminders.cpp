@@ -73,7 +73,7 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
             if (zamceno && kx::reminderWindowHooks().lockDialog)
                 kx::reminderWindowHooks().lockDialog();
             // Dismissals written for this display reach the file even if the program ends from it.
-            ulozdata(this);
+            ulozdata(this, kx::SaveKind::Background);
             w->exec();
             if (Form4 == w)
                 w->setWindowFlag(Qt::WindowStaysOnTopHint, false);
@@ -98,14 +98,14 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
             hide();
             setWindowFlag(Qt::WindowStaysOnTopHint, true);
             countdown.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-            ulozdata(this);
+            ulozdata(this, kx::SaveKind::Background);
             countdown.exec();
             setWindowFlag(Qt::WindowStaysOnTopHint, false);
             Form8 = nullptr;
         }
     }
 
-    ulozdata(this);
+    ulozdata(this, kx::SaveKind::Background);
     // The autostart windows asked to end the program: only now, with everything saved.
     if (konecprogramu)
         ukoncitprogram();

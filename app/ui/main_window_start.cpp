@@ -71,7 +71,7 @@ private:
 
 void savePendingData(QWidget *parent) {
     if (dataini && dataini->isModified() && !dataini->protectsDamagedFile())
-        ulozdata(parent);
+        ulozdata(parent, kx::SaveKind::Background);
 }
 
 // A rename that replaces an existing target, as the file moves of the Outlook import need.
@@ -116,6 +116,9 @@ void MainWindow::FormCreate() {
     // 9.-14. Texts, the first start, the settings' defaults, sun and moon, the caption.
     zjistijazyk();
     kx::MessageBoxes::setQuestionTitle(uitexty[485]);
+    // Settings that could not be read were put aside and start afresh: say where they are.
+    if (const QString kept = kx::RegistryStore::instance().damagedCopy(); !kept.isEmpty())
+        kx::tellOnce(this, uitexty[kTextSettingsPutAside].arg(kept));
     prvnispusteni();
     zapisvychozinastaveni();
     pending::nastav_slunce_mesic(*this, kx::Clock::now());
@@ -136,7 +139,7 @@ void MainWindow::FormCreate() {
     napisuvodnisvatky();
     prectibarvy();
     if (jecasnaprevodukolu())
-        aktualizujukoly(0);
+        aktualizujukoly(0, kx::SaveKind::Background);
 
     // 22.-23. Quick launch, the nearest alarm, the main window's rows, the dictionary.
     if (!kx::RegistryStore::instance().keyExists(QStringLiteral("Software\\Vrok\\rs38")))

@@ -862,17 +862,23 @@ void RecordEditor::Button1Click() {
     if (editace != 1 && kx::findDuplicate(*dataini, f) > 0 &&
         kx::MessageBoxes::okCancel(this, uitexty[341]) != kx::MessageBoxes::Answer::Ok)
         return;
+    // A save that fails leaves the document as it was and the window open with the
+    // typed record, so nothing looks saved that is not, and Save can be tried again.
+    const kx::IniDocument before = *dataini;
     const int n = editace == 1 ? upravovanyzaznam : kx::recordCount(*dataini) + 1;
     kx::writeRecordForm(*dataini, n, f);
+    if (editace != 1)
+        dataini->writeString(kx::kCountSection, kx::kCountSection, QString::number(n));
+    if (!ulozdata(this)) {
+        *dataini = before;
+        return;
+    }
     if (editace == 1) {
-        ulozdata(this);
         if (Form1)
             Form1->aktualizuj();
         accept();
         return;
     }
-    dataini->writeString(kx::kCountSection, kx::kCountSection, QString::number(n));
-    ulozdata(this);
     if (Form1)
         Form1->aktualizuj();
     if (kx::MessageBoxes::yesNo(this, uitexty[423], uitexty[485]) == kx::MessageBoxes::Answer::Yes)

@@ -1,0 +1,23 @@
+// The running copy answers a second start: a normal start brings this copy forward,
+// an autostart or a minimised start asks nothing.
+#include "app/ui/main_window.h"
+
+#include "platform/singleinstance.h"
+
+#include <QApplication>
+
+void MainWindow::ukazNaZadost(const QString &request) {
+    if (request != kx::SingleInstance::kShowRequest || ukoncuje)
+        return;
+    // A window the user must answer first (the reminders of the autostart, a dialog)
+    // is what comes forward; the main window follows once it is closed.
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+        return;
+    }
+    if (isMinimized() || !isVisible())
+        showNormal();
+    raise();
+    activateWindow();
+}
