@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace {
 constexpr int kButtonWidth = 110, kButtonHeight = 25;
@@ -178,10 +179,11 @@ void PhotoWindow::Button1Click() {
 void PhotoWindow::Button3Click() { predelejpodlezmenseni(zmenseni + 1); }
 
 void PhotoWindow::BitBtn2Click() {
-    const QString chosen = choosePicture()
-                               ? choosePicture()(this, dialogFile_)
-                               : QFileDialog::getOpenFileName(this, uitexty[618], dialogFile_, pictureFilter(), nullptr,
-                                                              QFileDialog::DontUseNativeDialog);
+    // Without a photo the dialog starts among the user's pictures.
+    const QString start =
+        dialogFile_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : dialogFile_;
+    const QString chosen = choosePicture() ? choosePicture()(this, start)
+                                           : QFileDialog::getOpenFileName(this, uitexty[618], start, pictureFilter());
     Button2->setFocus();
     if (chosen.isEmpty() || !dataini)
         return;
