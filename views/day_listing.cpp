@@ -1,6 +1,5 @@
 #include "views/day_listing.h"
 
-#include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "records/dates.h"
 #include "records/namedays.h"
@@ -414,14 +413,6 @@ QString listingPrintTitle(const QDate &start, const QDate &end) {
         return uitexty[297] + QStringLiteral(" (") + longDate(start, dnytydne, true) + QLatin1Char(')');
     return uitexty[298] + QStringLiteral("( ") + uitexty[299] + kBlank + longDate(start, dnytydne2pad, true) + kBlank +
            uitexty[300] + kBlank + longDate(end, dnytydne2pad, true) + QLatin1Char(')');
-}
-
-QByteArray listingTextFile(const DayListing &listing) {
-    const QString crlf = QStringLiteral("\r\n");
-    QString text = listing.header + crlf;
-    for (const QString &l : listing.lines)
-        text += l + crlf;
-    return cp1250::encode(text);
 }
 
 } // namespace kx

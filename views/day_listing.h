@@ -47,7 +47,5 @@ QString slovoroky(int n);
 
 // The print title after the product name and " - ".
 QString listingPrintTitle(const QDate &start, const QDate &end);
-// The text export: the header, then the lines, CR LF, in Windows-1250.
-QByteArray listingTextFile(const DayListing &listing);
 
 } // namespace kx

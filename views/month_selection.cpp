@@ -172,16 +172,6 @@ Selection previousMarkedDay(const MarkedDayTable &t, const Selection &s, const S
     return {d, d};
 }
 
-NextDaysWording nextDaysWording(int n) {
-    if (n == 1)
-        return {294, 295};
-    if (n >= 2 && n <= 4)
-        return {294, 251};
-    if (n >= 5)
-        return {293, 252};
-    return {-1, -1};
-}
-
 int nextDaysFromSetting(const QString &value) {
     bool ok = false;
     const int n = value.trimmed().toInt(&ok);

@@ -65,12 +65,6 @@ Selection previousMarkedDay(const MarkedDayTable &t, const Selection &s, const S
 inline constexpr int kMaxSelectionDays = 62;
 inline constexpr int kPresetSelectionDays = 9999;
 
-// The wording of "Zobrazit následujících" and "dnů" after N: UI text slots, or
-// -1 for a number the labels do not follow.
-struct NextDaysWording {
-    int label1, label2;
-};
-NextDaysWording nextDaysWording(int n);
 // kal_pocetdnu as the spin box shows it: missing, empty, "0" or no number give 14.
 int nextDaysFromSetting(const QString &value);
 

@@ -1,8 +1,10 @@
 #pragma once
 // The lists subsystem's shared state: the open-list word of the date-sorted list,
-// the refill word of the lists and calendars, the all-records list's search and
-// the search options as their boxes stand. One object, so that a test can start
-// afresh with kx::resetViewsState(); the Parts' names are references into it.
+// the refill word of the lists and calendars, the all-records list's search, the
+// search options as their boxes stand and the month calendar's marked-day table.
+// One object, so that a test can start afresh with kx::resetViewsState(); the
+// Parts' names are references into it.
+#include "views/month_selection.h"
 #include "views/record_list.h"
 
 #include <QString>
@@ -21,6 +23,9 @@ struct ViewsState {
     // The search options' boxes (Form34): read from the registry by prectihledani,
     // changed by the boxes; what the searches use.
     SearchOptions volbyhledani;
+    // dnyudalosti, tucnedny and tabulkapripravena of the month calendar, kept
+    // between its openings.
+    MarkedDayTable kalendarnidny;
 };
 
 ViewsState &viewsState();
@@ -32,3 +37,4 @@ inline int &otevrenyprehled = kx::viewsState().otevrenyprehled;
 inline bool &pouzeobnovit = kx::viewsState().pouzeobnovit;
 inline QString &hledanytext = kx::viewsState().hledanytext;
 inline bool &nacitaniporadi = kx::viewsState().nacitaniporadi;
+inline bool &tabulkapripravena = kx::viewsState().kalendarnidny.tabulkapripravena;

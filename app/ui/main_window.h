@@ -281,6 +281,8 @@ private:
     void buildToolBar();
     void buildPanels();
     void bindCommands();
+    // The month calendar, the week planner and the missed-events offer (main_window_calendars.cpp).
+    void bindCalendarCommands();
     // Gives a menu item its command; an item without one stays disabled.
     void setCommand(QAction *item, std::function<void()> command);
     // The record commands follow the record count; those without a window stay off.

@@ -80,6 +80,7 @@ void MainWindow::bindCommands() {
     setCommand(Downloadprogramu1, [this] { Downloadprogramu1Click(); });
     bindListCommands();
     bindToolCommands();
+    bindCalendarCommands();
 
     // The large buttons do the commands of their menu items and give the focus back.
     struct Big {

@@ -164,15 +164,11 @@ TEST_F(Listing, YearWordsAndButtonStates) {
     EXPECT_FALSE(s.pastFilter);
 }
 
-TEST_F(Listing, PrintTitleAndTextFile) {
+TEST_F(Listing, PrintTitleAndWorkingNotice) {
     EXPECT_EQ(listingPrintTitle(QDate(2026, 12, 24), QDate(2026, 12, 24)),
               QString::fromUtf8("výpis výročí a úkolů (čtvrtek 24. prosince 2026)"));
     EXPECT_EQ(listingPrintTitle(QDate(2026, 12, 20), QDate(2027, 1, 5)),
               QString::fromUtf8("Vybrané období:( od neděle 20. prosince 2026 do úterý 5. ledna 2027)"));
-    DayListing l;
-    l.header = QStringLiteral("H");
-    l.lines = QStringList{QStringLiteral("a"), QString()};
-    EXPECT_EQ(listingTextFile(l), QByteArray("H\r\na\r\n\r\n"));
     EXPECT_EQ(workingNotice().size(), 10);
     EXPECT_EQ(workingNotice().at(1), QStringLiteral("Pracuji..."));
 }

@@ -115,15 +115,10 @@ TEST(SelectionCommands, EachCommandAndItsCap) {
     EXPECT_EQ(moveSelection(SelectionCommand::NextMonth, {feb, feb}, b), (Selection{QDate(2028, 3, 1), QDate(2028, 3, 31)}));
 }
 
-TEST(SelectionCommands, BoundsWordingAndTheStoredNumberOfDays) {
+TEST(SelectionCommands, BoundsAndTheStoredNumberOfDays) {
     const QDate today(2026, 12, 1);
     EXPECT_EQ(latestCalendarDay(today, today), today.addDays(365));
     EXPECT_EQ(latestCalendarDay(today, today.addDays(400)), today.addDays(10000));
-    EXPECT_EQ(nextDaysWording(1).label1, 294);
-    EXPECT_EQ(nextDaysWording(1).label2, 295);
-    EXPECT_EQ(nextDaysWording(3).label2, 251);
-    EXPECT_EQ(nextDaysWording(5).label1, 293);
-    EXPECT_EQ(nextDaysWording(0).label1, -1);
     for (const char *v : {"", "0", "abc"})
         EXPECT_EQ(nextDaysFromSetting(QString::fromLatin1(v)), 14) << v;
     EXPECT_EQ(nextDaysFromSetting("7"), 7);

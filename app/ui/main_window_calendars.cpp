@@ -1,0 +1,13 @@
+// The main window's calendars: the month calendar of events and tasks, the week
+// planner, and the month calendar on the days missed since the last run.
+#include "app/ui/main_window.h"
+
+#include "views/ui/month_calendar.h"
+
+#include <QAction>
+#include <QPushButton>
+
+void MainWindow::bindCalendarCommands() {
+    setCommand(Zobrazitkalend1, [this] { kx::Zobrazitkalend1Click(this); });
+    missedEventsCalendar = [this](const QDate &from, const QDate &to) { kx::showMissedEventsCalendar(this, from, to); };
+}

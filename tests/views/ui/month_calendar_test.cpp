@@ -1,0 +1,217 @@
+// The month calendar window: its settings, the presets of its openers, the
+// commands on the selection, a task added by a double click, print and export.
+#include "views/ui/month_calendar.h"
+
+#include "platform/clock.h"
+#include "platform/messageboxes.h"
+#include "records/datafile.h"
+#include "records/namedays.h"
+#include "records/state.h"
+#include "records/ui/task_editor.h"
+#include "support/qt_print.h"
+#include "support/testenv.h"
+#include "texts/jazyk.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+#include "texts/ui/window_texts.h"
+#include "views/state.h"
+#include "views/ui/month_grid.h"
+#include "views/ui/printing.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+
+using namespace kx;
+using Answer = MessageBoxes::Answer;
+
+namespace {
+
+class MonthCalendarTest : public test::Fixture {
+protected:
+    void SetUp() override {
+        resetViewsState();
+        zjistijazyk();
+        copyWeekdayAndMonthNames();
+        zjistisvatky();
+        ukolzmenen = 0;
+        refreshes = 0;
+        obnovaposuloze = [this] { ++refreshes; };
+    }
+    void TearDown() override {
+        obnovaposuloze = nullptr;
+        printDialogStandIn = nullptr;
+    }
+    void useData(const char *utf8) {
+        home.writeProgramFile("data.ini", QString::fromUtf8(utf8));
+        otevridata();
+    }
+    // The window as its show leaves it, without running its modal loop.
+    std::unique_ptr<MonthCalendar> open() {
+        auto f = std::make_unique<MonthCalendar>();
+        f->FormShow();
+        return f;
+    }
+    int refreshes = 0;
+};
+
+} // namespace
+
+TEST_F(MonthCalendarTest, ShowReadsTheSettingsAndSelectsToday) {
+    Clock::set(QDate(2026, 12, 15));
+    useData("");
+    zapisnastaveni("kal_pocetdnu", "0");
+    zapisnastaveni("kal_radio", "1");
+    zapisnastaveni("kal_check", "1");
+    auto f = open();
+    EXPECT_EQ(f->objectName(), "kalendar");
+    EXPECT_EQ(f->SpinEdit1->value(), 14);
+    EXPECT_TRUE(f->RadioButton2->isChecked());
+    EXPECT_TRUE(f->CheckBox1->isChecked());
+    EXPECT_EQ(f->MonthCalendar2->selectionStart(), QDate(2026, 12, 15));
+    EXPECT_EQ(f->MonthCalendar2->maximumDate(), QDate(2026, 12, 15).addDays(365));
+    EXPECT_FALSE(f->CheckBox1->isEnabled()); // a single day
+    EXPECT_EQ(f->Label10->text(), QString::fromUtf8("Vybraný den: úterý 15. prosince 2026 (DNES) "));
+    // The labels follow the number.
+    f->SpinEdit1->setValue(1);
+    EXPECT_EQ(f->Label1->text(), uitexty[294]);
+    EXPECT_EQ(f->Label2->text(), uitexty[295]);
+    f->SpinEdit1->setValue(3);
+    EXPECT_EQ(f->Label2->text(), uitexty[251]);
+    f->RadioButton1->setChecked(true);
+    f->CheckBox1->setChecked(false);
+    f->reject();
+    EXPECT_EQ(nastaveni("kal_pocetdnu"), "3");
+    EXPECT_EQ(nastaveni("kal_radio"), "2");
+    EXPECT_EQ(nastaveni("kal_check"), "0");
+}
+
+TEST_F(MonthCalendarTest, ARangeAcrossTheYearEndAndTheCommands) {
+    Clock::set(QDate(2026, 12, 1));
+    useData("[pocet]\npocet=1\n[1]\njm=Jana\npr=Nová\ndn=2\nmn=1\nrn=1990\n");
+    auto f = open();
+    ASSERT_TRUE(f->MonthCalendar2->setSelection(QDate(2026, 12, 20), QDate(2027, 1, 5)));
+    f->MonthCalendar2Click();
+    EXPECT_EQ(f->Label10->text(), QString::fromUtf8("Vybrané období: od neděle 20. prosince 2026 do úterý 5. ledna 2027"));
+    EXPECT_EQ(f->Memo1->toPlainText().split('\n'),
+              QString::fromUtf8("Nalezené státní svátky:\n24. prosince  (za 23 dnů)  - Štědrý den\n"
+                                "25. prosince  (za 24 dnů)  - 1. svátek vánoční\n"
+                                "26. prosince  (za 25 dnů)  - 2. svátek vánoční\n1. ledna  (za 31 dnů)  - Nový rok\n"
+                                "Nalezené narozeniny:\n2. ledna  (za 32 dnů)  - Jana Nová (37 let)\n")
+                  .split('\n'));
+    EXPECT_TRUE(f->RadioButton1->isEnabled());
+    EXPECT_FALSE(f->CheckBox1->isEnabled()); // starts after today
+    f->Button6->click(); // the week of 5.1.2027
+    EXPECT_EQ(f->MonthCalendar2->selectionStart(), QDate(2027, 1, 4));
+    EXPECT_EQ(f->MonthCalendar2->selectionEnd(), QDate(2027, 1, 10));
+    f->Button2->click();
+    EXPECT_EQ(f->MonthCalendar2->selectionEnd(), QDate(2026, 12, 1));
+    f->Button5->click();
+    EXPECT_EQ(f->MonthCalendar2->selectionStart(), QDate(2026, 12, 2));
+    EXPECT_EQ(f->MonthCalendar2->selectionEnd(), QDate(2026, 12, 15));
+    f->Button3->click(); // the next marked day after 15.12.
+    EXPECT_EQ(f->MonthCalendar2->selectionStart(), QDate(2026, 12, 24));
+    EXPECT_TRUE(f->MonthCalendar2->isBold(QDate(2027, 1, 2)));
+    EXPECT_FALSE(f->MonthCalendar2->isBold(QDate(2027, 1, 3)));
+}
+
+TEST_F(MonthCalendarTest, NextAndPreviousSkipTheTwentyNinthOfACommonYear) {
+    Clock::set(QDate(2026, 2, 10));
+    useData("[pocet]\npocet=1\n[1]\njm=Jan\npr=Novák\ndn=29\nmn=2\nrn=2000\n[jine]\njine=1\n[j1]\ndd=10\nmm=3\nyy=2026\n");
+    auto f = open();
+    f->MonthCalendar2->setSelection(QDate(2026, 2, 20), QDate(2026, 2, 20));
+    f->Button3->click();
+    EXPECT_EQ(f->MonthCalendar2->selectionStart(), QDate(2026, 3, 10));
+    f->Button4->click();
+    EXPECT_EQ(f->MonthCalendar2->selectionStart(), QDate(2026, 1, 1));
+    EXPECT_TRUE(MessageBoxes::log().isEmpty());
+    f->reject();
+
+    Clock::set(QDate(2028, 2, 10));
+    auto g = open();
+    g->MonthCalendar2->setSelection(QDate(2028, 2, 20), QDate(2028, 2, 20));
+    g->Button3->click();
+    EXPECT_EQ(g->MonthCalendar2->selectionStart(), QDate(2028, 2, 29));
+    EXPECT_TRUE(g->Memo1->toPlainText().contains(QString::fromUtf8("Jan Novák - 28 let")));
+}
+
+TEST_F(MonthCalendarTest, TheMissedEventsPresetKeepsItsRangeAndUnticksTheFilter) {
+    Clock::set(QDate(2026, 12, 15));
+    useData("");
+    zapisnastaveni("kal_check", "1");
+    MonthCalendar f;
+    f.presetSelection(QDate(2026, 9, 1), QDate(2026, 12, 15)); // longer than 62 days
+    f.CheckBox1->setChecked(false);
+    pouzeobnovit = 1;
+    f.FormShow();
+    EXPECT_EQ(f.MonthCalendar2->selectionStart(), QDate(2026, 9, 1));
+    EXPECT_EQ(f.MonthCalendar2->selectionEnd(), QDate(2026, 12, 15));
+    EXPECT_FALSE(f.CheckBox1->isChecked());
+    EXPECT_TRUE(f.CheckBox1->isEnabled());
+    EXPECT_EQ(f.MonthCalendar2->maxSelectionDays(), 62);
+    f.reject();
+    EXPECT_EQ(nastaveni("kal_check"), "0");
+    EXPECT_EQ(pouzeobnovit, 0);
+}
+
+TEST_F(MonthCalendarTest, ADoubleClickAddsATaskThatIsBoldAndListedAtOnce) {
+    Clock::set(QDate(2026, 12, 1));
+    useData("");
+    auto f = open();
+    f->MonthCalendar2->setSelection(QDate(2026, 12, 10), QDate(2026, 12, 10));
+    MessageBoxes::setResponder([](const MessageBoxes::Shown &s) {
+        return s.text == uitexty[344] ? Answer::Yes : Answer::Ok;
+    });
+    int step = 0;
+    // The editor opens modally: fill it, save, answer Yes to another task, then cancel.
+    std::function<void()> drive = [&] {
+        auto *editor = qobject_cast<TaskEditor *>(QApplication::activeModalWidget());
+        if (!editor) {
+            QTimer::singleShot(10, drive);
+            return;
+        }
+        if (step == 0) {
+            EXPECT_EQ(editor->ComboBox4->currentText(), "10");
+            editor->Memo1->setPlainText(QStringLiteral("Dárky"));
+            editor->Button1->click();
+            ++step;
+            QTimer::singleShot(0, drive);
+        } else {
+            editor->Button2->click();
+        }
+    };
+    QTimer::singleShot(0, drive);
+    f->MonthCalendar2DblClick();
+    EXPECT_TRUE(f->MonthCalendar2->isBold(QDate(2026, 12, 10)));
+    EXPECT_TRUE(f->Memo1->toPlainText().contains(QString::fromUtf8("Dárky")));
+    EXPECT_GE(refreshes, 1);
+    EXPECT_EQ(ukolzmenen, 0);
+}
+
+TEST_F(MonthCalendarTest, PrintAndTextExport) {
+    Clock::set(QDateTime(QDate(2026, 12, 24), QTime(10, 5, 0)));
+    useData("");
+    auto f = open();
+    const FlowReport r = f->printout();
+    EXPECT_EQ(r.title, QString::fromUtf8("Kalvorint - výpis výročí a úkolů (čtvrtek 24. prosince 2026)"));
+    EXPECT_EQ(r.footer, QString::fromUtf8("Vytištěno 24.12.2026 (10:05:00)"));
+    EXPECT_EQ(r.lines.first(), QString::fromUtf8("Státní svátek: Štědrý den"));
+    int dialogs = 0;
+    printDialogStandIn = [&](QPrinter &) {
+        ++dialogs;
+        return false; // cancelled: nothing printed
+    };
+    f->BitBtn1->click();
+    EXPECT_EQ(dialogs, 1);
+    f->BitBtn2->click();
+    const QByteArray bytes = home.readProgramFile("kalvorint.txt");
+    EXPECT_TRUE(bytes.startsWith(QByteArray("Vybran\xfd den: ")));
+    EXPECT_TRUE(bytes.contains("\r\nSv\xe1tek slav\xed Adam, Eva \r\n"));
+}

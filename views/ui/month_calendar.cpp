@@ -1,0 +1,406 @@
+#include "views/ui/month_calendar.h"
+
+#include "app/edition.h"
+#include "app/ui/main_window.h"
+#include "platform/clock.h"
+#include "platform/flowreport.h"
+#include "platform/textexport.h"
+#include "records/datafile.h"
+#include "records/dates.h"
+#include "records/handover.h"
+#include "records/state.h"
+#include "records/ui/task_editor.h"
+#include "texts/plural.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+#include "views/state.h"
+#include "views/ui/month_grid.h"
+#include "views/ui/printing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+
+namespace {
+
+template <class W> W *named(W *w, const char *name) {
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+// The table is built at the first need after each showing and task save.
+kx::MarkedDayTable &markedDays() {
+    kx::MarkedDayTable &t = kx::viewsState().kalendarnidny;
+    if (!t.tabulkapripravena && dataini)
+        t.build(*dataini);
+    return t;
+}
+
+} // namespace
+
+MonthCalendar::MonthCalendar(QWidget *parent) : QDialog(parent) {
+    // FormCreate: the controls and their captions.
+    setObjectName(QStringLiteral("kalendar"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(uitexty[14]);
+    setFixedSize(542, 407);
+
+    MonthCalendar2 = named(new MonthGrid(this), "MonthCalendar2");
+    MonthCalendar2->setGeometry(8, 8, 224, 160);
+    MonthCalendar2->setMaxSelectionDays(kx::kMaxSelectionDays);
+    MonthCalendar2->setMinimumDate(kx::earliestCalendarDay());
+    MonthCalendar2->setToolTip(uitexty[475]);
+    MonthCalendar2->boldDays = [this](int y, int m) { return MonthCalendar2GetMonthInfo(y, m); };
+    MonthCalendar2->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    auto button = [this](const char *name, int slot, int x, int y, int w) {
+        auto *b = named(new QPushButton(uitexty[slot], this), name);
+        b->setGeometry(x, y, w, 25);
+        b->setAutoDefault(false);
+        return b;
+    };
+    Button4 = button("Button4", 283, 244, 8, 140);
+    Button3 = button("Button3", 284, 392, 8, 142);
+    Button6 = button("Button6", 286, 244, 38, 140);
+    Button7 = button("Button7", 287, 392, 38, 142);
+    Button8 = button("Button8", 288, 244, 68, 140);
+    Button9 = button("Button9", 289, 392, 68, 142);
+    Button2 = button("Button2", 285, 244, 98, 140);
+    Button3->setDefault(true);
+
+    Label1 = named(new QLabel(uitexty[293], this), "Label1");
+    Label1->setGeometry(244, 132, 150, 20);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SpinEdit1 = named(new QSpinBox(this), "SpinEdit1");
+    SpinEdit1->setRange(1, 60);
+    SpinEdit1->setValue(14);
+    SpinEdit1->setGeometry(398, 130, 50, 24);
+    Label2 = named(new QLabel(uitexty[252], this), "Label2");
+    Label2->setGeometry(452, 132, 34, 20);
+    Button5 = button("Button5", 62, 488, 130, 46);
+    SpinEdit1->installEventFilter(this);
+    SpinEdit1->findChild<QLineEdit *>()->installEventFilter(this);
+
+    CheckBox1 = named(new QCheckBox(uitexty[290], this), "CheckBox1");
+    CheckBox1->setGeometry(244, 162, 290, 20);
+    RadioButton2 = named(new QRadioButton(uitexty[291], this), "RadioButton2");
+    RadioButton2->setGeometry(244, 184, 290, 20);
+    RadioButton1 = named(new QRadioButton(uitexty[292], this), "RadioButton1");
+    RadioButton1->setGeometry(244, 204, 290, 20);
+    RadioButton1->setChecked(true);
+
+    Label10 = named(new QLabel(this), "Label10");
+    Label10->setGeometry(8, 228, 526, 18);
+    QFont bold = Label10->font();
+    bold.setBold(true);
+    Label10->setFont(bold);
+    Memo1 = named(new QPlainTextEdit(this), "Memo1");
+    Memo1->setGeometry(8, 248, 526, 120);
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    QPalette face = Memo1->palette();
+    face.setColor(QPalette::Base, palette().color(QPalette::Window));
+    Memo1->setPalette(face);
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    BitBtn1 = button("BitBtn1", 64, 8, 374, 100);
+    BitBtn2 = button("BitBtn2", 428, 114, 374, 120);
+    Button1 = button("Button1", 60, 434, 374, 100);
+
+    // The calendar's menu carries the captions of the buttons it stands for.
+    PopupMenu1 = named(new QMenu(this), "PopupMenu1");
+    for (QPushButton *b : {Button3, Button4, Button2, Button6, Button7, Button8, Button9})
+        connect(PopupMenu1->addAction(b->text()), &QAction::triggered, b, &QPushButton::click);
+    RxPopupMenu1 = named(new QMenu(this), "RxPopupMenu1");
+    QAction *print = RxPopupMenu1->addAction(uitexty[64]);
+    RxPopupMenu1->setDefaultAction(print);
+    connect(print, &QAction::triggered, this, &MonthCalendar::BitBtn1Click);
+    connect(RxPopupMenu1->addAction(uitexty[428]), &QAction::triggered, this, &MonthCalendar::BitBtn2Click);
+    connect(MonthCalendar2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupMenu1->popup(MonthCalendar2->mapToGlobal(p)); });
+    connect(Memo1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { RxPopupMenu1->popup(Memo1->mapToGlobal(p)); });
+
+    connect(MonthCalendar2, &MonthGrid::clicked, this, &MonthCalendar::MonthCalendar2Click);
+    connect(MonthCalendar2, &MonthGrid::doubleClicked, this, &MonthCalendar::MonthCalendar2DblClick);
+    connect(CheckBox1, &QCheckBox::clicked, this, &MonthCalendar::MonthCalendar2Click);
+    connect(RadioButton1, &QRadioButton::clicked, this, &MonthCalendar::MonthCalendar2Click);
+    connect(RadioButton2, &QRadioButton::clicked, this, &MonthCalendar::MonthCalendar2Click);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button2, &QPushButton::clicked, this, &MonthCalendar::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &MonthCalendar::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &MonthCalendar::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &MonthCalendar::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &MonthCalendar::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &MonthCalendar::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &MonthCalendar::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &MonthCalendar::Button9Click);
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, &MonthCalendar::SpinEdit1Change);
+    connect(BitBtn1, &QPushButton::clicked, this, &MonthCalendar::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &MonthCalendar::BitBtn2Click);
+    SpinEdit1Change();
+}
+
+bool MonthCalendar::eventFilter(QObject *watched, QEvent *e) {
+    // SpinEdit1KeyDown and SpinEdit1DblClick: Enter and a double click show the next N days.
+    if (watched == SpinEdit1 || watched->parent() == SpinEdit1) {
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                Button5Click();
+                return true;
+            }
+        } else if (e->type() == QEvent::MouseButtonDblClick) {
+            Button5Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void MonthCalendar::presetSelection(const QDate &from, const QDate &to) {
+    // Any span while presetting, then the usual limit again.
+    const QDate today = kx::Clock::today();
+    MonthCalendar2->setMaximumDate(kx::latestCalendarDay(today, to));
+    MonthCalendar2->setMaxSelectionDays(kx::kPresetSelectionDays);
+    MonthCalendar2->setSelection(from, to);
+    MonthCalendar2->setMaxSelectionDays(kx::kMaxSelectionDays);
+}
+
+void MonthCalendar::showEvent(QShowEvent *e) {
+    QDialog::showEvent(e);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void MonthCalendar::FormShow() {
+    SpinEdit1->setValue(kx::nextDaysFromSetting(nastaveni(QStringLiteral("kal_pocetdnu"))));
+    if (nastaveni(QStringLiteral("kal_radio")) == QLatin1String("1"))
+        RadioButton2->setChecked(true);
+    else
+        RadioButton1->setChecked(true);
+    tabulkapripravena = false;
+    for (QWidget *w : std::initializer_list<QWidget *>{CheckBox1, RadioButton1, RadioButton2})
+        w->setEnabled(true);
+    const QDate today = kx::Clock::today();
+    if (!pouzeobnovit) {
+        CheckBox1->setChecked(nastaveni(QStringLiteral("kal_check")) == QLatin1String("1"));
+        MonthCalendar2->setMaximumDate(kx::latestCalendarDay(today, today));
+        MonthCalendar2->setSelection(today, today);
+    }
+    MonthCalendar2->setMaximumDate(kx::latestCalendarDay(today, MonthCalendar2->selectionEnd()));
+    MonthCalendar2->refreshBoldDays();
+    MonthCalendar2Click();
+}
+
+void MonthCalendar::done(int r) {
+    FormClose();
+    QDialog::done(r);
+}
+
+void MonthCalendar::FormClose() {
+    const QDate today = kx::Clock::today();
+    MonthCalendar2->setSelection(today, today);
+    tabulkapripravena = false;
+    pouzeobnovit = 0;
+    zapisnastaveni(QStringLiteral("kal_pocetdnu"), QString::number(SpinEdit1->value()));
+    zapisnastaveni(QStringLiteral("kal_check"), CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    zapisnastaveni(QStringLiteral("kal_radio"), RadioButton2->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
+}
+
+QSet<int> MonthCalendar::MonthCalendar2GetMonthInfo(int year, int month) {
+    const kx::MarkedDayTable &t = markedDays();
+    QSet<int> out;
+    for (int d : t.boldDays(month))
+        if (kx::isValidDate(year, month, d))
+            out.insert(d);
+    return out;
+}
+
+kx::SelectionBounds MonthCalendar::bounds() const {
+    return {MonthCalendar2->minimumDate(), MonthCalendar2->maximumDate(), kx::Clock::today()};
+}
+
+void MonthCalendar::MonthCalendar2Click() {
+    if (!dataini)
+        return;
+    kx::DayListingRequest r;
+    r.start = MonthCalendar2->selectionStart();
+    r.end = MonthCalendar2->selectionEnd();
+    r.latest = MonthCalendar2->maximumDate();
+    r.today = kx::Clock::today();
+    r.pastFilter = CheckBox1->isChecked();
+    r.byKind = RadioButton1->isChecked();
+    const bool working = r.start != r.end && r.byKind;
+    if (working) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QPalette red = Memo1->palette();
+        red.setColor(QPalette::Text, Qt::red);
+        Memo1->setPalette(red);
+        Memo1->setPlainText(kx::workingNotice().join(QLatin1Char('\n')));
+        if (isVisible())
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    const kx::DayListing l = kx::MonthCalendar2Click(*dataini, r);
+    if (working) {
+        QPalette black = Memo1->palette();
+        black.setColor(QPalette::Text, Qt::black);
+        Memo1->setPalette(black);
+        QApplication::restoreOverrideCursor();
+    }
+    Button7->setEnabled(l.states.nextWeek);
+    Button9->setEnabled(l.states.nextMonth);
+    CheckBox1->setEnabled(l.states.pastFilter);
+    RadioButton1->setEnabled(l.states.order);
+    RadioButton2->setEnabled(l.states.order);
+    Label10->setText(l.header);
+    Memo1->setPlainText(l.lines.join(QLatin1Char('\n')));
+    Memo1->setVerticalScrollBarPolicy(l.needsScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    MonthCalendar2->setFocus();
+}
+
+void MonthCalendar::select(const QDate &start, const QDate &end) {
+    MonthCalendar2->setSelection(start, end);
+    MonthCalendar2Click();
+}
+
+void MonthCalendar::Button2Click() {
+    const kx::Selection s = kx::moveSelection(kx::SelectionCommand::Today, {}, bounds());
+    select(s.start, s.end);
+}
+
+void MonthCalendar::Button3Click() {
+    const kx::Selection old{MonthCalendar2->selectionStart(), MonthCalendar2->selectionEnd()};
+    const kx::Selection s = kx::nextMarkedDay(markedDays(), old, bounds());
+    if (!(s == old))
+        MonthCalendar2->setSelection(s.start, s.end);
+    MonthCalendar2Click();
+}
+
+void MonthCalendar::Button4Click() {
+    const kx::Selection old{MonthCalendar2->selectionStart(), MonthCalendar2->selectionEnd()};
+    const kx::Selection s = kx::previousMarkedDay(markedDays(), old, bounds());
+    if (!(s == old))
+        MonthCalendar2->setSelection(s.start, s.end);
+    MonthCalendar2Click();
+}
+
+namespace {
+kx::Selection current(const MonthGrid *g) { return {g->selectionStart(), g->selectionEnd()}; }
+} // namespace
+
+void MonthCalendar::Button5Click() {
+    const kx::Selection s =
+        kx::moveSelection(kx::SelectionCommand::NextDays, current(MonthCalendar2), bounds(), SpinEdit1->value());
+    select(s.start, s.end);
+}
+
+void MonthCalendar::Button6Click() {
+    const kx::Selection s = kx::moveSelection(kx::SelectionCommand::WholeWeek, current(MonthCalendar2), bounds());
+    select(s.start, s.end);
+}
+
+void MonthCalendar::Button7Click() {
+    const kx::Selection s = kx::moveSelection(kx::SelectionCommand::NextWeek, current(MonthCalendar2), bounds());
+    select(s.start, s.end);
+}
+
+void MonthCalendar::Button8Click() {
+    const kx::Selection s = kx::moveSelection(kx::SelectionCommand::WholeMonth, current(MonthCalendar2), bounds());
+    select(s.start, s.end);
+}
+
+void MonthCalendar::Button9Click() {
+    const kx::Selection s = kx::moveSelection(kx::SelectionCommand::NextMonth, current(MonthCalendar2), bounds());
+    select(s.start, s.end);
+}
+
+void MonthCalendar::SpinEdit1Change() {
+    const int n = SpinEdit1->value();
+    if (n < 1)
+        return;
+    const kx::CountCaptions c = kx::followingDaysCaptions(n);
+    Label1->setText(c.before);
+    Label2->setText(c.after);
+}
+
+void MonthCalendar::MonthCalendar2DblClick() {
+    editace = 0;
+    datumzkalendare = 1;
+    {
+        TaskEditor editor(this);
+        editor.kalendarnidatum = MonthCalendar2->selectionStart();
+        editor.exec();
+    }
+    if (ukolzmenen == 1) {
+        tabulkapripravena = false;
+        markedDays();
+        const QDate start = MonthCalendar2->selectionStart();
+        MonthCalendar2->setSelection(start, start);
+        MonthCalendar2->refreshBoldDays();
+        MonthCalendar2Click();
+        if (obnovaposuloze)
+            obnovaposuloze();
+        else if (Form1)
+            Form1->aktualizuj();
+    }
+    ukolzmenen = 0;
+}
+
+kx::FlowReport MonthCalendar::printout() const {
+    kx::FlowReport r;
+    r.title = uitexty[468] + QStringLiteral(" - ") +
+              kx::listingPrintTitle(MonthCalendar2->selectionStart(), MonthCalendar2->selectionEnd());
+    r.lines = Memo1->toPlainText().split(QLatin1Char('\n'));
+    r.footer = kx::reportFooter(QStringLiteral("Vytištěno "), kx::Clock::now());
+    return r;
+}
+
+void MonthCalendar::BitBtn1Click() {
+    kx::printFlowReport(this, printout(), uitexty[795] + QLatin1Char(' ') + kx::editionProductName(cislojazyka));
+}
+
+void MonthCalendar::BitBtn2Click() {
+    QStringList lines{Label10->text()};
+    lines += Memo1->toPlainText().split(QLatin1Char('\n'));
+    kx::exportTextFile(this, QStringLiteral("kalvorint.txt"), lines);
+    MonthCalendar2->setFocus();
+}
+
+namespace kx {
+
+void Zobrazitkalend1Click(QWidget *parent) {
+    pouzeobnovit = 0;
+    MonthCalendar f(parent);
+    f.exec();
+}
+
+void showMonthCalendarOnDay(QWidget *parent, const QDate &day) {
+    MonthCalendar f(parent);
+    f.presetSelection(day, day);
+    pouzeobnovit = 1;
+    f.exec();
+}
+
+void showMissedEventsCalendar(QWidget *parent, const QDate &from, const QDate &to) {
+    MonthCalendar f(parent);
+    f.presetSelection(from, to);
+    f.CheckBox1->setChecked(false);
+    pouzeobnovit = 1;
+    f.exec();
+    pouzeobnovit = 0;
+}
+
+} // namespace kx

@@ -1,0 +1,76 @@
+// The month calendar (kalendar): bold days with events, and what falls on the selected day or days.
+#pragma once
+#include "platform/flowreport.h"
+#include "views/day_listing.h"
+#include "views/month_selection.h"
+
+#include <QDate>
+#include <QDialog>
+
+class MonthGrid;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+class MonthCalendar : public QDialog {
+    Q_OBJECT
+public:
+    explicit MonthCalendar(QWidget *parent = nullptr);
+
+    MonthGrid *MonthCalendar2;
+    QLabel *Label10;
+    QPlainTextEdit *Memo1;
+    QPushButton *Button4, *Button3, *Button1, *Button2, *Button6, *Button7, *Button8, *Button9;
+    QPushButton *BitBtn1, *BitBtn2;
+    QLabel *Label1, *Label2;
+    QSpinBox *SpinEdit1;
+    QPushButton *Button5;
+    QCheckBox *CheckBox1;
+    QRadioButton *RadioButton2, *RadioButton1;
+    QMenu *PopupMenu1, *RxPopupMenu1;
+
+    // An opener's preset: the selection from..to (any length) before showing.
+    void presetSelection(const QDate &from, const QDate &to);
+
+    void FormShow();
+    void FormClose();
+    // The listing of the selection (Label10, Memo1, the button states).
+    void MonthCalendar2Click();
+    QSet<int> MonthCalendar2GetMonthInfo(int year, int month);
+    void MonthCalendar2DblClick();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void SpinEdit1Change();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    // What the print button hands to the printer.
+    kx::FlowReport printout() const;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void done(int r) override;
+
+private:
+    void select(const QDate &start, const QDate &end);
+    kx::SelectionBounds bounds() const;
+    bool shown_ = false;
+};
+
+namespace kx {
+// The openers: the main window's command; a list's day (the one-day preset);
+// the missed-events offer (the days from..to, "Bez starých výročí" unticked).
+void Zobrazitkalend1Click(QWidget *parent);
+void showMonthCalendarOnDay(QWidget *parent, const QDate &day);
+void showMissedEventsCalendar(QWidget *parent, const QDate &from, const QDate &to);
+} // namespace kx

@@ -1,0 +1,64 @@
+#include "views/ui/printing.h"
+
+#include "platform/messageboxes.h"
+#include "views/planner_printout.h"
+
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace kx {
+
+std::function<bool(QPrinter &)> printDialogStandIn;
+std::function<void(QPrinter &)> previewStandIn;
+
+namespace {
+// The program's error text for a printer that refused to start a page.
+const QString kPrinterRefused = QStringLiteral("Tisk se nepodařilo spustit.");
+} // namespace
+
+bool printFlowReport(QWidget *parent, const FlowReport &report, const QString &jobTitle) {
+    QPrinter printer(QPrinter::HighResolution);
+    setReportPageLayout(printer);
+    printer.setCopyCount(1);
+    bool accepted;
+    if (printDialogStandIn) {
+        accepted = printDialogStandIn(printer);
+    } else {
+        QPrintDialog dialog(&printer, parent);
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    if (!accepted)
+        return false;
+    printer.setDocName(jobTitle);
+    if (paintFlowReport(report, printer) == 0) {
+        MessageBoxes::error(parent, kPrinterRefused);
+        return false;
+    }
+    return true;
+}
+
+bool previewPlannerMonth(QWidget *parent, const QStringList &lines, const QString &title) {
+    QPrinter printer(QPrinter::HighResolution);
+    setReportPageLayout(printer);
+    printer.setDocName(title);
+    bool painted = true;
+    auto paint = [&](QPrinter *p) {
+        if (paintPlannerMonth(lines, *p) == 0)
+            painted = false;
+    };
+    if (previewStandIn) {
+        previewStandIn(printer); // where the test wants the pages
+        paint(&printer);
+    } else {
+        QPrintPreviewDialog preview(&printer, parent);
+        preview.setWindowTitle(title);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, paint);
+        preview.exec();
+    }
+    if (!painted)
+        MessageBoxes::error(parent, kPrinterRefused);
+    return painted;
+}
+
+} // namespace kx
