@@ -22,6 +22,7 @@
 #include "texts/uitexty.h"
 #include "texts/ui/window_texts.h"
 #include "views/ui/record_search.h"
+#include "tools/ui/notes_pad.h"
 
 #include <QAction>
 #include <QApplication>
@@ -212,6 +213,9 @@ void MainWindow::FormCloseQuery(bool &canClose) {
     canClose = true;
     if (Label21 && !Label21->isHidden() && nastaveni(QStringLiteral("Confirm")) != QLatin1String("1"))
         canClose = kx::MessageBoxes::yesNo(this, uitexty[484], uitexty[485]) == kx::MessageBoxes::Answer::Yes;
+    // Notes typed in the open pad do not go with the program: the pad asks first.
+    if (NotesPad *pad = NotesPad::current(); canClose && pad && !pad->close())
+        canClose = false;
 }
 
 void MainWindow::FormClose() {

@@ -393,3 +393,71 @@ TEST_F(ToolsWindows, ThePhoneBookListsMobileNumbersAndRefusesAnEmptyOne) {
     EXPECT_TRUE(errorOnEmpty);
     EXPECT_FALSE(w.SMS1->isVisible());
 }
+
+TEST_F(ToolsWindows, ANewRecordKeepsThePhotoChosenBeforeItsSaveAndACancelTakesItAway) {
+    useData("[pocet]\npocet=1\n[1]\njm=Ota\n");
+    mainWindow();
+    const QString a = picture(QStringLiteral("a.png"), QSize(20, 20));
+    PhotoWindow::choosePicture() = [a](QWidget *, const QString &) { return a; };
+    auto loadInPhotoWindow = [] {
+        whenModal<PhotoWindow>([](PhotoWindow &p) {
+            EXPECT_EQ(p.Label1->text(), QStringLiteral("2"));
+            EXPECT_EQ(p.windowTitle(), QStringLiteral("Fotka \"Eva Malá\""));
+            p.BitBtn2->click();
+            p.Button2->click();
+        });
+    };
+    MessageBoxes::setResponder([](const MessageBoxes::Shown &) { return MessageBoxes::Answer::No; });
+    editace = 0;
+    {
+        RecordEditor editor;
+        editor.show();
+        editor.Edit1->setText(QStringLiteral("Eva"));
+        editor.Edit2->setText(QStringLiteral("Malá"));
+        loadInPhotoWindow();
+        editor.Button9->click();
+        EXPECT_TRUE(QFile::exists(kx::photosFolder() + QStringLiteral("/a.png")));
+        editor.Button2->click(); // cancelled: the half-written record and its photo go
+    }
+    EXPECT_FALSE(savedData().sectionExists(QStringLiteral("2")));
+    EXPECT_FALSE(QFile::exists(kx::photosFolder() + QStringLiteral("/a.png")));
+    {
+        RecordEditor editor;
+        editor.show();
+        editor.Edit1->setText(QStringLiteral("Eva"));
+        editor.Edit2->setText(QStringLiteral("Malá"));
+        loadInPhotoWindow();
+        editor.Button9->click();
+        editor.Button1->click(); // saved as record 2 with its photo
+    }
+    EXPECT_EQ(savedData().readString(QStringLiteral("2"), QStringLiteral("ft")), QStringLiteral("a.png"));
+    EXPECT_EQ(savedData().readString(QStringLiteral("pocet"), QStringLiteral("pocet")), QStringLiteral("2"));
+}
+
+TEST_F(ToolsWindows, TheNotesPadKeepsParagraphsItsFrameAndAsksBeforeTheProgramEnds) {
+    useData("[pocet]\npocet=0\n");
+    NotesPad *pad = NotesPad::open(nullptr);
+    pad->resize(320, 200);
+    pad->move(40, 50);
+    const QString paragraph = QStringLiteral("slovo ").repeated(60).trimmed();
+    pad->Memo1->setPlainText(paragraph); // wrapped on screen, one line in the file
+    pad->Button1->click();
+    EXPECT_EQ(home.readProgramFile(QStringLiteral("notes.txt")), paragraph.toLatin1() + "\r\n");
+
+    pad = NotesPad::open(nullptr);
+    EXPECT_EQ(pad->size(), QSize(320, 200)); // the stored frame comes back
+    EXPECT_EQ(pad->Memo1->toPlainText(), paragraph);
+
+    // Closing the main window with changed notes asks; Cancel keeps both open.
+    MainWindow &w = mainWindow();
+    pad->Memo1->appendPlainText(QStringLiteral("ještě"));
+    bool canClose = true;
+    w.FormCloseQuery(canClose);
+    EXPECT_FALSE(canClose);
+    EXPECT_EQ(questions(uitexty[622]), 1);
+    EXPECT_EQ(NotesPad::current(), pad);
+    MessageBoxes::setResponder([](const MessageBoxes::Shown &) { return MessageBoxes::Answer::Yes; });
+    pad->close();
+    EXPECT_TRUE(home.readProgramFile(QStringLiteral("notes.txt")).endsWith("\r\n" + kx::cp1250::encode(QStringLiteral("ještě")) + "\r\n"));
+    EXPECT_FALSE(otevrenepoznamky);
+}
