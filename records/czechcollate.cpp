@@ -20,6 +20,8 @@ int czechCompare(const QString &a, const QString &b) {
     return r != 0 ? r : QString::compare(a, b);
 }
 
+QCollatorSortKey czechSortKey(const QString &text) { return collator().sortKey(text); }
+
 void czechSort(QStringList &list) { std::stable_sort(list.begin(), list.end(), czechLess); }
 
 } // namespace kx

@@ -5,6 +5,7 @@
 #include "records/records.h"
 #include "records/tasks.h"
 #include "texts/settings.h"
+#include "texts/uitexty.h"
 
 namespace kx {
 
@@ -39,11 +40,30 @@ void saveDateListSettings(IniDocument &doc, const DateListSettings &s) {
 }
 
 QString dateListLine(const EventRow &row, bool plain, bool showCategories) {
-    if (!plain || row.isTask() || !row.col[2].contains(QChar(0x00A7)))
+    if (row.isTask())
         return reminderLine(row, showCategories);
-    EventRow copy = row;
-    copy.col[2] = row.col[2].mid(2); // "§ " off
-    return reminderLine(copy, showCategories);
+    // The line of reminderLine, built in one piece: the lists hold thousands of them.
+    const QString &kind = row.col[2];
+    const QStringView kindText =
+        plain && kind.contains(QChar(0x00A7)) ? QStringView(kind).mid(2) : QStringView(kind);
+    const QString &verb = row.col[10] == QLatin1String("1") ? uitexty[757] : uitexty[311];
+    const bool mark = showCategories && !row.col[11].isEmpty();
+    QString line;
+    line.reserve(row.col[0].size() + (mark ? row.col[11].size() + 4 : 0) + verb.size() + row.col[1].size() +
+                 row.col[3].size() + kindText.size() + 2);
+    line += row.col[0];
+    if (mark) {
+        line += QStringLiteral(" \u00B0[");
+        line += row.col[11];
+        line += QLatin1Char(']');
+    }
+    line += QLatin1Char(' ');
+    line += verb;
+    line += QLatin1Char(' ');
+    line += row.col[1];
+    line += row.col[3];
+    line += kindText;
+    return line;
 }
 
 QStringList dateListLines(const std::vector<EventRow> &rows, bool plain, bool showCategories) {

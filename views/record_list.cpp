@@ -10,34 +10,166 @@
 #include "texts/uitexty.h"
 
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace kx {
 
 namespace {
 
+// The keys of a record the lists read, taken in one pass over its section.
+enum Field { JM, PR, NI, KA, DS, MS, DN, MN, RN, DJ, MJ, RJ, UD, DP, MP, RP, DX, MX, RX,
+             TL, T2, PZ, AU, AM, AP, EM, E2, FieldCount };
+
+constexpr int pair(char a, char b) { return (a << 8) | b; }
+
+int fieldOf(const QString &key) {
+    if (key.size() != 2 || key[0].unicode() > 127 || key[1].unicode() > 127)
+        return -1;
+    const int c = pair(char(QChar::toLower(key[0].unicode())), char(QChar::toLower(key[1].unicode())));
+    switch (c) {
+    case pair('j', 'm'): return JM;
+    case pair('p', 'r'): return PR;
+    case pair('n', 'i'): return NI;
+    case pair('k', 'a'): return KA;
+    case pair('d', 's'): return DS;
+    case pair('m', 's'): return MS;
+    case pair('d', 'n'): return DN;
+    case pair('m', 'n'): return MN;
+    case pair('r', 'n'): return RN;
+    case pair('d', 'j'): return DJ;
+    case pair('m', 'j'): return MJ;
+    case pair('r', 'j'): return RJ;
+    case pair('u', 'd'): return UD;
+    case pair('d', 'p'): return DP;
+    case pair('m', 'p'): return MP;
+    case pair('r', 'p'): return RP;
+    case pair('d', 'x'): return DX;
+    case pair('m', 'x'): return MX;
+    case pair('r', 'x'): return RX;
+    case pair('t', 'l'): return TL;
+    case pair('t', '2'): return T2;
+    case pair('p', 'z'): return PZ;
+    case pair('a', 'u'): return AU;
+    case pair('a', 'm'): return AM;
+    case pair('a', 'p'): return AP;
+    case pair('e', 'm'): return EM;
+    case pair('e', '2'): return E2;
+    default: return -1;
+    }
+}
+
+struct Fields {
+    std::array<QString, FieldCount> v;
+    const QString &operator[](Field f) const { return v[size_t(f)]; }
+};
+
+Fields readFields(const IniDocument &doc, const QString &section) {
+    Fields f;
+    std::array<bool, FieldCount> seen{};
+    doc.forEachValue(section, [&](const QString &key, const QString &value) {
+        const int i = fieldOf(key);
+        // The first of duplicate keys is the one a read finds.
+        if (i >= 0 && !seen[size_t(i)]) {
+            seen[size_t(i)] = true;
+            f.v[size_t(i)] = value;
+        }
+    });
+    return f;
+}
+
+int integer(const QString &text, int def) {
+    int v = def;
+    return parseIniInteger(text, v) ? v : def;
+}
+
 // The genitive month name ("května"), the same text the window texts copy into mesice2pad.
 QString monthGenitive(int month) { return uitexty[172 + month]; }
 
-// A year worth showing: a whole number 1..9999 other than the no-year mark.
-bool shownYear(const IniDocument &doc, const QString &section, const char *key, int &year) {
-    year = doc.readInteger(section, QLatin1String(key), kNoYear);
-    return year >= 1 && year <= 9999 && year != kNoYear;
-}
-
 // "24. května" (+ " 1986"), or nothing for a day and month that are no date.
-bool datePiece(const IniDocument &doc, const QString &section, const char *dayKey, const char *monthKey,
-               const char *yearKey, QString &out) {
-    const int day = doc.readInteger(section, QLatin1String(dayKey), 0);
-    const int month = doc.readInteger(section, QLatin1String(monthKey), 0);
+bool datePiece(const Fields &f, Field dayKey, Field monthKey, int yearKey, QString &out) {
+    const int day = integer(f[dayKey], 0);
+    const int month = integer(f[monthKey], 0);
     // 2000 is a leap year: 29 February is a date.
     if (!isValidDate(2000, month, day))
         return false;
     out = QString::number(day) + QStringLiteral(". ") + monthGenitive(month);
-    int year = 0;
-    if (yearKey && shownYear(doc, section, yearKey, year))
-        out += QLatin1Char(' ') + QString::number(year);
+    if (yearKey >= 0) {
+        // A year worth showing: a whole number 1..9999 other than the no-year mark.
+        const int year = integer(f[Field(yearKey)], kNoYear);
+        if (year >= 1 && year <= 9999 && year != kNoYear)
+            out += QLatin1Char(' ') + QString::number(year);
+    }
     return true;
+}
+
+QString datesText(const Fields &f) {
+    QString out, d;
+    auto add = [&](const QString &label) {
+        if (!out.isEmpty())
+            out += QStringLiteral(", ");
+        out += label + QStringLiteral(": ") + d;
+    };
+    if (datePiece(f, DS, MS, -1, d))
+        add(uitexty[444]);
+    if (datePiece(f, DN, MN, RN, d))
+        add(uitexty[kBirthLabel]);
+    if (datePiece(f, DJ, MJ, RJ, d))
+        add(f[UD]);
+    if (datePiece(f, DP, MP, RP, d))
+        add(uitexty[kWeddingLabel]); // 429 names the weddings themselves
+    if (datePiece(f, DX, MX, RX, d))
+        add(uitexty[430]);
+    return out;
+}
+
+// The display name of the sort: surname first, first name first, or the nickname
+// first with a leading blank (the forms of napisjmeno kinds 2, 1 and 3).
+QString nameText(const Fields &f, RecordSort sort) {
+    const QString &jm = f[JM], &pr = f[PR], &ni = f[NI];
+    const QString nick = ni.isEmpty() ? QString() : QStringLiteral(" - ") + ni;
+    switch (sort) {
+    case RecordSort::Surname:
+        return pr + QLatin1Char(' ') + jm + nick;
+    case RecordSort::Nickname:
+        if (ni.isEmpty())
+            return jm + QLatin1Char(' ') + pr;
+        return QLatin1Char(' ') + ni + QStringLiteral(" - ") + jm + QLatin1Char(' ') + pr;
+    case RecordSort::FirstName:
+        break;
+    }
+    return jm + QLatin1Char(' ') + pr + nick;
+}
+
+QString lineText(const Fields &f, RecordSort sort, bool withDates) {
+    QString line = nameText(f, sort);
+    if (withDates) {
+        const QString dates = datesText(f);
+        if (!dates.isEmpty())
+            line += QStringLiteral(" (") + dates + QLatin1Char(')');
+    }
+    return line;
+}
+
+// t is already folded; every letter of the field is folded as it is compared.
+bool fieldsMatch(const Fields &f, const QString &t, const SearchOptions &options) {
+    using F = SearchOptions::Field;
+    auto on = [&](F o) { return options.on[size_t(o)]; };
+    struct Probe {
+        Field field;
+        bool searched;
+    };
+    // The order of the fields only decides which one is looked at first.
+    const Probe probes[] = {
+        {JM, on(F::FirstName)}, {PR, on(F::Surname)}, {NI, on(F::Nickname)}, {TL, on(F::Telephone)},
+        {T2, on(F::Telephone)}, {UD, true},           {PZ, on(F::Notes)},    {AU, on(F::Street)},
+        {AM, on(F::Town)},      {AP, on(F::PostCode)}, {EM, on(F::Email)},   {E2, on(F::Email)},
+    };
+    for (const Probe &p : probes)
+        if (p.searched && f[p.field].contains(t, Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 const QString kSethKey = QStringLiteral("seth");
@@ -69,62 +201,16 @@ void writeSearchOptions(const SearchOptions &options) {
                        options.on[size_t(i)] ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-namespace {
-bool matchesFolded(const IniDocument &doc, const QString &section, const char *key, const QString &folded) {
-    const QString v = doc.readString(section, QLatin1String(key));
-    return !v.isEmpty() && foldName(v).contains(folded);
-}
-} // namespace
-
 bool recordMatches(const IniDocument &doc, int n, const QString &text, const SearchOptions &options) {
     if (text.isEmpty())
         return false;
-    const QString t = foldName(text);
-    const QString s = recordSection(n);
-    using F = SearchOptions::Field;
-    auto on = [&](F f) { return options.on[size_t(f)]; };
-    // The order of the fields only decides which one is read first.
-    struct Probe {
-        const char *key;
-        bool searched;
-    };
-    const Probe probes[] = {
-        {"jm", on(F::FirstName)}, {"pr", on(F::Surname)}, {"ni", on(F::Nickname)}, {"tl", on(F::Telephone)},
-        {"t2", on(F::Telephone)}, {"ud", true},           {"pz", on(F::Notes)},    {"au", on(F::Street)},
-        {"am", on(F::Town)},      {"ap", on(F::PostCode)}, {"em", on(F::Email)},   {"e2", on(F::Email)},
-    };
-    for (const Probe &p : probes)
-        if (p.searched && matchesFolded(doc, s, p.key, t))
-            return true;
-    return false;
+    return fieldsMatch(readFields(doc, recordSection(n)), foldName(text), options);
 }
 
-QString recordDatesText(const IniDocument &doc, int n) {
-    const QString s = recordSection(n);
-    QStringList pieces;
-    QString d;
-    if (datePiece(doc, s, "ds", "ms", nullptr, d))
-        pieces << uitexty[444] + QStringLiteral(": ") + d;
-    if (datePiece(doc, s, "dn", "mn", "rn", d))
-        pieces << uitexty[kBirthLabel] + QStringLiteral(": ") + d;
-    if (datePiece(doc, s, "dj", "mj", "rj", d))
-        pieces << doc.readString(s, QStringLiteral("ud")) + QStringLiteral(": ") + d;
-    if (datePiece(doc, s, "dp", "mp", "rp", d))
-        pieces << uitexty[kWeddingLabel] + QStringLiteral(": ") + d; // 429 names the weddings themselves
-    if (datePiece(doc, s, "dx", "mx", "rx", d))
-        pieces << uitexty[430] + QStringLiteral(": ") + d;
-    return pieces.join(QStringLiteral(", "));
-}
+QString recordDatesText(const IniDocument &doc, int n) { return datesText(readFields(doc, recordSection(n))); }
 
 QString recordListLine(const IniDocument &doc, int n, RecordSort sort, bool withDates) {
-    const int kind = sort == RecordSort::Surname ? 2 : sort == RecordSort::Nickname ? 3 : 1;
-    QString line = napisjmeno(doc, n, kind);
-    if (withDates) {
-        const QString dates = recordDatesText(doc, n);
-        if (!dates.isEmpty())
-            line += QStringLiteral(" (") + dates + QLatin1Char(')');
-    }
-    return line;
+    return lineText(readFields(doc, recordSection(n)), sort, withDates);
 }
 
 RecordList buildRecordList(const RecordListRequest &rq) {
@@ -132,35 +218,58 @@ RecordList buildRecordList(const RecordListRequest &rq) {
     if (!rq.doc)
         return out;
     const IniDocument &doc = *rq.doc;
-    const QStringList present = doc.sections();
-    const int count = std::min<qsizetype>(recordCount(doc), present.size());
+    const int count = int(std::min<qsizetype>(recordCount(doc), doc.sections().size()));
     const bool search = !rq.search.isEmpty();
-    out.all.reserve(size_t(std::max(count, 0)));
-    std::vector<size_t> shown;
-    shown.reserve(out.all.capacity());
+    const QString folded = foldName(rq.search);
+    const QString noCategory = noCategoryItem();
+    QHash<QString, QString> categoryOfKey; // [kat] looked up once per key
+    if (rq.allLines)
+        out.all.reserve(size_t(std::max(count, 0)));
+    out.lines.reserve(size_t(std::max(count, 0)));
     for (int n = 1; n <= count; ++n) {
-        if (!doc.sectionExists(recordSection(n)))
+        const QString section = recordSection(n);
+        if (!doc.sectionExists(section))
             continue;
-        RecordListLine line{recordListLine(doc, n, rq.sort, rq.withDates), n, categoryItemOf(doc, n)};
-        const bool passes = search ? recordMatches(doc, n, rq.search, rq.options)
-                                   : categoryPasses(rq.categories, line.category);
+        const Fields f = readFields(doc, section);
+        const QString ka = f[KA].isEmpty() ? QStringLiteral("0") : f[KA].trimmed();
+        auto cat = categoryOfKey.constFind(ka);
+        if (cat == categoryOfKey.constEnd()) {
+            const QString name = doc.readString(kCategorySection, ka);
+            cat = categoryOfKey.insert(ka, name.isEmpty() ? noCategory : name);
+        }
+        const bool passes = search ? fieldsMatch(f, folded, rq.options) : categoryPasses(rq.categories, *cat);
+        if (!passes && !rq.allLines)
+            continue;
+        RecordListLine line{lineText(f, rq.sort, rq.withDates), n, *cat};
         if (passes)
-            shown.push_back(out.all.size());
-        out.all.push_back(std::move(line));
+            out.lines.push_back(line);
+        if (rq.allLines)
+            out.all.push_back(std::move(line));
     }
 
     // Alphabetical by the whole line; lines that begin with a blank (a nickname
     // first) before all others; identical lines in record order.
-    std::stable_sort(shown.begin(), shown.end(), [&](size_t a, size_t b) {
-        const QString &x = out.all[a].text, &y = out.all[b].text;
-        const bool bx = x.startsWith(QLatin1Char(' ')), by = y.startsWith(QLatin1Char(' '));
-        if (bx != by)
-            return bx;
-        return czechCompare(x, y) < 0;
+    struct Keyed {
+        QCollatorSortKey key;
+        size_t index;
+        bool blank;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(out.lines.size());
+    for (size_t i = 0; i < out.lines.size(); ++i)
+        keyed.push_back({czechSortKey(out.lines[i].text), i, out.lines[i].text.startsWith(QLatin1Char(' '))});
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed &a, const Keyed &b) {
+        if (a.blank != b.blank)
+            return a.blank;
+        if (const int c = a.key.compare(b.key); c != 0)
+            return c < 0;
+        return QString::compare(out.lines[a.index].text, out.lines[b.index].text) < 0;
     });
-    out.lines.reserve(shown.size());
-    for (size_t i : shown)
-        out.lines.push_back(out.all[i]);
+    std::vector<RecordListLine> sorted;
+    sorted.reserve(keyed.size());
+    for (const Keyed &k : keyed)
+        sorted.push_back(std::move(out.lines[k.index]));
+    out.lines = std::move(sorted);
     if (rq.descending)
         std::reverse(out.lines.begin(), out.lines.end());
     return out;

@@ -53,6 +53,7 @@ struct RecordListRequest {
     QString search;           // empty: no search
     SearchOptions options;
     bool withDates = true;    // false: the display name alone
+    bool allLines = false;    // also every record's line in record order (RecordList::all)
 };
 
 struct RecordListLine {
@@ -63,7 +64,7 @@ struct RecordListLine {
 
 struct RecordList {
     std::vector<RecordListLine> lines; // the lines shown, in their order
-    std::vector<RecordListLine> all;   // every record's line, in record order
+    std::vector<RecordListLine> all;   // with allLines: every record's line, in record order
 };
 
 // Builds the list. The records are those of the document's count, bounded by

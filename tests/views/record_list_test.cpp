@@ -34,6 +34,7 @@ protected:
         rq.search = search;
         rq.options = kx::readSearchOptions();
         rq.categories = kx::readCategoryTicks(d, kx::categoryItems(d));
+        rq.allLines = true;
         return kx::buildRecordList(rq);
     }
 };

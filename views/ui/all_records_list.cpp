@@ -70,6 +70,8 @@ const QColor kMaroon(0x80, 0, 0);
 
 AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form14"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(uitexty[128]);
 
     model_ = new kx::LineListModel(this);

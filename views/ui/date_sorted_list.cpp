@@ -57,6 +57,8 @@ constexpr int kCategoryColumns = 7;
 
 DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form13"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(uitexty[117]);
 
     model_ = new kx::LineListModel(this);

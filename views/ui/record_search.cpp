@@ -35,6 +35,8 @@ void prectihledani() {
 
 SearchOptionsDialog::SearchOptionsDialog(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form34"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(uitexty[446]);
     GroupBox1 = new QGroupBox(uitexty[447], this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -104,6 +106,8 @@ void SearchOptionsDialog::showEvent(QShowEvent *event) {
 
 RecordSearchDialog::RecordSearchDialog(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form24"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(uitexty[122]);
     Label1 = new QLabel(uitexty[127], this);
     Label1->setObjectName(QStringLiteral("Label1"));
