@@ -139,6 +139,12 @@ public:
     // are hidden while locked.
     void nastavzamceni(bool locked);
 
+    // ---- data export and import (main_window_exchange.cpp) ----
+    void Exportdat1Click();
+    void Importdat1Click();
+    // The address book's contacts into outlook.ini; false when there is none to read.
+    bool outlookimport();
+
     // ---- record commands (main_window_records.cpp) ----
     // Opens record index + 1 in the record editor, or deletes it after a question
     // when mazani is 1. caller is the asking window: the record chooser is hidden

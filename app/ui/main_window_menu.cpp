@@ -74,6 +74,8 @@ void MainWindow::bindCommands() {
     setCommand(Nastavenjazyku1, [this] { Nastavenjazyku1Click(); });
     setCommand(heslo1, [this] { heslo1Click(); });
     kx::reminderWindowHooks().lockDialog = [this] { odemkni(); };
+    setCommand(Exportdat1, [this] { Exportdat1Click(); });
+    setCommand(Importdat1, [this] { Importdat1Click(); });
     setCommand(Oprogramu1, [this] { Oprogramu1Click(); });
     setCommand(OKalvorixnaPC1, [this] { OKalvorixnaPC1Click(); });
     setCommand(vodnstrnka1, [this] { vodnstrnka1Click(); });

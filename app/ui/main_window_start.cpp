@@ -186,7 +186,7 @@ void MainWindow::FormShow() {
         zapisnastaveni(QStringLiteral("Outlookimport"), QStringLiteral("1"));
         if (kx::MessageBoxes::yesNo(this, uitexty[603], uitexty[485]) == kx::MessageBoxes::Answer::Yes) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            if (pending::outlookimport(*this)) {
+            if (outlookimport()) {
                 const QString data = kx::programFile(QStringLiteral("data.ini"));
                 const QString imported = kx::programFile(QStringLiteral("outlook.ini"));
                 if (QFile::exists(data))

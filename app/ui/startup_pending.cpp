@@ -7,6 +7,5 @@ void prvninaplnenirychlehospousteni() {}                  // quick launch, first
 void nactitoolbar(MainWindow &) {}                            // quick-launch buttons
 void nejblbudik(MainWindow &, int) {}                         // alarm clock
 void prectibudik(MainWindow &) {}                             // alarm clock
-bool outlookimport(MainWindow &) { return false; }            // Outlook contact import
 
 } // namespace pending

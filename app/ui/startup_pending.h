@@ -19,7 +19,5 @@ void nactitoolbar(MainWindow &form);
 // Alarm clock: the nearest alarm (nejblbudik with 0, then prectibudik).
 void nejblbudik(MainWindow &form, int mode);
 void prectibudik(MainWindow &form);
-// Outlook contacts into outlook.ini; false when there were none to read.
-bool outlookimport(MainWindow &form);
 
 } // namespace pending

@@ -1,0 +1,29 @@
+// The main window's data exchange: the export and import windows and the contacts
+// of an address book.
+#include "app/ui/main_window.h"
+
+#include "platform/folders.h"
+#include "records/exchange.h"
+#include "records/tasks.h"
+#include "records/ui/data_export.h"
+#include "records/ui/data_import.h"
+
+void MainWindow::Exportdat1Click() {
+    DataExportDialog f(this);
+    f.exec();
+}
+
+void MainWindow::Importdat1Click() {
+    DataImportDialog f(this);
+    f.outlookimport = [this] { return outlookimport(); };
+    f.poImportu = [this] {
+        aktualizujukoly(0);
+        aktualizuj();
+    };
+    f.exec();
+}
+
+bool MainWindow::outlookimport() {
+    const std::unique_ptr<kx::ContactSource> source = kx::makeContactSource();
+    return kx::importContacts(*source, kx::programFile(QStringLiteral("outlook.ini")));
+}

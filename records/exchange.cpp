@@ -1,0 +1,291 @@
+#include "records/exchange.h"
+
+#include "records/namedays.h"
+#include "records/records.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace kx {
+namespace {
+
+int bounded(const IniDocument &doc, const QString &section, const QString &key) {
+    const int count = doc.readInteger(section, key, 0);
+    return std::clamp(count, 0, int(doc.sections().size()));
+}
+
+QString greetingNameKey(int g) { return QStringLiteral("n") + QString::number(g); }
+
+// Every key of a section in stored order, copied into another section.
+void copySection(const IniDocument &from, const QString &source, IniDocument &to, const QString &target,
+                 bool dropForeignPhoto = false) {
+    from.forEachValue(source, [&](const QString &key, const QString &value) {
+        if (dropForeignPhoto && key.compare(QLatin1String("ft"), Qt::CaseInsensitive) == 0 && !isBareFileName(value))
+            return;
+        to.writeString(target, key, value);
+    });
+}
+
+// The first key of [kat] holding name, 0 when none; names compare exactly.
+int categoryKeyOf(const IniDocument &doc, const QString &name) {
+    for (int k = 1;; ++k) {
+        const QString v = doc.readString(kCategorySection, QString::number(k));
+        if (v.isEmpty())
+            return 0;
+        if (v == name)
+            return k;
+    }
+}
+
+QString recordIdentity(const IniDocument &doc, const QString &section) {
+    QString id;
+    for (const char *key : {"jm", "pr", "rn", "mn", "dn"}) {
+        id += doc.readString(section, QString::fromLatin1(key));
+        id += QChar(0x1F); // a separator no value holds
+    }
+    return id;
+}
+
+QString taskIdentity(const IniDocument &doc, const QString &section) {
+    QString id;
+    for (const char *key : {"tx", "dd", "mm"}) {
+        id += doc.readString(section, QString::fromLatin1(key));
+        id += QChar(0x1F);
+    }
+    return id;
+}
+
+} // namespace
+
+int exchangeRecordCount(const IniDocument &doc) { return bounded(doc, kCountSection, kCountSection); }
+int exchangeTaskCount(const IniDocument &doc) { return bounded(doc, kTaskCountSection, kTaskCountSection); }
+int exchangeGreetingCount(const IniDocument &doc) { return bounded(doc, kGreetingSection, kCountSection); }
+
+QString exchangeTaskLine(const IniDocument &doc, int task) {
+    QString text = doc.readString(taskSection(task), QStringLiteral("tx"));
+    // Stored line breaks are "\n" marks; the list shows one line.
+    text.replace(QLatin1String("\\n"), QLatin1String(" "));
+    return QStringLiteral("*") + text.trimmed();
+}
+
+QString exchangeGreetingLine(const IniDocument &doc, int greeting, const QString &greetingWord) {
+    return QChar(0x00A8) + greetingWord + QStringLiteral(" \"") +
+           doc.readString(kGreetingSection, greetingNameKey(greeting)) + QLatin1Char('"');
+}
+
+IniDocument buildExport(const IniDocument &data, const std::vector<ExchangeItem> &chosen) {
+    IniDocument out;
+    int records = 0, tasks = 0, greetings = 0;
+    for (const ExchangeItem &item : chosen) {
+        switch (item.kind) {
+        case ExchangeKind::Task:
+            copySection(data, taskSection(item.number), out, taskSection(++tasks));
+            break;
+        case ExchangeKind::Greeting:
+            ++greetings;
+            out.writeString(kGreetingSection, greetingNameKey(greetings),
+                            data.readString(kGreetingSection, greetingNameKey(item.number)));
+            out.writeString(kGreetingSection, QString::number(greetings),
+                            data.readString(kGreetingSection, QString::number(item.number)));
+            break;
+        case ExchangeKind::Record:
+            copySection(data, recordSection(item.number), out, recordSection(++records));
+            break;
+        }
+    }
+    out.writeInteger(kGreetingSection, kCountSection, greetings);
+    out.writeInteger(kCountSection, kCountSection, records);
+    out.writeInteger(kTaskCountSection, kTaskCountSection, tasks);
+    copySection(data, kCategorySection, out, kCategorySection);
+    return out;
+}
+
+bool isBareFileName(const QString &name) {
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+MergeResult mergeImport(IniDocument &data, const IniDocument &file, const std::vector<ExchangeItem> &chosen) {
+    MergeResult result;
+    // The records kept before the merge, by their five identifying keys; records
+    // appended by this merge are not in it, so two equal new ones are both appended.
+    QHash<QString, int> kept;
+    const int keptCount = exchangeRecordCount(data);
+    for (int n = keptCount; n >= 1; --n) // the first of equal records wins
+        kept.insert(recordIdentity(data, recordSection(n)), n);
+    // The kept tasks by tx, dd and mm, the first of equal ones winning.
+    QHash<QString, int> keptTasks;
+    for (int t = exchangeTaskCount(data); t >= 1; --t)
+        if (data.sectionExists(taskSection(t)))
+            keptTasks.insert(taskIdentity(data, taskSection(t)), t);
+
+    for (const ExchangeItem &item : chosen) {
+        switch (item.kind) {
+        case ExchangeKind::Task: {
+            const QString source = taskSection(item.number);
+            if (!file.sectionExists(source))
+                break;
+            int target = keptTasks.value(taskIdentity(file, source), 0);
+            if (!target) {
+                // Appended after the stored count, whatever sections a damaged count hides.
+                target = data.readInteger(kTaskCountSection, kTaskCountSection, 0) + 1;
+                data.writeInteger(kTaskCountSection, kTaskCountSection, target);
+            }
+            // The task comes whole: a time or a repetition the import lacks must not stay behind.
+            {
+                const QString section = taskSection(target);
+                const QStringList sourceKeys = file.readSection(source);
+                for (const QString &key : data.readSection(section))
+                    if (!sourceKeys.contains(key, Qt::CaseInsensitive))
+                        data.deleteKey(section, key);
+                copySection(file, source, data, section);
+            }
+            // A later equal task of the same import replaces this one, as the first match.
+            keptTasks.insert(taskIdentity(data, taskSection(target)), target);
+            ++result.tasks;
+            break;
+        }
+        case ExchangeKind::Greeting: {
+            const QString name = file.readString(kGreetingSection, greetingNameKey(item.number));
+            const QString text = file.readString(kGreetingSection, QString::number(item.number));
+            const int count = exchangeGreetingCount(data);
+            int target = 0;
+            for (int g = 1; g <= count && !target; ++g)
+                if (data.readString(kGreetingSection, greetingNameKey(g)) == name)
+                    target = g;
+            if (!target) {
+                target = data.readInteger(kGreetingSection, kCountSection, 0) + 1;
+                data.writeInteger(kGreetingSection, kCountSection, target);
+            }
+            data.writeString(kGreetingSection, greetingNameKey(target), name);
+            data.writeString(kGreetingSection, QString::number(target), text);
+            ++result.greetings;
+            break;
+        }
+        case ExchangeKind::Record: {
+            const QString source = recordSection(item.number);
+            if (!file.sectionExists(source))
+                break;
+            int target = kept.value(recordIdentity(file, source), 0);
+            if (!target) {
+                target = data.readInteger(kCountSection, kCountSection, 0) + 1;
+                // A leftover section beyond the count gives none of its keys to the new record.
+                if (data.sectionExists(recordSection(target)))
+                    for (const QString &key : data.readSection(recordSection(target)))
+                        data.deleteKey(recordSection(target), key);
+                data.writeInteger(kCountSection, kCountSection, target);
+            }
+            const QString section = recordSection(target);
+            copySection(file, source, data, section, true);
+            const QString sourceKa = file.readString(source, QStringLiteral("ka"), QStringLiteral("0"));
+            const QString category = file.readString(kCategorySection, sourceKa.trimmed());
+            int ka = 0;
+            if (!category.isEmpty()) {
+                ka = categoryKeyOf(data, category);
+                if (!ka) {
+                    int k = 1;
+                    while (!data.readString(kCategorySection, QString::number(k)).isEmpty())
+                        ++k;
+                    data.writeString(kCategorySection, QString::number(k), category);
+                    ka = k;
+                }
+            }
+            data.writeString(section, QStringLiteral("ka"), QString::number(ka));
+            ++result.records;
+            break;
+        }
+        }
+    }
+    return result;
+}
+
+namespace {
+
+// Contacts may hold line breaks; no record field that takes them is multi-line.
+QString oneLine(QString s) {
+    s.replace(QLatin1String("\r\n"), QLatin1String(", "));
+    s.replace(QLatin1Char('\n'), QLatin1String(", "));
+    s.replace(QLatin1Char('\r'), QLatin1String(", "));
+    return s;
+}
+
+void writeDate(IniDocument &out, const QString &section, const QDate &d, const char *dk, const char *mk,
+               const char *yk, const char *flag) {
+    if (!d.isValid() || d.year() <= 1800 || d.year() >= 2100)
+        return;
+    out.writeString(section, QString::fromLatin1(dk), QString::number(d.day()));
+    out.writeString(section, QString::fromLatin1(mk), QString::number(d.month()));
+    out.writeString(section, QString::fromLatin1(yk), QString::number(d.year()));
+    out.writeString(section, QString::fromLatin1(flag), QStringLiteral("1"));
+}
+
+} // namespace
+
+bool contactsToRecords(ContactSource &source, NamedayLookup lookup, IniDocument &out) {
+    if (!source.open())
+        return false;
+    out.clear();
+    int m = 0;
+    const int count = source.count();
+    for (int i = 1; i <= count; ++i) {
+        const std::optional<Contact> c = source.item(i);
+        if (!c)
+            continue; // a distribution list or another item that is no contact
+        const QString section = QString::number(++m);
+        out.eraseSection(section);
+        const auto put = [&](const char *key, const QString &value) {
+            if (!value.isEmpty())
+                out.writeString(section, QString::fromLatin1(key), oneLine(value));
+        };
+        put("jm", c->firstName);
+        int day = 0, month = 0;
+        if (!c->firstName.isEmpty() && lookup && lookup(oneLine(c->firstName), day, month) && day && month) {
+            out.writeString(section, QStringLiteral("ds"), QString::number(day));
+            out.writeString(section, QStringLiteral("ms"), QString::number(month));
+            out.writeString(section, QStringLiteral("ss"), QStringLiteral("1"));
+        }
+        put("pr", c->lastName);
+        put("ti", c->title);
+        put("ni", c->nickName);
+        put("em", c->email1);
+        put("e2", c->email2);
+        put("tl", c->homePhone);
+        put("t2", c->businessPhone);
+        put("mo", c->mobilePhone);
+        put("fa", c->homeFax);
+        put("au", c->street);
+        put("am", c->city);
+        put("ap", c->postCode);
+        writeDate(out, section, c->birthday, "dn", "mn", "rn", "nn");
+        writeDate(out, section, c->anniversary, "dp", "mp", "rp", "pp");
+    }
+    out.writeInteger(kCountSection, kCountSection, m);
+    return true;
+}
+
+namespace {
+std::function<std::unique_ptr<ContactSource>()> &contactSourceFactory() {
+    static std::function<std::unique_ptr<ContactSource>()> factory;
+    return factory;
+}
+} // namespace
+
+std::unique_ptr<ContactSource> makeContactSource() {
+    if (contactSourceFactory())
+        return contactSourceFactory()();
+    return std::make_unique<UnavailableContactSource>();
+}
+
+void setContactSourceFactory(std::function<std::unique_ptr<ContactSource>()> factory) {
+    contactSourceFactory() = std::move(factory);
+}
+
+bool importContacts(ContactSource &source, const QString &path) {
+    IniDocument out;
+    if (!contactsToRecords(source, &najdiSvatek, out))
+        return false;
+    return out.save(path);
+}
+
+} // namespace kx

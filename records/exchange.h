@@ -1,0 +1,105 @@
+#pragma once
+// Data exchange between installations: chosen records, tasks and greetings of the
+// data file written into a transfer file (export.ini) of the same layout, and such
+// a file merged into the data file; and the contacts of an address book written
+// as records into outlook.ini. Every item is named by its kind and number, never
+// found again by its text.
+#include "platform/ini.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kx {
+
+enum class ExchangeKind { Record, Task, Greeting };
+
+struct ExchangeItem {
+    ExchangeKind kind = ExchangeKind::Record;
+    int number = 0; // record, task or greeting number in its file
+    bool operator==(const ExchangeItem &) const = default;
+};
+
+inline const QString kGreetingSection = QStringLiteral("blahoprani");
+
+// Counts of a file, bounded by the sections present (an imported or damaged count
+// cannot run away).
+int exchangeRecordCount(const IniDocument &doc);
+int exchangeTaskCount(const IniDocument &doc);
+int exchangeGreetingCount(const IniDocument &doc);
+
+// The lines of the lists beside the records: "*" and the task's text on one line;
+// "¨Blahopřání \"name\"" (greetingWord is UI text 21).
+QString exchangeTaskLine(const IniDocument &doc, int task);
+QString exchangeGreetingLine(const IniDocument &doc, int greeting, const QString &greetingWord);
+
+// The transfer file: the chosen items renumbered from 1 in the order given, every
+// key in its stored order (empty values too), the three counts always, and [kat]
+// whole. Records keep their ka.
+IniDocument buildExport(const IniDocument &data, const std::vector<ExchangeItem> &chosen);
+
+struct MergeResult {
+    int records = 0, tasks = 0, greetings = 0;
+    int total() const { return records + tasks + greetings; }
+};
+
+// Merges the chosen items of file into data, in the order given, without saving:
+// - a task replaces, whole, the first task with the same tx, dd and mm (its time
+//   is the presence of ch and cm), else it is appended as jine + 1;
+// - a greeting replaces the first of the same name, else it is appended;
+// - a record overwrites, key by key, the first record that held the same jm, pr,
+//   rn, mn and dn before the merge began, else it is appended as pocet + 1; its
+//   category is mapped by name (appended to [kat] when missing; none gives "0").
+// An appended section is erased first, so no key of a leftover section survives.
+// A photo name (ft) that is not a bare file name is dropped.
+MergeResult mergeImport(IniDocument &data, const IniDocument &file, const std::vector<ExchangeItem> &chosen);
+
+// A photo file name as records may hold it: a bare name inside the photos folder.
+bool isBareFileName(const QString &name);
+
+// One contact of an address book, with what the records take from it.
+struct Contact {
+    QString firstName, lastName, title, nickName, email1, email2;
+    QString homePhone, businessPhone, mobilePhone, homeFax;
+    QString street, city, postCode;
+    QDate birthday, anniversary;
+};
+
+// Where contacts come from. open() false: the source is not there (no such
+// program on this system, the logon failed); item() empty: not a contact.
+class ContactSource {
+public:
+    virtual ~ContactSource() = default;
+    virtual bool open() = 0;
+    virtual int count() = 0;
+    virtual std::optional<Contact> item(int position) = 0; // 1 .. count
+};
+
+// The address book of the desktop this program runs on: there is none it can
+// read, so open() is false.
+class UnavailableContactSource : public ContactSource {
+public:
+    bool open() override { return false; }
+    int count() override { return 0; }
+    std::optional<Contact> item(int) override { return std::nullopt; }
+};
+
+// The contacts as records of outlook.ini (the name day looked up by first name),
+// in a fresh document; false when the source could not be opened (nothing is
+// written then).
+using NamedayLookup = bool (*)(const QString &name, int &day, int &month);
+bool contactsToRecords(ContactSource &source, NamedayLookup lookup, IniDocument &out);
+
+// The contacts of the source into outlook.ini of the program folder (written
+// atomically, in a fresh file); false, leaving an older outlook.ini as it is,
+// when the source could not be read or the file not written.
+bool importContacts(ContactSource &source, const QString &path);
+// The source the program reads: none on this system unless a test sets one.
+std::unique_ptr<ContactSource> makeContactSource();
+void setContactSourceFactory(std::function<std::unique_ptr<ContactSource>()> factory);
+
+} // namespace kx

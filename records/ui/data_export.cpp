@@ -1,0 +1,154 @@
+#include "records/ui/data_export.h"
+
+#include "platform/atomicfile.h"
+#include "platform/folders.h"
+#include "platform/messageboxes.h"
+#include "records/datafile.h"
+#include "records/exchange.h"
+#include "records/ui/exchange_lists.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+#include "views/category_filter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class W> W *named(W *w, const char *name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// The failure of the copy into the chosen folder: a fixed text in every language.
+const char kCopyFailed[] = "Data se nepovedlo uložit na zvolené umístění. Ujistěte se, že disk není chráněn proti "
+                           "zápisu a akci opakujte.";
+
+} // namespace
+
+DataExportDialog::DataExportDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form30"));
+    setWindowTitle(uitexty[32]);
+    Memo1 = named(new QPlainTextEdit(uitexty[774], this), "Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setMaximumHeight(90);
+    Label1 = named(new QLabel(uitexty[775] + uitexty[776], this), "Label1");
+    Label1->setWordWrap(true);
+    Label4 = named(new QLabel(uitexty[558], this), "Label4");
+    CheckListBox4 = named(new QListWidget(this), "CheckListBox4");
+    CheckListBox4->setFlow(QListView::LeftToRight);
+    CheckListBox4->setWrapping(true);
+    CheckListBox4->setMaximumHeight(70);
+    GroupBox2 = named(new QGroupBox(uitexty[355], this), "GroupBox2");
+    CheckListBox1 = named(new QListWidget(GroupBox2), "CheckListBox1");
+    CheckListBox1->setToolTip(
+        QStringLiteral("Kliknutím na příslušné čtverečky lze označit data, která se budou exportovat."));
+    Button3 = named(new QPushButton(uitexty[354], GroupBox2), "Button3");
+    auto *inner = new QVBoxLayout(GroupBox2);
+    inner->addWidget(CheckListBox1);
+    inner->addWidget(Button3, 0, Qt::AlignLeft);
+    CheckBox1 = named(new QCheckBox(uitexty[698], this), "CheckBox1");
+    Button2 = named(new QPushButton(uitexty[353], this), "Button2");
+    Button1 = named(new QPushButton(uitexty[60], this), "Button1");
+    Button2->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(CheckBox1);
+    buttons->addStretch(1);
+    buttons->addWidget(Button2);
+    buttons->addWidget(Button1);
+    auto *all = new QVBoxLayout(this);
+    all->addWidget(Memo1);
+    all->addWidget(Label1);
+    all->addWidget(Label4);
+    all->addWidget(CheckListBox4);
+    all->addWidget(GroupBox2, 1);
+    all->addLayout(buttons);
+    resize(560, 560);
+
+    // The category filter, every item ticked.
+    const QStringList items = dataini ? kx::categoryItems(*dataini) : QStringList{kx::noCategoryItem()};
+    for (const QString &item : items) {
+        auto *it = new QListWidgetItem(item, CheckListBox4);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(Qt::Checked);
+    }
+    connect(CheckListBox4, &QListWidget::itemChanged, this, [this] {
+        CheckListBox4->clearSelection();
+        FormShow();
+        CheckListBox1->setFocus();
+    });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        if (Button2Click())
+            accept();
+    });
+    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    FormShow();
+}
+
+void DataExportDialog::FormShow() {
+    kx::CategoryTicks ticks;
+    for (int i = 0; i < CheckListBox4->count(); ++i)
+        ticks.push_back({CheckListBox4->item(i)->text(), CheckListBox4->item(i)->checkState() == Qt::Checked});
+    std::vector<ExchangeLine> lines;
+    if (dataini) {
+        const kx::IniDocument &doc = *dataini;
+        // Tasks and greetings are listed even when there are no person records.
+        lines = exchangeLines(doc, [&](int n) { return kx::categoryPasses(ticks, kx::categoryItemOf(doc, n)); });
+    }
+    fillExchangeList(CheckListBox1, std::move(lines));
+    const bool any = CheckListBox1->count() > 0;
+    Button2->setEnabled(any);
+    Button3->setEnabled(any);
+    (any ? static_cast<QWidget *>(CheckListBox1) : Button1)->setFocus();
+}
+
+void DataExportDialog::Button3Click() {
+    tickAll(CheckListBox1);
+    Button2->setFocus();
+}
+
+bool DataExportDialog::Button2Click() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::vector<kx::ExchangeItem> chosen = tickedItems(CheckListBox1);
+    const kx::IniDocument out = dataini ? kx::buildExport(*dataini, chosen) : kx::buildExport(kx::IniDocument(), chosen);
+    const QString work = kx::exportWorkFile();
+    QFile::remove(work);
+    const bool written = out.save(work);
+    QApplication::restoreOverrideCursor();
+    const bool planner = CheckBox1->isChecked();
+    if (chosen.empty() && !planner) {
+        kx::MessageBoxes::error(this, uitexty[356]);
+        return false;
+    }
+    const QString stored = nastaveni(QStringLiteral("Exportpath"));
+    const QString start = QFileInfo(stored).isDir() ? stored : QDir::homePath();
+    const QString folder = exchangeFileDialogs().saveExport(this, uitexty[367], start);
+    if (folder.isEmpty())
+        return false;
+    // Always export.ini, whatever name was typed.
+    if (!written || !kx::copyFileAtomically(work, QDir(folder).filePath(QStringLiteral("export.ini")))) {
+        kx::MessageBoxes::error(this, QString::fromUtf8(kCopyFailed));
+        return false;
+    }
+    const QString notes = kx::programFile(QStringLiteral("kalendar.klv"));
+    if (planner && QFileInfo(notes).isFile() &&
+        !kx::copyFileAtomically(notes, QDir(folder).filePath(QStringLiteral("kalexp.klv")))) {
+        kx::MessageBoxes::error(this, uitexty[792]);
+        return false;
+    }
+    zapisnastaveni(QStringLiteral("Exportpath"), QDir(folder).absolutePath() + QLatin1Char('/'));
+    kx::MessageBoxes::information(this, uitexty[357]);
+    return true;
+}

@@ -1,0 +1,185 @@
+#include "records/ui/data_import.h"
+
+#include "platform/atomicfile.h"
+#include "platform/folders.h"
+#include "platform/messageboxes.h"
+#include "records/datafile.h"
+#include "records/exchange.h"
+#include "records/ui/exchange_lists.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class W> W *named(W *w, const char *name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+} // namespace
+
+DataImportDialog::DataImportDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form31"));
+    setWindowTitle(uitexty[33]);
+    Label1 = named(new QLabel(uitexty[359], this), "Label1");
+    BitBtn1 = named(new QPushButton(QStringLiteral("…"), this), "BitBtn1");
+    JvBitBtn1 = named(new QPushButton(uitexty[596], this), "JvBitBtn1");
+    // No address book of this desktop can be read: the command is not offered.
+    JvBitBtn1->hide();
+    Label2 = named(new QLabel(uitexty[360], this), "Label2");
+    Label3 = named(new QLabel(uitexty[361], this), "Label3");
+    CheckListBox1 = named(new QListWidget(this), "CheckListBox1");
+    ListBox1 = named(new QListWidget(this), "ListBox1");
+    Label4 = named(new QLabel(uitexty[362], this), "Label4");
+    Label4->setWordWrap(true);
+    Button3 = named(new QPushButton(uitexty[354], this), "Button3");
+    CheckBox1 = named(new QCheckBox(uitexty[699], this), "CheckBox1");
+    Button2 = named(new QPushButton(uitexty[358], this), "Button2");
+    Button1 = named(new QPushButton(uitexty[60], this), "Button1");
+    Button2->setDefault(true);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(Label1, 1);
+    top->addWidget(BitBtn1);
+    top->addWidget(JvBitBtn1);
+    auto *lists = new QGridLayout;
+    lists->addWidget(Label2, 0, 0);
+    lists->addWidget(Label3, 0, 1);
+    lists->addWidget(CheckListBox1, 1, 0);
+    lists->addWidget(ListBox1, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Button3);
+    buttons->addWidget(CheckBox1);
+    buttons->addStretch(1);
+    buttons->addWidget(Button2);
+    buttons->addWidget(Button1);
+    auto *all = new QVBoxLayout(this);
+    all->addLayout(top);
+    all->addLayout(lists, 1);
+    all->addWidget(Label4);
+    all->addLayout(buttons);
+    resize(720, 520);
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(JvBitBtn1, &QPushButton::clicked, this, [this] { JvBitBtn1Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        if (Button2Click())
+            accept();
+    });
+    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    FormShow();
+}
+
+void DataImportDialog::FormShow() {
+    Label4->setEnabled(false);
+    Button3->hide();
+    Button2->setEnabled(false);
+    CheckListBox1->clear();
+    file_.clear();
+    doc_.clear();
+    CheckBox1->setEnabled(false);
+    CheckBox1->setChecked(false);
+    // The data kept now, for comparison: names only.
+    fillExchangeList(ListBox1, dataini ? exchangeLines(*dataini, nullptr, false) : std::vector<ExchangeLine>(), false);
+}
+
+void DataImportDialog::BitBtn1Click() {
+    QString path;
+    if (importzoutlooku) {
+        path = kx::programFile(QStringLiteral("outlook.ini"));
+    } else {
+        const QString stored = nastaveni(QStringLiteral("Exportpath"));
+        const QString start = QFileInfo(stored).isDir() ? stored : QDir::homePath();
+        path = exchangeFileDialogs().openImport(this, uitexty[366], start);
+        if (path.isEmpty())
+            return;
+        zapisnastaveni(QStringLiteral("Exportpath"), QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    }
+    listFile(path);
+}
+
+void DataImportDialog::listFile(const QString &path) {
+    file_ = path;
+    doc_.clear();
+    doc_.load(path);
+    fillExchangeList(CheckListBox1, exchangeLines(doc_, nullptr));
+    const bool planner = !importzoutlooku && QFileInfo(QFileInfo(path).dir().filePath(QStringLiteral("kalexp.klv"))).isFile();
+    CheckBox1->setEnabled(planner);
+    CheckBox1->setChecked(planner);
+    if (CheckListBox1->count() > 0 || planner) {
+        Label4->setEnabled(true);
+        Button2->setEnabled(true);
+        Button3->show();
+        CheckListBox1->setFocus();
+        return;
+    }
+    Label4->setEnabled(false);
+    Button2->setEnabled(false);
+    Button3->hide();
+    kx::MessageBoxes::error(this, uitexty[importzoutlooku ? 598 : 508]);
+    BitBtn1->setFocus();
+}
+
+void DataImportDialog::JvBitBtn1Click() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    importzoutlooku = true;
+    if (outlookimport && outlookimport())
+        BitBtn1Click();
+    else
+        kx::MessageBoxes::error(this, uitexty[597]);
+    importzoutlooku = false;
+    QApplication::restoreOverrideCursor();
+}
+
+void DataImportDialog::Button3Click() {
+    tickAll(CheckListBox1);
+    Button2->setFocus();
+}
+
+bool DataImportDialog::Button2Click() {
+    bool plannerCopied = false, plannerFailed = false;
+    if (CheckBox1->isChecked() &&
+        kx::MessageBoxes::yesNo(this, uitexty[700], uitexty[485]) == kx::MessageBoxes::Answer::Yes) {
+        const QString from = QFileInfo(file_).dir().filePath(QStringLiteral("kalexp.klv"));
+        plannerCopied = kx::copyFileAtomically(from, kx::programFile(QStringLiteral("kalendar.klv")));
+        plannerFailed = !plannerCopied;
+    }
+    kx::MergeResult merged;
+    const std::vector<kx::ExchangeItem> chosen = tickedItems(CheckListBox1);
+    if (dataini && !chosen.empty()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        // One save after the whole walk: the file holds the old data or all of the merge.
+        merged = kx::mergeImport(*dataini, doc_, chosen);
+        if (merged.total() > 0 && !ulozdata(this)) {
+            // Nothing of the merge stays half: the file on disk is read back.
+            otevridata(this);
+            merged = kx::MergeResult();
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    if (plannerFailed)
+        kx::MessageBoxes::error(this, uitexty[792]);
+    if (merged.total() == 0 && !plannerCopied) {
+        if (!plannerFailed)
+            kx::MessageBoxes::error(this, uitexty[364]);
+        return false;
+    }
+    if (poImportu)
+        poImportu();
+    kx::MessageBoxes::information(this, uitexty[365]);
+    return true;
+}

@@ -1,0 +1,43 @@
+// The data import window (Form31): an export.ini of another installation merged into the data file.
+#pragma once
+#include "platform/ini.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class DataImportDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit DataImportDialog(QWidget *parent = nullptr);
+
+    QLabel *Label1, *Label2, *Label3, *Label4;
+    QPushButton *BitBtn1, *JvBitBtn1, *Button3, *Button2, *Button1;
+    QListWidget *CheckListBox1, *ListBox1;
+    QCheckBox *CheckBox1;
+
+    void FormShow();
+    // Chooses a file (or, in the address-book mode, takes outlook.ini) and lists it.
+    void BitBtn1Click();
+    void JvBitBtn1Click();
+    void Button3Click();
+    // The merge; false while the window stays open.
+    bool Button2Click();
+
+    // Refreshes after a merge: the task roll-over and the main window.
+    std::function<void()> poImportu;
+    // The address book's contacts into outlook.ini (MainWindow::outlookimport).
+    std::function<bool()> outlookimport;
+
+private:
+    // Lists a file; the address-book mode lists outlook.ini.
+    void listFile(const QString &path);
+    bool importzoutlooku = false;
+    QString file_;        // the listed file
+    kx::IniDocument doc_; // its content, never the data file's object
+};

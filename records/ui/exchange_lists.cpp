@@ -1,0 +1,81 @@
+#include "records/ui/exchange_lists.h"
+
+#include "records/czechcollate.h"
+#include "records/records.h"
+#include "texts/uitexty.h"
+#include "views/record_list.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListWidget>
+
+#include <algorithm>
+
+namespace {
+constexpr int KindRole = Qt::UserRole + 1;
+constexpr int NumberRole = Qt::UserRole + 2;
+} // namespace
+
+std::vector<ExchangeLine> exchangeLines(const kx::IniDocument &doc, const std::function<bool(int)> &filter,
+                                        bool withDates) {
+    std::vector<ExchangeLine> lines;
+    kx::RecordListRequest rq;
+    rq.doc = &doc;
+    rq.withDates = withDates;
+    for (const kx::RecordListLine &l : kx::buildRecordList(rq).lines)
+        if (!filter || filter(l.record))
+            lines.push_back({l.text, {kx::ExchangeKind::Record, l.record}});
+    for (int t = 1, n = kx::exchangeTaskCount(doc); t <= n; ++t)
+        if (doc.sectionExists(kx::taskSection(t)))
+            lines.push_back({kx::exchangeTaskLine(doc, t), {kx::ExchangeKind::Task, t}});
+    for (int g = 1, n = kx::exchangeGreetingCount(doc); g <= n; ++g)
+        lines.push_back({kx::exchangeGreetingLine(doc, g, uitexty[21]), {kx::ExchangeKind::Greeting, g}});
+    return lines;
+}
+
+void fillExchangeList(QListWidget *list, std::vector<ExchangeLine> lines, bool checkable) {
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const ExchangeLine &a, const ExchangeLine &b) { return kx::czechLess(a.text, b.text); });
+    list->clear();
+    for (const ExchangeLine &l : lines) {
+        auto *it = new QListWidgetItem(l.text, list);
+        it->setData(KindRole, int(l.item.kind));
+        it->setData(NumberRole, l.item.number);
+        if (checkable) {
+            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+            it->setCheckState(Qt::Unchecked);
+        }
+    }
+}
+
+std::vector<kx::ExchangeItem> tickedItems(const QListWidget *list) {
+    std::vector<kx::ExchangeItem> items;
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem *it = list->item(i);
+        if (it->checkState() == Qt::Checked)
+            items.push_back({kx::ExchangeKind(it->data(KindRole).toInt()), it->data(NumberRole).toInt()});
+    }
+    return items;
+}
+
+void tickAll(QListWidget *list) {
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setCheckState(Qt::Checked);
+}
+
+ExchangeFileDialogs &exchangeFileDialogs() {
+    static ExchangeFileDialogs dialogs{
+        [](QWidget *parent, const QString &title, const QString &start) {
+            QFileDialog d(parent, title, start, QStringLiteral("export.ini (export.ini)"));
+            d.setAcceptMode(QFileDialog::AcceptSave);
+            d.selectFile(QStringLiteral("export.ini"));
+            if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+                return QString();
+            return QFileInfo(d.selectedFiles().first()).absolutePath();
+        },
+        [](QWidget *parent, const QString &title, const QString &start) {
+            return QFileDialog::getOpenFileName(parent, title, start, QStringLiteral("export.ini (export.ini)"));
+        },
+    };
+    return dialogs;
+}

@@ -1,0 +1,35 @@
+// The check lists of the data export (Form30) and import (Form31) windows: each line keeps its kind and number.
+#pragma once
+#include "records/exchange.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QListWidget;
+class QWidget;
+
+struct ExchangeLine {
+    QString text;
+    kx::ExchangeItem item;
+};
+
+// The lines of a file: its records (the all-records list's lines, every category
+// passing unless filter says no), then its tasks and greetings.
+std::vector<ExchangeLine> exchangeLines(const kx::IniDocument &doc, const std::function<bool(int record)> &filter,
+                                        bool withDates = true);
+// Fills a check list in alphabetical order (unticked); equal lines keep their order.
+void fillExchangeList(QListWidget *list, std::vector<ExchangeLine> lines, bool checkable = true);
+// The ticked lines' items from top to bottom.
+std::vector<kx::ExchangeItem> tickedItems(const QListWidget *list);
+void tickAll(QListWidget *list);
+
+// Where the windows ask for a folder or a file; tests answer in place of the dialogs.
+struct ExchangeFileDialogs {
+    // The folder to export into (the save dialog's file name is ignored but for its folder); empty: cancelled.
+    std::function<QString(QWidget *parent, const QString &title, const QString &start)> saveExport;
+    // The export.ini to import; empty: cancelled.
+    std::function<QString(QWidget *parent, const QString &title, const QString &start)> openImport;
+};
+ExchangeFileDialogs &exchangeFileDialogs();

@@ -1,0 +1,223 @@
+// The data export and import windows: what they list, what they write and merge,
+// and the address-book path of the import.
+#include "app/ui/main_window_fixture.h"
+
+#include "platform/cp1250.h"
+#include "platform/folders.h"
+#include "platform/messageboxes.h"
+#include "records/exchange.h"
+#include "records/ui/data_export.h"
+#include "records/ui/data_import.h"
+#include "records/ui/exchange_lists.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using kx::MessageBoxes;
+
+namespace {
+
+const char *kData = "[pocet]\r\npocet=3\r\n"
+                    "[1]\r\njm=Jan\r\npr=Novák\r\ndn=12\r\nmn=5\r\nrn=1970\r\nka=1\r\n"
+                    "[2]\r\njm=Adam\r\npr=Beneš\r\nka=0\r\n"
+                    "[3]\r\njm=Eva\r\npr=Zelená\r\nka=2\r\n"
+                    "[jine]\r\njine=2\r\n"
+                    "[j1]\r\ndd=1\r\nmm=3\r\nyy=2026\r\ntx=Zaplatit nájem\\n\r\npe=0\r\n"
+                    "[j2]\r\ndd=1\r\nmm=4\r\nyy=2026\r\ntx=Zaplatit nájem\\n\r\npe=0\r\n"
+                    "[blahoprani]\r\npocet=1\r\nn1=Narozeniny\r\n1=Vše nejlepší\\n\r\n"
+                    "[kat]\r\n1=Rodina\r\n2=Práce\r\n";
+
+QByteArray readFile(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class DataExchange : public mwtest::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        saved = exchangeFileDialogs();
+        exchangeFileDialogs().saveExport = [this](QWidget *, const QString &, const QString &) { return target.path(); };
+        exchangeFileDialogs().openImport = [this](QWidget *, const QString &, const QString &) { return importFile; };
+    }
+    void TearDown() override {
+        exchangeFileDialogs() = saved;
+        kx::setContactSourceFactory(nullptr);
+        MainWindowTest::TearDown();
+    }
+    static QStringList lines(const QListWidget *l, bool tickedOnly = false) {
+        QStringList out;
+        for (int i = 0; i < l->count(); ++i)
+            if (!tickedOnly || l->item(i)->checkState() == Qt::Checked)
+                out << l->item(i)->text();
+        return out;
+    }
+    QTemporaryDir target;
+    QString importFile;
+    ExchangeFileDialogs saved;
+};
+
+TEST_F(DataExchange, AnUntickedCategoryDropsItsRecordsAndEveryTickAndTheExportWritesTheChosenItems) {
+    writeData(kData);
+    otevridata();
+    DataExportDialog f;
+    ASSERT_EQ(f.CheckListBox1->count(), 6);
+    f.Button3Click();
+    for (int i = 0; i < f.CheckListBox4->count(); ++i)
+        if (f.CheckListBox4->item(i)->text() == QString::fromUtf8("Práce"))
+            f.CheckListBox4->item(i)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(lines(f.CheckListBox1).join('|').contains(QString::fromUtf8("Zelená")));
+    EXPECT_TRUE(lines(f.CheckListBox1, true).isEmpty());
+
+    f.Button3Click();
+    ASSERT_TRUE(f.Button2Click());
+    const QString written = kx::cp1250::decode(readFile(target.filePath("export.ini")));
+    EXPECT_TRUE(written.contains(QString::fromUtf8("[1]\r\njm=Adam\r\npr=Beneš\r\nka=0\r\n")));
+    EXPECT_TRUE(written.contains(QString::fromUtf8("[2]\r\njm=Jan\r\npr=Novák\r\ndn=12\r\nmn=5\r\nrn=1970\r\nka=1\r\n")));
+    EXPECT_TRUE(written.contains(QStringLiteral("[pocet]\r\npocet=2\r\n")));
+    EXPECT_TRUE(written.contains(QStringLiteral("[jine]\r\njine=2\r\n")));
+    EXPECT_TRUE(written.contains(QStringLiteral("mm=3")) && written.contains(QStringLiteral("mm=4")));
+    EXPECT_TRUE(written.contains(QString::fromUtf8("n1=Narozeniny\r\n1=Vše nejlepší\\n\r\npocet=1\r\n")));
+    EXPECT_TRUE(written.contains(QString::fromUtf8("[kat]\r\n1=Rodina\r\n2=Práce\r\n")));
+    EXPECT_FALSE(written.contains(QString::fromUtf8("Zelená")));
+    EXPECT_EQ(nastaveni(QStringLiteral("Exportpath")), target.path() + QLatin1Char('/'));
+    ASSERT_FALSE(MessageBoxes::log().isEmpty());
+    EXPECT_EQ(MessageBoxes::log().last().text, uitexty[357]);
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files), QStringList{"export.ini"});
+}
+
+TEST_F(DataExchange, OnlyThePlannerChosenWritesZeroCountsAndACopyOfTheNoteFile) {
+    writeData(kData);
+    otevridata();
+    QFile notes(kx::programFile(QStringLiteral("kalendar.klv")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    const QByteArray bytes(272, '\x55');
+    notes.write(bytes);
+    notes.close();
+    DataExportDialog f;
+    EXPECT_FALSE(f.Button2Click()); // nothing chosen at all
+    EXPECT_EQ(MessageBoxes::log().last().text, uitexty[356]);
+    f.CheckBox1->setChecked(true);
+    ASSERT_TRUE(f.Button2Click());
+    const QString written = kx::cp1250::decode(readFile(target.filePath("export.ini")));
+    EXPECT_TRUE(written.contains(QStringLiteral("[pocet]\r\npocet=0\r\n")));
+    EXPECT_TRUE(written.contains(QStringLiteral("[jine]\r\njine=0\r\n")));
+    EXPECT_TRUE(written.contains(QStringLiteral("[blahoprani]\r\npocet=0\r\n")));
+    EXPECT_TRUE(written.contains(QStringLiteral("[kat]")));
+    EXPECT_EQ(readFile(target.filePath("kalexp.klv")), bytes);
+}
+
+TEST_F(DataExchange, WithoutPersonRecordsTasksAndGreetingsAreStillListed) {
+    writeData("[pocet]\r\npocet=0\r\n[jine]\r\njine=1\r\n[j1]\r\ndd=1\r\nmm=3\r\nyy=2026\r\ntx=A\r\n");
+    otevridata();
+    DataExportDialog f;
+    EXPECT_EQ(lines(f.CheckListBox1), QStringList{"*A"});
+    EXPECT_TRUE(f.Button2->isEnabled());
+}
+
+TEST_F(DataExchange, AnExportFileMergesIntoTheKeptDataAndTheMainWindowIsRefreshed) {
+    QTemporaryDir from;
+    {
+        kx::IniDocument src;
+        src.parse(kx::cp1250::encode(QString::fromUtf8(kData)));
+        kx::IniDocument exp = kx::buildExport(src, {{kx::ExchangeKind::Record, 2}, {kx::ExchangeKind::Record, 1},
+                                                    {kx::ExchangeKind::Task, 1}, {kx::ExchangeKind::Task, 2},
+                                                    {kx::ExchangeKind::Greeting, 1}});
+        ASSERT_TRUE(exp.save(from.filePath("export.ini")));
+    }
+    importFile = from.filePath("export.ini");
+    writeData("[pocet]\r\npocet=1\r\n[1]\r\njm=Jan\r\npr=Novák\r\ndn=12\r\nmn=5\r\nrn=1970\r\ntl=111\r\nft=jan.jpg\r\n"
+              "ka=1\r\n[kat]\r\n1=Práce\r\n2=Rodina\r\n");
+    otevridata();
+    MainWindow &w = open();
+    DataImportDialog f(&w);
+    bool refreshed = false;
+    f.poImportu = [&] { refreshed = true; };
+    EXPECT_EQ(lines(f.ListBox1), QStringList{QString::fromUtf8("Novák Jan")});
+    EXPECT_FALSE(f.Button2->isEnabled());
+    f.BitBtn1Click();
+    EXPECT_EQ(f.CheckListBox1->count(), 5);
+    EXPECT_FALSE(f.CheckBox1->isEnabled());
+    f.Button3Click();
+    ASSERT_TRUE(f.Button2Click());
+    EXPECT_TRUE(refreshed);
+    EXPECT_EQ(MessageBoxes::log().last().text, uitexty[365]);
+    const QString stored = kx::cp1250::decode(home.readProgramFile(QStringLiteral("data.ini")));
+    EXPECT_TRUE(stored.contains(QStringLiteral("tl=111")));
+    EXPECT_TRUE(stored.contains(QStringLiteral("ft=jan.jpg")));
+    EXPECT_EQ(dataini->readString("1", "ka"), QStringLiteral("2"));
+    EXPECT_EQ(dataini->readString("2", "ka"), QStringLiteral("0"));
+    EXPECT_EQ(dataini->readString("pocet", "pocet"), QStringLiteral("2"));
+    EXPECT_EQ(dataini->readString("jine", "jine"), QStringLiteral("2"));
+    EXPECT_EQ(dataini->readString("blahoprani", "pocet"), QStringLiteral("1"));
+    EXPECT_EQ(nastaveni(QStringLiteral("Exportpath")), from.path() + QLatin1Char('/'));
+}
+
+TEST_F(DataExchange, OnlyThePlannerTickedAndDeclinedMergesNothing) {
+    QTemporaryDir from;
+    QFile(from.filePath("export.ini")).open(QIODevice::WriteOnly);
+    QFile klv(from.filePath("kalexp.klv"));
+    ASSERT_TRUE(klv.open(QIODevice::WriteOnly));
+    klv.write(QByteArray(272, '\0'));
+    klv.close();
+    importFile = from.filePath("export.ini");
+    writeData(kData);
+    otevridata();
+    DataImportDialog f;
+    f.BitBtn1Click();
+    EXPECT_TRUE(f.CheckBox1->isEnabled());
+    EXPECT_TRUE(f.CheckBox1->isChecked());
+    EXPECT_TRUE(f.Button2->isEnabled());
+    EXPECT_FALSE(f.Button2Click()); // 700 answered No by the test's default
+    EXPECT_EQ(MessageBoxes::log().last().text, uitexty[364]);
+    EXPECT_FALSE(QFile::exists(kx::programFile(QStringLiteral("kalendar.klv"))));
+}
+
+class FakeBook : public kx::ContactSource {
+public:
+    bool open() override { return true; }
+    int count() override { return 1; }
+    std::optional<kx::Contact> item(int) override {
+        kx::Contact c;
+        c.firstName = QStringLiteral("Karina");
+        c.lastName = QString::fromUtf8("Nováková");
+        c.birthday = QDate(1980, 3, 5);
+        return c;
+    }
+};
+
+TEST_F(DataExchange, HereNoAddressBookIsOfferedAndAnOlderContactsFileStaysAsItWas) {
+    writeData(kData);
+    otevridata();
+    home.writeProgramFile(QStringLiteral("outlook.ini"), QStringLiteral("[1]\r\njm=old\r\n"));
+    const QByteArray before = home.readProgramFile(QStringLiteral("outlook.ini"));
+    MainWindow &w = open();
+    DataImportDialog f(&w);
+    EXPECT_TRUE(f.JvBitBtn1->isHidden());
+    EXPECT_FALSE(w.outlookimport());
+    EXPECT_EQ(home.readProgramFile(QStringLiteral("outlook.ini")), before);
+}
+
+TEST_F(DataExchange, AnAddressBookSourceIsListedThroughTheContactsFile) {
+    writeData(kData);
+    otevridata();
+    kx::setContactSourceFactory([] { return std::make_unique<FakeBook>(); });
+    MainWindow &w = open();
+    DataImportDialog f(&w);
+    f.outlookimport = [&w] { return w.outlookimport(); };
+    const QString before = nastaveni(QStringLiteral("Exportpath"));
+    f.JvBitBtn1Click();
+    EXPECT_EQ(lines(f.CheckListBox1).size(), 1);
+    EXPECT_TRUE(lines(f.CheckListBox1).first().startsWith(QString::fromUtf8("Nováková Karina")));
+    EXPECT_EQ(nastaveni(QStringLiteral("Exportpath")), before);
+    EXPECT_TRUE(kx::cp1250::decode(home.readProgramFile(QStringLiteral("outlook.ini")))
+                    .startsWith(QString::fromUtf8("[1]\r\njm=Karina\r\nds=2\r\nms=1\r\nss=1\r\npr=Nováková\r\n")));
+}
+
+} // namespace
