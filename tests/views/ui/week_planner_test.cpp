@@ -1,0 +1,264 @@
+// The week planner and its note dialog: the week shown, notes typed, stored and
+// saved on close, the data file's entries, the month printout and its settings.
+#include "views/ui/week_planner.h"
+
+#include "platform/clock.h"
+#include "platform/cp1250.h"
+#include "platform/folders.h"
+#include "platform/messageboxes.h"
+#include "records/datafile.h"
+#include "records/namedays.h"
+#include "records/state.h"
+#include "support/qt_print.h"
+#include "support/testenv.h"
+#include "texts/jazyk.h"
+#include "texts/uitexty.h"
+#include "texts/ui/window_texts.h"
+#include "views/ui/month_grid.h"
+#include "views/ui/note_dialog.h"
+#include "views/ui/printing.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+using namespace kx;
+
+namespace {
+
+class PlannerTest : public test::Fixture {
+protected:
+    void SetUp() override {
+        zjistijazyk();
+        copyWeekdayAndMonthNames();
+        zjistisvatky();
+        Clock::set(QDate(2026, 12, 15));
+    }
+    void TearDown() override { previewStandIn = nullptr; }
+    void useData(const char *utf8) {
+        home.writeProgramFile("data.ini", QString::fromUtf8(utf8));
+        otevridata();
+    }
+    QStringList items(WeekPlanner &p, int weekday) {
+        QStringList out;
+        for (int r = 0; r < p.lists[size_t(weekday - 1)]->count(); ++r)
+            out << p.lists[size_t(weekday - 1)]->item(r)->text();
+        return out;
+    }
+    // Runs f once the next modal note dialog is up.
+    void whenDialog(std::function<void(PlannerNoteDialog *)> f) {
+        auto step = std::make_shared<std::function<void()>>();
+        *step = [f, step] {
+            if (auto *d = qobject_cast<PlannerNoteDialog *>(QApplication::activeModalWidget()))
+                f(d);
+            else
+                QTimer::singleShot(5, *step);
+        };
+        QTimer::singleShot(0, *step);
+    }
+};
+
+} // namespace
+
+TEST_F(PlannerTest, TheWeekLabelAndAWeekAcrossTheYearEnd) {
+    useData("[kalendar]\nshown=1\n");
+    WeekPlanner p;
+    p.FormShow();
+    p.KalendarSelChange(QDate(2026, 12, 31), false);
+    EXPECT_EQ(p.JvLabel1->text(), QString::fromUtf8("Čtvrtek 31. prosince 2026\n       53. týden z 53 týdnů v roce 2026"));
+    EXPECT_EQ(p.panels[4]->text(), QString::fromUtf8(" Pátek 1. ledna 2027"));
+
+    Clock::set(QDate(2025, 1, 1));
+    WeekPlanner q;
+    q.FormShow();
+    q.Kalendar->setSelection(QDate(2025, 12, 29), QDate(2025, 12, 29));
+    emit q.Kalendar->clicked();
+    EXPECT_EQ(q.panels[0]->text(), QString::fromUtf8(" Pondělí 29. prosince "));
+    EXPECT_EQ(q.panels[6]->text(), QString::fromUtf8(" Neděle 4. ledna 2026"));
+    EXPECT_TRUE(MessageBoxes::log().isEmpty()); // shown=1: no information message
+}
+
+TEST_F(PlannerTest, WithoutTheSectionEverythingOpensTickedAndTheInformationShows) {
+    useData("[pocet]\npocet=1\n[1]\njm=Jan\npr=Novák\ndn=2\nmn=1\n");
+    WeekPlanner p;
+    EXPECT_TRUE(p.CheckBox3->isChecked());
+    EXPECT_TRUE(p.CheckBox4->isChecked());
+    EXPECT_TRUE(p.CheckBox5->isChecked());
+    p.FormShow();
+    ASSERT_EQ(MessageBoxes::log().size(), 1);
+    EXPECT_EQ(MessageBoxes::log().first().text, uitexty[734]);
+    // Anniversaries of the next year in a week across the year end.
+    p.KalendarSelChange(QDate(2026, 12, 31), false);
+    EXPECT_EQ(items(p, 6).first(), QString::fromUtf8("narozeniny: Jan Novák\n "));
+    EXPECT_TRUE(p.Kalendar->isBold(QDate(2027, 1, 2)));
+    p.reject();
+    EXPECT_EQ(dataini->readString("kalendar", "shown"), "1");
+    EXPECT_EQ(dataini->readString("kalendar", "zv"), "1");
+    EXPECT_FALSE(QFile::exists(noteFilePath())); // no note changed: nothing written
+}
+
+TEST_F(PlannerTest, TypedNotesAreStoredSortedAndSavedOnClose) {
+    useData("[kalendar]\nshown=1\n");
+    WeekPlanner p;
+    p.FormShow();
+    p.KalendarSelChange(QDate(2026, 5, 3), false);
+    // "%" typed in the day list opens a note with "%"; Enter stores it.
+    whenDialog([](PlannerNoteDialog *d) {
+        EXPECT_EQ(d->Memo1->toPlainText(), "%");
+        EXPECT_TRUE(d->btnVlozit->isEnabled());
+        EXPECT_TRUE(d->btnVlozit->isDefault());
+        QTest::keyClick(d->Memo1, Qt::Key_Return);
+    });
+    QTest::keyClicks(p.lists[6], "%");
+    ASSERT_EQ(p.seznamzaznamu.size(), 1u);
+    EXPECT_EQ(p.seznamzaznamu[0]->dejobsah(true), "%");
+    EXPECT_FALSE(p.seznamzaznamu[0]->jecasurcen());
+    // A control character opens nothing.
+    QTest::keyClick(p.lists[6], Qt::Key_Backspace);
+    EXPECT_EQ(p.seznamzaznamu.size(), 1u);
+    // "0" : "00" stores 0:01; "24" stores no time.
+    whenDialog([](PlannerNoteDialog *d) {
+        d->cbHodina->setEditText("0");
+        d->CbMinuta->setEditText("00");
+        d->Memo1->setPlainText("x");
+        d->btnVlozit->click();
+    });
+    p.vlozzaznam(QString());
+    whenDialog([](PlannerNoteDialog *d) {
+        d->cbHodina->setEditText("24");
+        d->CbMinuta->setEditText("00");
+        d->Memo1->setPlainText("y");
+        d->btnVlozit->click();
+    });
+    p.vlozzaznam(QString());
+    EXPECT_EQ(items(p, 7), (QStringList{"  0:01 > x\n ", "%\n ", "y\n ", " "}));
+    EXPECT_TRUE(p.kalendarzmenen);
+    p.reject();
+    cSeznamZaznamu back;
+    ASSERT_EQ(nactikalendarzesouboru(back, noteFilePath()), NoteFileRead::Ok);
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[0]->casdne(), 1);
+    EXPECT_TRUE(back[0]->jecasurcen());
+}
+
+TEST_F(PlannerTest, TheNoteDialogsRules) {
+    cSeznamZaznamu notes;
+    PlannerNoteDialog d(notes, nullptr);
+    EXPECT_EQ(d.windowTitle(), uitexty[134]);
+    EXPECT_FALSE(d.btnVlozit->isEnabled());
+    EXPECT_TRUE(d.btnZrusit->isDefault());
+    d.setDay(QDate(2026, 5, 3));
+    d.cbHodina->setEditText(QString::fromUtf8("Neurčeno"));
+    EXPECT_EQ(d.CbMinuta->currentText(), QString::fromUtf8("Neurčeno"));
+    // 240 characters at most, a line break counting two.
+    d.Memo1->setPlainText(QString(239, 'a'));
+    d.Memo1->moveCursor(QTextCursor::End);
+    d.Memo1->insertPlainText("\n");
+    EXPECT_EQ(d.Memo1->toPlainText().size(), 239);
+    d.Memo1->insertPlainText("b");
+    EXPECT_EQ(d.Memo1->toPlainText().size(), 240);
+    d.btnVlozitClick();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_FALSE(notes[0]->jecasurcen());
+    EXPECT_EQ(d.Label1->text(), "1");
+}
+
+TEST_F(PlannerTest, PreviewWritesTheDataPacketAndPaintsTheMonth) {
+    useData("[kalendar]\nshown=1\n");
+    WeekPlanner p;
+    auto add = [&](const char *t, QDate d, int h, int m, bool timed) {
+        p.seznamzaznamu.push_back(std::make_unique<cZaznamvkalendari>(
+            QString::fromUtf8(t), timed ? dateTimeValue(d, h, m) : dateTimeValue(d) + kNoTimeFraction, timed));
+    };
+    add("Stará", QDate(2025, 5, 3), 0, 0, false);
+    add("Porada", QDate(2026, 5, 3), 9, 5, true);
+    add("Nákup & <pošta>", QDate(2026, 5, 3), 0, 0, false);
+    add("Řekl \"ano\"", QDate(2026, 5, 7), 14, 30, true);
+    setridseznam(p.seznamzaznamu);
+    p.FormShow();
+    p.KalendarSelChange(QDate(2026, 5, 20), false);
+    const QString pdf = home.programFolder() + "/preview.pdf";
+    previewStandIn = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    };
+    p.JvImgBtn1->click();
+    const QString xml = cp1250::decode(home.readProgramFile("kalendar.xml"));
+    const QStringList lines = xml.split("\r\n");
+    ASSERT_EQ(lines.size(), 15);
+    EXPECT_EQ(lines[0], "<?xml version=\"1.0\" standalone=\"yes\"?>");
+    EXPECT_EQ(lines[10], "<ROW Datum=\"3. 5. 2026\" Hodina=\"(  9:05)\" Txt=\"Porada\"/>");
+    EXPECT_EQ(lines[11], QString::fromUtf8("<ROW Datum=\"\" Hodina=\"          \" Txt=\"Nákup &amp; &lt;pošta&gt;\"/>"));
+    EXPECT_EQ(lines[12], QString::fromUtf8("<ROW Datum=\"7. 5. 2026\" Hodina=\"(14:30)\" Txt=\"Řekl 'ano'\"/>"));
+    EXPECT_EQ(lines[13], "</ROWDATA></DATAPACKET>");
+    EXPECT_GT(QFile(pdf).size(), 0);
+}
+
+TEST_F(PlannerTest, AFailedSaveOnCloseIsReportedAndTheOldFileKept) {
+    useData("[kalendar]\nshown=1\n");
+    cSeznamZaznamu one;
+    one.push_back(std::make_unique<cZaznamvkalendari>("old", dateTimeValue(QDate(2026, 5, 3)) + kNoTimeFraction, false));
+    ASSERT_TRUE(ulozkalendardosouboru(one, noteFilePath()));
+    const QByteArray before = home.readProgramFile("kalendar.klv");
+    {
+        WeekPlanner p;
+        p.FormShow();
+        ASSERT_EQ(p.seznamzaznamu.size(), 1u);
+        p.seznamzaznamu.push_back(
+            std::make_unique<cZaznamvkalendari>("new", dateTimeValue(QDate(2026, 5, 4)) + kNoTimeFraction, false));
+        p.kalendarzmenen = true;
+        // A file that could not be read at opening is never replaced by what was read.
+        p.noteFile = NoteFileRead::Failed;
+        MessageBoxes::clearLog();
+        EXPECT_FALSE(p.FormClose());
+        ASSERT_FALSE(MessageBoxes::log().isEmpty());
+        EXPECT_EQ(MessageBoxes::log().first().kind, MessageBoxes::Kind::Error);
+    }
+    EXPECT_EQ(home.readProgramFile("kalendar.klv"), before);
+    if (::geteuid() != 0) { // the superuser writes into read-only folders
+        WeekPlanner p;
+        p.kalendarzmenen = true;
+        const QString folder = home.programFolder();
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        MessageBoxes::clearLog();
+        EXPECT_FALSE(p.FormClose());
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_FALSE(MessageBoxes::log().isEmpty());
+        EXPECT_EQ(home.readProgramFile("kalendar.klv"), before);
+    }
+}
+
+TEST_F(PlannerTest, DraggingANoteToAnotherDayKeepsItsTime) {
+    useData("[kalendar]\nshown=1\n");
+    WeekPlanner p;
+    p.seznamzaznamu.push_back(std::make_unique<cZaznamvkalendari>("a", dateTimeValue(QDate(2026, 12, 14), 14, 30), true));
+    p.seznamzaznamu.push_back(
+        std::make_unique<cZaznamvkalendari>("b", dateTimeValue(QDate(2026, 12, 14)) + kNoTimeFraction, false));
+    p.FormShow();
+    p.lists[0]->setCurrentRow(0);
+    p.pustenipolozky(p.lists[0], p.lists[2], QPoint(5, 5));
+    auto note = [&](const char *t) {
+        for (const auto &n : p.seznamzaznamu)
+            if (n->dejobsah(true) == QLatin1String(t))
+                return n.get();
+        return static_cast<cZaznamvkalendari *>(nullptr);
+    };
+    EXPECT_EQ(note("a")->day(), QDate(2026, 12, 16));
+    EXPECT_EQ(note("a")->casdne(), 14 * 60 + 30);
+    p.lists[0]->setCurrentRow(0); // "b", untimed
+    p.pustenipolozky(p.lists[0], p.lists[3], QPoint(5, 5));
+    const auto *b = note("b");
+    EXPECT_EQ(b->day(), QDate(2026, 12, 17));
+    EXPECT_FALSE(b->jecasurcen());
+    EXPECT_TRUE(p.kalendarzmenen);
+}

@@ -1,0 +1,789 @@
+#include "views/ui/week_planner.h"
+
+#include "app/ui/main_window.h"
+#include "platform/atomicfile.h"
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "platform/messageboxes.h"
+#include "records/datafile.h"
+#include "records/dates.h"
+#include "records/handover.h"
+#include "records/namedays.h"
+#include "records/state.h"
+#include "records/ui/task_editor.h"
+#include "texts/uitexty.h"
+#include "views/ui/month_grid.h"
+#include "views/ui/note_dialog.h"
+#include "views/ui/printing.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+template <class W> W *named(W *w, const QString &name) {
+    w->setObjectName(name);
+    return w;
+}
+
+const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
+constexpr int kBar = 17;
+
+// The list shows CR LF as a line break and the spacing break as an empty line.
+QString shownText(const QString &item) {
+    QString s = item;
+    s.replace(QStringLiteral("\n\r"), QStringLiteral("\n "));
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.remove(QLatin1Char('\r'));
+    return s;
+}
+
+enum Role { EntryRole = Qt::UserRole, ExternalRole };
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+PlannerDayList::PlannerDayList(int weekday, QWidget *parent) : QListWidget(parent), weekday(weekday) {
+    setWordWrap(true);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    // The selected item in the normal colours.
+    QPalette p = palette();
+    p.setColor(QPalette::Highlight, p.color(QPalette::Base).darker(108));
+    p.setColor(QPalette::HighlightedText, p.color(QPalette::Text));
+    setPalette(p);
+}
+
+void PlannerDayList::dragEnterEvent(QDragEnterEvent *e) {
+    auto *source = qobject_cast<PlannerDayList *>(e->source());
+    if (source && (!acceptsFrom || acceptsFrom(source)))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void PlannerDayList::dragMoveEvent(QDragMoveEvent *e) {
+    auto *source = qobject_cast<PlannerDayList *>(e->source());
+    if (source && (!acceptsFrom || acceptsFrom(source)))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void PlannerDayList::dropEvent(QDropEvent *e) {
+    auto *source = qobject_cast<PlannerDayList *>(e->source());
+    e->setDropAction(Qt::IgnoreAction); // the planner moves the note itself
+    e->accept();
+    if (source && dropped)
+        dropped(source, e->position().toPoint());
+}
+
+// ---------------------------------------------------------------------------
+
+WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
+    // FormCreate.
+    setObjectName(QStringLiteral("frmPlankal"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(uitexty[67]);
+    setMinimumSize(575, 468);
+    // Wide enough for the captions and the options in the program's font.
+    resize(820, 580);
+    view.vybranydatum = kx::Clock::today();
+
+    static const char *const panelNames[7] = {"PanelPondeli", "PanelUtery",  "PanelStreda", "PanelCtvrtek",
+                                              "PanelPatek",   "PanelSobota", "PanelNedele"};
+    static const char *const nameNames[7] = {"lblSvatekPo", "lblSvatekUt", "LblSvatekSt", "lblSvatekCt",
+                                             "lblSvatekPa", "lblSvatekSo", "lblSvatekNe"};
+    static const char *const listNames[7] = {"lbPondeli", "LbUtery", "LbStreda", "LbCtvrtek",
+                                             "LbPatek",   "LbSobota", "LbNedele"};
+    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
+    mitVloz = PopupMenu1->addAction(uitexty[27]);
+    mitVloz->setObjectName(QStringLiteral("mitVloz"));
+    mitEdituj = PopupMenu1->addAction(uitexty[28]);
+    mitEdituj->setObjectName(QStringLiteral("mitEdituj"));
+    mitVymaz = PopupMenu1->addAction(uitexty[29]);
+    mitVymaz->setObjectName(QStringLiteral("mitVymaz"));
+    for (int i = 0; i < 7; ++i) {
+        QLabel *bar = named(new QLabel(this), QLatin1String(panelNames[i]));
+        bar->setAutoFillBackground(true);
+        bar->setFrameShape(QFrame::Panel);
+        bar->setFrameShadow(QFrame::Raised);
+        bar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QFont f = bar->font();
+        f.setBold(true);
+        bar->setFont(f);
+        bar->installEventFilter(this);
+        panels[size_t(i)] = bar;
+        QLabel *names = named(new QLabel(bar), QLatin1String(nameNames[i]));
+        names->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont nf = names->font();
+        nf.setBold(false);
+        names->setFont(nf);
+        svatky[size_t(i)] = names;
+        auto *list = named(new PlannerDayList(i + 1, this), QLatin1String(listNames[i]));
+        lists[size_t(i)] = list;
+        list->viewport()->installEventFilter(this);
+        list->installEventFilter(this);
+        const int wd = i + 1;
+        connect(list, &QListWidget::itemClicked, this, [this, wd] { selectEntry(wd); });
+        connect(list, &QListWidget::itemDoubleClicked, this, [this, wd] { dayListDoubleClick(wd); });
+        connect(list, &QWidget::customContextMenuRequested, this,
+                [this, list](const QPoint &p) { PopupMenu1->popup(list->viewport()->mapToGlobal(p)); });
+        list->acceptsFrom = [](PlannerDayList *source) {
+            QListWidgetItem *it = source->currentItem();
+            return it && it->data(EntryRole).toULongLong() != 0 && !it->data(ExternalRole).toBool();
+        };
+        list->dropped = [this, list](PlannerDayList *source, const QPoint &at) { pustenipolozky(source, list, at); };
+    }
+
+    Kalendar = named(new MonthGrid(this), QStringLiteral("Kalendar"));
+    Kalendar->setWeekNumbers(true);
+    Kalendar->setMaxSelectionDays(1);
+    Kalendar->setMinimumDate(QDate(1900, 1, 1));
+    Kalendar->setMaximumDate(QDate(9999, 12, 31));
+    Kalendar->boldDays = [this](int y, int m) {
+        QSet<int> out;
+        const QDate first(y, m, 1);
+        for (const QDate &d : kx::daysWithEntries(seznamzaznamu, seznamexternich, first,
+                                                  QDate(y, m, first.daysInMonth())))
+            out.insert(d.day());
+        return out;
+    };
+    connect(Kalendar, &MonthGrid::clicked, this, [this] { KalendarSelChange(Kalendar->selectionStart(), false); });
+    connect(Kalendar, &MonthGrid::doubleClicked, this, [this] { vlozzaznam(QString()); });
+
+    btnVloz = named(new QPushButton(uitexty[27], this), QStringLiteral("btnVloz"));
+    btnEdituj = named(new QPushButton(uitexty[28], this), QStringLiteral("btnEdituj"));
+    btnvymaz = named(new QPushButton(uitexty[61], this), QStringLiteral("btnvymaz"));
+    JvImgBtn1 = named(new QPushButton(uitexty[713], this), QStringLiteral("JvImgBtn1"));
+    btnprevm = named(new QPushButton(QStringLiteral("<<"), this), QStringLiteral("btnprevm"));
+    btnprevw = named(new QPushButton(QStringLiteral("<"), this), QStringLiteral("btnprevw"));
+    Button3 = named(new QPushButton(QStringLiteral("o"), this), QStringLiteral("Button3"));
+    btnnextw = named(new QPushButton(QStringLiteral(">"), this), QStringLiteral("btnnextw"));
+    Button5 = named(new QPushButton(QStringLiteral(">>"), this), QStringLiteral("Button5"));
+    for (QPushButton *b : {btnVloz, btnEdituj, btnvymaz, JvImgBtn1, btnprevm, btnprevw, Button3, btnnextw, Button5})
+        b->setAutoDefault(false);
+    Label1 = named(new QLabel(uitexty[23] + QStringLiteral(":"), this), QStringLiteral("Label1"));
+    CheckBox2 = named(new QCheckBox(uitexty[694], this), QStringLiteral("CheckBox2"));
+    CheckBox1 = named(new QCheckBox(uitexty[695], this), QStringLiteral("CheckBox1"));
+    CheckBox3 = named(new QCheckBox(uitexty[696], this), QStringLiteral("CheckBox3"));
+    CheckBox4 = named(new QCheckBox(uitexty[747], this), QStringLiteral("CheckBox4"));
+    CheckBox5 = named(new QCheckBox(uitexty[748], this), QStringLiteral("CheckBox5"));
+    Panel1 = named(new QFrame(this), QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    JvLabel1 = named(new QLabel(Panel1), QStringLiteral("JvLabel1"));
+    QFont bold = JvLabel1->font();
+    bold.setBold(true);
+    JvLabel1->setFont(bold);
+    JvLabel2 = named(new QLabel(Panel1), QStringLiteral("JvLabel2"));
+    JvLabel3 = named(new QLabel(Panel1), QStringLiteral("JvLabel3"));
+    JvLabel4 = named(new QLabel(Panel1), QStringLiteral("JvLabel4"));
+    JvLabel6 = named(new QLabel(Panel1), QStringLiteral("JvLabel6"));
+    JvLabel5 = named(new QLabel(Panel1), QStringLiteral("JvLabel5"));
+    JvLabel7 = named(new QLabel(Panel1), QStringLiteral("JvLabel7"));
+    for (QLabel *l : {JvLabel4, JvLabel7})
+        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    connect(btnVloz, &QPushButton::clicked, this, [this] { vlozzaznam(QString()); });
+    connect(mitVloz, &QAction::triggered, this, [this] { vlozzaznam(QString()); });
+    connect(btnEdituj, &QPushButton::clicked, this, &WeekPlanner::btnEditujClick);
+    connect(mitEdituj, &QAction::triggered, this, &WeekPlanner::btnEditujClick);
+    connect(btnvymaz, &QPushButton::clicked, this, &WeekPlanner::btnVymazClick);
+    connect(mitVymaz, &QAction::triggered, this, &WeekPlanner::btnVymazClick);
+    connect(JvImgBtn1, &QPushButton::clicked, this, &WeekPlanner::Button1Click);
+    connect(btnprevm, &QPushButton::clicked, this, [this] { navigate(view.vybranydatum.addMonths(-1)); });
+    connect(btnprevw, &QPushButton::clicked, this, [this] { navigate(view.vybranydatum.addDays(-7)); });
+    connect(Button3, &QPushButton::clicked, this, [this] { navigate(kx::Clock::today()); });
+    connect(btnnextw, &QPushButton::clicked, this, [this] { navigate(view.vybranydatum.addDays(7)); });
+    connect(Button5, &QPushButton::clicked, this, [this] { navigate(view.vybranydatum.addMonths(1)); });
+    auto option = [this] {
+        options.jedenradek = CheckBox2->isChecked();
+        options.mezery = CheckBox1->isChecked();
+        nastavvzhledseznamu();
+        Kalendar->refreshBoldDays();
+        naplntyden(0, kx::mondayOf(Kalendar->selectionStart()));
+        KalendarSelChange(Kalendar->selectionStart(), true);
+    };
+    connect(CheckBox1, &QCheckBox::clicked, this, option);
+    connect(CheckBox2, &QCheckBox::clicked, this, option);
+    connect(CheckBox3, &QCheckBox::toggled, this, [this] {
+        Panel1->setVisible(CheckBox3->isChecked());
+        Kalendar->setMonthsShown(CheckBox3->isChecked() ? 1 : 2);
+        zmenpolohuobjektu();
+    });
+    connect(CheckBox4, &QCheckBox::toggled, this, &WeekPlanner::CheckBox4Click);
+    connect(CheckBox5, &QCheckBox::toggled, this, &WeekPlanner::CheckBox4Click);
+
+    // The notes of earlier runs.
+    noteFile = kx::nactikalendarzesouboru(seznamzaznamu, kx::noteFilePath());
+
+    // [kalendar]: without the section every view opens ticked.
+    const kx::PlannerSettings s = dataini ? kx::readPlannerSettings(*dataini) : kx::PlannerSettings();
+    options.jedenradek = s.jedenradek;
+    options.mezery = s.mezery;
+    CheckBox3->setChecked(s.statistics);
+    {
+        const QSignalBlocker b4(CheckBox4), b5(CheckBox5);
+        CheckBox4->setChecked(s.anniversaries);
+        CheckBox5->setChecked(s.tasks);
+    }
+    CheckBox4Click();
+    if (s.hasGeometry) {
+        // Kept on the screen whatever the stored numbers say.
+        const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                              : QRect(0, 0, 1024, 768);
+        const int w = std::clamp(s.width, minimumWidth(), std::max(minimumWidth(), screen.width()));
+        const int h = std::clamp(s.height, minimumHeight(), std::max(minimumHeight(), screen.height()));
+        const int x = std::clamp(s.left, screen.left(), std::max(screen.left(), screen.right() - w));
+        const int y = std::clamp(s.top, screen.top(), std::max(screen.top(), screen.bottom() - h));
+        setGeometry(x, y, w, h);
+        if (s.maximized)
+            setWindowState(Qt::WindowMaximized);
+    }
+    CheckBox1->setChecked(options.mezery);
+    CheckBox2->setChecked(options.jedenradek);
+    Panel1->setVisible(CheckBox3->isChecked());
+    Kalendar->setMonthsShown(CheckBox3->isChecked() ? 1 : 2);
+    nastavvzhledseznamu();
+    Kalendar->setSelection(view.vybranydatum, view.vybranydatum);
+    zmenpolohuobjektu();
+    povolupravy();
+}
+
+WeekPlanner::~WeekPlanner() = default;
+
+void WeekPlanner::showEvent(QShowEvent *e) {
+    QDialog::showEvent(e);
+    if (!shown_) {
+        shown_ = true;
+        // The window stands before the message asks anything of the user.
+        QTimer::singleShot(0, this, &WeekPlanner::FormShow);
+    }
+}
+
+void WeekPlanner::FormShow() {
+    if (!dataini || !kx::readPlannerSettings(*dataini).infoShown)
+        kx::MessageBoxes::information(this, uitexty[734]);
+    const QDate today = kx::Clock::today();
+    Kalendar->setSelection(today, today);
+    naplntyden(0, kx::mondayOf(today));
+    KalendarSelChange(today, false);
+}
+
+void WeekPlanner::done(int r) {
+    if (!closed_) {
+        closed_ = true;
+        FormClose();
+    }
+    QDialog::done(r);
+}
+
+bool WeekPlanner::FormClose() {
+    bool saved = true;
+    if (kalendarzmenen) {
+        QString error;
+        if (noteFile == kx::NoteFileRead::Failed) {
+            // The old file could not be read: writing the part we have would lose the rest.
+            error = kx::noteFilePath();
+            saved = false;
+        } else {
+            saved = kx::ulozkalendardosouboru(seznamzaznamu, kx::noteFilePath(), &error);
+        }
+        if (!saved)
+            kx::MessageBoxes::error(this, QStringLiteral("Poznámky kalendáře se nepodařilo uložit.\n") + error);
+        else
+            kalendarzmenen = false;
+    }
+    if (dataini) {
+        kx::PlannerSettings s;
+        s.jedenradek = options.jedenradek;
+        s.mezery = options.mezery;
+        s.statistics = CheckBox3->isChecked();
+        s.anniversaries = CheckBox4->isChecked();
+        s.tasks = CheckBox5->isChecked();
+        s.maximized = isMaximized();
+        const QRect g = geometry();
+        s.left = g.x();
+        s.top = g.y();
+        s.width = g.width();
+        s.height = g.height();
+        kx::writePlannerSettings(*dataini, s, true);
+        ulozdata(this);
+    }
+    return saved;
+}
+
+// ---- the week ----
+
+void WeekPlanner::zmennapisypanelu(const QDate &monday) {
+    const QDate today = kx::Clock::today();
+    for (int i = 0; i < 7; ++i) {
+        const QDate d = monday.addDays(i);
+        panels[size_t(i)]->setText(kx::dayCaption(d, today));
+        svatky[size_t(i)]->setText(kx::napissvatek(d));
+    }
+}
+
+void WeekPlanner::naplntyden(int filter, const QDate &monday) {
+    const kx::WeekLists week = kx::naplntyden(seznamzaznamu, seznamexternich, monday, filter, options);
+    for (int i = 0; i < 7; ++i) {
+        if (filter != 0 && filter != i + 1)
+            continue;
+        QListWidget *l = lists[size_t(i)];
+        l->clear();
+        for (const kx::DayItem &d : week[size_t(i)]) {
+            auto *it = new QListWidgetItem(options.jedenradek ? QString(d.text).remove(QLatin1Char('\r')) : shownText(d.text));
+            it->setData(EntryRole, qulonglong(quintptr(d.entry)));
+            it->setData(ExternalRole, d.external);
+            if (!d.entry)
+                it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            l->addItem(it);
+        }
+    }
+}
+
+void WeekPlanner::nastavvzhledseznamu() {
+    for (PlannerDayList *l : lists) {
+        l->setWordWrap(!options.jedenradek);
+        l->setUniformItemSizes(options.jedenradek);
+        l->setSpacing(0);
+        l->setStyleSheet(options.jedenradek
+                             ? QStringLiteral("QListWidget::item { height: %1px; }").arg(options.mezery ? 20 : 14)
+                             : QString());
+    }
+}
+
+void WeekPlanner::statistics(bool month, bool year) {
+    const QDate x = view.vybranydatum;
+    if (month) {
+        JvLabel2->setText(uitexty[688] + QLatin1Char(' ') + uitexty[689] + QStringLiteral(": "));
+        JvLabel3->setText(kx::statisticsCaptions());
+        JvLabel4->setText(kx::statisticsNumbers(kx::spocitejdnymesice(x.year(), x.month())));
+    }
+    if (year) {
+        JvLabel6->setText(uitexty[688] + QLatin1Char(' ') + uitexty[687] + QStringLiteral(": "));
+        JvLabel5->setText(kx::statisticsCaptions());
+        JvLabel7->setText(kx::statisticsNumbers(kx::yearDays(x.year())));
+    }
+    zmenpolohuobjektu();
+}
+
+void WeekPlanner::KalendarSelChange(const QDate &x, bool refresh) {
+    const int oldYear = view.year;
+    const kx::PlannerChanges c = kx::KalendarSelChange(view, x, refresh);
+    if (c.year) {
+        if (oldYear != 0 && CheckBox4->isChecked())
+            CheckBox4Click(); // the anniversaries of the new year (fills the week)
+    }
+    if (c.week || c.year) {
+        zmennapisypanelu(view.pondelityden);
+        naplntyden(0, view.pondelityden);
+    }
+    if (c.month || c.year)
+        statistics(c.month, c.year);
+    if (c.day) {
+        const QPalette face = palette();
+        for (QLabel *bar : panels) {
+            QPalette p = bar->palette();
+            p.setColor(QPalette::Window, face.color(QPalette::Button));
+            bar->setPalette(p);
+        }
+        JvLabel1->setText(kx::weekLabel(x));
+        JvLabel1->adjustSize();
+        const int i = x.dayOfWeek() - 1;
+        QLabel *bar = panels[size_t(i)];
+        QPalette p = bar->palette();
+        p.setColor(QPalette::Window, kSkyBlue);
+        bar->setPalette(p);
+        PlannerDayList *list = lists[size_t(i)];
+        list->setFocus();
+        if (list->count() == 0) {
+            vybranyzaznam = nullptr;
+            vybranyexterni = nullptr;
+        } else {
+            if (!list->currentItem())
+                list->setCurrentRow(0);
+            selectEntry(x.dayOfWeek());
+        }
+        povolupravy();
+    }
+    if (Kalendar->selectionStart() != x)
+        Kalendar->setSelection(x, x);
+}
+
+void WeekPlanner::selectEntry(int weekday) {
+    const QDate day = view.pondelityden.addDays(weekday - 1);
+    if (day != view.vybranydatum) {
+        KalendarSelChange(day, false);
+    }
+    vybranyzaznam = nullptr;
+    vybranyexterni = nullptr;
+    QListWidgetItem *it = lists[size_t(weekday - 1)]->currentItem();
+    if (it) {
+        auto *entry = reinterpret_cast<kx::cZaznamvkalendari *>(quintptr(it->data(EntryRole).toULongLong()));
+        if (entry && it->data(ExternalRole).toBool())
+            vybranyexterni = static_cast<kx::cExterniZaznamvkalendari *>(entry);
+        else
+            vybranyzaznam = entry;
+    }
+    povolupravy();
+}
+
+void WeekPlanner::povolupravy() {
+    const bool any = vybranyzaznam || vybranyexterni;
+    btnEdituj->setEnabled(any);
+    mitEdituj->setEnabled(any);
+    btnvymaz->setEnabled(vybranyzaznam != nullptr);
+    mitVymaz->setEnabled(vybranyzaznam != nullptr);
+}
+
+void WeekPlanner::navigate(const QDate &day) {
+    naplntyden(0, kx::mondayOf(day));
+    KalendarSelChange(day, false);
+}
+
+// ---- notes ----
+
+void WeekPlanner::noteDialog(kx::cZaznamvkalendari *note, const QString &text) {
+    PlannerNoteDialog dialog(seznamzaznamu, note, this);
+    if (note) {
+        const int minutes = note->casdne();
+        dialog.setNote(note->day(), note->jecasurcen(), minutes / 60, minutes % 60, note->dejobsah(true));
+    } else {
+        dialog.setDay(view.vybranydatum);
+        dialog.setInitialText(text);
+    }
+    dialog.exec();
+    if (dialog.Label1->text() == QLatin1String("1")) {
+        kalendarzmenen = true;
+        const QDate d = dialog.day();
+        Kalendar->setSelection(d, d);
+        Kalendar->refreshBoldDays();
+        naplntyden(0, kx::mondayOf(d));
+        view.pondelityden = QDate(); // the lists were refilled: captions anew
+    }
+    KalendarSelChange(Kalendar->selectionStart(), true);
+}
+
+void WeekPlanner::vlozzaznam(const QString &text) {
+    vybranyzaznam = nullptr;
+    noteDialog(nullptr, text);
+}
+
+void WeekPlanner::btnEditujClick() {
+    if (vybranyzaznam)
+        noteDialog(vybranyzaznam, QString());
+    else if (vybranyexterni)
+        otevriexterni(vybranyexterni);
+}
+
+void WeekPlanner::btnVymazClick() {
+    if (!vybranyzaznam)
+        return;
+    const auto it = std::find_if(seznamzaznamu.begin(), seznamzaznamu.end(),
+                                 [this](const auto &n) { return n.get() == vybranyzaznam; });
+    if (it != seznamzaznamu.end())
+        seznamzaznamu.erase(it);
+    vybranyzaznam = nullptr;
+    povolupravy();
+    kalendarzmenen = true;
+    Kalendar->refreshBoldDays();
+    naplntyden(0, kx::mondayOf(Kalendar->selectionStart()));
+    KalendarSelChange(Kalendar->selectionStart(), true);
+}
+
+void WeekPlanner::dayListDoubleClick(int weekday) {
+    selectEntry(weekday);
+    if (vybranyzaznam)
+        btnEditujClick();
+    else if (vybranyexterni)
+        otevriexterni(vybranyexterni);
+    else
+        vlozzaznam(QString());
+}
+
+void WeekPlanner::dayListKey(int weekday, const QString &typed, int key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        selectEntry(weekday);
+        if (vybranyzaznam)
+            btnEditujClick();
+        else
+            vlozzaznam(QString());
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    // A typed character begins a new note; control characters open nothing.
+    if (typed.isEmpty() || !typed.at(0).isPrint())
+        return;
+    vybranyzaznam = nullptr;
+    vlozzaznam(typed);
+}
+
+void WeekPlanner::pustenipolozky(PlannerDayList *source, PlannerDayList *target, const QPoint &at) {
+    QListWidgetItem *dragged = source->currentItem();
+    if (!dragged || dragged->data(ExternalRole).toBool())
+        return;
+    auto *note = reinterpret_cast<kx::cZaznamvkalendari *>(quintptr(dragged->data(EntryRole).toULongLong()));
+    if (!note)
+        return;
+    if (source != target) {
+        // Another day: the time of day kept, an untimed note at 23:59 still untimed.
+        const QDate day = view.pondelityden.addDays(target->weekday - 1);
+        const int minutes = note->jecasurcen() ? note->casdne() : 23 * 60 + 59;
+        note->nastavdatum(kx::dateTimeValue(day, minutes / 60, minutes % 60));
+        kx::setridseznam(seznamzaznamu);
+        kalendarzmenen = true;
+        Kalendar->setSelection(day, day);
+        Kalendar->refreshBoldDays();
+        naplntyden(0, view.pondelityden);
+        KalendarSelChange(day, true);
+        return;
+    }
+    if (note->jecasurcen())
+        return; // timed notes stand by their time
+    // The untimed note under the point, or the day's last note.
+    kx::cZaznamvkalendari *targetNote = nullptr;
+    if (QListWidgetItem *it = target->itemAt(at); it && !it->data(ExternalRole).toBool())
+        targetNote = reinterpret_cast<kx::cZaznamvkalendari *>(quintptr(it->data(EntryRole).toULongLong()));
+    if (!targetNote) {
+        for (int r = target->count() - 1; r >= 0 && !targetNote; --r)
+            if (!target->item(r)->data(ExternalRole).toBool())
+                targetNote = reinterpret_cast<kx::cZaznamvkalendari *>(
+                    quintptr(target->item(r)->data(EntryRole).toULongLong()));
+    }
+    if (!targetNote || targetNote == note)
+        return;
+    auto find = [this](const kx::cZaznamvkalendari *n) {
+        return std::find_if(seznamzaznamu.begin(), seznamzaznamu.end(), [n](const auto &p) { return p.get() == n; });
+    };
+    auto from = find(note);
+    auto to = find(targetNote);
+    if (from == seznamzaznamu.end() || to == seznamzaznamu.end())
+        return;
+    // Before the target it goes after it, after the target before it.
+    if (from < to)
+        std::rotate(from, from + 1, to + 1);
+    else
+        std::rotate(to, from, from + 1);
+    naplntyden(0, view.pondelityden);
+    kalendarzmenen = true;
+}
+
+// ---- anniversaries and tasks ----
+
+void WeekPlanner::CheckBox4Click() {
+    seznamexternich.clear();
+    vybranyexterni = nullptr;
+    if (dataini && (CheckBox4->isChecked() || CheckBox5->isChecked()))
+        seznamexternich = kx::nacti_ext_seznam(*dataini, kx::anniversaryYears(view.vybranydatum),
+                                               CheckBox4->isChecked(), CheckBox5->isChecked());
+    Kalendar->refreshBoldDays();
+    if (view.pondelityden.isValid())
+        naplntyden(0, view.pondelityden);
+}
+
+void WeekPlanner::otevriexterni(kx::cExterniZaznamvkalendari *entry) {
+    if (!entry)
+        return;
+    const int n = entry->cislozdroje;
+    if (entry->druh == 1) {
+        ulozeno = 0;
+        MainWindow::bla(n - 1, this);
+        if (ulozeno) {
+            if (Form1)
+                Form1->aktualizuj();
+            CheckBox4Click();
+        }
+    } else {
+        editace = 1;
+        TaskEditor editor(this);
+        editor.Label7->setText(QString::number(n));
+        editor.Label5->clear();
+        editor.exec();
+        if (editor.Label9->text() != QLatin1String("0")) {
+            if (Form1)
+                Form1->aktualizuj();
+            CheckBox4Click();
+        }
+        editace = 0;
+    }
+    ukolzmenen = 0;
+    KalendarSelChange(view.vybranydatum, true);
+}
+
+// ---- the month printout ----
+
+void WeekPlanner::Button1Click() {
+    const QDate x = view.vybranydatum;
+    const QList<kx::PrintRow> rows = kx::printRows(seznamzaznamu, x.year(), x.month());
+    QString error;
+    if (!kx::writeFileAtomically(kx::programFile(QStringLiteral("kalendar.xml")), kx::kalendarXml(rows), &error))
+        kx::MessageBoxes::error(this, error);
+    kx::previewPlannerMonth(this, kx::printLines(rows), uitexty[67]);
+    Kalendar->setFocus();
+}
+
+// ---- layout and events ----
+
+void WeekPlanner::zmenpolohuobjektu() {
+    const int w = width(), h = height();
+    const QSize cal = Kalendar->sizeHint();
+    const int calW = std::max({cal.width(), 250, JvLabel1->sizeHint().width() + 14});
+    const int calX = w - calW - 8;
+    Kalendar->setGeometry(calX, 8, calW, CheckBox3->isChecked() ? 136 : 305);
+    const int bw = (calW - 10) / 2;
+    const int by = Kalendar->geometry().bottom() + 9;
+    btnVloz->setGeometry(calX, by, bw, 25);
+    btnEdituj->setGeometry(calX + bw + 10, by, bw, 25);
+    btnvymaz->setGeometry(calX + bw + 10, by + 33, bw, 25);
+    JvImgBtn1->setGeometry(calX, by + 33, bw, 25);
+    Panel1->setGeometry(calX, by + 66, calW, std::max(150, h - by - 74));
+    // The statistics: the day and its week, then the month's and the year's counts.
+    JvLabel1->move(6, 6);
+    const int statTop = 12 + std::max(JvLabel1->sizeHint().height(), 30);
+    JvLabel2->adjustSize();
+    JvLabel3->adjustSize();
+    JvLabel4->adjustSize();
+    JvLabel2->move(6, statTop);
+    JvLabel3->move(6 + JvLabel2->width() + 2, statTop);
+    JvLabel4->move(JvLabel3->x() + JvLabel3->width() + 2, statTop);
+    const int yearTop = statTop + std::max(JvLabel3->height(), 60) + 8;
+    JvLabel6->adjustSize();
+    JvLabel5->adjustSize();
+    JvLabel7->adjustSize();
+    JvLabel6->move(6, yearTop);
+    JvLabel5->move(6 + JvLabel6->width() + 2, yearTop);
+    JvLabel7->move(JvLabel5->x() + JvLabel5->width() + 2, yearTop);
+
+    // The seven days in two columns left of the calendar.
+    const int rowH = std::max(CheckBox1->sizeHint().height(), 20);
+    const int optionsH = 25 + 6 + 2 * rowH + 8;
+    const int B = std::max(60, (calX - 8 - 17 - 8) / 2);
+    const int L = std::max(30, (h - 8 - optionsH - 3 * kBar - 4) / 3);
+    const int x0 = 8, x1 = x0 + B + 17;
+    int y = 8;
+    for (int i = 0; i < 3; ++i) {
+        panels[size_t(i)]->setGeometry(x0, y, B, kBar);
+        lists[size_t(i)]->setGeometry(x0, y + kBar, B, L);
+        y += kBar + L;
+    }
+    const int bottom = y;
+    y = 8;
+    for (int i = 3; i < 5; ++i) {
+        panels[size_t(i)]->setGeometry(x1, y, B, kBar);
+        lists[size_t(i)]->setGeometry(x1, y + kBar, B, L);
+        y += kBar + L;
+    }
+    const int sat = int(std::nearbyint((L - kBar) / 2.0)); // halves to the even number
+    panels[5]->setGeometry(x1, y, B, kBar);
+    lists[5]->setGeometry(x1, y + kBar, B, sat);
+    y += kBar + sat;
+    panels[6]->setGeometry(x1, y, B, kBar);
+    lists[6]->setGeometry(x1, y + kBar, B, L - sat - kBar);
+    for (int i = 0; i < 7; ++i) {
+        QLabel *names = svatky[size_t(i)];
+        names->setGeometry(0, 0, B - 6, kBar);
+    }
+    // Navigation under the days, then the options.
+    const int navW = (2 * B + 17 - 4 * 8) / 5;
+    int nx = x0;
+    for (QPushButton *b : {btnprevm, btnprevw, Button3, btnnextw, Button5}) {
+        b->setGeometry(nx, bottom + 5, navW, 25);
+        nx += navW + 8;
+    }
+    const int oy = bottom + 5 + 25 + 6;
+    Label1->adjustSize();
+    Label1->move(x0, oy + 2);
+    const int colW = (2 * B + 17 - Label1->width() - 8) / 2;
+    CheckBox2->setGeometry(x0 + Label1->width() + 8, oy, colW, rowH);
+    CheckBox1->setGeometry(CheckBox2->geometry().right() + 4, oy, colW, rowH);
+    const int third = (2 * B + 17) / 3;
+    CheckBox3->setGeometry(x0, oy + rowH, third, rowH);
+    CheckBox4->setGeometry(x0 + third, oy + rowH, third, rowH);
+    CheckBox5->setGeometry(x0 + 2 * third, oy + rowH, third, rowH);
+}
+
+void WeekPlanner::resizeEvent(QResizeEvent *e) {
+    QDialog::resizeEvent(e);
+    zmenpolohuobjektu();
+}
+
+bool WeekPlanner::eventFilter(QObject *watched, QEvent *e) {
+    for (int i = 0; i < 7; ++i) {
+        PlannerDayList *list = lists[size_t(i)];
+        if (!list)
+            break; // still being built
+        const int wd = i + 1;
+        if (watched == panels[size_t(i)] && e->type() == QEvent::MouseButtonPress) {
+            if (view.vybranydatum.dayOfWeek() != wd)
+                KalendarSelChange(view.pondelityden.addDays(i), false);
+            return false;
+        }
+        if (watched == list && e->type() == QEvent::KeyPress) {
+            auto *k = static_cast<QKeyEvent *>(e);
+            const int key = k->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape ||
+                (!k->text().isEmpty() && k->text().at(0).isPrint() && !(k->modifiers() & Qt::ControlModifier))) {
+                dayListKey(wd, k->text(), key);
+                return true;
+            }
+            return false;
+        }
+        if (watched == list->viewport() && e->type() == QEvent::MouseButtonPress) {
+            // vyberpolozkupodmysi: the popup menu acts on the item under the mouse.
+            auto *m = static_cast<QMouseEvent *>(e);
+            if (m->button() == Qt::RightButton || options.jedenradek) {
+                QListWidgetItem *it = list->itemAt(m->position().toPoint());
+                if (!it && list->count() > 0)
+                    it = list->item(0);
+                if (it) {
+                    list->setCurrentItem(it);
+                    selectEntry(wd);
+                }
+            }
+            return false;
+        }
+        if (watched == list->viewport() && e->type() == QEvent::MouseMove) {
+            // Only own notes are dragged.
+            auto *m = static_cast<QMouseEvent *>(e);
+            if (!(m->buttons() & Qt::LeftButton))
+                return false;
+            QListWidgetItem *it = list->currentItem();
+            if (!it || it->data(ExternalRole).toBool() || it->data(EntryRole).toULongLong() == 0)
+                return true; // entries of the data file and the blank item stay
+            return false;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+namespace kx {
+
+void kal1Click(QWidget *parent) {
+    WeekPlanner f(parent);
+    f.exec();
+}
+
+} // namespace kx

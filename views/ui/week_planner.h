@@ -1,0 +1,100 @@
+// The week planner (frmPlankal): a desk calendar of one week with notes of its own and the data file's dates.
+#pragma once
+#include "views/planner_week.h"
+
+#include <QDialog>
+#include <QListWidget>
+
+#include <array>
+
+class MonthGrid;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QFrame;
+
+// A day's list: its items span several lines and drag own notes to other days.
+class PlannerDayList : public QListWidget {
+    Q_OBJECT
+public:
+    PlannerDayList(int weekday, QWidget *parent);
+    const int weekday; // 1 = Monday .. 7 = Sunday
+    // Tests: what a drop at the point would do, as the drop does it.
+    std::function<void(PlannerDayList *source, const QPoint &at)> dropped;
+    std::function<bool(PlannerDayList *source)> acceptsFrom;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *e) override;
+    void dragMoveEvent(QDragMoveEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
+};
+
+class WeekPlanner : public QDialog {
+    Q_OBJECT
+public:
+    explicit WeekPlanner(QWidget *parent = nullptr);
+    ~WeekPlanner() override;
+
+    std::array<QLabel *, 7> panels{};  // PanelPondeli .. PanelNedele
+    std::array<QLabel *, 7> svatky{};  // lblSvatekPo .. lblSvatekNe
+    std::array<PlannerDayList *, 7> lists{}; // lbPondeli .. LbNedele
+    MonthGrid *Kalendar;
+    QPushButton *btnVloz, *btnEdituj, *btnvymaz, *JvImgBtn1;
+    QPushButton *btnprevm, *btnprevw, *Button3, *btnnextw, *Button5;
+    QLabel *Label1;
+    QCheckBox *CheckBox2, *CheckBox1, *CheckBox3, *CheckBox4, *CheckBox5;
+    QFrame *Panel1;
+    QLabel *JvLabel1, *JvLabel2, *JvLabel3, *JvLabel4, *JvLabel5, *JvLabel6, *JvLabel7;
+    QMenu *PopupMenu1;
+    QAction *mitVloz, *mitEdituj, *mitVymaz;
+
+    kx::cSeznamZaznamu seznamzaznamu;
+    kx::cSeznamExternich seznamexternich;
+    kx::cZaznamvkalendari *vybranyzaznam = nullptr;
+    kx::cExterniZaznamvkalendari *vybranyexterni = nullptr;
+    bool kalendarzmenen = false;
+    kx::WeekOptions options;
+    kx::PlannerView view;
+    // How the note file was read (a file that failed to read is never replaced).
+    kx::NoteFileRead noteFile = kx::NoteFileRead::Missing;
+
+    void FormShow();
+    // Returns false when the notes could not be saved (reported).
+    bool FormClose();
+    void KalendarSelChange(const QDate &x, bool refresh);
+    void naplntyden(int filter, const QDate &monday);
+    void zmennapisypanelu(const QDate &monday);
+    void povolupravy();
+    void vlozzaznam(const QString &text);
+    void btnEditujClick();
+    void btnVymazClick();
+    void Button1Click(); // "Náhled"
+    void CheckBox4Click();
+    void nastavvzhledseznamu();
+    void zmenpolohuobjektu();
+    void selectEntry(int weekday);
+    void dayListDoubleClick(int weekday);
+    void dayListKey(int weekday, const QString &typed, int key);
+    void pustenipolozky(PlannerDayList *source, PlannerDayList *target, const QPoint &at);
+    void otevriexterni(kx::cExterniZaznamvkalendari *entry);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void done(int r) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void statistics(bool month, bool year);
+    void navigate(const QDate &day);
+    void noteDialog(kx::cZaznamvkalendari *note, const QString &text);
+    QDate monday() const { return view.pondelityden; }
+    bool shown_ = false;
+    bool closed_ = false;
+};
+
+namespace kx {
+// The main window's command: the planner, shown modally.
+void kal1Click(QWidget *parent);
+} // namespace kx
