@@ -133,7 +133,7 @@ bool categoryTicked(const ListFilter &f, const QString &categoryItem) {
 constexpr int code(const char *k) {
     return k[2] ? (k[0] << 16) | (k[1] << 8) | k[2] : (k[0] << 8) | k[1];
 }
-int keyCode(const QString &key) {
+int keyCode(QStringView key) {
     const qsizetype n = key.size();
     if (n < 2 || n > 3)
         return 0;
@@ -149,7 +149,7 @@ int keyCode(const QString &key) {
     return c;
 }
 
-int toInt(const QString &value, int def) {
+int toInt(QStringView value, int def) {
     // Plain digits are the usual case; anything else goes the data file's own way.
     const qsizetype n = value.size();
     if (n > 0 && n <= 9) {
@@ -176,7 +176,7 @@ struct RecordData {
 
 RecordData readRecord(const IniDocument &doc, const QString &section) {
     RecordData r;
-    doc.forEachValue(section, [&r](const QString &key, const QString &value) {
+    doc.forEachValue(section, [&r](QStringView key, QStringView value) {
         const int c = keyCode(key);
         switch (c) {
         // kind:            1 name day        2 birthday         3 wedding          4 other            5 death            6 second other
@@ -217,13 +217,13 @@ RecordData readRecord(const IniDocument &doc, const QString &section) {
             r.y[(c & 0xff) - '1'] = toInt(value, -1);
             r.hasY[(c & 0xff) - '1'] = true;
             break;
-        case code("ud"): r.ud = value; break;
-        case code("ud2"): r.ud2 = value; break;
-        case code("jm"): r.jm = value; break;
-        case code("pr"): r.pr = value; break;
-        case code("ni"): r.ni = value; break;
-        case code("jn"): r.jn = value; break;
-        case code("ka"): r.ka = value; break;
+        case code("ud"): r.ud = value.toString(); break;
+        case code("ud2"): r.ud2 = value.toString(); break;
+        case code("jm"): r.jm = value.toString(); break;
+        case code("pr"): r.pr = value.toString(); break;
+        case code("ni"): r.ni = value.toString(); break;
+        case code("jn"): r.jn = value.toString(); break;
+        case code("ka"): r.ka = value.toString(); break;
         default: break;
         }
     });
@@ -242,7 +242,7 @@ struct TaskData {
 
 TaskData readTask(const IniDocument &doc, const QString &section) {
     TaskData t;
-    doc.forEachValue(section, [&t](const QString &key, const QString &value) {
+    doc.forEachValue(section, [&t](QStringView key, QStringView value) {
         const qsizetype n = key.size();
         if (n < 2)
             return;
@@ -281,13 +281,13 @@ TaskData readTask(const IniDocument &doc, const QString &section) {
         else if (n == 2 && a == 't' && b == 'p')
             t.tp = toInt(value, 0);
         else if (n == 2 && a == 't' && b == 'x')
-            t.tx = value;
+            t.tx = value.toString();
         else if (n == 2 && a == 'c' && b == 'h')
-            t.ch = value;
+            t.ch = value.toString();
         else if (n == 2 && a == 'c' && b == 'm')
-            t.cm = value;
+            t.cm = value.toString();
         else if (n == 2 && a == 'e' && b == 'd')
-            t.ed = value;
+            t.ed = value.toString();
     });
     return t;
 }

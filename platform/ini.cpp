@@ -5,57 +5,443 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QVarLengthArray>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
 
 namespace kx {
 
 namespace {
-// Day, month, flag and lead values are small numbers; one shared string each.
-QString smallNumberOr(QStringView v) {
-    static const std::vector<QString> numbers = [] {
-        std::vector<QString> t;
-        t.reserve(1000);
-        for (int i = 0; i < 1000; ++i)
-            t.push_back(QString::number(i));
-        return t;
-    }();
-    if (v.isEmpty())
-        return QString();
-    if (v.size() <= 3 && (v.size() == 1 || v.front() != QLatin1Char('0'))) {
-        int n = 0;
-        for (QChar ch : v) {
-            if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
-                return v.toString();
-            n = n * 10 + (ch.unicode() - '0');
-        }
-        return numbers[size_t(n)];
-    }
-    return v.toString();
+
+constexpr uint32_t kEmpty = 0;
+constexpr uint32_t kGone = 0xFFFFFFFFu; // a removed slot: lookups walk past it
+constexpr uint32_t kMaxKeyLen = 65535; // longer keys are kept as written values
+constexpr uint32_t kMaxValueLen = 65535;
+
+// Blanks and control characters end a key or value; a non-breaking space (0xA0
+// in Windows-1250) is text and stays.
+inline bool isBlank(unsigned char c) { return c <= 0x20; }
+
+inline char16_t lowerAscii(char16_t c) { return c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c; }
+
+inline uint32_t mix(uint32_t h) {
+    h ^= h >> 16;
+    h *= 0x7feb352du;
+    h ^= h >> 15;
+    h *= 0x846ca68bu;
+    h ^= h >> 16;
+    return h;
 }
+
+template <class Unit> uint32_t hashLowered(const Unit *p, size_t n) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < n; ++i)
+        h = (h ^ lowerAscii(char16_t(static_cast<std::make_unsigned_t<Unit>>(p[i])))) * 16777619u;
+    return mix(h);
+}
+
+uint32_t hashUnits(QStringView s) {
+    uint32_t h = 2166136261u;
+    for (QChar c : s)
+        h = (h ^ c.unicode()) * 16777619u;
+    return mix(h);
+}
+
+bool isAscii(const char *p, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+bool isAscii(QStringView s) {
+    for (QChar c : s)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+size_t slotsFor(size_t entries) {
+    size_t n = 2;
+    while (n < entries + entries / 4 + 1)
+        n *= 2;
+    return n;
+}
+
+void appendOneLine(QByteArray &out, const QString &v, IniDocument::Encoding encoding) {
+    auto append = [&](QStringView text) {
+        if (encoding == IniDocument::Encoding::Cp1250)
+            cp1250::appendEncoded(out, text);
+        else
+            out += text.toUtf8();
+    };
+    // A line break inside a value would split the entry on the next load.
+    if (!v.contains(QLatin1Char('\r')) && !v.contains(QLatin1Char('\n'))) {
+        append(v);
+        return;
+    }
+    QString w = v;
+    w.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    w.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    append(w);
+}
+
 } // namespace
 
-QString IniDocument::fold(const QString &s) {
-    for (QChar ch : s)
-        if (ch.unicode() >= 0x80 || (ch.unicode() >= 'A' && ch.unicode() <= 'Z'))
-            return s.toCaseFolded();
-    return s;
+struct IniDocument::Grown {
+    std::vector<Entry> entries;
+    std::vector<uint32_t> table;
+    uint32_t used = 0; // table taken, removed ones included
+};
+
+// Names of the common case (ASCII) are compared and hashed as they stand, lower-cased;
+// any other name through its case-folded form.
+struct IniDocument::Key {
+    QStringView text;
+    QString folded; // set when the name is not ASCII
+    bool ascii = true;
+    uint32_t hash = 0;
+
+    explicit Key(QStringView s) : text(s), ascii(isAscii(s)) {
+        if (ascii) {
+            hash = hashLowered(s.utf16(), size_t(s.size()));
+        } else {
+            folded = s.toString().toCaseFolded();
+            hash = hashUnits(folded);
+        }
+    }
+    QString foldedText() const { return ascii ? text.toString().toLower() : folded; }
+};
+
+IniDocument::IniDocument(Encoding encoding) : encoding_(encoding) {}
+IniDocument::~IniDocument() = default;
+IniDocument::IniDocument(IniDocument &&) noexcept = default;
+IniDocument &IniDocument::operator=(IniDocument &&) noexcept = default;
+
+IniDocument::IniDocument(const IniDocument &o)
+    : encoding_(o.encoding_), fileName_(o.fileName_), loadResult_(o.loadResult_), modified_(o.modified_),
+      identity_(o.identity_), bytes_(o.bytes_), entries_(o.entries_), slots_(o.slots_),
+      sectionSlots_(o.sectionSlots_), sectionSlotsUsed_(o.sectionSlotsUsed_), owned_(o.owned_) {
+    sections_.reserve(o.sections_.size());
+    for (const Section &s : o.sections_) {
+        Section c;
+        c.name = s.name;
+        c.nameLen = s.nameLen;
+        c.ownName = s.ownName;
+        c.erased = s.erased;
+        c.first = s.first;
+        c.count = s.count;
+        c.slotFirst = s.slotFirst;
+        c.table = s.table;
+        if (s.grown)
+            c.grown = std::make_unique<Grown>(*s.grown);
+        sections_.push_back(std::move(c));
+    }
 }
 
-void IniDocument::Section::reindex() {
-    index.clear();
-    index.reserve(qsizetype(entries.size()));
-    // First duplicate wins: walk backwards so the first occurrence is inserted last.
-    for (int i = int(entries.size()) - 1; i >= 0; --i)
-        if (!entries[size_t(i)].raw && !entries[size_t(i)].deleted)
-            index.insert(fold(entries[size_t(i)].key), i);
+IniDocument &IniDocument::operator=(const IniDocument &o) {
+    if (this != &o) {
+        IniDocument copy(o);
+        *this = std::move(copy);
+    }
+    return *this;
 }
 
-void IniDocument::Section::compact() {
-    std::erase_if(entries, [](const Entry &e) { return e.deleted; });
-    deletedCount = 0;
-    reindex();
+// ---- text of the buffer ----
+
+QString IniDocument::decode(uint32_t offset, uint32_t length) const {
+    const char *p = bytes_.constData() + offset;
+    if (encoding_ == Encoding::Utf8)
+        return QString::fromUtf8(p, length);
+    if (isAscii(p, length))
+        return QString::fromLatin1(p, length);
+    return cp1250::decode(QByteArray::fromRawData(p, length));
+}
+
+QString IniDocument::keyText(const Entry &e) const { return e.ownKey() ? owned_[e.key()] : decode(e.key(), e.keyLen); }
+QString IniDocument::valueText(const Entry &e) const {
+    return e.ownValue() ? owned_[e.value()] : decode(e.value(), e.valueLen);
+}
+QString IniDocument::sectionName(const Section &s) const {
+    return s.ownName ? owned_[s.name] : decode(s.name, s.nameLen);
+}
+
+uint32_t IniDocument::own(const QString &text) {
+    owned_.push_back(text);
+    return uint32_t(owned_.size() - 1);
+}
+
+uint32_t IniDocument::hashStored(const char *p, uint32_t n, const QString *owned) const {
+    if (owned)
+        return Key(*owned).hash;
+    if (isAscii(p, n))
+        return hashLowered(p, n);
+    return hashUnits(decode(uint32_t(p - bytes_.constData()), n).toCaseFolded());
+}
+
+bool IniDocument::sameName(const Key &k, const char *p, uint32_t n, const QString *owned) const {
+    if (owned) {
+        const Key o(*owned);
+        if (o.hash != k.hash)
+            return false;
+        if (o.ascii && k.ascii)
+            return k.text.compare(o.text, Qt::CaseInsensitive) == 0;
+        return o.foldedText() == k.foldedText();
+    }
+    if (k.ascii && isAscii(p, n)) {
+        if (qsizetype(n) != k.text.size())
+            return false;
+        const char16_t *q = k.text.utf16();
+        for (uint32_t i = 0; i < n; ++i)
+            if (lowerAscii(char16_t(static_cast<unsigned char>(p[i]))) != lowerAscii(q[i]))
+                return false;
+        return true;
+    }
+    return decode(uint32_t(p - bytes_.constData()), n).toCaseFolded() == k.foldedText();
+}
+
+bool IniDocument::keyMatches(const Key &k, const Entry &e) const {
+    if (e.raw() || e.deleted())
+        return false;
+    return sameName(k, bytes_.constData() + (e.ownKey() ? 0 : e.key()), e.keyLen, e.ownKey() ? &owned_[e.key()] : nullptr);
+}
+
+bool IniDocument::sectionMatches(const Key &k, const Section &s) const {
+    return sameName(k, bytes_.constData() + (s.ownName ? 0 : s.name), s.nameLen, s.ownName ? &owned_[s.name] : nullptr);
+}
+
+uint32_t IniDocument::entryHash(const Entry &e) const {
+    return hashStored(bytes_.constData() + (e.ownKey() ? 0 : e.key()), e.keyLen, e.ownKey() ? &owned_[e.key()] : nullptr);
+}
+
+uint32_t IniDocument::sectionHash(const Section &s) const {
+    return hashStored(bytes_.constData() + (s.ownName ? 0 : s.name), s.nameLen, s.ownName ? &owned_[s.name] : nullptr);
+}
+
+// ---- sections ----
+
+int IniDocument::findSection(const Key &k) const {
+    const size_t size = sectionSlots_.size();
+    if (!size)
+        return -1;
+    for (size_t i = k.hash & (size - 1);; i = (i + 1) & (size - 1)) {
+        const uint32_t v = sectionSlots_[i];
+        if (v == kEmpty)
+            return -1;
+        if (v != kGone && sectionMatches(k, sections_[v - 1]))
+            return int(v - 1);
+    }
+}
+
+int IniDocument::findSection(const QString &name) const { return findSection(Key(name)); }
+
+void IniDocument::rehashSections(size_t size) {
+    sectionSlots_.assign(size, kEmpty);
+    sectionSlotsUsed_ = 0;
+    for (size_t i = 0; i < sections_.size(); ++i)
+        if (!sections_[i].erased) {
+            size_t at = sectionHash(sections_[i]) & (size - 1);
+            while (sectionSlots_[at] != kEmpty)
+                at = (at + 1) & (size - 1);
+            sectionSlots_[at] = uint32_t(i + 1);
+            ++sectionSlotsUsed_;
+        }
+}
+
+// Adds the last section to the section index.
+void IniDocument::indexSection(int i) {
+    if ((sectionSlotsUsed_ + 1) * 4 > sectionSlots_.size() * 3) {
+        rehashSections(std::max<size_t>(16, sectionSlots_.size() * 2));
+        return; // the rehash took the new section in
+    }
+    const size_t size = sectionSlots_.size();
+    size_t at = sectionHash(sections_[size_t(i)]) & (size - 1);
+    while (sectionSlots_[at] != kEmpty && sectionSlots_[at] != kGone)
+        at = (at + 1) & (size - 1);
+    if (sectionSlots_[at] == kEmpty)
+        ++sectionSlotsUsed_;
+    sectionSlots_[at] = uint32_t(i + 1);
+}
+
+int IniDocument::obtainSection(const QString &name) {
+    const Key k(name);
+    const int found = findSection(k);
+    if (found >= 0)
+        return found;
+    Section s;
+    s.ownName = true;
+    s.name = own(name);
+    sections_.push_back(std::move(s));
+    indexSection(int(sections_.size() - 1));
+    return int(sections_.size() - 1);
+}
+
+// ---- entries of a section ----
+
+IniDocument::Entry *IniDocument::entries(Section &s) {
+    return s.grown ? s.grown->entries.data() : entries_.data() + s.first;
+}
+const IniDocument::Entry *IniDocument::entries(const Section &s) const {
+    return s.grown ? s.grown->entries.data() : entries_.data() + s.first;
+}
+uint32_t IniDocument::entryCount(const Section &s) const {
+    return s.grown ? uint32_t(s.grown->entries.size()) : s.count;
+}
+uint32_t *IniDocument::slotsOf(Section &s) { return s.grown ? s.grown->table.data() : slots_.data() + s.slotFirst; }
+const uint32_t *IniDocument::slotsOf(const Section &s) const {
+    return s.grown ? s.grown->table.data() : slots_.data() + s.slotFirst;
+}
+uint32_t IniDocument::slotCount(const Section &s) const {
+    return s.grown ? uint32_t(s.grown->table.size()) : s.table;
+}
+
+int IniDocument::findEntry(const Section &s, const Key &k) const {
+    const uint32_t size = slotCount(s);
+    if (!size)
+        return -1;
+    const uint32_t *table = slotsOf(s);
+    const Entry *es = entries(s);
+    for (uint32_t i = k.hash & (size - 1);; i = (i + 1) & (size - 1)) {
+        const uint32_t v = table[i];
+        if (v == kEmpty)
+            return -1;
+        if (v != kGone && keyMatches(k, es[v - 1]))
+            return int(v - 1);
+    }
+}
+
+// Indexes a parsed section; of duplicate keys the first stays, the later ones are dropped.
+void IniDocument::buildIndex(Section &s, const uint32_t *hashes) {
+    const size_t size = slotsFor(s.count);
+    s.slotFirst = uint32_t(slots_.size());
+    s.table = uint32_t(size);
+    slots_.resize(slots_.size() + size, kEmpty);
+    uint32_t *table = slots_.data() + s.slotFirst;
+    Entry *es = entries_.data() + s.first;
+    const char *base = bytes_.constData();
+    for (uint32_t j = 0; j < s.count; ++j) {
+        Entry &e = es[j];
+        if (e.raw())
+            continue;
+        size_t at = hashes[j] & (size - 1);
+        bool duplicate = false;
+        for (; table[at] != kEmpty; at = (at + 1) & (size - 1)) {
+            const Entry &o = es[table[at] - 1];
+            if (!o.ownKey() && !e.ownKey() && isAscii(base + o.key(), o.keyLen) && isAscii(base + e.key(), e.keyLen)) {
+                if (o.keyLen == e.keyLen && std::equal(base + o.key(), base + o.key() + o.keyLen, base + e.key(),
+                                                       [](char a, char b) { return lowerAscii(a) == lowerAscii(b); })) {
+                    duplicate = true;
+                    break;
+                }
+                continue;
+            }
+            if (keyMatches(Key(keyText(e)), o)) {
+                duplicate = true;
+                break;
+            }
+        }
+        if (duplicate)
+            e.markDeleted();
+        else
+            table[at] = j + 1;
+    }
+}
+
+IniDocument::Grown &IniDocument::grow(Section &s) {
+    if (s.grown)
+        return *s.grown;
+    auto g = std::make_unique<Grown>();
+    g->entries.assign(entries_.begin() + s.first, entries_.begin() + s.first + s.count);
+    const size_t size = std::max<size_t>(8, slotsFor(s.count * 2));
+    g->table.assign(size, kEmpty);
+    for (uint32_t j = 0; j < s.count; ++j) {
+        const Entry &e = g->entries[j];
+        if (e.raw() || e.deleted())
+            continue;
+        size_t at = entryHash(e) & (size - 1);
+        while (g->table[at] != kEmpty)
+            at = (at + 1) & (size - 1);
+        g->table[at] = j + 1;
+        ++g->used;
+    }
+    s.grown = std::move(g);
+    return *s.grown;
+}
+
+void IniDocument::appendEntry(Section &s, const Entry &e, uint32_t hash) {
+    Grown &g = grow(s);
+    g.entries.push_back(e);
+    if (e.raw())
+        return;
+    if ((g.used + 1) * 4 > g.table.size() * 3) {
+        const size_t size = g.table.size() * 2;
+        g.table.assign(size, kEmpty);
+        g.used = 0;
+        for (size_t j = 0; j + 1 < g.entries.size(); ++j) {
+            const Entry &o = g.entries[j];
+            if (o.raw() || o.deleted())
+                continue;
+            size_t at = entryHash(o) & (size - 1);
+            while (g.table[at] != kEmpty)
+                at = (at + 1) & (size - 1);
+            g.table[at] = uint32_t(j + 1);
+            ++g.used;
+        }
+    }
+    const size_t size = g.table.size();
+    size_t at = hash & (size - 1);
+    while (g.table[at] != kEmpty && g.table[at] != kGone)
+        at = (at + 1) & (size - 1);
+    if (g.table[at] == kEmpty)
+        ++g.used;
+    g.table[at] = uint32_t(g.entries.size());
+}
+
+void IniDocument::removeSlot(Section &s, uint32_t hash, uint32_t entry) {
+    const uint32_t size = slotCount(s);
+    uint32_t *table = slotsOf(s);
+    for (uint32_t i = hash & (size - 1); table[i] != kEmpty; i = (i + 1) & (size - 1))
+        if (table[i] == entry + 1) {
+            table[i] = kGone;
+            return;
+        }
+}
+
+// ---- file ----
+
+IniDocument::Identity IniDocument::identityOf(const QString &path, bool forLoad) {
+    Identity id;
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return id;
+    id.size = st.st_size;
+    id.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    id.inode = st.st_ino;
+    id.device = st.st_dev;
+    id.valid = true;
+    if (forLoad) {
+        // A file written within the last moments may be written again within the
+        // same tick of the file system's clock, same size, same time: such a
+        // reading is not trusted, and the next load reads the file again.
+        timespec now;
+        clock_gettime(CLOCK_REALTIME, &now);
+        const qint64 nowNs = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+        if (id.mtimeNs > nowNs - 50'000'000)
+            id.valid = false;
+    }
+    return id;
 }
 
 IniDocument::LoadResult IniDocument::load(const QString &path) {
+    if (identity_.valid && !modified_ && !protectsDamagedFile() && path == fileName_ &&
+        identityOf(path, false) == identity_) {
+        loadResult_ = LoadResult::Ok;
+        return loadResult_;
+    }
     clear();
     modified_ = false;
     fileName_ = path;
@@ -64,6 +450,7 @@ IniDocument::LoadResult IniDocument::load(const QString &path) {
         loadResult_ = LoadResult::Missing;
         return loadResult_;
     }
+    const Identity before = identityOf(path, true);
     if (!f.open(QIODevice::ReadOnly)) {
         loadResult_ = LoadResult::Unreadable;
         return loadResult_;
@@ -84,112 +471,225 @@ IniDocument::LoadResult IniDocument::load(const QString &path) {
         return loadResult_;
     }
     loadResult_ = LoadResult::Ok;
+    identity_ = before;
     return loadResult_;
 }
 
 void IniDocument::parse(const QByteArray &bytes) {
+    entries_.clear();
+    slots_.clear();
     sections_.clear();
-    sectionIndex_.clear();
-    const QString text = encoding_ == Encoding::Cp1250 ? cp1250::decode(bytes) : QString::fromUtf8(bytes);
-    Section *current = nullptr;
-    const Section *previous = nullptr;
-    qsizetype previousIndex = -1;
-    const QStringView all(text);
-    qsizetype pos = 0;
-    const qsizetype n = all.size();
-    while (pos <= n) {
-        qsizetype end = all.indexOf(QLatin1Char('\n'), pos);
-        if (end < 0)
-            end = n;
-        const QStringView line = all.mid(pos, end - pos).trimmed();
-        pos = end + 1;
-        if (line.isEmpty() || line.front() == QLatin1Char(';'))
+    sectionSlots_.clear();
+    sectionSlotsUsed_ = 0;
+    owned_.clear();
+    identity_ = Identity();
+    bytes_ = bytes;
+    const char *const base = bytes_.constData();
+    const size_t n = size_t(bytes_.size());
+    if (n > Entry::kOffset) {
+        bytes_.clear(); // beyond what the offsets hold; no INI file is this large
+        return;
+    }
+    {
+        // Sized once from the line count: one allocation for all entries and their index.
+        const size_t lf = size_t(std::count(base, base + n, '\n'));
+        const size_t lines = (lf ? lf : size_t(std::count(base, base + n, '\r'))) + 1;
+        entries_.reserve(lines);
+        slots_.reserve(lines + lines / 3 + 64);
+    }
+    std::vector<uint32_t> hashes; // of the current section's entries
+    int current = -1;             // section the lines go to
+    bool continuing = false;      // a repeated section: its lines join the first one
+    size_t runStart = 0;          // first entry of the current run in entries_
+    auto closeRun = [&] {
+        if (current < 0)
+            return;
+        Section &s = sections_[size_t(current)];
+        if (!continuing) {
+            s.first = uint32_t(runStart);
+            s.count = uint32_t(entries_.size() - runStart);
+            buildIndex(s, hashes.data());
+            hashes.clear();
+            return;
+        }
+        // Later lines of a repeated section are added to the first, as writes would.
+        std::vector<Entry> run(entries_.begin() + runStart, entries_.end());
+        entries_.resize(runStart);
+        hashes.clear();
+        for (const Entry &e : run) {
+            if (e.raw()) {
+                appendEntry(sections_[size_t(current)], e, 0);
+                continue;
+            }
+            const QString text = keyText(e);
+            const Key k(text);
+            if (findEntry(sections_[size_t(current)], k) < 0)
+                appendEntry(sections_[size_t(current)], e, k.hash);
+        }
+    };
+    const char *const stop = base + n;
+    const char *p = base;
+    while (p < stop) {
+        // Lines end at CR LF, LF or a lone CR; the first "=" splits key and value.
+        const char *q = p, *eq = nullptr;
+        for (; q < stop; ++q) {
+            const char c = *q;
+            if (c == '\n' || c == '\r')
+                break;
+            if (c == '=' && !eq)
+                eq = q;
+        }
+        const char *b = p, *e = q;
+        p = q + 1;
+        while (b < e && isBlank(static_cast<unsigned char>(*b)))
+            ++b;
+        while (e > b && isBlank(static_cast<unsigned char>(e[-1])))
+            --e;
+        if (b == e || *b == ';')
             continue;
-        if (line.front() == QLatin1Char('[') && line.back() == QLatin1Char(']')) {
-            const QString name = line.mid(1, line.size() - 2).trimmed().toString();
-            if (current && !current->entries.empty())
-                previousIndex = qsizetype(current - sections_.data());
-            current = &obtain(name); // a repeated section continues the first one
-            previous = previousIndex >= 0 && previousIndex < qsizetype(sections_.size()) &&
-                               &sections_[size_t(previousIndex)] != current
-                           ? &sections_[size_t(previousIndex)]
-                           : nullptr;
-            // Sized like the section before, so growing it costs no reallocations.
-            if (previous && current->entries.empty()) {
-                current->entries.reserve(previous->entries.size());
-                current->index.reserve(qsizetype(previous->entries.size()));
+        if (*b == '[' && e[-1] == ']' && e - b >= 2) {
+            closeRun();
+            const char *nb = b + 1, *ne = e - 1;
+            while (nb < ne && isBlank(static_cast<unsigned char>(*nb)))
+                ++nb;
+            while (ne > nb && isBlank(static_cast<unsigned char>(ne[-1])))
+                --ne;
+            const uint32_t nameOff = uint32_t(nb - base), nameLen = uint32_t(ne - nb);
+            int found = -1;
+            if (nameLen <= 64 && isAscii(nb, nameLen)) {
+                char16_t wide[64];
+                for (uint32_t i = 0; i < nameLen; ++i)
+                    wide[i] = char16_t(nb[i]);
+                found = findSection(Key(QStringView(wide, nameLen)));
+            } else {
+                found = findSection(Key(decode(nameOff, nameLen)));
+            }
+            runStart = entries_.size();
+            if (found >= 0) {
+                current = found;
+                continuing = true;
+            } else {
+                Section s;
+                s.name = nameOff;
+                s.nameLen = nameLen;
+                sections_.push_back(std::move(s));
+                current = int(sections_.size() - 1);
+                indexSection(current);
+                continuing = false;
             }
             continue;
         }
-        if (!current)
+        if (current < 0)
             continue; // lines before the first section belong to no section
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        Entry e;
-        if (eq < 0) {
-            e.key = line.toString();
-            e.raw = true;
-            current->entries.push_back(std::move(e));
-            continue;
+        if (eq >= e)
+            eq = nullptr; // only blanks after it were cut: cannot happen, "=" is no blank
+        Entry en;
+        const char *kb = b, *ke = eq ? eq : e;
+        while (ke > kb && isBlank(static_cast<unsigned char>(ke[-1])))
+            --ke;
+        uint32_t h = 0;
+        if (uint32_t(ke - kb) > kMaxKeyLen) {
+            en.setKey(own(decode(uint32_t(kb - base), uint32_t(ke - kb))), true);
+            if (eq)
+                h = Key(owned_[en.key()]).hash;
+        } else {
+            en.setKey(uint32_t(kb - base), false);
+            en.keyLen = uint16_t(ke - kb);
+            if (eq) {
+                uint32_t f = 2166136261u;
+                bool ascii = true;
+                for (const char *x = kb; x < ke; ++x) {
+                    const unsigned char c = static_cast<unsigned char>(*x);
+                    ascii = ascii && c < 0x80;
+                    f = (f ^ lowerAscii(c)) * 16777619u;
+                }
+                h = ascii ? mix(f) : hashStored(kb, en.keyLen, nullptr);
+            }
         }
-        const QStringView key = line.left(eq).trimmed();
-        // Record sections repeat the keys of the one before in the same order:
-        // sharing those strings saves most of the allocations of a load.
-        const size_t at = current->entries.size();
-        if (previous && at < previous->entries.size() && previous->entries[at].key == key)
-            e.key = previous->entries[at].key;
-        else
-            e.key = key.toString();
-        e.value = smallNumberOr(line.mid(eq + 1).trimmed());
-        const QString k = fold(e.key);
-        if (current->index.contains(k))
-            continue; // first duplicate wins; the later one is dropped
-        current->index.insert(k, int(current->entries.size()));
-        current->entries.push_back(std::move(e));
+        if (!eq) {
+            en.markRaw();
+        } else {
+            const char *vb = eq + 1;
+            while (vb < e && isBlank(static_cast<unsigned char>(*vb)))
+                ++vb;
+            if (uint32_t(e - vb) > kMaxValueLen) {
+                en.setValue(own(decode(uint32_t(vb - base), uint32_t(e - vb))), true);
+            } else {
+                en.setValue(uint32_t(vb - base), false);
+                en.valueLen = uint16_t(e - vb);
+            }
+        }
+        entries_.push_back(en);
+        hashes.push_back(h);
     }
+    closeRun();
 }
 
 QByteArray IniDocument::serialize() const {
+    // Written texts are encoded first; then the size is known and the lines are
+    // copied into one buffer.
+    std::vector<QByteArray> written(owned_.size());
+    auto encoded = [&](uint32_t at) -> const QByteArray & {
+        QByteArray &w = written[at];
+        if (w.isNull()) {
+            w = QByteArray("");
+            appendOneLine(w, owned_[at], encoding_);
+        }
+        return w;
+    };
     qsizetype size = 0;
     for (const Section &s : sections_) {
-        size += s.name.size() + 6;
-        for (const Entry &e : s.entries)
-            size += e.key.size() + e.value.size() + 3;
-    }
-    QByteArray out;
-    out.reserve(size);
-    auto append = [this, &out](QStringView text) {
-        if (encoding_ == Encoding::Cp1250)
-            cp1250::appendEncoded(out, text);
-        else
-            out += text.toUtf8();
-    };
-    auto appendOneLine = [&](const QString &v) {
-        // A line break inside a value would split the entry on the next load.
-        if (!v.contains(QLatin1Char('\r')) && !v.contains(QLatin1Char('\n'))) {
-            append(v);
-            return;
+        if (s.erased)
+            continue;
+        size += 6 + (s.ownName ? encoded(s.name).size() : s.nameLen);
+        const Entry *es = entries(s);
+        for (uint32_t j = 0, c = entryCount(s); j < c; ++j) {
+            const Entry &e = es[j];
+            if (e.deleted())
+                continue;
+            size += 2 + (e.ownKey() ? encoded(e.key()).size() : e.keyLen);
+            if (!e.raw())
+                size += 1 + (e.ownValue() ? encoded(e.value()).size() : e.valueLen);
         }
-        QString w = v;
-        w.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        w.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        append(w);
+    }
+    QByteArray out(size, Qt::Uninitialized);
+    char *o = out.data();
+    const char *base = bytes_.constData();
+    auto put = [&](uint32_t at, uint32_t len, bool owned) {
+        if (owned) {
+            const QByteArray &w = written[at];
+            std::memcpy(o, w.constData(), size_t(w.size()));
+            o += w.size();
+        } else {
+            std::memcpy(o, base + at, len);
+            o += len;
+        }
     };
     for (const Section &s : sections_) {
-        out += '[';
-        append(s.name);
-        out += "]\r\n";
-        for (const Entry &e : s.entries) {
-            if (e.deleted)
+        if (s.erased)
+            continue;
+        *o++ = '[';
+        put(s.name, s.nameLen, s.ownName);
+        std::memcpy(o, "]\r\n", 3);
+        o += 3;
+        const Entry *es = entries(s);
+        for (uint32_t j = 0, c = entryCount(s); j < c; ++j) {
+            const Entry &e = es[j];
+            if (e.deleted())
                 continue;
-            appendOneLine(e.key);
-            if (!e.raw) {
-                out += '=';
-                appendOneLine(e.value);
+            put(e.key(), e.keyLen, e.ownKey());
+            if (!e.raw()) {
+                *o++ = '=';
+                put(e.value(), e.valueLen, e.ownValue());
             }
-            out += "\r\n";
+            *o++ = '\r';
+            *o++ = '\n';
         }
-        out += "\r\n";
+        *o++ = '\r';
+        *o++ = '\n';
     }
+    Q_ASSERT(o == out.constData() + size);
+    out.truncate(o - out.constData());
     return out;
 }
 
@@ -206,37 +706,28 @@ bool IniDocument::save(const QString &path, QString *error) const {
     }
     if (!writeFileAtomically(path, serialize(), error))
         return false;
-    if (QFileInfo(path).absoluteFilePath() == QFileInfo(fileName_).absoluteFilePath())
+    if (QFileInfo(path).absoluteFilePath() == QFileInfo(fileName_).absoluteFilePath()) {
         modified_ = false;
+        // The file now holds this document: loading it again needs no reading.
+        identity_ = path == fileName_ ? identityOf(path, false) : Identity();
+    }
     return true;
 }
 
-const IniDocument::Section *IniDocument::find(const QString &section) const {
-    auto it = sectionIndex_.constFind(fold(section));
-    return it == sectionIndex_.constEnd() ? nullptr : &sections_[size_t(it.value())];
-}
-
-IniDocument::Section &IniDocument::obtain(const QString &section) {
-    const QString k = fold(section);
-    auto it = sectionIndex_.constFind(k);
-    if (it != sectionIndex_.constEnd())
-        return sections_[size_t(it.value())];
-    sectionIndex_.insert(k, int(sections_.size()));
-    sections_.push_back(Section{section, {}, {}, 0});
-    return sections_.back();
-}
+// ---- reads and writes ----
 
 QString IniDocument::readString(const QString &section, const QString &key, const QString &def) const {
-    const Section *s = find(section);
-    if (!s)
+    const int si = findSection(section);
+    if (si < 0)
         return def;
-    auto it = s->index.constFind(fold(key));
-    return it == s->index.constEnd() ? def : s->entries[size_t(it.value())].value;
+    const Section &s = sections_[size_t(si)];
+    const int ei = findEntry(s, Key(key));
+    return ei < 0 ? def : valueText(entries(s)[ei]);
 }
 
-bool parseIniInteger(const QString &text, int &value) {
+bool parseIniInteger(QStringView text, int &value) {
     bool ok = false;
-    const QString t = text.trimmed();
+    const QStringView t = text.trimmed();
     if (t.isEmpty())
         return false;
     const int v = t.toInt(&ok, 10);
@@ -247,84 +738,181 @@ bool parseIniInteger(const QString &text, int &value) {
 }
 
 int IniDocument::readInteger(const QString &section, const QString &key, int def) const {
+    const int si = findSection(section);
+    if (si < 0)
+        return def;
+    const Section &s = sections_[size_t(si)];
+    const int ei = findEntry(s, Key(key));
+    if (ei < 0)
+        return def;
+    const Entry &e = entries(s)[ei];
+    if (!e.ownValue() && e.valueLen > 0 && e.valueLen <= 10) {
+        // Plain digits with an optional sign, the usual case, read straight from the text.
+        const char *p = bytes_.constData() + e.value();
+        uint32_t i = 0;
+        const bool negative = p[0] == '-';
+        if (p[0] == '-' || p[0] == '+')
+            ++i;
+        if (i < e.valueLen && e.valueLen - i <= 9) {
+            int v = 0;
+            uint32_t j = i;
+            for (; j < e.valueLen && p[j] >= '0' && p[j] <= '9'; ++j)
+                v = v * 10 + (p[j] - '0');
+            if (j == e.valueLen)
+                return negative ? -v : v;
+        }
+    }
     int v = def;
-    return parseIniInteger(readString(section, key), v) ? v : def;
+    return parseIniInteger(valueText(e), v) ? v : def;
 }
 
 void IniDocument::writeString(const QString &section, const QString &key, const QString &value) {
-    Section &s = obtain(section);
-    const QString k = fold(key);
+    const int si = obtainSection(section);
+    Section &s = sections_[size_t(si)];
     modified_ = true;
-    auto it = s.index.constFind(k);
-    if (it != s.index.constEnd()) {
-        s.entries[size_t(it.value())].value = value;
+    const Key k(key);
+    const int ei = findEntry(s, k);
+    if (ei >= 0) {
+        Entry &e = entries(s)[ei];
+        if (e.ownValue()) {
+            owned_[e.value()] = value;
+        } else {
+            e.setValue(own(value), true);
+        }
         return;
     }
-    s.index.insert(k, int(s.entries.size()));
-    s.entries.push_back(Entry{key, value, false, false});
+    Entry e;
+    e.setKey(own(key), true);
+    e.setValue(own(value), true);
+    appendEntry(s, e, k.hash);
 }
 
 void IniDocument::writeInteger(const QString &section, const QString &key, int value) {
     writeString(section, key, QString::number(value));
 }
 
-bool IniDocument::sectionExists(const QString &section) const { return find(section) != nullptr; }
+bool IniDocument::sectionExists(const QString &section) const { return findSection(section) >= 0; }
 
 bool IniDocument::valueExists(const QString &section, const QString &key) const {
-    const Section *s = find(section);
-    return s && s->index.contains(fold(key));
+    const int si = findSection(section);
+    return si >= 0 && findEntry(sections_[size_t(si)], Key(key)) >= 0;
+}
+
+void IniDocument::visit(const QString &section, void (*fn)(void *, QStringView, QStringView), void *ctx) const {
+    const int si = findSection(section);
+    if (si < 0)
+        return;
+    const Section &s = sections_[size_t(si)];
+    // Short ASCII texts are widened on the stack; others are decoded.
+    QVarLengthArray<char16_t, 64> kbuf, vbuf;
+    QString kdec, vdec;
+    auto view = [this](uint32_t at, uint32_t len, bool owned, QVarLengthArray<char16_t, 64> &buf,
+                       QString &dec) -> QStringView {
+        if (owned)
+            return owned_[at];
+        const char *p = bytes_.constData() + at;
+        if (isAscii(p, len)) {
+            buf.resize(len);
+            for (uint32_t i = 0; i < len; ++i)
+                buf[i] = char16_t(p[i]);
+            return QStringView(buf.constData(), len);
+        }
+        dec = decode(at, len);
+        return dec;
+    };
+    const Entry *es = entries(s);
+    for (uint32_t j = 0, c = entryCount(s); j < c; ++j) {
+        const Entry &e = es[j];
+        if (e.deleted() || e.raw())
+            continue;
+        const QStringView k = view(e.key(), e.keyLen, e.ownKey(), kbuf, kdec);
+        const QStringView v = view(e.value(), e.valueLen, e.ownValue(), vbuf, vdec);
+        fn(ctx, k, v);
+    }
 }
 
 QStringList IniDocument::readSection(const QString &section) const {
     QStringList keys;
-    if (const Section *s = find(section)) {
-        keys.reserve(qsizetype(s->entries.size()));
-        for (const Entry &e : s->entries)
-            if (!e.raw && !e.deleted)
-                keys << e.key;
-    }
+    const int si = findSection(section);
+    if (si < 0)
+        return keys;
+    const Section &s = sections_[size_t(si)];
+    const Entry *es = entries(s);
+    const uint32_t c = entryCount(s);
+    keys.reserve(c);
+    for (uint32_t j = 0; j < c; ++j)
+        if (!es[j].raw() && !es[j].deleted())
+            keys << keyText(es[j]);
     return keys;
 }
 
 QStringList IniDocument::sections() const {
     QStringList names;
     for (const Section &s : sections_)
-        names << s.name;
+        if (!s.erased)
+            names << sectionName(s);
     return names;
 }
 
 void IniDocument::eraseSection(const QString &section) {
-    auto it = sectionIndex_.constFind(fold(section));
-    if (it == sectionIndex_.constEnd())
+    const Key k(section);
+    const int si = findSection(k);
+    if (si < 0)
         return;
-    sections_.erase(sections_.begin() + it.value());
+    const size_t size = sectionSlots_.size();
+    for (size_t i = k.hash & (size - 1); sectionSlots_[i] != kEmpty; i = (i + 1) & (size - 1))
+        if (sectionSlots_[i] == uint32_t(si + 1)) {
+            sectionSlots_[i] = kGone;
+            break;
+        }
+    Section &s = sections_[size_t(si)];
+    s.erased = true;
+    s.grown.reset();
+    s.count = 0;
+    s.table = 0;
     modified_ = true;
-    sectionIndex_.clear();
-    for (int i = 0; i < int(sections_.size()); ++i)
-        sectionIndex_.insert(fold(sections_[size_t(i)].name), i);
 }
 
 void IniDocument::deleteKey(const QString &section, const QString &key) {
-    auto sit = sectionIndex_.constFind(fold(section));
-    if (sit == sectionIndex_.constEnd())
+    const int si = findSection(section);
+    if (si < 0)
         return;
-    Section &s = sections_[size_t(sit.value())];
-    auto it = s.index.constFind(fold(key));
-    if (it == s.index.constEnd())
+    Section &s = sections_[size_t(si)];
+    const Key k(key);
+    const int ei = findEntry(s, k);
+    if (ei < 0)
         return;
     // Marked, not erased: deleting keys one by one from a long section stays linear.
-    s.entries[size_t(it.value())].deleted = true;
-    s.index.erase(it);
+    entries(s)[ei].markDeleted();
+    removeSlot(s, k.hash, uint32_t(ei));
     modified_ = true;
-    if (++s.deletedCount > 64 && s.deletedCount * 2 > int(s.entries.size()))
-        s.compact();
 }
 
 void IniDocument::clear() {
-    modified_ = modified_ || !sections_.empty();
+    modified_ = modified_ || std::any_of(sections_.begin(), sections_.end(), [](const Section &s) { return !s.erased; });
+    bytes_.clear();
+    entries_.clear();
+    entries_.shrink_to_fit();
+    slots_.clear();
+    slots_.shrink_to_fit();
     sections_.clear();
-    sectionIndex_.clear();
+    sectionSlots_.clear();
+    sectionSlotsUsed_ = 0;
+    owned_.clear();
+    identity_ = Identity();
     loadResult_ = LoadResult::Missing;
+}
+
+size_t IniDocument::memoryUsed() const {
+    size_t n = size_t(bytes_.capacity()) + entries_.capacity() * sizeof(Entry) + slots_.capacity() * 4 +
+               sections_.capacity() * sizeof(Section) + sectionSlots_.capacity() * 4 +
+               owned_.capacity() * sizeof(QString);
+    for (const Section &s : sections_)
+        if (s.grown)
+            n += sizeof(Grown) + s.grown->entries.capacity() * sizeof(Entry) + s.grown->table.capacity() * 4;
+    for (const QString &t : owned_)
+        n += size_t(t.capacity()) * 2;
+    return n;
 }
 
 QString readProfileString(const IniDocument &doc, const QString &section, const QString &key, const QString &def) {

@@ -2,11 +2,17 @@
 // An INI document held in memory: the data file and every other INI file the
 // program reads. Sections and keys compare without regard to case, the first of
 // duplicate keys wins, a written key keeps its place and new ones are appended.
+//
+// The file's own bytes are kept in one buffer and sections and keys are offsets
+// into it with a hash index per section; written values are kept beside it. A
+// large data file thus costs a few allocations to load, not one per key.
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace kx {
@@ -21,10 +27,18 @@ public:
         Damaged,    // the file is not INI text (binary data); the document is empty
     };
 
-    explicit IniDocument(Encoding encoding = Encoding::Cp1250) : encoding_(encoding) {}
+    explicit IniDocument(Encoding encoding = Encoding::Cp1250);
+    ~IniDocument();
+    IniDocument(IniDocument &&) noexcept;
+    IniDocument &operator=(IniDocument &&) noexcept;
+    IniDocument(const IniDocument &);
+    IniDocument &operator=(const IniDocument &);
 
     // Replaces the content with the file's. A damaged or unreadable file leaves
     // the document empty and marks it, so that save() refuses to overwrite it.
+    // Loading the document's own file again while it holds no unsaved change
+    // reads nothing when the file is the one this document last read or wrote
+    // (same size, modification time and inode).
     LoadResult load(const QString &path);
     void parse(const QByteArray &bytes);
     QByteArray serialize() const; // CR LF lines, in the document's encoding
@@ -53,14 +67,12 @@ public:
     void writeString(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
 
-    // Calls f(key, value) for each key of the section in file order, the keys
-    // readString finds (a missing section calls nothing). For readers that take a
-    // whole section at once.
+    // Calls f(key, value) with two QStringViews for each key of the section in
+    // file order, the keys readString finds (a missing section calls nothing).
+    // The views live for the call only. For readers that take a whole section at once.
     template <class F> void forEachValue(const QString &section, F &&f) const {
-        if (const Section *s = find(section))
-            for (const Entry &e : s->entries)
-                if (!e.deleted && !e.raw)
-                    f(e.key, e.value);
+        visit(section, [](void *ctx, QStringView k, QStringView v) { (*static_cast<F *>(ctx))(k, v); },
+              const_cast<void *>(static_cast<const void *>(&f)));
     }
 
     bool sectionExists(const QString &section) const;
@@ -71,32 +83,91 @@ public:
     void deleteKey(const QString &section, const QString &key);
     void clear();
 
+    // Heap bytes the document holds (the text, its index and the written values).
+    size_t memoryUsed() const;
+
 private:
+    // Offsets and lengths of a key and its value; the two top bits of each offset
+    // say whether the text is a written one (in owned_) and hold the line's marks.
     struct Entry {
-        QString key;
-        QString value;
-        bool raw = false;     // a line without "=", kept as it was
-        bool deleted = false; // removed; dropped when the section is compacted
+        static constexpr uint32_t kOwned = 1u << 31, kMark = 1u << 30, kOffset = kMark - 1;
+        uint32_t k = 0, v = 0;
+        uint16_t keyLen = 0, valueLen = 0;
+        uint32_t key() const { return k & kOffset; }
+        uint32_t value() const { return v & kOffset; }
+        bool ownKey() const { return k & kOwned; }
+        bool ownValue() const { return v & kOwned; }
+        bool raw() const { return k & kMark; }     // a line without "=", kept as it was
+        bool deleted() const { return v & kMark; } // removed; skipped when read or written
+        void setKey(uint32_t at, bool owned) { k = at | (owned ? kOwned : 0) | (k & kMark); }
+        void setValue(uint32_t at, bool owned) { v = at | (owned ? kOwned : 0) | (v & kMark); }
+        void markRaw() { k |= kMark; }
+        void markDeleted() { v |= kMark; }
     };
+    struct Grown; // the entries and index of a section that got new keys
     struct Section {
-        QString name;
-        std::vector<Entry> entries;
-        QHash<QString, int> index; // folded key -> entry
-        int deletedCount = 0;
-        void reindex();
-        void compact();
+        uint32_t name = 0; // offset in bytes_, or index in owned_ when ownName
+        uint32_t nameLen = 0;
+        bool ownName = false;
+        bool erased = false;
+        uint32_t first = 0, count = 0;    // entries_ range while not grown
+        uint32_t slotFirst = 0, table = 0; // slots_ range while not grown
+        std::unique_ptr<Grown> grown;
     };
-    // Lower-case ASCII names, nearly all of them, are their own folded form.
-    static QString fold(const QString &s);
-    const Section *find(const QString &section) const;
-    Section &obtain(const QString &section);
+    struct Key; // a looked-up name, folded and hashed once
+
+    void visit(const QString &section, void (*fn)(void *, QStringView, QStringView), void *ctx) const;
+
+    QString decode(uint32_t offset, uint32_t length) const;
+    QString keyText(const Entry &e) const;
+    QString valueText(const Entry &e) const;
+    QString sectionName(const Section &s) const;
+    uint32_t hashStored(const char *p, uint32_t n, const QString *owned) const;
+    bool sameName(const Key &k, const char *p, uint32_t n, const QString *owned) const;
+    bool keyMatches(const Key &k, const Entry &e) const;
+    bool sectionMatches(const Key &k, const Section &s) const;
+    uint32_t entryHash(const Entry &e) const;
+    uint32_t sectionHash(const Section &s) const;
+
+    int findSection(const Key &k) const;
+    int findSection(const QString &name) const;
+    int obtainSection(const QString &name);
+    void indexSection(int i);
+    void rehashSections(size_t size);
+    // Entry index within its section, or -1.
+    int findEntry(const Section &s, const Key &k) const;
+    Entry *entries(Section &s);
+    const Entry *entries(const Section &s) const;
+    uint32_t entryCount(const Section &s) const;
+    uint32_t *slotsOf(Section &s);
+    const uint32_t *slotsOf(const Section &s) const;
+    uint32_t slotCount(const Section &s) const;
+    void buildIndex(Section &s, const uint32_t *hashes);
+    Grown &grow(Section &s);
+    void appendEntry(Section &s, const Entry &e, uint32_t hash);
+    void removeSlot(Section &s, uint32_t hash, uint32_t entry);
+    uint32_t own(const QString &text);
+
+    struct Identity {
+        bool valid = false;
+        qint64 size = 0, mtimeNs = 0;
+        quint64 inode = 0, device = 0;
+        bool operator==(const Identity &) const = default;
+    };
+    static Identity identityOf(const QString &path, bool forLoad);
 
     Encoding encoding_;
     QString fileName_;
     LoadResult loadResult_ = LoadResult::Missing;
     mutable bool modified_ = false;
+    mutable Identity identity_;
+    QByteArray bytes_;
+    std::vector<Entry> entries_;
+    std::vector<uint32_t> slots_;
     std::vector<Section> sections_;
-    QHash<QString, int> sectionIndex_;
+    std::vector<uint32_t> sectionSlots_;
+    uint32_t sectionSlotsUsed_ = 0;
+    std::vector<QString> owned_;
 };
 
 // Reads a value the way the system's profile functions do: blanks around it and
@@ -105,6 +176,7 @@ QString readProfileString(const IniDocument &doc, const QString &section, const 
                           const QString &def = QString());
 
 // Parses the integer forms accepted by readInteger; false when text is not one.
-bool parseIniInteger(const QString &text, int &value);
+bool parseIniInteger(QStringView text, int &value);
+inline bool parseIniInteger(const QString &text, int &value) { return parseIniInteger(QStringView(text), value); }
 
 } // namespace kx
