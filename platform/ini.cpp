@@ -19,7 +19,7 @@ namespace {
 
 constexpr uint32_t kEmpty = 0;
 constexpr uint32_t kGone = 0xFFFFFFFFu; // a removed slot: lookups walk past it
-constexpr uint32_t kMaxKeyLen = 65535; // longer keys are kept as written values
+constexpr uint32_t kMaxKeyLen = 255; // longer keys are kept as written texts
 constexpr uint32_t kMaxValueLen = 65535;
 
 // Blanks and control characters end a key or value; a non-breaking space (0xA0
@@ -95,7 +95,7 @@ void appendOneLine(QByteArray &out, const QString &v, IniDocument::Encoding enco
 struct IniDocument::Grown {
     std::vector<Entry> entries;
     std::vector<uint32_t> table;
-    uint32_t used = 0; // table taken, removed ones included
+    uint32_t used = 0; // slots taken, removed ones included
 };
 
 // Names of the common case (ASCII) are compared and hashed as they stand, lower-cased;
@@ -136,7 +136,7 @@ IniDocument::IniDocument(const IniDocument &o)
         c.first = s.first;
         c.count = s.count;
         c.slotFirst = s.slotFirst;
-        c.table = s.table;
+        c.slotCount = s.slotCount;
         if (s.grown)
             c.grown = std::make_unique<Grown>(*s.grown);
         sections_.push_back(std::move(c));
@@ -291,49 +291,59 @@ const IniDocument::Entry *IniDocument::entries(const Section &s) const {
 uint32_t IniDocument::entryCount(const Section &s) const {
     return s.grown ? uint32_t(s.grown->entries.size()) : s.count;
 }
-uint32_t *IniDocument::slotsOf(Section &s) { return s.grown ? s.grown->table.data() : slots_.data() + s.slotFirst; }
-const uint32_t *IniDocument::slotsOf(const Section &s) const {
-    return s.grown ? s.grown->table.data() : slots_.data() + s.slotFirst;
-}
-uint32_t IniDocument::slotCount(const Section &s) const {
-    return s.grown ? uint32_t(s.grown->table.size()) : s.table;
-}
 
-int IniDocument::findEntry(const Section &s, const Key &k) const {
-    const uint32_t size = slotCount(s);
+namespace {
+// Open addressing with linear probing; a slot holds entry + 1, 0 when empty and
+// the type's largest value when its entry was removed.
+template <class Slot> constexpr Slot gone() { return Slot(~Slot(0)); }
+
+template <class Slot, class Match> int probe(const Slot *table, uint32_t size, uint32_t hash, Match &&match) {
     if (!size)
         return -1;
-    const uint32_t *table = slotsOf(s);
-    const Entry *es = entries(s);
-    for (uint32_t i = k.hash & (size - 1);; i = (i + 1) & (size - 1)) {
-        const uint32_t v = table[i];
-        if (v == kEmpty)
+    for (uint32_t i = hash & (size - 1);; i = (i + 1) & (size - 1)) {
+        const Slot v = table[i];
+        if (v == 0)
             return -1;
-        if (v != kGone && keyMatches(k, es[v - 1]))
+        if (v != gone<Slot>() && match(uint32_t(v - 1)))
             return int(v - 1);
     }
 }
 
-// Indexes a parsed section; of duplicate keys the first stays, the later ones are dropped.
-void IniDocument::buildIndex(Section &s, const uint32_t *hashes) {
-    const size_t size = slotsFor(s.count);
-    s.slotFirst = uint32_t(slots_.size());
-    s.table = uint32_t(size);
-    slots_.resize(slots_.size() + size, kEmpty);
-    uint32_t *table = slots_.data() + s.slotFirst;
-    Entry *es = entries_.data() + s.first;
+template <class Slot> void unlink(Slot *table, uint32_t size, uint32_t hash, uint32_t entry) {
+    for (uint32_t i = hash & (size - 1); table[i] != 0; i = (i + 1) & (size - 1))
+        if (table[i] == Slot(entry + 1)) {
+            table[i] = gone<Slot>();
+            return;
+        }
+}
+} // namespace
+
+int IniDocument::findEntry(const Section &s, const Key &k) const {
+    const Entry *es = entries(s);
+    auto match = [&](uint32_t j) { return keyMatches(k, es[j]); };
+    if (s.grown)
+        return probe(s.grown->table.data(), uint32_t(s.grown->table.size()), k.hash, match);
+    return probe(slots_.data() + s.slotFirst, s.slotCount, k.hash, match);
+}
+
+// Fills a fresh table for entries; of duplicate keys the first stays, the later
+// ones are dropped. Returns the slots taken.
+template <class Slot>
+uint32_t IniDocument::fillIndex(Slot *table, uint32_t size, Entry *es, uint32_t count, const uint32_t *hashes) {
     const char *base = bytes_.constData();
-    for (uint32_t j = 0; j < s.count; ++j) {
+    uint32_t used = 0;
+    for (uint32_t j = 0; j < count; ++j) {
         Entry &e = es[j];
-        if (e.raw())
+        if (e.raw() || e.deleted())
             continue;
-        size_t at = hashes[j] & (size - 1);
+        uint32_t at = (hashes ? hashes[j] : entryHash(e)) & (size - 1);
         bool duplicate = false;
-        for (; table[at] != kEmpty; at = (at + 1) & (size - 1)) {
+        for (; table[at] != 0; at = (at + 1) & (size - 1)) {
             const Entry &o = es[table[at] - 1];
             if (!o.ownKey() && !e.ownKey() && isAscii(base + o.key(), o.keyLen) && isAscii(base + e.key(), e.keyLen)) {
-                if (o.keyLen == e.keyLen && std::equal(base + o.key(), base + o.key() + o.keyLen, base + e.key(),
-                                                       [](char a, char b) { return lowerAscii(a) == lowerAscii(b); })) {
+                if (o.keyLen == e.keyLen &&
+                    std::equal(base + o.key(), base + o.key() + o.keyLen, base + e.key(),
+                               [](char a, char b) { return lowerAscii(char16_t(a)) == lowerAscii(char16_t(b)); })) {
                     duplicate = true;
                     break;
                 }
@@ -344,11 +354,32 @@ void IniDocument::buildIndex(Section &s, const uint32_t *hashes) {
                 break;
             }
         }
-        if (duplicate)
+        if (duplicate) {
             e.markDeleted();
-        else
-            table[at] = j + 1;
+        } else {
+            table[at] = Slot(j + 1);
+            ++used;
+        }
     }
+    return used;
+}
+
+// Indexes a parsed section. Sections of up to 65,534 keys (all but a task after
+// decades of daily roll-overs) take two bytes per slot.
+void IniDocument::buildIndex(Section &s, const uint32_t *hashes) {
+    const uint32_t size = uint32_t(slotsFor(s.count));
+    if (s.count < 0xFFFF) {
+        s.slotFirst = uint32_t(slots_.size());
+        s.slotCount = size;
+        slots_.resize(slots_.size() + size, 0);
+        fillIndex(slots_.data() + s.slotFirst, size, entries_.data() + s.first, s.count, hashes);
+        return;
+    }
+    auto g = std::make_unique<Grown>();
+    g->entries.assign(entries_.begin() + s.first, entries_.begin() + s.first + s.count);
+    g->table.assign(size, 0);
+    g->used = fillIndex(g->table.data(), size, g->entries.data(), s.count, hashes);
+    s.grown = std::move(g);
 }
 
 IniDocument::Grown &IniDocument::grow(Section &s) {
@@ -356,18 +387,9 @@ IniDocument::Grown &IniDocument::grow(Section &s) {
         return *s.grown;
     auto g = std::make_unique<Grown>();
     g->entries.assign(entries_.begin() + s.first, entries_.begin() + s.first + s.count);
-    const size_t size = std::max<size_t>(8, slotsFor(s.count * 2));
-    g->table.assign(size, kEmpty);
-    for (uint32_t j = 0; j < s.count; ++j) {
-        const Entry &e = g->entries[j];
-        if (e.raw() || e.deleted())
-            continue;
-        size_t at = entryHash(e) & (size - 1);
-        while (g->table[at] != kEmpty)
-            at = (at + 1) & (size - 1);
-        g->table[at] = j + 1;
-        ++g->used;
-    }
+    const uint32_t size = uint32_t(std::max<size_t>(8, slotsFor(s.count * 2)));
+    g->table.assign(size, 0);
+    g->used = fillIndex(g->table.data(), size, g->entries.data(), s.count, nullptr);
     s.grown = std::move(g);
     return *s.grown;
 }
@@ -378,37 +400,24 @@ void IniDocument::appendEntry(Section &s, const Entry &e, uint32_t hash) {
     if (e.raw())
         return;
     if ((g.used + 1) * 4 > g.table.size() * 3) {
-        const size_t size = g.table.size() * 2;
-        g.table.assign(size, kEmpty);
-        g.used = 0;
-        for (size_t j = 0; j + 1 < g.entries.size(); ++j) {
-            const Entry &o = g.entries[j];
-            if (o.raw() || o.deleted())
-                continue;
-            size_t at = entryHash(o) & (size - 1);
-            while (g.table[at] != kEmpty)
-                at = (at + 1) & (size - 1);
-            g.table[at] = uint32_t(j + 1);
-            ++g.used;
-        }
+        const uint32_t size = uint32_t(g.table.size() * 2);
+        g.table.assign(size, 0);
+        g.used = fillIndex(g.table.data(), size, g.entries.data(), uint32_t(g.entries.size() - 1), nullptr);
     }
     const size_t size = g.table.size();
     size_t at = hash & (size - 1);
-    while (g.table[at] != kEmpty && g.table[at] != kGone)
+    while (g.table[at] != 0 && g.table[at] != gone<uint32_t>())
         at = (at + 1) & (size - 1);
-    if (g.table[at] == kEmpty)
+    if (g.table[at] == 0)
         ++g.used;
     g.table[at] = uint32_t(g.entries.size());
 }
 
 void IniDocument::removeSlot(Section &s, uint32_t hash, uint32_t entry) {
-    const uint32_t size = slotCount(s);
-    uint32_t *table = slotsOf(s);
-    for (uint32_t i = hash & (size - 1); table[i] != kEmpty; i = (i + 1) & (size - 1))
-        if (table[i] == entry + 1) {
-            table[i] = kGone;
-            return;
-        }
+    if (s.grown)
+        unlink(s.grown->table.data(), uint32_t(s.grown->table.size()), hash, entry);
+    else
+        unlink(slots_.data() + s.slotFirst, s.slotCount, hash, entry);
 }
 
 // ---- file ----
@@ -455,8 +464,14 @@ IniDocument::LoadResult IniDocument::load(const QString &path) {
         loadResult_ = LoadResult::Unreadable;
         return loadResult_;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
+    // Read at its size: the buffer is kept as the document's text.
+    QByteArray bytes(qMax<qint64>(0, f.size()), Qt::Uninitialized);
+    const qint64 got = bytes.isEmpty() ? 0 : f.read(bytes.data(), bytes.size());
+    if (got >= 0 && got < bytes.size())
+        bytes.truncate(got);
+    else if (got == bytes.size())
+        bytes += f.readAll(); // a file that grew while it was read
+    if (got < 0 || f.error() != QFileDevice::NoError) {
         loadResult_ = LoadResult::Unreadable;
         return loadResult_;
     }
@@ -466,7 +481,7 @@ IniDocument::LoadResult IniDocument::load(const QString &path) {
         return loadResult_;
     }
     parse(bytes);
-    if (sections_.empty() && !bytes.trimmed().isEmpty()) {
+    if (sections_.empty() && std::any_of(bytes.begin(), bytes.end(), [](char c) { return !isBlank(uchar(c)); })) {
         loadResult_ = LoadResult::Damaged;
         return loadResult_;
     }
@@ -495,7 +510,7 @@ void IniDocument::parse(const QByteArray &bytes) {
         const size_t lf = size_t(std::count(base, base + n, '\n'));
         const size_t lines = (lf ? lf : size_t(std::count(base, base + n, '\r'))) + 1;
         entries_.reserve(lines);
-        slots_.reserve(lines + lines / 3 + 64);
+        slots_.reserve(lines + lines / 2 + 64);
     }
     std::vector<uint32_t> hashes; // of the current section's entries
     int current = -1;             // section the lines go to
@@ -594,7 +609,7 @@ void IniDocument::parse(const QByteArray &bytes) {
                 h = Key(owned_[en.key()]).hash;
         } else {
             en.setKey(uint32_t(kb - base), false);
-            en.keyLen = uint16_t(ke - kb);
+            en.keyLen = uint8_t(ke - kb);
             if (eq) {
                 uint32_t f = 2166136261u;
                 bool ascii = true;
@@ -612,10 +627,12 @@ void IniDocument::parse(const QByteArray &bytes) {
             const char *vb = eq + 1;
             while (vb < e && isBlank(static_cast<unsigned char>(*vb)))
                 ++vb;
-            if (uint32_t(e - vb) > kMaxValueLen) {
-                en.setValue(own(decode(uint32_t(vb - base), uint32_t(e - vb))), true);
+            // The value is found from the key, unless the key is kept apart, the
+            // two lie far apart or the value is long.
+            if (en.ownKey() || vb - ke > 255 || uint32_t(e - vb) > kMaxValueLen) {
+                en.setOwnedValue(own(decode(uint32_t(vb - base), uint32_t(e - vb))));
             } else {
-                en.setValue(uint32_t(vb - base), false);
+                en.gap = uint8_t(vb - ke);
                 en.valueLen = uint16_t(e - vb);
             }
         }
@@ -623,6 +640,8 @@ void IniDocument::parse(const QByteArray &bytes) {
         hashes.push_back(h);
     }
     closeRun();
+    if (slots_.capacity() > slots_.size() + slots_.size() / 2)
+        slots_.shrink_to_fit();
 }
 
 QByteArray IniDocument::serialize() const {
@@ -766,7 +785,32 @@ int IniDocument::readInteger(const QString &section, const QString &key, int def
     return parseIniInteger(valueText(e), v) ? v : def;
 }
 
+// Written texts no longer referred to are dropped, so that indexes stay within
+// their 24 bits however many writes a long session makes.
+void IniDocument::compactOwned() {
+    std::vector<QString> kept;
+    auto keep = [&](uint32_t at) {
+        kept.push_back(std::move(owned_[at]));
+        return uint32_t(kept.size() - 1);
+    };
+    for (Section &s : sections_) {
+        if (s.ownName)
+            s.name = keep(s.name);
+        Entry *es = entries(s);
+        for (uint32_t j = 0, c = entryCount(s); j < c; ++j) {
+            Entry &e = es[j];
+            if (e.ownKey())
+                e.setKey(keep(e.key()), true);
+            if (e.ownValue())
+                e.setOwnedValue(keep(e.value()));
+        }
+    }
+    owned_ = std::move(kept);
+}
+
 void IniDocument::writeString(const QString &section, const QString &key, const QString &value) {
+    if (owned_.size() + 3 >= (1u << 24))
+        compactOwned();
     const int si = obtainSection(section);
     Section &s = sections_[size_t(si)];
     modified_ = true;
@@ -777,13 +821,13 @@ void IniDocument::writeString(const QString &section, const QString &key, const 
         if (e.ownValue()) {
             owned_[e.value()] = value;
         } else {
-            e.setValue(own(value), true);
+            e.setOwnedValue(own(value));
         }
         return;
     }
     Entry e;
     e.setKey(own(key), true);
-    e.setValue(own(value), true);
+    e.setOwnedValue(own(value));
     appendEntry(s, e, k.hash);
 }
 
@@ -869,7 +913,7 @@ void IniDocument::eraseSection(const QString &section) {
     s.erased = true;
     s.grown.reset();
     s.count = 0;
-    s.table = 0;
+    s.slotCount = 0;
     modified_ = true;
 }
 
@@ -904,7 +948,7 @@ void IniDocument::clear() {
 }
 
 size_t IniDocument::memoryUsed() const {
-    size_t n = size_t(bytes_.capacity()) + entries_.capacity() * sizeof(Entry) + slots_.capacity() * 4 +
+    size_t n = size_t(bytes_.capacity()) + entries_.capacity() * sizeof(Entry) + slots_.capacity() * 2 +
                sections_.capacity() * sizeof(Section) + sectionSlots_.capacity() * 4 +
                owned_.capacity() * sizeof(QString);
     for (const Section &s : sections_)

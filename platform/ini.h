@@ -87,22 +87,29 @@ public:
     size_t memoryUsed() const;
 
 private:
-    // Offsets and lengths of a key and its value; the two top bits of each offset
-    // say whether the text is a written one (in owned_) and hold the line's marks.
+    // A key line: the key's offset in bytes_ (or its index in owned_), with four
+    // marks in the top bits; the value follows the key after `gap` bytes, or its
+    // index in owned_ is gap and valueLen together.
     struct Entry {
-        static constexpr uint32_t kOwned = 1u << 31, kMark = 1u << 30, kOffset = kMark - 1;
-        uint32_t k = 0, v = 0;
-        uint16_t keyLen = 0, valueLen = 0;
+        static constexpr uint32_t kOwnKey = 1u << 31, kRaw = 1u << 30, kOwnValue = 1u << 29,
+                                  kDeleted = 1u << 28, kOffset = kDeleted - 1;
+        uint32_t k = 0;
+        uint8_t keyLen = 0, gap = 0;
+        uint16_t valueLen = 0;
         uint32_t key() const { return k & kOffset; }
-        uint32_t value() const { return v & kOffset; }
-        bool ownKey() const { return k & kOwned; }
-        bool ownValue() const { return v & kOwned; }
-        bool raw() const { return k & kMark; }     // a line without "=", kept as it was
-        bool deleted() const { return v & kMark; } // removed; skipped when read or written
-        void setKey(uint32_t at, bool owned) { k = at | (owned ? kOwned : 0) | (k & kMark); }
-        void setValue(uint32_t at, bool owned) { v = at | (owned ? kOwned : 0) | (v & kMark); }
-        void markRaw() { k |= kMark; }
-        void markDeleted() { v |= kMark; }
+        uint32_t value() const { return ownValue() ? uint32_t(gap) << 16 | valueLen : key() + keyLen + gap; }
+        bool ownKey() const { return k & kOwnKey; }
+        bool ownValue() const { return k & kOwnValue; }
+        bool raw() const { return k & kRaw; }         // a line without "=", kept as it was
+        bool deleted() const { return k & kDeleted; } // removed; skipped when read or written
+        void setKey(uint32_t at, bool owned) { k = at | (owned ? kOwnKey : 0) | (k & (kRaw | kOwnValue | kDeleted)); }
+        void setOwnedValue(uint32_t index) {
+            k |= kOwnValue;
+            gap = uint8_t(index >> 16);
+            valueLen = uint16_t(index & 0xFFFF);
+        }
+        void markRaw() { k |= kRaw; }
+        void markDeleted() { k |= kDeleted; }
     };
     struct Grown; // the entries and index of a section that got new keys
     struct Section {
@@ -111,7 +118,7 @@ private:
         bool ownName = false;
         bool erased = false;
         uint32_t first = 0, count = 0;    // entries_ range while not grown
-        uint32_t slotFirst = 0, table = 0; // slots_ range while not grown
+        uint32_t slotFirst = 0, slotCount = 0; // slots_ range while not grown
         std::unique_ptr<Grown> grown;
     };
     struct Key; // a looked-up name, folded and hashed once
@@ -139,14 +146,14 @@ private:
     Entry *entries(Section &s);
     const Entry *entries(const Section &s) const;
     uint32_t entryCount(const Section &s) const;
-    uint32_t *slotsOf(Section &s);
-    const uint32_t *slotsOf(const Section &s) const;
-    uint32_t slotCount(const Section &s) const;
+    template <class Slot>
+    uint32_t fillIndex(Slot *table, uint32_t size, Entry *es, uint32_t count, const uint32_t *hashes);
     void buildIndex(Section &s, const uint32_t *hashes);
     Grown &grow(Section &s);
     void appendEntry(Section &s, const Entry &e, uint32_t hash);
     void removeSlot(Section &s, uint32_t hash, uint32_t entry);
     uint32_t own(const QString &text);
+    void compactOwned();
 
     struct Identity {
         bool valid = false;
@@ -163,7 +170,7 @@ private:
     mutable Identity identity_;
     QByteArray bytes_;
     std::vector<Entry> entries_;
-    std::vector<uint32_t> slots_;
+    std::vector<uint16_t> slots_; // the index of every section not grown
     std::vector<Section> sections_;
     std::vector<uint32_t> sectionSlots_;
     uint32_t sectionSlotsUsed_ = 0;

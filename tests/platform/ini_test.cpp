@@ -11,6 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
+#include <functional>
+
 using kx::IniDocument;
 
 namespace {
@@ -235,4 +241,159 @@ TEST_F(DamagedFiles, AFileThatCannotBeReadIsKept) {
     EXPECT_NE(doc.load(path), IniDocument::LoadResult::Missing);
     EXPECT_FALSE(doc.save());
     EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST(IniDocument, LinesEndAtAnyLineBreakAndOnlyBlanksAndControlCharactersAreTrimmed) {
+    struct Case {
+        QByteArray text;
+        const char *section, *key;
+        QString expected;
+    } cases[] = {
+        {"[1]\r\nnb=x\xA0\r\n", "1", "nb", QStringLiteral("x\u00A0")},         // a non-breaking space is text
+        {"[1]\r\nnb=\xA0x\r\n", "1", "nb", QStringLiteral("\u00A0x")},         //
+        {"[pocet]\rpocet=2\r", "pocet", "pocet", QStringLiteral("2")},         // lone CR line ends
+        {"[pocet]\npocet=2\n[1]\njm=Jana\n", "1", "jm", QStringLiteral("Jana")}, // LF line ends
+        {"[1]\r\n\tjm\t=\t Jana \x01\r\n", "1", "jm", QStringLiteral("Jana")},  // tabs and control characters go
+        {"[1]\r\njm=Jana\r\r\npr=Nová\r\n", "1", "pr", QStringLiteral("Nová")},
+    };
+    for (const Case &c : cases) {
+        IniDocument doc;
+        doc.parse(c.text.contains("Nov") ? kx::cp1250::encode(QString::fromUtf8(c.text)) : c.text);
+        EXPECT_EQ(doc.readString(QString::fromLatin1(c.section), QString::fromLatin1(c.key), QStringLiteral("?")),
+                  c.expected)
+            << c.text.toPercentEncoding().constData();
+    }
+    IniDocument doc;
+    doc.parse("[pocet]\rpocet=2\r[1]\rjm=Jana\r");
+    EXPECT_EQ(doc.readInteger(QStringLiteral("pocet"), QStringLiteral("pocet"), 0), 2);
+    EXPECT_EQ(doc.serialize(), QByteArray("[pocet]\r\npocet=2\r\n\r\n[1]\r\njm=Jana\r\n\r\n"));
+    // Numbers with a non-breaking space around them still read as numbers.
+    doc.parse("[n]\r\na=12\xA0\r\n");
+    EXPECT_EQ(doc.readInteger(QStringLiteral("n"), QStringLiteral("a"), 0), 12);
+}
+
+TEST(IniDocument, TextsKeepTheirBytesThroughALoadAndSave) {
+    // Every byte of the code page, undefined ones included, and keys that differ
+    // in the case of letters with diacritics.
+    QByteArray all("[1]\r\nv=");
+    for (int b = 0x21; b < 0x100; ++b)
+        all.append(char(b));
+    all.append("\r\n\xC8\xC1P=1\r\n\xE8\xE1p=2\r\n\r\n");
+    IniDocument doc;
+    doc.parse(all);
+    EXPECT_EQ(doc.serialize(), QByteArray(all).replace("\xE8\xE1p=2\r\n", "")); // the first of the two wins
+    EXPECT_EQ(doc.readInteger(QStringLiteral("1"), QStringLiteral("čáp"), 0), 1);
+    doc.writeString(QStringLiteral("1"), QStringLiteral("ČÁP"), QStringLiteral("žluťoučký"));
+    EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("čáP")), QStringLiteral("žluťoučký"));
+    EXPECT_EQ(doc.readSection(QStringLiteral("1")), (QStringList{QStringLiteral("v"), QStringLiteral("ČÁP")}));
+}
+
+TEST(IniDocument, AWholeSectionIsReadInFileOrder) {
+    IniDocument doc = parsed("[1]\r\njm=Jana\r\nraw line\r\npr=Nováková\r\nJM=dup\r\nka=2\r\n");
+    doc.deleteKey(QStringLiteral("1"), QStringLiteral("ka"));
+    doc.writeString(QStringLiteral("1"), QStringLiteral("pr"), QStringLiteral("Malá"));
+    doc.writeString(QStringLiteral("1"), QStringLiteral("ni"), QStringLiteral("Janička"));
+    QStringList seen;
+    doc.forEachValue(QStringLiteral("1"), [&](QStringView k, QStringView v) { seen << k.toString() + u'=' + v.toString(); });
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("jm=Jana"), QStringLiteral("pr=Malá"), QStringLiteral("ni=Janička")}));
+}
+
+TEST(IniDocument, ALoadedDataFileTakesAtMostThreeTimesItsSize) {
+    // Records as the record editor writes them: every key, a few of them empty.
+    IniDocument made;
+    for (int n = 1; n <= 300; ++n) {
+        const QString s = QString::number(n);
+        for (const char *k : {"jm", "pr", "ni", "em", "e2", "tl", "t2", "mo", "fa", "zv", "au", "am", "ap", "ti",
+                              "ka", "pz", "jn", "dn", "mn", "rn", "ds", "ms", "dp", "mp", "rp", "dx", "mx", "rx",
+                              "dj", "mj", "ud", "rj", "dj2", "mj2", "ud2", "rj2", "nn", "un", "ss", "us", "pp",
+                              "up", "xx", "ux", "jj", "uj", "jj2", "uj2"})
+            made.writeString(s, QString::fromLatin1(k),
+                             QByteArray("jm pr em au am").contains(k) ? QStringLiteral("Jana Nováková %1").arg(n)
+                             : QByteArray("ni e2 t2 mo fa ti").contains(k) ? QString()
+                                                                           : QString::number(n % 28 + 1));
+    }
+    const QByteArray bytes = made.serialize();
+    IniDocument doc;
+    doc.parse(bytes);
+    EXPECT_LE(doc.memoryUsed(), size_t(bytes.size()) * 3);
+    EXPECT_EQ(doc.serialize(), bytes);
+}
+
+class Reopening : public kx::test::Fixture {
+protected:
+    QString path = kx::programFile(QStringLiteral("data.ini"));
+    // Sets the file's modification time an hour back, as a file saved long ago.
+    void age(const QString &file, qint64 nsec = 0) {
+        struct timespec times[2];
+        times[0].tv_sec = times[1].tv_sec = time(nullptr) - 3600;
+        times[0].tv_nsec = times[1].tv_nsec = long(nsec);
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+    }
+    // Rewrites the file in place (same inode).
+    void rewrite(const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.write(bytes);
+        f.resize(bytes.size());
+    }
+};
+
+TEST_F(Reopening, AnUnchangedFileIsNotReadAgainAndAChangedOneIs) {
+    writeFile(path, "[1]\r\njm=Jana\r\n");
+    age(path);
+    IniDocument doc;
+    ASSERT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
+    // Same size, time and inode: the document in memory stands for the file.
+    rewrite("[1]\r\njm=Hana\r\n");
+    age(path);
+    EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
+    EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("jm")), QStringLiteral("Jana"));
+    // Any other time, size or inode is a change by someone else.
+    struct Change {
+        const char *what;
+        std::function<void()> make;
+        const char *expected;
+    } changes[] = {
+        {"time", [&] { age(path, 1); }, "Hana"},
+        {"size", [&] { rewrite("[1]\r\njm=Jarmila\r\n"), age(path, 1); }, "Jarmila"},
+        {"inode", [&] { writeFile(path + ".new", "[1]\r\njm=Petra\r\n"), age(path + ".new", 1),
+                        QFile::remove(path), QFile::rename(path + ".new", path); }, "Petra"},
+    };
+    for (const Change &c : changes) {
+        c.make();
+        EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Ok) << c.what;
+        EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("jm")), QString::fromLatin1(c.expected))
+            << c.what;
+    }
+}
+
+TEST_F(Reopening, UnsavedChangesAreDroppedAndAFileJustWrittenIsReadAgain) {
+    writeFile(path, "[1]\r\njm=Jana\r\n");
+    age(path);
+    IniDocument doc;
+    ASSERT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
+    doc.writeString(QStringLiteral("1"), QStringLiteral("jm"), QStringLiteral("Eva"));
+    EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Ok); // a reload forgets what was not saved
+    EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("jm")), QStringLiteral("Jana"));
+    // A file written a moment ago may change again within the same tick of the
+    // file system's clock: it is read at every load until it is older.
+    rewrite("[1]\r\njm=Hana\r\n");
+    ASSERT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
+    EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("jm")), QStringLiteral("Hana"));
+    rewrite("[1]\r\njm=Dana\r\n");
+    ASSERT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
+    EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("jm")), QStringLiteral("Dana"));
+}
+
+TEST_F(Reopening, AfterASaveTheDocumentIsTheFile) {
+    IniDocument doc;
+    doc.load(path);
+    doc.writeString(QStringLiteral("1"), QStringLiteral("jm"), QStringLiteral("Jana"));
+    ASSERT_TRUE(doc.save());
+    EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("jm")), QStringLiteral("Jana"));
+    QFile::remove(path);
+    EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Missing);
+    EXPECT_FALSE(doc.sectionExists(QStringLiteral("1")));
 }
