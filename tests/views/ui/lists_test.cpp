@@ -9,6 +9,7 @@
 #include "platform/messageboxes.h"
 #include "platform/ui/print_dialog.h"
 #include "records/records.h"
+#include "records/tasks.h"
 #include "views/state.h"
 #include "views/ui/all_records_list.h"
 #include "views/ui/date_sorted_list.h"
@@ -221,6 +222,33 @@ TEST_F(ListsTest, LineWhoseRecordWasRenumberedDeletesNothing) {
         w.Button2Click();
     });
     EXPECT_EQ(storedNames(), (QStringList{QStringLiteral("Radana"), QStringLiteral("Petr"), QStringLiteral("Josef")}));
+}
+
+TEST_F(ListsTest, TaskLineDeletesItsTaskAndEveryRefreshRefillsTheOpenList) {
+    writeData(mwtest::kFixture);
+    open();
+    answerYes();
+    withDateList([&](DateSortedList &w) {
+        w.selectRow(lineOf(w.lines(), QStringLiteral("Úkol na úterý 15. 12. (DNES v 10:30)")));
+        w.Button2Click();
+        EXPECT_EQ(MessageBoxes::log().last().text, uitexty[489]);
+        EXPECT_EQ(lineOf(w.lines(), QStringLiteral("Úkol na úterý 15. 12. (DNES v 10:30)")), -1);
+        EXPECT_NE(lineOf(w.lines(), QStringLiteral("Úkol na úterý 15. 12. (DNES) : Koupit")), -1);
+        // A change saved elsewhere (a task pop-up, the midnight refresh) refreshes the main
+        // window, and with it the open list.
+        dataini->writeString(QStringLiteral("pocet"), QStringLiteral("pocet"), QStringLiteral("6"));
+        dataini->writeString(QStringLiteral("6"), QStringLiteral("jm"), QStringLiteral("Ota"));
+        dataini->writeString(QStringLiteral("6"), QStringLiteral("pr"), QStringLiteral("Nový"));
+        dataini->writeString(QStringLiteral("6"), QStringLiteral("dn"), QStringLiteral("18"));
+        dataini->writeString(QStringLiteral("6"), QStringLiteral("mn"), QStringLiteral("12"));
+        ulozdata();
+        window->aktualizuj();
+        EXPECT_NE(lineOf(w.lines(), QStringLiteral("Ota Nový bude mít v pátek 18. 12.")), -1);
+    });
+    kx::IniDocument d;
+    d.load(dataFilePath());
+    EXPECT_EQ(kx::taskCount(d), 1);
+    EXPECT_EQ(d.readString(QStringLiteral("j1"), QStringLiteral("tx")), QStringLiteral("Koupit\\ndárky\\n"));
 }
 
 TEST_F(ListsTest, CategoryTicksOfTheDateListGoToCheckAndFilterTheRecordList) {
