@@ -14,6 +14,8 @@ namespace kx {
 struct ViewsState {
     // Set from the date-sorted list's show to its close.
     int otevrenyprehled = 0;
+    // Set from the task list's show to its close.
+    int otevrenyseznamukolu = 0;
     // Set around a refill of an open list (or calendar) that keeps its current filter.
     bool pouzeobnovit = false;
     // The all-records list's search text while a search result is shown.
@@ -34,6 +36,7 @@ void resetViewsState();
 } // namespace kx
 
 inline int &otevrenyprehled = kx::viewsState().otevrenyprehled;
+inline int &otevrenyseznamukolu = kx::viewsState().otevrenyseznamukolu;
 inline bool &pouzeobnovit = kx::viewsState().pouzeobnovit;
 inline QString &hledanytext = kx::viewsState().hledanytext;
 inline bool &nacitaniporadi = kx::viewsState().nacitaniporadi;

@@ -91,6 +91,10 @@ public:
     void refreshOpenLists();
     // The list commands of the menus (called by bindCommands).
     void bindListCommands();
+    // ---- tables (main_window_tables.cpp) ----
+    // The task list, the detailed table and the address book commands (called by bindCommands).
+    void bindTableCommands();
+    void openTaskList();
 
     // ---- main timer (main_window_timer.cpp) ----
     QTimer *Timer1 = nullptr;

@@ -81,6 +81,7 @@ void MainWindow::bindCommands() {
     setCommand(vodnstrnka1, [this] { vodnstrnka1Click(); });
     setCommand(Downloadprogramu1, [this] { Downloadprogramu1Click(); });
     bindListCommands();
+    bindTableCommands();
     bindToolCommands();
     bindCalendarCommands();
 

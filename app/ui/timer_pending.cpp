@@ -1,9 +1,21 @@
 #include "app/ui/timer_pending.h"
 
+#include "views/state.h"
+#include "views/ui/task_list.h"
+
+#include <QListView>
+
 namespace pending {
 
 void odpocetbudiku(MainWindow &) {}                // alarm clock
 void spustprogramy(MainWindow &) {}                // timed program launches
-bool obnovseznamukolu() { return false; }      // task list
+
+bool obnovseznamukolu() {
+    if (!otevrenyseznamukolu || !Form27)
+        return false;
+    Form27->FormShow();
+    Form27->ListBox1->setFocus();
+    return true;
+}
 
 } // namespace pending

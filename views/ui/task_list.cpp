@@ -1,0 +1,237 @@
+#include "views/ui/task_list.h"
+
+#include "app/edition.h"
+#include "app/ui/main_window.h"
+#include "platform/clock.h"
+#include "platform/flowreport.h"
+#include "platform/messageboxes.h"
+#include "platform/textexport.h"
+#include "platform/ui/print_dialog.h"
+#include "records/datafile.h"
+#include "records/records.h"
+#include "records/state.h"
+#include "records/tasks.h"
+#include "records/ui/task_editor.h"
+#include "texts/barvy.h"
+#include "texts/uitexty.h"
+#include "views/state.h"
+#include "views/ui/line_list_model.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TaskList *&form27() {
+    static TaskList *w = nullptr;
+    return w;
+}
+
+TaskList::TaskList(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Form27"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(uitexty[35]);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    model_ = new kx::LineListModel(this);
+    ListBox1 = new QListView(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setModel(model_);
+    ListBox1->setFrameShape(QFrame::NoFrame);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QPalette pal = ListBox1->palette();
+    pal.setColor(QPalette::Base, kx::toQColor(kx::clBtnFace));
+    ListBox1->setPalette(pal);
+    ListBox1->viewport()->installEventFilter(this);
+
+    auto button = [this](QPushButton *&b, const char *name, int slot, const char *icon) {
+        b = new QPushButton(uitexty[slot], this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        if (icon)
+            b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+    };
+    button(button2, "button2", 67, nullptr);
+    button(Button3, "Button3", 28, nullptr);
+    button(Button4, "Button4", 29, nullptr);
+    button(BitBtn1, "BitBtn1", 64, "document-print");
+    button(BitBtn2, "BitBtn2", 428, "document-save");
+    button(Button1, "Button1", 60, nullptr);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto item = [this](QAction *&a, const char *name, QPushButton *from) {
+        a = PopupMenu1->addAction(from->icon(), from->text());
+        a->setObjectName(QString::fromLatin1(name));
+    };
+    item(N11, "N11", button2);
+    item(N21, "N21", Button3);
+    item(N31, "N31", Button4);
+    item(N41, "N41", BitBtn1);
+    item(N51, "N51", BitBtn2);
+    PopupMenu1->setDefaultAction(N11);
+
+    auto *commands = new QHBoxLayout;
+    for (QPushButton *b : {button2, Button3, Button4, BitBtn1, BitBtn2})
+        commands->addWidget(b);
+    commands->addStretch(1);
+    commands->addWidget(Button1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(ListBox1, 1);
+    layout->addLayout(commands);
+    setFixedSize(640, 300);
+
+    connect(Button3, &QPushButton::clicked, this, &TaskList::Button3Click);
+    connect(N21, &QAction::triggered, this, &TaskList::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TaskList::Button4Click);
+    connect(N31, &QAction::triggered, this, &TaskList::Button4Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TaskList::BitBtn1Click);
+    connect(N41, &QAction::triggered, this, &TaskList::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TaskList::BitBtn2Click);
+    connect(N51, &QAction::triggered, this, &TaskList::BitBtn2Click);
+    connect(Button1, &QPushButton::clicked, this, [this] { reject(); });
+    // The month calendar on a task's day is not part of this list yet.
+    button2->setEnabled(false);
+    N11->setEnabled(false);
+}
+
+TaskList::~TaskList() {
+    FormClose();
+    if (Form27 == this)
+        Form27 = nullptr;
+}
+
+void TaskList::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (closed_)
+        FormShow();
+}
+
+void TaskList::FormShow() {
+    otevrenyseznamukolu = 1;
+    closed_ = false;
+    Form27 = this;
+    if (!dataini)
+        otevridata(this);
+    const int keep = ListBox1->currentIndex().row();
+    lines_ = dataini ? kx::buildTaskList(*dataini, kx::Clock::today()) : std::vector<kx::TaskListLine>{};
+    std::vector<kx::LineListModel::Line> rows;
+    rows.reserve(lines_.size());
+    for (const kx::TaskListLine &l : lines_)
+        rows.push_back({l.text, QString(), true});
+    model_->setLines(std::move(rows));
+    Label1->setText(kx::taskListCaption(int(lines_.size())));
+    const bool any = !lines_.empty();
+    for (QPushButton *b : {Button3, Button4})
+        b->setEnabled(any);
+    for (QAction *a : {N21, N31})
+        a->setEnabled(any);
+    if (any)
+        selectRow(std::clamp(keep, 0, int(lines_.size()) - 1));
+    ListBox1->setFocus();
+}
+
+void TaskList::done(int r) {
+    FormClose();
+    QDialog::done(r);
+}
+
+void TaskList::FormClose() {
+    if (closed_)
+        return;
+    closed_ = true;
+    otevrenyseznamukolu = 0;
+}
+
+int TaskList::najdicislo() const {
+    const int i = ListBox1->currentIndex().row();
+    return i >= 0 && i < int(lines_.size()) ? lines_[size_t(i)].task : 0;
+}
+
+QStringList TaskList::lines() const { return model_->texts(); }
+
+void TaskList::selectRow(int row) {
+    const QModelIndex index = model_->index(row, 0);
+    ListBox1->setCurrentIndex(index);
+    ListBox1->scrollTo(index);
+}
+
+bool TaskList::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() == Qt::RightButton) {
+            const QModelIndex index = ListBox1->indexAt(me->position().toPoint());
+            if (index.isValid())
+                selectRow(index.row());
+            PopupMenu1->popup(me->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TaskList::Button3Click() {
+    const int n = najdicislo();
+    if (n <= 0)
+        return;
+    editace = 1;
+    cisloukolu = n;
+    ukolzmenen = 0;
+    {
+        TaskEditor editor(this);
+        editor.Label5->setText(QStringLiteral("27"));
+        editor.exec();
+    }
+    editace = 0;
+    const bool changed = ukolzmenen == 1;
+    ukolzmenen = 0;
+    if (changed) {
+        if (Form1)
+            Form1->aktualizuj();
+        FormShow();
+    }
+    ListBox1->setFocus();
+}
+
+void TaskList::Button4Click() {
+    const int n = najdicislo();
+    if (n <= 0 || !dataini)
+        return;
+    if (kx::MessageBoxes::yesNo(this, uitexty[489], uitexty[485]) != kx::MessageBoxes::Answer::Yes) {
+        ListBox1->setFocus();
+        return;
+    }
+    vymazukol(n);
+    aktualizujukoly(n); // the task that now holds this number
+    if (Form1)
+        Form1->aktualizuj();
+    FormShow();
+}
+
+void TaskList::BitBtn1Click() {
+    kx::FlowReport report;
+    report.title = uitexty[468] + QStringLiteral(" - ") + windowTitle();
+    report.lines = lines();
+    report.footer = kx::reportFooter(uitexty[794] + QLatin1Char(' '), kx::Clock::now());
+    kx::printReport(this, report, uitexty[795] + QLatin1Char(' ') + kx::editionProductName(cislojazyka));
+    ListBox1->setFocus();
+}
+
+void TaskList::BitBtn2Click() {
+    QStringList file{kx::editionProductName(cislojazyka) + QStringLiteral(" - ") + windowTitle(), Label1->text(),
+                     QString()};
+    file << lines() << QString();
+    kx::exportTextFile(this, QStringLiteral("kalvorint3.txt"), file);
+    ListBox1->setFocus();
+}
