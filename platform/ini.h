@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace kx {
@@ -67,12 +68,21 @@ public:
     void writeString(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
 
-    // Calls f(key, value) with two QStringViews for each key of the section in
-    // file order, the keys readString finds (a missing section calls nothing).
-    // The views live for the call only. For readers that take a whole section at once.
+    // Calls f(key, value) for each key of the section in file order, the keys
+    // readString finds (a missing section calls nothing). Views passed live for
+    // the call only. For readers that take a whole section at once.
+    // A callback taking two QStrings gets copies.
     template <class F> void forEachValue(const QString &section, F &&f) const {
-        visit(section, [](void *ctx, QStringView k, QStringView v) { (*static_cast<F *>(ctx))(k, v); },
-              const_cast<void *>(static_cast<const void *>(&f)));
+        using Fn = std::remove_reference_t<F>;
+        visit(
+            section,
+            [](void *ctx, QStringView k, QStringView v) {
+                if constexpr (std::is_invocable_v<Fn &, QStringView, QStringView>)
+                    (*static_cast<Fn *>(ctx))(k, v);
+                else
+                    (*static_cast<Fn *>(ctx))(k.toString(), v.toString());
+            },
+            const_cast<void *>(static_cast<const void *>(&f)));
     }
 
     bool sectionExists(const QString &section) const;
