@@ -7,6 +7,7 @@
 #include "records/tasks.h"
 #include "texts/plural.h"
 #include "texts/uitexty.h"
+#include "views/section_reading.h"
 
 #include <algorithm>
 #include <vector>
@@ -59,42 +60,57 @@ public:
         people_.resize(size_t(std::max(0, count)));
         for (int n = 1; n <= count; ++n) {
             PersonDates &p = people_[size_t(n - 1)];
-            const QString sec = recordSection(n);
+            const RecordDateTexts rd = readRecordDates(doc, n);
             for (int e = 0; e < EvCount; ++e) {
-                p.day[e] = plainNumber(doc.readString(sec, QLatin1String(kEvDay[e])));
-                p.month[e] = plainNumber(doc.readString(sec, QLatin1String(kEvMonth[e])));
-                p.year[e] = kEvYear[e] ? doc.readInteger(sec, QLatin1String(kEvYear[e]), kNoYear) : kNoYear;
+                p.day[e] = plainNumber(rd.day[e]);
+                p.month[e] = plainNumber(rd.month[e]);
+                p.year[e] = kNoYear;
+                if (e != NameDay)
+                    parseIniInteger(rd.year[e], p.year[e]);
             }
-            p.ud = doc.readString(sec, QStringLiteral("ud"));
-            p.ud2 = doc.readString(sec, QStringLiteral("ud2"));
+            p.ud = rd.ud.isNull() ? QString(QLatin1String("")) : rd.ud;
+            p.ud2 = rd.ud2.isNull() ? QString(QLatin1String("")) : rd.ud2;
         }
         const int tasks = taskCount(doc);
         tasks_.resize(size_t(std::max(0, tasks)));
         for (int n = 1; n <= tasks; ++n) {
             TaskDates &t = tasks_[size_t(n - 1)];
-            const QString sec = taskSection(n);
-            for (int k = 0;; ++k) {
-                const QString sfx = k == 0 ? QString() : QString::number(k);
-                const QString dd = doc.readString(sec, taskkey::day + sfx);
-                const QString mm = doc.readString(sec, taskkey::month + sfx);
-                const QString yy = doc.readString(sec, taskkey::year + sfx);
-                if (dd.isEmpty() || mm.isEmpty() || yy.isEmpty())
-                    break;
+            const TaskSectionTexts ts = readTaskSection(doc, n);
+            const int dates = ts.dateCount();
+            t.occ.reserve(size_t(dates));
+            for (int k = 0; k < dates; ++k) {
                 int y = kNoYear;
-                parseIniInteger(yy, y);
-                t.occ.push_back({plainNumber(dd), plainNumber(mm), y});
+                parseIniInteger(ts.yy[size_t(k)], y);
+                t.occ.push_back({plainNumber(ts.dd[size_t(k)]), plainNumber(ts.mm[size_t(k)]), y});
             }
-            const QString ch = doc.readString(sec, taskkey::hour);
-            const QString cm = doc.readString(sec, taskkey::minute);
-            if (!ch.isEmpty() && !cm.isEmpty()) {
-                t.time = QStringLiteral("(") + napiscas(ch, cm) + QStringLiteral(") ");
-                t.key = doc.readInteger(sec, taskkey::hour, 0) * 60 + doc.readInteger(sec, taskkey::minute, 0);
+            if (!ts.ch.isEmpty() && !ts.cm.isEmpty()) {
+                t.time = QStringLiteral("(") + napiscas(ts.ch, ts.cm) + QStringLiteral(") ");
+                int h = 0, m = 0;
+                parseIniInteger(ts.ch, h);
+                parseIniInteger(ts.cm, m);
+                t.key = h * 60 + m;
             } else {
                 t.key = -1;
             }
-            t.text = odlomitkuj(doc.readString(sec, taskkey::text));
+            t.text = odlomitkuj(ts.tx);
         }
+        // Who falls on each day of the year, in record and task order: a day's
+        // listing looks at those alone.
+        for (size_t i = 0; i < people_.size(); ++i)
+            for (int e = 0; e < EvCount; ++e)
+                if (const int slot = slotOf(people_[i].day[e], people_[i].month[e]); slot >= 0 &&
+                    (peopleBySlot_[slot].empty() || peopleBySlot_[slot].back() != i))
+                    peopleBySlot_[slot].push_back(i);
+        for (const TaskDates &t : tasks_)
+            for (const TaskDates::Occ &o : t.occ)
+                if (const int slot = slotOf(o.day, o.month); slot >= 0 &&
+                    (tasksBySlot_[slot].empty() || tasksBySlot_[slot].back() != &t))
+                    tasksBySlot_[slot].push_back(&t);
     }
+
+    static int slotOf(int d, int m) { return d >= 1 && d <= 31 && m >= 1 && m <= 12 ? (m - 1) * 31 + d - 1 : -1; }
+    const std::vector<size_t> &peopleOn(int d, int m) const { return peopleBySlot_[slotOf(d, m)]; }
+    const std::vector<const TaskDates *> &tasksOn(int d, int m) const { return tasksBySlot_[slotOf(d, m)]; }
 
     const std::vector<PersonDates> &people() const { return people_; }
     const std::vector<TaskDates> &tasks() const { return tasks_; }
@@ -128,6 +144,8 @@ private:
     const IniDocument &doc_;
     std::vector<PersonDates> people_;
     std::vector<TaskDates> tasks_;
+    std::vector<size_t> peopleBySlot_[12 * 31];
+    std::vector<const TaskDates *> tasksBySlot_[12 * 31];
 };
 
 QString ageText(int age) { return QString::number(age) + kBlank + slovoroky(age); }
@@ -157,7 +175,7 @@ void listSingleDay(const ListingData &data, const DayListingRequest &r, DayListi
     const auto &people = data.people();
 
     QStringList celebrating;
-    for (size_t i = 0; i < people.size(); ++i)
+    for (size_t i : data.peopleOn(d, m))
         if (people[i].on(NameDay, d, m))
             celebrating << data.name(i, 0);
     const QString collected =
@@ -169,7 +187,7 @@ void listSingleDay(const ListingData &data, const DayListingRequest &r, DayListi
         lines << uitexty[316] + kBlank + names + kBlank + collected;
 
     bool births = false;
-    for (size_t i = 0; i < people.size(); ++i) {
+    for (size_t i : data.peopleOn(d, m)) {
         const PersonDates &p = people[i];
         if (!p.on(Birth, d, m))
             continue;
@@ -186,13 +204,13 @@ void listSingleDay(const ListingData &data, const DayListingRequest &r, DayListi
         anniversaries = true;
         lines << line;
     };
-    for (size_t i = 0; i < people.size(); ++i)
+    for (size_t i : data.peopleOn(d, m))
         if (people[i].on(Other, d, m))
             anniversary(data.name(i, 0) + QStringLiteral(" (") + people[i].ud + QLatin1Char(')'));
-    for (size_t i = 0; i < people.size(); ++i)
+    for (size_t i : data.peopleOn(d, m))
         if (people[i].on(Other2, d, m))
             anniversary(data.name(i, 0) + QStringLiteral(" (") + people[i].ud2 + QLatin1Char(')'));
-    for (size_t i = 0; i < people.size(); ++i) {
+    for (size_t i : data.peopleOn(d, m)) {
         const PersonDates &p = people[i];
         for (const auto &[e, kind] : {std::pair{Wedding, 7}, std::pair{Death, 426}}) {
             if (!p.on(e, d, m))
@@ -209,9 +227,9 @@ void listSingleDay(const ListingData &data, const DayListingRequest &r, DayListi
         int key;
     };
     std::vector<Entry> entries;
-    for (const TaskDates &t : data.tasks())
-        for (int k = ListingData::occurrences(t, d, m, y); k > 0; --k)
-            entries.push_back({t.time + t.text, t.key});
+    for (const TaskDates *tp : data.tasksOn(d, m))
+        for (int k = ListingData::occurrences(*tp, d, m, y); k > 0; --k)
+            entries.push_back({tp->time + tp->text, tp->key});
     const bool tasks = !entries.empty();
     if (tasks) {
         lines << QString() << uitexty[323] + QLatin1Char(':');
@@ -245,13 +263,13 @@ void listByKind(const ListingData &data, const DayListingRequest &r, DayListing 
             line += line.isEmpty() ? prefix + item : kComma + item;
         };
         if (person) {
-            for (size_t i = 0; i < people.size(); ++i)
+            for (size_t i : data.peopleOn(d, m))
                 if (people[i].on(NameDay, d, m))
                     add(data.name(i, 0));
             if (!line.isEmpty())
                 nameDays << line;
             line.clear();
-            for (size_t i = 0; i < people.size(); ++i) {
+            for (size_t i : data.peopleOn(d, m)) {
                 const PersonDates &p = people[i];
                 if (p.on(Birth, d, m))
                     add(p.knownYear(Birth)
@@ -261,7 +279,7 @@ void listByKind(const ListingData &data, const DayListingRequest &r, DayListing 
             if (!line.isEmpty())
                 births << line;
             line.clear();
-            for (size_t i = 0; i < people.size(); ++i) {
+            for (size_t i : data.peopleOn(d, m)) {
                 const PersonDates &p = people[i];
                 struct Kind {
                     Ev e;
@@ -281,9 +299,9 @@ void listByKind(const ListingData &data, const DayListingRequest &r, DayListing 
                 anniversaries << line;
             line.clear();
         }
-        for (const TaskDates &t : data.tasks())
-            for (int k = ListingData::occurrences(t, d, m, y); k > 0; --k)
-                add(t.time + kBlank + t.text);
+        for (const TaskDates *tp : data.tasksOn(d, m))
+            for (int k = ListingData::occurrences(*tp, d, m, y); k > 0; --k)
+                add(tp->time + kBlank + tp->text);
         if (!line.isEmpty())
             tasks << line;
     }
@@ -334,7 +352,7 @@ void listByDate(const ListingData &data, const DayListingRequest &r, DayListing 
         if (const QString h = holidayOf(day); !h.isEmpty())
             add(h + kDash + uitexty[317]);
         if (passes(r, day)) {
-            for (size_t i = 0; i < people.size(); ++i) {
+            for (size_t i : data.peopleOn(d, m)) {
                 const PersonDates &p = people[i];
                 const QString kinds[EvCount] = {uitexty[6], uitexty[5], p.ud, p.ud2, uitexty[7], uitexty[426]};
                 for (int e = 0; e < EvCount; ++e) {
@@ -347,9 +365,9 @@ void listByDate(const ListingData &data, const DayListingRequest &r, DayListing 
                 }
             }
         }
-        for (const TaskDates &t : data.tasks())
-            for (int k = ListingData::occurrences(t, d, m, y); k > 0; --k)
-                add(kBlank + uitexty[326] + QStringLiteral(": ") + t.time + t.text);
+        for (const TaskDates *tp : data.tasksOn(d, m))
+            for (int k = ListingData::occurrences(*tp, d, m, y); k > 0; --k)
+                add(kBlank + uitexty[326] + QStringLiteral(": ") + tp->time + tp->text);
         if (!line.isEmpty())
             lines << line;
     }

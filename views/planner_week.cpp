@@ -7,6 +7,7 @@
 #include "records/records.h"
 #include "records/tasks.h"
 #include "texts/uitexty.h"
+#include "views/section_reading.h"
 
 #include <algorithm>
 
@@ -140,30 +141,46 @@ std::set<QDate> daysWithEntries(const cSeznamZaznamu &notes, const cSeznamExtern
 
 cSeznamExternich nacti_ext_seznam(const IniDocument &doc, const QList<int> &years, bool anniversaries, bool tasks) {
     cSeznamExternich out;
+    auto number = [](const QString &text) {
+        int v = 0;
+        return parseIniInteger(text, v) ? v : 0;
+    };
     if (anniversaries) {
+        // Birth, name day, wedding, death, other, second other: their index in
+        // the record's dates and their kind text.
         struct Source {
-            const char *day, *month, *name;
-            int text; // UI text of the kind, or the default of the name key
+            int index, text;
         };
-        static const Source sources[6] = {{"dn", "mn", nullptr, 5}, {"ds", "ms", nullptr, 6},
-                                          {"dp", "mp", nullptr, 7}, {"dx", "mx", nullptr, 426},
-                                          {"dj", "mj", "ud", 8},    {"dj2", "mj2", "ud2", 8}};
+        static const Source sources[6] = {{1, 5}, {0, 6}, {4, 7}, {5, 426}, {2, 8}, {3, 8}};
+        struct Person {
+            int day[6], month[6];
+            QString kind[6];
+            QString name;
+        };
         const int count = recordCount(doc);
+        std::vector<Person> people(size_t(std::max(0, count)));
+        for (int n = 1; n <= count; ++n) {
+            const RecordDateTexts rd = readRecordDates(doc, n);
+            Person &p = people[size_t(n - 1)];
+            for (int s = 0; s < 6; ++s) {
+                const Source &src = sources[s];
+                p.day[s] = number(rd.day[src.index]);
+                p.month[s] = number(rd.month[src.index]);
+                const QString &own = src.index == 2 ? rd.ud : src.index == 3 ? rd.ud2 : QString();
+                p.kind[s] = (src.index == 2 || src.index == 3) && !own.isNull() ? own : uitexty[src.text];
+            }
+        }
         for (int y : years) {
             for (int n = 1; n <= count; ++n) {
-                const QString sec = recordSection(n);
-                QString name;
-                for (const Source &s : sources) {
-                    const int d = doc.readInteger(sec, QLatin1String(s.day), 0);
-                    const int m = doc.readInteger(sec, QLatin1String(s.month), 0);
-                    if (!isValidDate(y, m, d))
+                Person &p = people[size_t(n - 1)];
+                for (int s = 0; s < 6; ++s) {
+                    if (!isValidDate(y, p.month[s], p.day[s]))
                         continue;
-                    if (name.isNull())
-                        name = napisjmeno(doc, n, 1);
-                    const QString kind =
-                        s.name ? doc.readString(sec, QLatin1String(s.name), uitexty[s.text]) : uitexty[s.text];
+                    if (p.name.isNull())
+                        p.name = napisjmeno(doc, n, 1);
                     out.push_back(std::make_unique<cExterniZaznamvkalendari>(
-                        kind + QStringLiteral(": ") + name, dateTimeValue(QDate(y, m, d)), false, 1, n));
+                        p.kind[s] + QStringLiteral(": ") + p.name, dateTimeValue(QDate(y, p.month[s], p.day[s])),
+                        false, 1, n));
                 }
             }
         }
@@ -171,17 +188,15 @@ cSeznamExternich nacti_ext_seznam(const IniDocument &doc, const QList<int> &year
     if (tasks) {
         const int count = taskCount(doc);
         for (int n = 1; n <= count; ++n) {
-            const QString sec = taskSection(n);
+            const TaskSectionTexts ts = readTaskSection(doc, n);
+            const size_t stored = std::min({ts.dd.size(), ts.mm.size(), ts.yy.size(), size_t(1001)});
             QString text;
-            for (int k = 0; k <= 1000; ++k) {
-                const QString sfx = k == 0 ? QString() : QString::number(k);
-                const int d = doc.readInteger(sec, taskkey::day + sfx, 0);
-                const int m = doc.readInteger(sec, taskkey::month + sfx, 0);
-                const int y = doc.readInteger(sec, taskkey::year + sfx, 0);
+            for (size_t k = 0; k < stored; ++k) {
+                const int d = number(ts.dd[k]), m = number(ts.mm[k]), y = number(ts.yy[k]);
                 if (!isValidDate(y, m, d))
                     break;
                 if (text.isNull())
-                    text = uitexty[9] + QStringLiteral(": ") + odlomitkuj(doc.readString(sec, taskkey::text));
+                    text = uitexty[9] + QStringLiteral(": ") + odlomitkuj(ts.tx);
                 out.push_back(
                     std::make_unique<cExterniZaznamvkalendari>(text, dateTimeValue(QDate(y, m, d)), false, 2, n));
             }
