@@ -4,16 +4,20 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
 
-AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent), tick_(new QTimer(this)) {
-    tick_->setInterval(1000);
-    connect(tick_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    tick_->start();
+// No timer of its own: one timer wakes the program once a second for everything.
+AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent) {}
+
+void AnalogClock::showTime(const QTime &t) {
+    const QTime second(t.hour(), t.minute(), t.second());
+    if (second == shown_)
+        return;
+    shown_ = second;
+    update();
 }
 
 void AnalogClock::paintEvent(QPaintEvent *) {
-    const QTime t = kx::Clock::time();
+    const QTime t = shown_.isValid() ? shown_ : kx::Clock::time();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const int side = qMin(width(), height());

@@ -1,18 +1,19 @@
 // The analog clock (RxClock1) of the main window's header: a small face showing the program's clock.
 #pragma once
 // A small analog clock face for the main window's header; it shows the program's clock.
+#include <QTime>
 #include <QWidget>
-
-class QTimer;
 
 class AnalogClock : public QWidget {
     Q_OBJECT
 public:
     explicit AnalogClock(QWidget *parent = nullptr);
+    // The main timer's tick sets the time; the face is redrawn when its second changed.
+    void showTime(const QTime &t);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QTimer *tick_;
+    QTime shown_; // invalid until the first tick: the face shows the clock's time
 };

@@ -1,6 +1,8 @@
 // The main timer: what the running program does every second, in a fixed order.
 #include "app/ui/main_window.h"
 
+#include "app/ui/analog_clock.h"
+
 #include "app/engine.h"
 #include "app/ui/startup_pending.h"
 #include "app/ui/timer_pending.h"
@@ -20,32 +22,33 @@
 
 namespace {
 
-QLabel *clockLabel(MainWindow *form, const char *name) { return form->findChild<QLabel *>(QLatin1String(name)); }
-
 void setTextIfChanged(QLabel *label, const QString &text) {
     if (label && label->text() != text)
         label->setText(text);
 }
 
 // Hour without a leading zero, minute with two digits, the colon shown on even
-// ticks: it blinks once per two seconds.
+// ticks: it blinks once per two seconds. Only what changed is set, so an idle
+// window redraws the colon and the analog clock's hands and nothing else.
 void showClock(MainWindow *form, const QTime &t) {
-    QLabel *hours = clockLabel(form, "Label22");
-    QLabel *colon = clockLabel(form, "Label23");
-    QLabel *minutes = clockLabel(form, "Label24");
+    QLabel *colon = form->Label23;
     const QString h = QString::number(t.hour());
     const QString m = QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0'));
-    setTextIfChanged(hours, h);
-    setTextIfChanged(minutes, m);
+    setTextIfChanged(form->Label22, h);
+    setTextIfChanged(form->Label24, m);
     if (colon) {
         QSizePolicy keep = colon->sizePolicy();
         if (!keep.retainSizeWhenHidden()) {
             keep.setRetainSizeWhenHidden(true); // the clock must not move when the colon hides
             colon->setSizePolicy(keep);
         }
-        colon->setVisible(form->pocettiku % 2 == 0);
+        const bool shown = form->pocettiku % 2 == 0;
+        if (colon->isVisibleTo(colon->parentWidget()) != shown)
+            colon->setVisible(shown);
     }
-    if (QWidget *analog = form->findChild<QWidget *>(QStringLiteral("RxClock1"))) {
+    if (QWidget *analog = form->RxClock1) {
+        if (auto *face = qobject_cast<AnalogClock *>(analog))
+            face->showTime(t);
         const QString hint = uitexty[472] + QStringLiteral(": ") + h + QLatin1Char(':') + m;
         if (analog->toolTip() != hint)
             analog->setToolTip(hint);

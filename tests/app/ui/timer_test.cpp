@@ -252,6 +252,42 @@ TEST_F(MainTimer, TheClockShowsTheHourAndTwoDigitMinutesWithABlinkingColon) {
         EXPECT_EQ(analog->toolTip(), uitexty[472] + ": 7:05");
 }
 
+TEST_F(MainTimer, OneTimerWakesTheOpenWindowAndTheClockFaceRedrawsOnlyForANewSecond) {
+    Clock::set(at(kToday, 7, 5, 0));
+    MainWindow &w = start("");
+    w.show();
+    QList<QTimer *> running;
+    for (QTimer *t : w.findChildren<QTimer *>())
+        if (t->isActive())
+            running << t;
+    ASSERT_EQ(running.size(), 1);
+    EXPECT_EQ(running.front()->objectName(), "Timer1");
+
+    // Counts the redraws of the face.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *e) override {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    QWidget *face = w.findChild<QWidget *>("RxClock1");
+    ASSERT_TRUE(face);
+    face->installEventFilter(&counter);
+    auto *hours = w.findChild<QLabel *>("Label22");
+    tickAt(at(kToday, 7, 5, 1));
+    QApplication::processEvents();
+    const int afterTick = counter.paints;
+    const QString hourText = hours->text();
+    EXPECT_GE(afterTick, 1);
+    // The same second again (a tick that came early): nothing new to draw.
+    tickAt(at(kToday, 7, 5, 1));
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, afterTick);
+    EXPECT_EQ(hours->text(), hourText);
+    face->removeEventFilter(&counter);
+}
+
 TEST_F(MainTimer, OrdinaryTicksNeitherRebuildTheTableNorTouchTheDataFile) {
     MainWindow &w = start(kDentist);
     const EventRow *rows = tabulkaoslav.data();
