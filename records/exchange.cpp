@@ -20,7 +20,8 @@ QString greetingNameKey(int g) { return QStringLiteral("n") + QString::number(g)
 // Every key of a section in stored order, copied into another section.
 void copySection(const IniDocument &from, const QString &source, IniDocument &to, const QString &target,
                  bool dropForeignPhoto = false) {
-    from.forEachValue(source, [&](const QString &key, const QString &value) {
+    from.forEachValue(source, [&](QStringView keyView, QStringView valueView) {
+        const QString key = keyView.toString(), value = valueView.toString();
         if (dropForeignPhoto && key.compare(QLatin1String("ft"), Qt::CaseInsensitive) == 0 && !isBareFileName(value))
             return;
         to.writeString(target, key, value);

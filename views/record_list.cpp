@@ -24,7 +24,7 @@ enum Field { JM, PR, NI, KA, DS, MS, DN, MN, RN, DJ, MJ, RJ, UD, DP, MP, RP, DX,
 
 constexpr int pair(char a, char b) { return (a << 8) | b; }
 
-int fieldOf(const QString &key) {
+int fieldOf(QStringView key) {
     if (key.size() != 2 || key[0].unicode() > 127 || key[1].unicode() > 127)
         return -1;
     const int c = pair(char(QChar::toLower(key[0].unicode())), char(QChar::toLower(key[1].unicode())));
@@ -68,12 +68,12 @@ struct Fields {
 Fields readFields(const IniDocument &doc, const QString &section) {
     Fields f;
     std::array<bool, FieldCount> seen{};
-    doc.forEachValue(section, [&](const QString &key, const QString &value) {
+    doc.forEachValue(section, [&](QStringView key, QStringView value) {
         const int i = fieldOf(key);
         // The first of duplicate keys is the one a read finds.
         if (i >= 0 && !seen[size_t(i)]) {
             seen[size_t(i)] = true;
-            f.v[size_t(i)] = value;
+            f.v[size_t(i)] = value.toString();
         }
     });
     return f;
