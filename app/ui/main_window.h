@@ -95,6 +95,7 @@ public:
     // The task list, the detailed table and the address book commands (called by bindCommands).
     void bindTableCommands();
     void openTaskList();
+    void openDetailedTable();
 
     // ---- main timer (main_window_timer.cpp) ----
     QTimer *Timer1 = nullptr;

@@ -1,10 +1,11 @@
-// The main window's table commands: the task list, opened from the menu and from
-// the task labels of the panel.
+// The main window's table commands: the task list (from the menu and the panel's
+// task labels) and the detailed table.
 #include "app/ui/main_window.h"
 
 #include "records/datafile.h"
 #include "records/state.h"
 #include "views/state.h"
+#include "views/ui/detailed_table.h"
 #include "views/ui/task_list.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 
 void MainWindow::bindTableCommands() {
     setCommand(Vpisjinchupozornn1, [this] { openTaskList(); });
+    setCommand(detvypis1, [this] { openDetailedTable(); });
     // A task deleted in the editor opened from the task list rebuilds that list.
     auto previous = posmazaniukolu;
     posmazaniukolu = [previous](const QString &mark) {
@@ -29,6 +31,15 @@ void MainWindow::openTaskList() {
         otevridata(this);
     TaskList list(this);
     list.exec();
+    if (Button1)
+        Button1->setFocus();
+}
+
+void MainWindow::openDetailedTable() {
+    if (!dataini)
+        otevridata(this);
+    DetailedTable table(this);
+    table.exec();
     if (Button1)
         Button1->setFocus();
 }

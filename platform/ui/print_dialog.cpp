@@ -10,7 +10,27 @@ ReportPrinter &replacement() {
     static ReportPrinter p;
     return p;
 }
+PagesPrinter &pagesReplacement() {
+    static PagesPrinter p;
+    return p;
+}
 } // namespace
+
+void setPagesPrinter(PagesPrinter printer) { pagesReplacement() = std::move(printer); }
+
+bool printPages(QWidget *parent, const PagePainter &paint, const QString &jobName) {
+    if (pagesReplacement())
+        return pagesReplacement()(parent, paint, jobName);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(jobName);
+    setReportPageLayout(printer);
+    printer.setCopyCount(1);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return paint(printer) > 0;
+}
 
 void setReportPrinter(ReportPrinter printer) { replacement() = std::move(printer); }
 

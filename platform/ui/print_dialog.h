@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QPagedPaintDevice;
 class QWidget;
 
 namespace kx {
@@ -23,5 +24,13 @@ bool printReport(QWidget *parent, const FlowReport &report, const QString &jobNa
 // Tests: called instead of the dialog and the printer. Empty: the real dialog.
 using ReportPrinter = std::function<bool(QWidget *parent, const FlowReport &report, const QString &jobName)>;
 void setReportPrinter(ReportPrinter printer);
+
+// Any paged painting (a table): the print dialog on a printer of A4 portrait with
+// 10 mm margins, then paint; paint returns the pages painted.
+using PagePainter = std::function<int(QPagedPaintDevice &device)>;
+bool printPages(QWidget *parent, const PagePainter &paint, const QString &jobName);
+// Tests: called instead of the dialog and the printer. Empty: the real dialog.
+using PagesPrinter = std::function<bool(QWidget *parent, const PagePainter &paint, const QString &jobName)>;
+void setPagesPrinter(PagesPrinter printer);
 
 } // namespace kx

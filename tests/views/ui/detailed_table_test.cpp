@@ -1,0 +1,179 @@
+// The detailed table as the user drives it: first opening, hidden columns, edit,
+// delete and the saved file.
+#include "app/ui/main_window_fixture.h"
+
+#include "platform/cp1250.h"
+#include "platform/messageboxes.h"
+#include "platform/ui/print_dialog.h"
+#include "records/records.h"
+#include "records/ui/record_editor.h"
+#include "texts/settings.h"
+#include "views/ui/detailed_table.h"
+
+#include "support/pdftext.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+using kx::MessageBoxes;
+
+namespace {
+
+const char *kThree = "[pocet]\npocet=3\n"
+                     "[1]\njm=Adam\npr=Adámek\ntl=111\n"
+                     "[2]\njm=Bára\npr=Bílá\n"
+                     "[3]\njm=Cyril\npr=Cibulka\n"
+                     "[check]\n*nezařazeno=1\n";
+
+class DetailedTableTest : public mwtest::MainWindowTest {
+protected:
+    void TearDown() override {
+        MessageBoxes::setResponder(nullptr);
+        kx::setPagesPrinter(nullptr);
+        guard.reset();
+        mwtest::MainWindowTest::TearDown();
+    }
+    kx::IniDocument stored() const {
+        kx::IniDocument d;
+        d.load(dataFilePath());
+        return d;
+    }
+    // Runs inside once a modal window of type W is up, then closes it.
+    template <class W> void whenModal(std::function<void(W &)> inside) {
+        auto *timer = new QTimer(guard.get());
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, inside] {
+            if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
+                timer->stop();
+                timer->deleteLater();
+                inside(*w);
+                if (w->isVisible())
+                    w->reject();
+            }
+        });
+        timer->start();
+    }
+    static int rowOf(const DetailedTable &t, const QString &surname) {
+        for (size_t i = 0; i < t.rows().size(); ++i)
+            if (t.rows()[i].cells[2] == surname)
+                return int(i);
+        return -1;
+    }
+    std::unique_ptr<QObject> guard = std::make_unique<QObject>();
+};
+
+TEST_F(DetailedTableTest, FirstOpeningWritesTheHiddenColumnsAndATickWritesThemAtOnce) {
+    writeData(kThree);
+    open();
+    bool shown = false;
+    whenModal<DetailedTable>([&](DetailedTable &t) {
+        shown = true;
+        EXPECT_EQ(t.objectName(), "Form45");
+        EXPECT_GE(t.width(), 714);
+        EXPECT_EQ(stored().readSection(QStringLiteral("zmiz")).size(), 10);
+        EXPECT_TRUE(t.SortGrid1->isColumnHidden(0));
+        EXPECT_TRUE(t.SortGrid1->isColumnHidden(3));
+        EXPECT_FALSE(t.SortGrid1->isColumnHidden(1));
+        // Nickname shown again: its key goes, saved at once.
+        t.CheckListBox2->item(2)->setCheckState(Qt::Checked);
+        EXPECT_FALSE(t.SortGrid1->isColumnHidden(3));
+        EXPECT_FALSE(stored().valueExists(QStringLiteral("zmiz"), QString::fromUtf8("Přezdívka")));
+        // Telephone hidden.
+        t.CheckListBox2->item(9)->setCheckState(Qt::Unchecked);
+        EXPECT_TRUE(t.SortGrid1->isColumnHidden(10));
+        EXPECT_EQ(stored().readString(QStringLiteral("zmiz"), QStringLiteral("Telefon")), "1");
+        t.resize(800, 500);
+    });
+    window->detvypis1->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(nastaveni(QStringLiteral("45width")), "800");
+    EXPECT_EQ(nastaveni(QStringLiteral("45height")), "500");
+    EXPECT_EQ(stored().readString(QStringLiteral("check"), QString::fromUtf8("*nezařazeno")), "1");
+}
+
+TEST_F(DetailedTableTest, DeleteRenumbersTheMovedRecordAndTheMainWindow) {
+    writeData(kThree);
+    open();
+    MessageBoxes::setResponder([](const MessageBoxes::Shown &s) {
+        EXPECT_EQ(s.text, QString::fromUtf8("Opravdu chcete záznam \"Adam Adámek\" vymazat?"));
+        return MessageBoxes::Answer::Yes;
+    });
+    DetailedTable t(window.get());
+    t.selectRow(rowOf(t, QString::fromUtf8("Adámek")));
+    t.BitBtn4->click();
+    ASSERT_EQ(t.rows().size(), 2u);
+    const int cyril = rowOf(t, QStringLiteral("Cibulka"));
+    ASSERT_GE(cyril, 0);
+    EXPECT_EQ(t.rows()[size_t(cyril)].cells[0], "1");
+    EXPECT_EQ(kx::recordCount(stored()), 2);
+    EXPECT_EQ(stored().readString(QStringLiteral("1"), QStringLiteral("jm")), "Cyril");
+    EXPECT_EQ(window->Label7->text(), "2");
+    // Editing that row opens the person it shows.
+    QString edited;
+    whenModal<RecordEditor>([&](RecordEditor &e) { edited = e.Edit1->text() + e.Edit2->text(); });
+    t.selectRow(cyril);
+    t.Button2->click();
+    EXPECT_TRUE(edited.contains(QStringLiteral("Cyril")));
+}
+
+TEST_F(DetailedTableTest, TheSameRowOpensOnceUntilTheMouseMoves) {
+    writeData(kThree);
+    open();
+    DetailedTable t(window.get());
+    int opened = 0;
+    auto watch = [&] { whenModal<RecordEditor>([&](RecordEditor &) { ++opened; }); };
+    t.selectRow(0);
+    watch();
+    t.SortGrid1DblClick();
+    t.SortGrid1DblClick(); // no editor: the same record, the mouse still
+    EXPECT_EQ(opened, 1);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(t.SortGrid1->viewport(), &move);
+    watch();
+    t.SortGrid1DblClick();
+    EXPECT_EQ(opened, 2);
+}
+
+TEST_F(DetailedTableTest, SavesTheFileInTheOrderShownAndPrintsTheVisibleColumns) {
+    writeData(kThree);
+    open();
+    DetailedTable t(window.get());
+    t.sortBy(2); // second click on the surname: descending
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    ASSERT_TRUE(t.ulozcsv(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = kx::cp1250::decode(f.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5); // header, three rows, the end
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("3;Cyril;Cibulka;")));
+    EXPECT_TRUE(lines[3].startsWith(QString::fromUtf8("1;Adam;Adámek;")));
+
+    QString job;
+    const QString pdf = dir.filePath(QStringLiteral("t.pdf"));
+    kx::setPagesPrinter([&](QWidget *, const kx::PagePainter &paint, const QString &name) {
+        job = name;
+        QPdfWriter writer(pdf);
+        kx::setReportPageLayout(writer);
+        return paint(writer) > 0;
+    });
+    t.BitBtn1->click();
+    EXPECT_EQ(job, QString::fromUtf8("Kalvorint - Detailní výpis"));
+    const QString text = kx::test::pdfPages(pdf).join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Příjmení")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Cibulka")));
+    EXPECT_FALSE(text.contains(QString::fromUtf8("Přezdívka"))); // hidden
+}
+
+} // namespace

@@ -1,0 +1,242 @@
+#include "views/detail_table.h"
+
+#include "platform/cp1250.h"
+#include "platform/ini.h"
+#include "records/czechcollate.h"
+#include "records/dates.h"
+#include "records/records.h"
+#include "texts/uitexty.h"
+
+#include <QCollatorSortKey>
+
+#include <algorithm>
+#include <optional>
+
+namespace kx {
+
+namespace {
+
+QString withoutColon(const QString &s) { return s.endsWith(QLatin1Char(':')) ? s.chopped(1) : s; }
+
+// "d.m.yyyy" when day and month are filled and the year is a real one, "d.m." without it.
+QString dateCell(const QString &d, const QString &m, const QString &y) {
+    if (d.isEmpty() || m.isEmpty())
+        return QString();
+    QString s = d + QLatin1Char('.') + m + QLatin1Char('.');
+    if (!y.isEmpty() && y != QLatin1String("999"))
+        s += y;
+    return s;
+}
+
+std::optional<long long> numberOf(const QString &s) {
+    bool ok = false;
+    const long long v = s.toLongLong(&ok);
+    return ok ? std::optional<long long>(v) : std::nullopt;
+}
+
+// d.m.yyyy or d.m. (year 0) as one ordered number.
+std::optional<long long> dateOf(const QString &s) {
+    const QStringList p = s.split(QLatin1Char('.'));
+    if (p.size() != 3)
+        return std::nullopt;
+    bool okD = false, okM = false, okY = true;
+    const int d = p[0].toInt(&okD), m = p[1].toInt(&okM);
+    const int y = p[2].isEmpty() ? 0 : p[2].toInt(&okY);
+    if (!okD || !okM || !okY || d < 1 || d > 31 || m < 1 || m > 12)
+        return std::nullopt;
+    return (long long)y * 10000 + m * 100 + d;
+}
+
+} // namespace
+
+QStringList detailHeaders() {
+    return {QString(),
+            uitexty[138],
+            uitexty[139],
+            uitexty[140],
+            zvets(uitexty[434]),
+            zvets(uitexty[433]),
+            zvets(uitexty[429]),
+            zvets(uitexty[430]),
+            zvets(uitexty[437]),
+            zvets(uitexty[437]) + QLatin1Char('.'),
+            uitexty[144],
+            uitexty[145],
+            withoutColon(uitexty[556]),
+            withoutColon(uitexty[557]),
+            uitexty[142],
+            uitexty[143],
+            uitexty[443],
+            uitexty[214],
+            withoutColon(uitexty[624]),
+            uitexty[146],
+            QStringLiteral(" ")};
+}
+
+DetailRow detailRow(const IniDocument &doc, int n) {
+    const QString s = recordSection(n);
+    auto k = [&](const char *key) { return doc.readString(s, QString::fromLatin1(key)); };
+    DetailRow r;
+    r.record = n;
+    auto &c = r.cells;
+    c[0] = QString::number(n);
+    c[1] = k("jm");
+    c[2] = k("pr");
+    c[3] = k("ni");
+    const QString ds = k("ds"), ms = k("ms");
+    if (!ds.isEmpty() && !ms.isEmpty())
+        c[4] = ds + QLatin1Char('.') + ms + QLatin1Char('.');
+    const QString dn = k("dn"), mn = k("mn"), rn = k("rn");
+    c[5] = dateCell(dn, mn, rn);
+    c[6] = dateCell(k("dp"), k("mp"), k("rp"));
+    c[7] = dateCell(k("dx"), k("mx"), k("rx"));
+    const QString other = dateCell(k("dj"), k("mj"), k("rj"));
+    if (!other.isEmpty())
+        c[8] = k("ud") + QStringLiteral(": ") + other;
+    const QString other2 = dateCell(k("dj2"), k("mj2"), k("rj2"));
+    if (!other2.isEmpty())
+        c[9] = k("ud2") + QStringLiteral(": ") + other2;
+    c[10] = k("tl");
+    c[11] = k("t2");
+    c[12] = k("mo");
+    c[13] = k("fa");
+    c[14] = k("em");
+    c[15] = k("e2");
+    QStringList address;
+    for (const char *key : {"au", "am", "ap"})
+        if (const QString v = k(key); !v.isEmpty())
+            address << v;
+    c[16] = address.join(QStringLiteral(", "));
+    if (!dn.isEmpty() && !mn.isEmpty()) {
+        const int sign = zjistiznameni(dn.toInt(), mn.toInt());
+        if (sign >= 1 && sign <= 12)
+            c[17] = uitexty[649 + sign];
+    }
+    if (!dn.isEmpty() && !mn.isEmpty() && !rn.isEmpty() && rn != QLatin1String("999")) {
+        const int sign = zjisticinu(dn.toInt(), mn.toInt(), rn.toInt());
+        if (sign >= 1 && sign <= 12)
+            c[18] = uitexty[624 + sign];
+    }
+    c[19] = odlomitkuj(k("pz"));
+    return r;
+}
+
+DetailTable buildDetailTable(const IniDocument &doc, const CategoryTicks &ticks) {
+    DetailTable t;
+    t.headers = detailHeaders();
+    const int count = recordCount(doc);
+    t.rows.reserve(size_t(std::max(count, 0)));
+    for (int n = 1; n <= count; ++n)
+        if (categoryPasses(ticks, categoryItemOf(doc, n)))
+            t.rows.push_back(detailRow(doc, n));
+    sortDetailRows(t.rows, kDetailSurnameColumn, true);
+    return t;
+}
+
+void sortDetailRows(std::vector<DetailRow> &rows, int column, bool ascending) {
+    if (column < 0 || column >= kDetailColumns || rows.size() < 2)
+        return;
+    bool numbers = true, dates = true;
+    for (const DetailRow &r : rows) {
+        const QString &v = r.cells[size_t(column)];
+        if (v.isEmpty())
+            continue;
+        numbers = numbers && numberOf(v).has_value();
+        dates = dates && dateOf(v).has_value();
+    }
+    struct Key {
+        bool empty;
+        long long number;
+        QCollatorSortKey text;
+    };
+    std::vector<Key> keys;
+    keys.reserve(rows.size());
+    const bool byText = !numbers && !dates;
+    for (const DetailRow &r : rows) {
+        const QString &v = r.cells[size_t(column)];
+        long long number = 0;
+        if (!v.isEmpty() && !byText)
+            number = numbers ? *numberOf(v) : *dateOf(v);
+        keys.push_back({v.isEmpty(), number, czechSortKey(byText ? v.toLower() : QString())});
+    }
+    std::vector<size_t> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    auto less = [&](size_t a, size_t b) {
+        const Key &x = keys[a], &y = keys[b];
+        if (x.empty != y.empty)
+            return x.empty;
+        if (byText)
+            return x.text.compare(y.text) < 0;
+        return x.number < y.number;
+    };
+    if (ascending)
+        std::stable_sort(order.begin(), order.end(), less);
+    else
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return less(b, a); });
+    std::vector<DetailRow> sorted;
+    sorted.reserve(rows.size());
+    for (size_t i : order)
+        sorted.push_back(std::move(rows[i]));
+    rows = std::move(sorted);
+}
+
+bool writeDefaultHiddenColumns(IniDocument &doc, const QStringList &headers) {
+    if (doc.sectionExists(kHiddenColumnsSection))
+        return false;
+    for (int c : {3, 11, 15, 19, 16, 6, 7, 8, 9, 13})
+        doc.writeString(kHiddenColumnsSection, headers.value(c), QStringLiteral("1"));
+    return true;
+}
+
+std::vector<bool> hiddenColumns(const IniDocument &doc, const QStringList &headers) {
+    std::vector<bool> hidden(size_t(headers.size()), false);
+    for (int c = 1; c < headers.size(); ++c)
+        hidden[size_t(c)] = doc.readString(kHiddenColumnsSection, headers[c]) == QLatin1String("1");
+    return hidden;
+}
+
+void writeHiddenColumns(IniDocument &doc, const QStringList &headers, const std::vector<bool> &shownOf1to19) {
+    for (size_t i = 0; i < shownOf1to19.size() && int(i) + 1 < headers.size(); ++i) {
+        const QString &key = headers[int(i) + 1];
+        if (shownOf1to19[i])
+            doc.deleteKey(kHiddenColumnsSection, key);
+        else
+            doc.writeString(kHiddenColumnsSection, key, QStringLiteral("1"));
+    }
+}
+
+QString csvCell(const QString &cell) {
+    if (cell.contains(QLatin1Char('"'))) {
+        QString quoted = cell;
+        quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        return QLatin1Char('"') + quoted + QLatin1Char('"');
+    }
+    if (cell.contains(QLatin1Char(';')) || cell.contains(QLatin1Char(',')))
+        return QLatin1Char('"') + cell + QLatin1Char('"');
+    return cell;
+}
+
+QByteArray detailCsv(const QStringList &headers, const std::vector<DetailRow> &rows, const std::vector<int> &order) {
+    std::vector<int> columns = order;
+    if (columns.empty())
+        for (int c = 0; c < kDetailColumns; ++c)
+            columns.push_back(c);
+    QString text;
+    auto line = [&](auto cellOf) {
+        bool first = true;
+        for (int c : columns) {
+            if (!first)
+                text += QLatin1Char(';');
+            first = false;
+            text += csvCell(cellOf(c));
+        }
+        text += QStringLiteral("\r\n");
+    };
+    line([&](int c) { return headers.value(c); });
+    for (const DetailRow &r : rows)
+        line([&](int c) { return c >= 0 && c < kDetailColumns ? r.cells[size_t(c)] : QString(); });
+    return cp1250::encode(text);
+}
+
+} // namespace kx

@@ -1,0 +1,485 @@
+#include "views/ui/detailed_table.h"
+
+#include "app/edition.h"
+#include "app/ui/main_window.h"
+#include "platform/atomicfile.h"
+#include "platform/messageboxes.h"
+#include "platform/tablereport.h"
+#include "platform/ui/print_dialog.h"
+#include "records/datafile.h"
+#include "records/records.h"
+#include "records/state.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+
+#include <QAbstractTableModel>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace kx {
+
+// The rows as the grid shows them; the window sorts and changes them in place.
+class DetailTableModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    DetailTable table;
+
+    void reset(DetailTable t) {
+        beginResetModel();
+        table = std::move(t);
+        endResetModel();
+    }
+    void changedAll() {
+        beginResetModel();
+        endResetModel();
+    }
+    void rowChanged(int row) { emit dataChanged(index(row, 0), index(row, kDetailColumns - 1)); }
+    void removeRowAt(int row) {
+        beginRemoveRows(QModelIndex(), row, row);
+        table.rows.erase(table.rows.begin() + row);
+        endRemoveRows();
+    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : int(table.rows.size());
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : kDetailColumns;
+    }
+    QVariant data(const QModelIndex &index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(table.rows.size()))
+            return {};
+        return table.rows[size_t(index.row())].cells[size_t(index.column())];
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole)
+            return table.headers.value(section);
+        return {};
+    }
+};
+
+} // namespace kx
+
+namespace {
+constexpr int kCheckColumns = 7;
+
+QListWidget *checkList(QWidget *parent, const char *name) {
+    auto *l = new QListWidget(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFlow(QListView::LeftToRight);
+    l->setWrapping(true);
+    l->setResizeMode(QListView::Adjust);
+    l->setSelectionMode(QAbstractItemView::NoSelection);
+    l->setFrameShape(QFrame::StyledPanel);
+    return l;
+}
+} // namespace
+
+DetailedTable::DetailedTable(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Form45"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(uitexty[662]);
+    setSizeGripEnabled(true);
+    setMinimumSize(714, 414);
+
+    model_ = new kx::DetailTableModel(this);
+    SortGrid1 = new QTableView(this);
+    SortGrid1->setObjectName(QStringLiteral("SortGrid1"));
+    SortGrid1->setModel(model_);
+    SortGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SortGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    SortGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SortGrid1->verticalHeader()->hide();
+    SortGrid1->verticalHeader()->setDefaultSectionSize(19);
+    SortGrid1->setWordWrap(false);
+    QHeaderView *header = SortGrid1->horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setHighlightSections(false);
+    SortGrid1->setMouseTracking(true);
+    SortGrid1->viewport()->installEventFilter(this);
+    connect(header, &QHeaderView::sectionClicked, this, &DetailedTable::sortBy);
+    connect(header, &QHeaderView::sectionMoved, this, [this] {
+        if (!nacitanitabulky)
+            sloupcepresunuty = true;
+    });
+    connect(SortGrid1, &QTableView::doubleClicked, this, &DetailedTable::SortGrid1DblClick);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    static_cast<QFrame *>(Panel1)->setFrameShape(QFrame::HLine);
+    static_cast<QFrame *>(Panel1)->setFrameShadow(QFrame::Sunken);
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel3 = new QWidget(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Label1 = new QLabel(uitexty[558], Panel2);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    CheckListBox1 = checkList(Panel2, "CheckListBox1");
+    Label2 = new QLabel(uitexty[20] + QLatin1Char(':'), Panel3);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    CheckListBox2 = checkList(Panel3, "CheckListBox2");
+    connect(CheckListBox1, &QListWidget::itemChanged, this, [this] { CheckListBox1ClickCheck(); });
+    connect(CheckListBox2, &QListWidget::itemChanged, this, [this] { CheckListBox2ClickCheck(); });
+
+    auto button = [this](QPushButton *&b, const char *name, int slot, const char *icon) {
+        b = new QPushButton(uitexty[slot], this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        if (icon)
+            b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+    };
+    button(Button2, "Button2", 28, "document-edit");
+    button(BitBtn4, "BitBtn4", 29, "edit-delete");
+    button(BitBtn2, "BitBtn2", 373, "document-save-as");
+    button(BitBtn1, "BitBtn1", 64, "document-print");
+    button(BitBtn3, "BitBtn3", 26, "help-contents");
+    button(Button1, "Button1", 282, "window-close");
+    Button1->setDefault(true);
+    connect(Button2, &QPushButton::clicked, this, &DetailedTable::Button2Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &DetailedTable::BitBtn4Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &DetailedTable::BitBtn2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &DetailedTable::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &DetailedTable::BitBtn3Click);
+    connect(Button1, &QPushButton::clicked, this, [this] { reject(); });
+
+    // The last size, or maximised.
+    if (nastaveni(QStringLiteral("45maxi")) == QLatin1String("1")) {
+        resize(900, 560);
+        setWindowState(Qt::WindowMaximized);
+    } else {
+        bool okW = false, okH = false;
+        const int w = nastaveni(QStringLiteral("45width")).toInt(&okW);
+        const int h = nastaveni(QStringLiteral("45height")).toInt(&okH);
+        resize(okW ? std::max(w, 714) : 900, okH ? std::max(h, 414) : 560);
+    }
+
+    if (!dataini)
+        otevridata(this);
+    nacitanitabulky = true;
+    const QStringList headers = kx::detailHeaders();
+    if (dataini && kx::writeDefaultHiddenColumns(*dataini, headers))
+        ulozdata(this);
+    if (dataini) {
+        const QStringList items = kx::categoryItems(*dataini);
+        // Before any list has stored its ticks, everything shows rather than an empty table.
+        const kx::TickRule rule =
+            dataini->sectionExists(kx::kCheckSection) ? kx::TickRule::OnlyOne : kx::TickRule::AnyButZero;
+        for (const auto &[name, on] : kx::readCategoryTicks(*dataini, items, rule)) {
+            auto *it = new QListWidgetItem(name, CheckListBox1);
+            it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            it->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    naplngrid();
+    // naplnseznamsloupcu, nactiskrytesloupce
+    const std::vector<bool> hidden =
+        dataini ? kx::hiddenColumns(*dataini, headers) : std::vector<bool>(size_t(headers.size()), false);
+    for (int c = 1; c <= 19; ++c) {
+        auto *it = new QListWidgetItem(headers[c], CheckListBox2);
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        it->setCheckState(hidden[size_t(c)] ? Qt::Unchecked : Qt::Checked);
+    }
+    nacitanitabulky = false;
+    zmizsloupce();
+    rozmistitlacitka();
+}
+
+DetailedTable::~DetailedTable() = default;
+
+const std::vector<kx::DetailRow> &DetailedTable::rows() const { return model_->table.rows; }
+const QStringList &DetailedTable::headers() const { return model_->table.headers; }
+
+kx::CategoryTicks DetailedTable::categoryTicks() const {
+    kx::CategoryTicks ticks;
+    for (int i = 0; i < CheckListBox1->count(); ++i)
+        ticks.emplace_back(CheckListBox1->item(i)->text(), CheckListBox1->item(i)->checkState() == Qt::Checked);
+    return ticks;
+}
+
+void DetailedTable::naplngrid() {
+    const bool loading = nacitanitabulky;
+    nacitanitabulky = true;
+    model_->reset(dataini ? kx::buildDetailTable(*dataini, categoryTicks()) : kx::DetailTable{kx::detailHeaders(), {}});
+    // A refill puts moved columns back in their places, sorted by surname.
+    QHeaderView *header = SortGrid1->horizontalHeader();
+    for (int c = 0; c < kx::kDetailColumns; ++c)
+        if (header->visualIndex(c) != c)
+            header->moveSection(header->visualIndex(c), c);
+    sortColumn_ = kx::kDetailSurnameColumn;
+    ascending_ = true;
+    header->setSortIndicator(sortColumn_, Qt::AscendingOrder);
+    SortGrid1->setColumnHidden(0, true);
+    sloupcepresunuty = false;
+    nacitanitabulky = loading;
+    const bool any = !rows().empty();
+    Button2->setEnabled(any);
+    BitBtn4->setEnabled(any);
+    if (any)
+        selectRow(0);
+}
+
+void DetailedTable::zmizsloupce() {
+    const std::vector<bool> hidden = dataini ? kx::hiddenColumns(*dataini, headers())
+                                             : std::vector<bool>(size_t(kx::kDetailColumns), false);
+    const QFontMetrics fm(SortGrid1->font());
+    const QFontMetrics hfm(SortGrid1->horizontalHeader()->font());
+    for (int c = 1; c < kx::kDetailColumns; ++c) {
+        if (hidden[size_t(c)]) {
+            SortGrid1->setColumnHidden(c, true);
+            continue;
+        }
+        SortGrid1->setColumnHidden(c, false);
+        int widest = 0;
+        for (const kx::DetailRow &r : rows())
+            widest = std::max(widest, fm.horizontalAdvance(r.cells[size_t(c)]));
+        const bool empty = widest == 0;
+        widest = std::max(widest, hfm.horizontalAdvance(headers()[c]) + (c == sortColumn_ ? 12 : 0) + 12);
+        SortGrid1->setColumnWidth(c, empty && headers()[c].trimmed().isEmpty()
+                                         ? fm.horizontalAdvance(QStringLiteral("xx"))
+                                         : widest + fm.horizontalAdvance(QLatin1Char('X')));
+    }
+}
+
+void DetailedTable::aktualizujradu() {
+    const int row = SortGrid1->currentIndex().row();
+    if (row < 0 || row >= int(rows().size()) || !dataini)
+        return;
+    kx::DetailRow &r = model_->table.rows[size_t(row)];
+    const kx::DetailRow fresh = kx::detailRow(*dataini, r.record);
+    for (int c = 1; c <= 19; ++c)
+        r.cells[size_t(c)] = fresh.cells[size_t(c)];
+    model_->rowChanged(row);
+}
+
+std::vector<int> DetailedTable::visualOrder() const {
+    std::vector<int> order;
+    const QHeaderView *header = SortGrid1->horizontalHeader();
+    for (int v = 0; v < kx::kDetailColumns; ++v)
+        order.push_back(header->logicalIndex(v));
+    return order;
+}
+
+void DetailedTable::selectRow(int row) {
+    const QModelIndex index = model_->index(row, 1);
+    SortGrid1->setCurrentIndex(index);
+    SortGrid1->scrollTo(index);
+}
+
+void DetailedTable::sortBy(int column) {
+    if (column == sortColumn_)
+        ascending_ = !ascending_;
+    else
+        ascending_ = true;
+    sortColumn_ = column;
+    const int keep = SortGrid1->currentIndex().row();
+    const int record = keep >= 0 && keep < int(rows().size()) ? rows()[size_t(keep)].record : 0;
+    kx::sortDetailRows(model_->table.rows, column, ascending_);
+    model_->changedAll();
+    SortGrid1->horizontalHeader()->setSortIndicator(column, ascending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
+    for (size_t i = 0; i < rows().size(); ++i)
+        if (rows()[i].record == record)
+            selectRow(int(i));
+}
+
+void DetailedTable::rozmistitlacitka() {
+    const int w = width(), h = height();
+    const int bw = 112, bh = 25, gap = 6;
+    const int top = h - bh - 12;
+    const int mid = (w - 6) / 2;
+    BitBtn1->setGeometry(mid + 3, top, bw, bh);
+    BitBtn3->setGeometry(mid + 3 + bw + gap, top, bw, bh);
+    Button1->setGeometry(mid + 3 + 2 * (bw + gap), top, bw, bh);
+    BitBtn2->setGeometry(mid - 3 - bw, top, bw, bh);
+    BitBtn4->setGeometry(mid - 3 - 2 * bw - gap, top, bw, bh);
+    Button2->setGeometry(mid - 3 - 3 * bw - 2 * gap, top, bw, bh);
+    const int panelWidth = w - 23;
+    // Two rows of categories, three of the 19 columns.
+    const int listHeight2 = 46, listHeight3 = 66;
+    Panel2->setGeometry(11, top - 10 - 18 - listHeight2, panelWidth, 18 + listHeight2);
+    Panel3->setGeometry(11, Panel2->y() - 4 - 18 - listHeight3, panelWidth, 18 + listHeight3);
+    Panel1->setGeometry(11, Panel3->y() - 7 - 2, panelWidth, 2);
+    for (QWidget *p : {Panel2, Panel3}) {
+        QLabel *label = p == Panel2 ? Label1 : Label2;
+        QListWidget *list = p == Panel2 ? CheckListBox1 : CheckListBox2;
+        label->setGeometry(0, 0, panelWidth, 16);
+        list->setGeometry(0, 18, panelWidth, p == Panel2 ? listHeight2 : listHeight3);
+        list->setGridSize(QSize(std::max(40, (panelWidth - 24) / kCheckColumns), 20));
+    }
+    SortGrid1->setGeometry(11, 10, panelWidth, std::max(40, Panel1->y() - 16 - 10));
+}
+
+void DetailedTable::resizeEvent(QResizeEvent *event) {
+    QDialog::resizeEvent(event);
+    rozmistitlacitka();
+}
+
+bool DetailedTable::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == SortGrid1->viewport() && event->type() == QEvent::MouseMove)
+        posledniotevreny = -1;
+    return QDialog::eventFilter(watched, event);
+}
+
+void DetailedTable::CheckListBox1ClickCheck() {
+    if (nacitanitabulky)
+        return;
+    naplngrid();
+    zmizsloupce();
+}
+
+void DetailedTable::CheckListBox2ClickCheck() {
+    if (nacitanitabulky || !dataini)
+        return;
+    std::vector<bool> shown;
+    for (int i = 0; i < CheckListBox2->count(); ++i)
+        shown.push_back(CheckListBox2->item(i)->checkState() == Qt::Checked);
+    kx::writeHiddenColumns(*dataini, headers(), shown);
+    ulozdata(this);
+    zmizsloupce();
+}
+
+void DetailedTable::SortGrid1DblClick() { edit(); }
+
+void DetailedTable::Button2Click() {
+    posledniotevreny = -1;
+    edit();
+}
+
+void DetailedTable::edit() {
+    const int row = SortGrid1->currentIndex().row();
+    if (row < 0 || row >= int(rows().size()))
+        return;
+    const int n = rows()[size_t(row)].record;
+    if (n - 1 == posledniotevreny)
+        return;
+    editace = 1;
+    posledniotevreny = n - 1;
+    ulozeno = 0;
+    mazani = 0;
+    MainWindow::bla(n - 1, this);
+    editace = 0;
+    if (ulozeno == 1) {
+        if (Form1)
+            Form1->aktualizuj();
+        if (sloupcepresunuty) {
+            naplngrid();
+            zmizsloupce();
+        } else {
+            aktualizujradu();
+        }
+    }
+}
+
+void DetailedTable::BitBtn4Click() {
+    const int row = SortGrid1->currentIndex().row();
+    if (row < 0 || row >= int(rows().size()) || !dataini) {
+        Button1->setFocus();
+        return;
+    }
+    const kx::DetailRow r = rows()[size_t(row)];
+    const QString question = uitexty[486] + QStringLiteral(" \"") + r.cells[1] + QLatin1Char(' ') + r.cells[2] +
+                             QStringLiteral("\" ") + uitexty[487];
+    if (kx::MessageBoxes::yesNo(this, question, uitexty[485]) == kx::MessageBoxes::Answer::Yes) {
+        const int last = kx::recordCount(*dataini);
+        dataini->eraseSection(kx::recordSection(r.record));
+        posun(r.record); // the last record moves into this number; saved
+        model_->removeRowAt(row);
+        // The row of the moved record takes its new number.
+        for (size_t i = 0; i < rows().size(); ++i) {
+            kx::DetailRow &moved = model_->table.rows[i];
+            if (moved.record == last && last != r.record) {
+                moved.record = r.record;
+                moved.cells[0] = QString::number(r.record);
+                model_->rowChanged(int(i));
+            }
+        }
+        posledniotevreny = -1;
+        // The main window and its event table follow the new numbering.
+        if (Form1)
+            Form1->aktualizuj();
+        const bool any = !rows().empty();
+        Button2->setEnabled(any);
+        BitBtn4->setEnabled(any);
+        if (any)
+            selectRow(std::min(row, int(rows().size()) - 1));
+    }
+    Button1->setFocus();
+}
+
+void DetailedTable::BitBtn1Click() {
+    kx::TableReport table;
+    std::vector<int> shown;
+    for (int c : visualOrder())
+        if (!SortGrid1->isColumnHidden(c))
+            shown.push_back(c);
+    for (int c : shown)
+        table.header << headers()[c];
+    for (const kx::DetailRow &r : rows()) {
+        QStringList cells;
+        for (int c : shown)
+            cells << r.cells[size_t(c)];
+        table.rows.push_back(cells);
+    }
+    kx::printPages(
+        this, [table](QPagedPaintDevice &device) { return kx::paintTableReport(table, device); },
+        kx::editionProductName(cislojazyka) + QStringLiteral(" - ") + uitexty[662]);
+    Button1->setFocus();
+}
+
+bool DetailedTable::ulozcsv(const QString &path) {
+    QString error;
+    if (!kx::writeFileAtomically(path, kx::detailCsv(headers(), rows(), visualOrder()), &error)) {
+        kx::MessageBoxes::error(this, QStringLiteral("Can't write to file:\r") + path +
+                                          (error.isEmpty() ? QString() : QStringLiteral("\r") + error));
+        return false;
+    }
+    return true;
+}
+
+void DetailedTable::BitBtn2Click() {
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit jako.."), QString(),
+                                                QStringLiteral("*.csv (*.csv)"));
+    if (!path.isEmpty()) {
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".csv");
+        ulozcsv(path);
+    }
+    Button1->setFocus();
+}
+
+void DetailedTable::BitBtn3Click() {
+    kx::MessageBoxes::information(this, uitexty[663]);
+    Button1->setFocus();
+}
+
+void DetailedTable::done(int r) {
+    FormClose();
+    QDialog::done(r);
+}
+
+void DetailedTable::FormClose() {
+    if (closed_)
+        return;
+    closed_ = true;
+    if (dataini) {
+        kx::writeCategoryTicks(*dataini, categoryTicks());
+        ulozdata(this);
+    }
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        zapisnastaveni(QStringLiteral("45maxi"), QStringLiteral("1"));
+    } else {
+        zapisnastaveni(QStringLiteral("45width"), QString::number(width()));
+        zapisnastaveni(QStringLiteral("45height"), QString::number(height()));
+        smaznastaveni(QStringLiteral("45maxi"));
+    }
+}
