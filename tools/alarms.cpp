@@ -1,0 +1,183 @@
+#include "tools/alarms.h"
+
+#include "platform/folders.h"
+#include "platform/registry.h"
+#include "records/dates.h"
+#include "texts/uitexty.h"
+
+#include <QFileInfo>
+
+namespace kx {
+
+QString alarmKey(int n) { return QStringLiteral("Software\\Vrok\\budik") + QString::number(n); }
+
+Alarm readAlarm(int n) {
+    RegistryStore &reg = RegistryStore::instance();
+    const QString key = alarmKey(n);
+    reg.createKey(key);
+    auto v = [&](const QString &name) { return reg.readString(key, name); };
+    Alarm a;
+    a.set = v(alarmvalue::run) == QLatin1String("1");
+    a.lastRun = v(alarmvalue::lastRun);
+    a.hour = v(alarmvalue::hour).trimmed().toInt();
+    a.minute = v(alarmvalue::minute).trimmed().toInt();
+    a.period = v(alarmvalue::period);
+    for (int d = 0; d < 7; ++d)
+        a.weekdays[size_t(d)] = v(alarmvalue::weekdays[size_t(d)]) == QLatin1String("1");
+    a.name = v(alarmvalue::name);
+    return a;
+}
+
+std::array<Alarm, kAlarmCount> readAlarms() {
+    std::array<Alarm, kAlarmCount> all;
+    for (int n = 1; n <= kAlarmCount; ++n)
+        all[size_t(n - 1)] = readAlarm(n);
+    return all;
+}
+
+bool alarmDueToday(const Alarm &alarm, const QDate &today) {
+    if (alarm.lastRun == shortDate(today))
+        return false;
+    if (alarm.period == QLatin1String("3"))
+        return alarm.weekdays[size_t(today.dayOfWeek() - 1)]; // Qt: 1 = Monday
+    return true;
+}
+
+QString alarmTimeText(int hour, int minute) {
+    return QString::number(hour) + QLatin1Char(':') + QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'));
+}
+
+QString alarmLabel(const QString &name) {
+    if (name.isEmpty())
+        return uitexty[45] + QLatin1Char(' ');
+    return uitexty[45] + QStringLiteral(" \"") + name + QLatin1Char('"');
+}
+
+NearestAlarm findNearestAlarm(const std::array<Alarm, kAlarmCount> &alarms, const QDate &today, const QTime &now) {
+    NearestAlarm out;
+    const int nowMinute = now.hour() * 60 + now.minute();
+    int best = -1; // minute of the day of the best so far
+    for (int n = 1; n <= kAlarmCount; ++n) {
+        const Alarm &a = alarms[size_t(n - 1)];
+        QString line = uitexty[45] + QStringLiteral(" \"") + (a.name.isEmpty() ? QString::number(n) : a.name) +
+                       QLatin1Char('"');
+        if (!a.set) {
+            line += QStringLiteral(" - nenastaven");
+        } else if (!alarmDueToday(a, today)) {
+            line += QStringLiteral(" - nastaven na později");
+        } else {
+            const QString time = alarmTimeText(a.hour, a.minute);
+            line += QStringLiteral(" - nastaven na ") + time;
+            ++out.count;
+            const int at = a.hour * 60 + a.minute;
+            bool wins = best < 0;
+            if (!wins) {
+                const bool comes = at >= nowMinute, bestComes = best >= nowMinute;
+                wins = comes != bestComes ? comes : at < best; // equal times keep the lower number
+            }
+            if (wins) {
+                best = at;
+                out.number = n;
+                out.timeText = time;
+            }
+        }
+        out.lines.append(line);
+    }
+    return out;
+}
+
+int minutesUntil(int hour, int minute, const QTime &now) {
+    int m = hour * 60 + minute - now.hour() * 60 - now.minute();
+    if (m < 0)
+        m += 1440;
+    return m;
+}
+
+QString minuteWord(int minutes) {
+    if (minutes == 1)
+        return uitexty[234];
+    if (minutes >= 2 && minutes <= 4)
+        return uitexty[235];
+    return uitexty[236];
+}
+
+namespace {
+QString countdownTail(const QString &label, int hour, int minute, const QTime &now, const QString &in) {
+    const int m = minutesUntil(hour, minute, now);
+    return label + QLatin1Char(' ') + uitexty[417] + QLatin1Char(' ') + alarmTimeText(hour, minute) +
+           QStringLiteral("  (") + in + QLatin1Char(' ') + QString::number(m) + QLatin1Char(' ') + minuteWord(m) +
+           QLatin1Char(')');
+}
+} // namespace
+
+QString countdownLine(const QString &label, int hour, int minute, const QTime &now, bool slovak) {
+    return countdownTail(label, hour, minute, now, slovak ? QStringLiteral("o") : uitexty[802]);
+}
+
+QString countdownTrayHint(const QString &productName, const QString &label, int hour, int minute, const QTime &now) {
+    return productName + QStringLiteral(": ") + countdownTail(label, hour, minute, now, uitexty[802]);
+}
+
+QTime timeAfterMinutes(const QTime &now, int minutes) {
+    const int total = ((now.hour() * 60 + now.minute() + minutes) % 1440 + 1440) % 1440;
+    return QTime(total / 60, total % 60);
+}
+
+QString alarmSummary(int count, const QString &timeText) {
+    if (count <= 0)
+        return uitexty[413];
+    if (count == 1)
+        return uitexty[412] + QLatin1Char(' ') + timeText;
+    const QString head = count <= 4 ? uitexty[407] + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') +
+                                          uitexty[410]
+                                    : uitexty[408] + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') +
+                                          uitexty[409];
+    return head + QStringLiteral(" (") + uitexty[411] + QLatin1Char(' ') + timeText + QLatin1Char(')');
+}
+
+QString alarmSoundFileName(const QString &kind) {
+    if (kind == QLatin1String("1"))
+        return QStringLiteral("alarm.wav");
+    if (kind == QLatin1String("3"))
+        return QStringLiteral("alarm2.wav");
+    if (kind == QLatin1String("4"))
+        return QStringLiteral("cow.wav");
+    if (kind == QLatin1String("5"))
+        return QStringLiteral("cow1.wav");
+    return QString();
+}
+
+QString alarmSoundPath(const QString &kind, const QString &ownFile) {
+    if (kind == QLatin1String("6"))
+        return ownFile;
+    const QString name = alarmSoundFileName(kind);
+    if (name.isEmpty())
+        return QString();
+    const QString found = findDataFile(name);
+    return found.isEmpty() ? programFile(name) : found;
+}
+
+NearestAlarm AlarmState::nejblbudik(const QDate &today, const QTime &now) {
+    NearestAlarm nearest = findNearestAlarm(readAlarms(), today, now);
+    nejblizsibudik = nearest.number;
+    pocetbudiku = nearest.count;
+    casnejblizsiho = nearest.timeText;
+    return nearest;
+}
+
+bool AlarmState::prectibudik() {
+    budiknastaven = false;
+    if (nejblizsibudik < 1 || nejblizsibudik > kAlarmCount)
+        return false;
+    RegistryStore &reg = RegistryStore::instance();
+    const QString key = alarmKey(nejblizsibudik);
+    if (!reg.keyExists(key) || reg.readString(key, alarmvalue::run) != QLatin1String("1"))
+        return false;
+    budiknastaven = true;
+    budikhodina = reg.readString(key, alarmvalue::hour).trimmed().toInt();
+    budikminuta = reg.readString(key, alarmvalue::minute).trimmed().toInt();
+    nazevbudiku = alarmLabel(reg.readString(key, alarmvalue::name));
+    return true;
+}
+
+} // namespace kx
