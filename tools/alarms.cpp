@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace kx {
 
 QString alarmKey(int n) { return QStringLiteral("Software\\Vrok\\budik") + QString::number(n); }
@@ -155,6 +157,98 @@ QString alarmSoundPath(const QString &kind, const QString &ownFile) {
         return QString();
     const QString found = findDataFile(name);
     return found.isEmpty() ? programFile(name) : found;
+}
+
+AlarmForm loadAlarmForm(int n) {
+    RegistryStore &reg = RegistryStore::instance();
+    const QString key = alarmKey(n);
+    reg.createKey(key);
+    auto v = [&](const QString &name) { return reg.readString(key, name); };
+    auto number = [&](const QString &name, int lo, int hi, int fallback) {
+        bool ok = false;
+        const int x = v(name).trimmed().toInt(&ok);
+        return ok ? qBound(lo, x, hi) : fallback;
+    };
+    AlarmForm f;
+    f.hour = number(alarmvalue::hour, 0, 23, 12);
+    f.minute = number(alarmvalue::minute, 0, 59, 0);
+    const int rings = v(alarmvalue::rings).trimmed().toInt();
+    f.rings = rings > 0 ? qMin(rings, 20) : 1;
+    f.limitRings = v(alarmvalue::stop) != QLatin1String("0");
+    f.pause = number(alarmvalue::pause, 1, 2000, 500);
+    f.minutesFromNow = number(alarmvalue::fromNow, 1, 300, 5);
+    f.fromNow = v(alarmvalue::when) == QLatin1String("2");
+    const QString per = v(alarmvalue::period);
+    f.period = per == QLatin1String("1") ? 1 : per == QLatin1String("3") ? 3 : 2;
+    for (int d = 0; d < 7; ++d)
+        f.weekdays[size_t(d)] = v(alarmvalue::weekdays[size_t(d)]) == QLatin1String("1");
+    f.name = v(alarmvalue::name);
+    if (f.name.isEmpty())
+        f.name = QString::number(n);
+    f.text = v(alarmvalue::text);
+    const int typ = v(alarmvalue::sound).trimmed().toInt();
+    f.sound = typ >= 2 && typ <= 6 ? typ : 1;
+    return f;
+}
+
+bool setAlarm(int n, const AlarmForm &f, const QTime &now) {
+    if (f.period == 3 && std::none_of(f.weekdays.begin(), f.weekdays.end(), [](bool b) { return b; }))
+        return false;
+    RegistryStore &reg = RegistryStore::instance();
+    const QString key = alarmKey(n);
+    auto put = [&](const QString &name, const QString &value) { reg.writeString(key, name, value); };
+    auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    int hour = f.hour, minute = f.minute;
+    if (f.fromNow) {
+        const QTime at = timeAfterMinutes(now, f.minutesFromNow);
+        hour = at.hour();
+        minute = at.minute();
+    }
+    put(alarmvalue::run, QStringLiteral("1"));
+    put(alarmvalue::lastRun, QString());
+    put(alarmvalue::hour, QString::number(hour));
+    put(alarmvalue::minute, QString::number(minute));
+    put(alarmvalue::rings, QString::number(f.rings));
+    put(alarmvalue::pause, QString::number(f.pause));
+    put(alarmvalue::fromNow, QString::number(f.minutesFromNow));
+    put(alarmvalue::stop, flag(f.limitRings));
+    put(alarmvalue::text, f.text);
+    put(alarmvalue::name, f.name);
+    put(alarmvalue::when, f.fromNow ? QStringLiteral("2") : QString());
+    put(alarmvalue::sound, QString::number(qBound(1, f.sound, 6)));
+    put(alarmvalue::period, QString::number(qBound(1, f.period, 3)));
+    for (int d = 0; d < 7; ++d)
+        put(alarmvalue::weekdays[size_t(d)], flag(f.weekdays[size_t(d)]));
+    return true;
+}
+
+void switchOffAlarm(int n) { RegistryStore::instance().writeString(alarmKey(n), alarmvalue::run, QString()); }
+
+void answerRing(int n, RingAnswer answer, int snoozeMinutes, const QDateTime &now) {
+    RegistryStore &reg = RegistryStore::instance();
+    const QString key = alarmKey(n);
+    switch (answer) {
+    case RingAnswer::Snooze: {
+        reg.writeString(key, alarmvalue::action, QStringLiteral("1"));
+        const QTime at = timeAfterMinutes(now.time(), snoozeMinutes);
+        reg.writeString(key, alarmvalue::minute, QString::number(at.minute()));
+        reg.writeString(key, alarmvalue::hour, QString::number(at.hour()));
+        break;
+    }
+    case RingAnswer::SnoozeNotAnswered:
+        reg.writeString(key, alarmvalue::action, QStringLiteral("1"));
+        reg.writeString(key, alarmvalue::run, QString());
+        reg.writeString(key, alarmvalue::lastRun, QString());
+        break;
+    case RingAnswer::SwitchOff:
+        reg.writeString(key, alarmvalue::action, QStringLiteral("2"));
+        if (reg.readString(key, alarmvalue::period) != QLatin1String("1"))
+            reg.writeString(key, alarmvalue::lastRun, shortDate(now.date()));
+        else
+            reg.writeString(key, alarmvalue::run, QString());
+        break;
+    }
+    reg.writeString(key, alarmvalue::repeat, QString::number(snoozeMinutes));
 }
 
 NearestAlarm AlarmState::nejblbudik(const QDate &today, const QTime &now) {

@@ -9,7 +9,7 @@
 
 #include <array>
 
-class Tbudik;
+class AlarmClock;
 
 namespace kx {
 
@@ -102,6 +102,34 @@ QString alarmSoundFileName(const QString &kind);
 // missing one names the program folder's file.
 QString alarmSoundPath(const QString &kind, const QString &ownFile);
 
+// What the alarm clock window edits of one alarm.
+struct AlarmForm {
+    bool fromNow = false; // set as minutes from now (Budikkdy "2")
+    int hour = 12, minute = 0;
+    int minutesFromNow = 5;
+    bool limitRings = true;
+    int rings = 1;
+    int pause = 500; // milliseconds between rings
+    int period = 2;  // 1 once, 2 every day, 3 on the weekdays
+    std::array<bool, 7> weekdays{}; // Monday .. Sunday
+    int sound = 1;   // Budiktyp 1 .. 6
+    QString text, name;
+};
+// Alarm n as the window shows it (with the window's defaults); the key is made when missing.
+AlarmForm loadAlarmForm(int n);
+// Sets alarm n; false (and nothing stored) in the weekday mode without a weekday.
+// A minutes-from-now alarm gets its clock time from now.
+bool setAlarm(int n, const AlarmForm &form, const QTime &now);
+void switchOffAlarm(int n);
+
+// How the ringing window was left.
+enum class RingAnswer {
+    Snooze,            // snooze chosen, closed with OK: rings again after the minutes
+    SnoozeNotAnswered, // snooze chosen, closed by the close box: the alarm goes off
+    SwitchOff,         // a repeating alarm rests until tomorrow, a one-off goes off
+};
+void answerRing(int n, RingAnswer answer, int snoozeMinutes, const QDateTime &now);
+
 // The alarm clock's run state, shared by the main window, the alarm clock window
 // and the ringing window.
 struct AlarmState {
@@ -119,7 +147,7 @@ struct AlarmState {
     int blikani = 0;
     // The alarm clock window: the open one, or the hidden one made to ring. Always
     // cleared when that window goes, so no ring ever reaches a freed window.
-    Tbudik *budik = nullptr;
+    AlarmClock *budik = nullptr;
 
     // nejblbudik without the chooser: scans the ten alarms.
     NearestAlarm nejblbudik(const QDate &today, const QTime &now);

@@ -1,8 +1,9 @@
 #pragma once
 // The tools subsystem's shared state: the sound player's words, the greeting
-// wizard's hand-over and the notes pad's flags. One object, so that
-// a test can start afresh with kx::resetToolsState(); the Parts' names are
-// references into it.
+// wizard's hand-over, the notes pad's flags and the alarm clock's run state. One
+// object, so that a test can start afresh with kx::resetToolsState(); the Parts'
+// names are references into it.
+#include "tools/alarms.h"
 #include "tools/greetings.h"
 
 namespace kx {
@@ -20,6 +21,8 @@ struct ToolsState {
     // The notes pad exists (the opener brings it to the front) / its text changed.
     bool otevrenepoznamky = false;
     bool zmenenepoznamky = false;
+    // The nearest alarm, the open alarm windows and the ring loop.
+    AlarmState alarms;
 };
 
 ToolsState &toolsState();
@@ -37,3 +40,17 @@ inline int &prilezitost = kx::toolsState().pruvodce.prilezitost;
 inline QByteArray &pozadavek = kx::toolsState().pruvodce.pozadavek;
 inline bool &otevrenepoznamky = kx::toolsState().otevrenepoznamky;
 inline bool &zmenenepoznamky = kx::toolsState().zmenenepoznamky;
+inline int &nejblizsibudik = kx::toolsState().alarms.nejblizsibudik;
+inline bool &budiknastaven = kx::toolsState().alarms.budiknastaven;
+inline int &budikhodina = kx::toolsState().alarms.budikhodina;
+inline int &budikminuta = kx::toolsState().alarms.budikminuta;
+inline QString &nazevbudiku = kx::toolsState().alarms.nazevbudiku;
+inline int &pocetbudiku = kx::toolsState().alarms.pocetbudiku;
+inline QString &casnejblizsiho = kx::toolsState().alarms.casnejblizsiho;
+inline int &zvonicibudik = kx::toolsState().alarms.zvonicibudik;
+inline bool &otevrenybudik = kx::toolsState().alarms.otevrenybudik;
+inline int &pocetzazvoneni = kx::toolsState().alarms.pocetzazvoneni;
+inline bool &vynutitprehrani = kx::toolsState().alarms.vynutitprehrani;
+inline bool &zavrenotlacitkem = kx::toolsState().alarms.zavrenotlacitkem;
+inline int &blikani = kx::toolsState().alarms.blikani;
+inline AlarmClock *&budik = kx::toolsState().alarms.budik;

@@ -70,6 +70,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     buildMenus();
     buildToolBar();
     buildPanels();
+    buildToolBar2();
     bindCommands();
 
     RxTrayIcon1 = new QSystemTrayIcon(programIcon(), this);
@@ -197,7 +198,6 @@ void MainWindow::buildMenus() {
     Oprogramu1 = item(Help1, "Oprogramu1");
     ipy1 = item(Help1, "ipy1");
     OKalvorixnaPC1 = item(Help1, "OKalvorixnaPC1");
-    up1 = item(Help1, "up1");
     Help1->addSeparator();
     vodnstrnka1 = item(Help1, "vodnstrnka1");
     Downloadprogramu1 = item(Help1, "Downloadprogramu1");
@@ -205,7 +205,6 @@ void MainWindow::buildMenus() {
     // Items without a window of their own in the design.
     archiv1->setVisible(false);
     ipy1->setVisible(false);
-    up1->setVisible(false);
 }
 
 void MainWindow::buildToolBar() {

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QMainWindow>
 #include <QHash>
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -278,6 +279,64 @@ public:
     // empty while the program has no month calendar, and then nothing is offered.
     std::function<void(const QDate &from, const QDate &to)> missedEventsCalendar;
 
+    // ---- alarm clock, quick launch, timed launches (main_window_alarms.cpp) ----
+    // The nearest alarm (mode 1 also refills the open alarm clock's chooser), then
+    // its time and name; the alarm clock window's ring loop for a file.
+    void nejblbudik(int mode);
+    void prectibudik();
+    void prehraj(const QString &file);
+    // Each tick: the countdown line, the tray hint, and the ring at the alarm's minute.
+    void odpocetbudiku();
+    // The timed launches that are due now.
+    void spustprogramy();
+    // The quick-launch strip from the registry; a button opens its entry's file.
+    void nactitoolbar();
+    void spustprogram(const QString &path);
+    static QString napisjmenosouboru(const QString &path);
+    void Budk1Click();
+    void Rychlspoutnprogram1Click();
+    void casovanespoust1Click();
+    void ToolButton31Click();
+    void ToolButton32Click();
+    void ToolButton33Click();
+    void ToolButton34Click();
+    void ToolButton35Click();
+    void ToolButton36Click();
+    void ToolButton37Click();
+    void ToolButton38Click();
+    void ToolButton39Click();
+    void ToolButton40Click();
+    void ToolButton41Click();
+    void ToolButton43Click();
+    void ToolButton45Click();
+    void ToolButton46Click();
+    void ToolButton47Click();
+    void ToolButton44Click();
+    void ToolButton49Click();
+    void ToolButton50Click();
+    void ToolButton51Click();
+    void ToolButton52Click();
+    void ToolButton53Click();
+    void ToolButton54Click();
+    void ToolButton55Click();
+    void ToolButton56Click();
+    void ToolButton57Click();
+    void ToolButton58Click();
+    void ToolButton60Click();
+    void ToolButton61Click();
+    void ToolButton62Click();
+    void ToolButton63Click();
+    QToolBar *ToolBar2 = nullptr;
+    // ToolButton31 ... ToolButton63 in the strip's order: button k serves entry k.
+    std::array<QToolButton *, 30> rychlatlacitka{};
+    QMenu *PopupMenu1 = nullptr;
+    // The strip's icons; 0 is the icon of a file that is not there.
+    QList<QIcon> ImageList2;
+    // The paths of the strip's entries, slots 1 .. 100.
+    std::array<QString, 101> cestyprogramu;
+    // Swaps the tray icon while an alarm is counted down.
+    QTimer *animacetray = nullptr;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -291,6 +350,8 @@ private:
     void buildMenus();
     void buildToolBar();
     void buildPanels();
+    void buildToolBar2();
+    void bindAlarmCommands();
     void bindCommands();
     // The month calendar, the week planner and the missed-events offer (main_window_calendars.cpp).
     void bindCalendarCommands();

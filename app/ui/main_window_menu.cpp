@@ -84,6 +84,7 @@ void MainWindow::bindCommands() {
     bindTableCommands();
     bindToolCommands();
     bindCalendarCommands();
+    bindAlarmCommands();
 
     // The large buttons do the commands of their menu items and give the focus back.
     struct Big {

@@ -21,6 +21,7 @@
 #include "texts/settings.h"
 #include "texts/uitexty.h"
 #include "texts/ui/window_texts.h"
+#include "tools/quick_launch.h"
 #include "views/ui/record_search.h"
 #include "tools/ui/notes_pad.h"
 
@@ -143,11 +144,12 @@ void MainWindow::FormCreate() {
         aktualizujukoly(0, kx::SaveKind::Background);
 
     // 22.-23. Quick launch, the nearest alarm, the main window's rows, the dictionary.
-    if (!kx::RegistryStore::instance().keyExists(QStringLiteral("Software\\Vrok\\rs38")))
-        pending::prvninaplnenirychlehospousteni();
-    pending::nactitoolbar(*this);
-    pending::nejblbudik(*this, 0);
-    pending::prectibudik(*this);
+    kx::prvninaplnenirychlehospousteni(cislojazyka == 3   ? QStringLiteral("pl")
+                                       : cislojazyka == 2 ? QStringLiteral("sk")
+                                                          : QStringLiteral("cs"));
+    nactitoolbar();
+    nejblbudik(0);
+    prectibudik();
     aktualizuj();
     nactijmena();
 

@@ -65,7 +65,7 @@ void MainWindow::prvnitik() {
     showClock(this, now.time());
     resetujrotaci();
     kontrolaspousteniprobehla = true;
-    pending::spustprogramy(*this);
+    spustprogramy();
 }
 
 void MainWindow::pulnocniobnova(const QDateTime &now) {
@@ -76,6 +76,10 @@ void MainWindow::pulnocniobnova(const QDateTime &now) {
     aktualizuj();
     napisuvodnisvatky();
     pending::nastav_slunce_mesic(*this, now);
+    // The alarms of the new day: one switched off yesterday rings again, a weekday
+    // alarm rests on a day that is not ticked.
+    nejblbudik(0);
+    prectibudik();
     emit pulnocniobnovaprobehla();
 }
 
@@ -107,7 +111,7 @@ void MainWindow::Timer1Timer() {
     }
 
     // 6. The alarm clock.
-    pending::odpocetbudiku(*this);
+    odpocetbudiku();
 
     // 7. The first showing of the current reminders after start.
     if (!prvnizobrazenivyrizeno && (isVisible() || oknozobrazeno) && !programotevren) {
@@ -132,7 +136,7 @@ void MainWindow::Timer1Timer() {
     // 9. Timed launches.
     if (t.second() < 4 || !kontrolaspousteniprobehla) {
         kontrolaspousteniprobehla = true;
-        pending::spustprogramy(*this);
+        spustprogramy();
     }
 
     // 10. Tasks due this minute.

@@ -12,12 +12,5 @@ namespace pending {
 
 // Sun and moon: today's times into the main window (nastav_slunce_mesic, mode 0).
 void nastav_slunce_mesic(MainWindow &form, const QDateTime &when);
-// Quick launch: the first fill of the list while the key Software\Vrok\rs38 is missing.
-void prvninaplnenirychlehospousteni();
-// Quick launch: the buttons from the registry (nactitoolbar).
-void nactitoolbar(MainWindow &form);
-// Alarm clock: the nearest alarm (nejblbudik with 0, then prectibudik).
-void nejblbudik(MainWindow &form, int mode);
-void prectibudik(MainWindow &form);
 
 } // namespace pending

@@ -7,9 +7,6 @@
 
 namespace pending {
 
-void odpocetbudiku(MainWindow &) {}                // alarm clock
-void spustprogramy(MainWindow &) {}                // timed program launches
-
 bool obnovseznamukolu() {
     if (!otevrenyseznamukolu || !Form27)
         return false;

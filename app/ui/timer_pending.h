@@ -7,12 +7,6 @@ class MainWindow;
 
 namespace pending {
 
-// Alarm clock: the countdown line, the tray hint and the ringing window at the
-// alarm's minute (every tick).
-void odpocetbudiku(MainWindow &form);
-// Timed program launches: the launch rule (the timer calls it during the first
-// 4 seconds of a minute and on its first check after start).
-void spustprogramy(MainWindow &form);
 // Task list: when it is open, its show handler again and the focus on its list.
 // True when it was open.
 bool obnovseznamukolu();

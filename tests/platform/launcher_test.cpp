@@ -17,6 +17,7 @@ namespace {
 
 class Launching : public test::Fixture {
 protected:
+    void SetUp() override { setLauncher({}); } // the real one
     QString folder() const { return home.programFolder(); }
     QString write(const QString &name, const QByteArray &text, bool executable) {
         const QString path = folder() + QLatin1Char('/') + name;

@@ -4,6 +4,7 @@
 #include "platform/cp1250.h"
 #include "platform/desktop.h"
 #include "platform/folders.h"
+#include "platform/launcher.h"
 #include "platform/messageboxes.h"
 #include "platform/registry.h"
 #include "records/datafile.h"
@@ -38,6 +39,8 @@ TempHome::TempHome() {
         }
     });
     setUrlOpener([](const QUrl &) { return true; });
+    // No test starts a program unless it asks for the real launcher.
+    setLauncher([](const QString &, WindowMode) { return true; });
 }
 
 TempHome::~TempHome() {

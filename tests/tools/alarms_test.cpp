@@ -149,3 +149,67 @@ TEST_F(Alarms, SoundsOfTheKindsAreInstalledWithTheProgram) {
     EXPECT_TRUE(alarmSoundPath(QString(), QString()).isEmpty());
     EXPECT_EQ(alarmSoundPath(QStringLiteral("6"), QStringLiteral("/x.wav")), QStringLiteral("/x.wav"));
 }
+
+TEST_F(Alarms, AnsweringTheRing) {
+    auto value = [](int n, const char *name) {
+        return RegistryStore::instance().readString(alarmKey(n), QString::fromUtf8(name));
+    };
+    alarm(1, {{"Budikrun", "1"}, {"Budikspin1", "8"}, {"Budikspin2", "30"}, {"Budikper", "2"}});
+    answerRing(1, RingAnswer::Snooze, 5, QDateTime(friday, QTime(8, 57, 40)));
+    EXPECT_EQ(value(1, "Budikspin1"), "9");
+    EXPECT_EQ(value(1, "Budikspin2"), "2");
+    EXPECT_EQ(value(1, "Budikakce"), "1");
+    EXPECT_EQ(value(1, "Budikrun"), "1");
+    EXPECT_EQ(value(1, "Budikrepeat"), "5");
+    answerRing(1, RingAnswer::Snooze, 5, QDateTime(friday, QTime(23, 58)));
+    EXPECT_EQ(value(1, "Budikspin1"), "0");
+    EXPECT_EQ(value(1, "Budikspin2"), "3");
+
+    // Switched off: the daily alarm rests for today, the one-off goes off.
+    const QDate dec15(2026, 12, 15);
+    answerRing(1, RingAnswer::SwitchOff, 7, QDateTime(dec15, QTime(7, 0)));
+    EXPECT_EQ(value(1, "Budiklastrun"), "15.12.2026");
+    EXPECT_EQ(value(1, "Budikrun"), "1");
+    EXPECT_EQ(value(1, "Budikakce"), "2");
+    EXPECT_TRUE(findNearestAlarm(readAlarms(), dec15, QTime(7, 1)).lines[0].endsWith(" - nastaven na později"));
+    alarm(2, {{"Budikrun", "1"}, {"Budikper", "1"}});
+    answerRing(2, RingAnswer::SwitchOff, 5, QDateTime(dec15, QTime(7, 0)));
+    EXPECT_EQ(value(2, "Budikrun"), "");
+    EXPECT_EQ(value(2, "Budiklastrun"), "");
+    // Snooze chosen but the window closed by its close box: off.
+    alarm(3, {{"Budikrun", "1"}, {"Budiklastrun", "1.1.2020"}});
+    answerRing(3, RingAnswer::SnoozeNotAnswered, 5, QDateTime(dec15, QTime(7, 0)));
+    EXPECT_EQ(value(3, "Budikrun"), "");
+    EXPECT_EQ(value(3, "Budiklastrun"), "");
+    EXPECT_EQ(value(3, "Budikakce"), "1");
+}
+
+TEST_F(Alarms, SettingAnAlarmStoresTheFormAndRefusesAWeekdayModeWithoutDays) {
+    AlarmForm f = loadAlarmForm(4);
+    EXPECT_EQ(f.hour, 12);
+    EXPECT_EQ(f.name, "4");
+    EXPECT_EQ(f.pause, 500);
+    EXPECT_EQ(f.minutesFromNow, 5);
+    EXPECT_TRUE(f.limitRings);
+    f.period = 3;
+    EXPECT_FALSE(setAlarm(4, f, QTime(10, 0)));
+    EXPECT_FALSE(RegistryStore::instance().valueExists(alarmKey(4), "Budikrun"));
+    f.weekdays[5] = true; // Saturday
+    f.fromNow = true;
+    f.minutesFromNow = 300;
+    f.sound = 4;
+    f.name = QString::fromUtf8("Čaj");
+    ASSERT_TRUE(setAlarm(4, f, QTime(22, 0)));
+    const AlarmForm back = loadAlarmForm(4);
+    EXPECT_EQ(back.hour, 3);
+    EXPECT_EQ(back.minute, 0);
+    EXPECT_TRUE(back.fromNow);
+    EXPECT_EQ(back.period, 3);
+    EXPECT_EQ(back.weekdays, f.weekdays);
+    EXPECT_EQ(back.sound, 4);
+    EXPECT_EQ(back.name, QString::fromUtf8("Čaj"));
+    EXPECT_EQ(RegistryStore::instance().readString(alarmKey(4), "Budikso"), "1");
+    EXPECT_EQ(RegistryStore::instance().readString(alarmKey(4), "Budikkdy"), "2");
+    switchOffAlarm(4);
+    EXPECT_FALSE(readAlarm(4).set);
+}

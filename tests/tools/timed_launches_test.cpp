@@ -21,7 +21,6 @@ protected:
             return true;
         });
     }
-    void TearDown() override { setLauncher({}); }
     RegistryStore &reg() { return RegistryStore::instance(); }
     QString file(const QString &name) {
         const QString path = home.programFolder() + QLatin1Char('/') + name;

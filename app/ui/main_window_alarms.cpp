@@ -1,0 +1,269 @@
+// The main window's alarm clock, quick-launch strip and timed launches: the alarm
+// countdown and its ring, the strip along the bottom, the launches of the timer.
+#include "app/ui/main_window.h"
+
+#include "app/edition.h"
+#include "app/ui/main_icons.h"
+#include "platform/clock.h"
+#include "platform/launcher.h"
+#include "platform/messageboxes.h"
+#include "texts/uitexty.h"
+#include "tools/alarms.h"
+#include "tools/quick_launch.h"
+#include "tools/state.h"
+#include "tools/timed_launches.h"
+#include "tools/ui/alarm_clock.h"
+#include "tools/ui/alarm_ringing.h"
+#include "tools/ui/quick_launch_editor.h"
+#include "tools/ui/timed_launch_editor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// The analog clock sits lower while the alarm line is shown beside it.
+constexpr int kClockTop = 6;
+constexpr int kClockTopWithAlarm = 10;
+
+// The strip's buttons in the order of their entries.
+constexpr int kStripButtons[30] = {31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 43, 45, 46, 47,
+                                   44, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 60, 61, 62, 63};
+
+QIcon alarmTrayIcon() {
+    return commandIcon(QStringLiteral("alarm-symbolic"), QStringLiteral("\u25f7"), QColor(0xb0, 0x30, 0x30));
+}
+
+} // namespace
+
+void MainWindow::bindAlarmCommands() {
+    setCommand(Budk1, [this] { Budk1Click(); });
+    setCommand(Rychlspoutnprogram1, [this] { Rychlspoutnprogram1Click(); });
+    setCommand(up1, [this] { Rychlspoutnprogram1Click(); });
+    setCommand(casovanespoust1, [this] { casovanespoust1Click(); });
+}
+
+// ---------------------------------------------------------------------------
+// Alarm clock.
+
+void MainWindow::nejblbudik(int mode) { kx::nejblbudik(mode); }
+
+void MainWindow::prectibudik() { kx::prectibudik(); }
+
+void MainWindow::prehraj(const QString &file) {
+    if (budik)
+        budik->prehraj(file);
+}
+
+void MainWindow::Budk1Click() {
+    AlarmClock f(this);
+    f.exec();
+}
+
+void MainWindow::odpocetbudiku() {
+    const QTime now = kx::Clock::time();
+    const QString product = kx::editionProductName(cislojazyka);
+    auto quiet = [&] {
+        if (animacetray && animacetray->isActive()) {
+            animacetray->stop();
+            RxTrayIcon1->setIcon(programIcon());
+        }
+        if (RxTrayIcon1->toolTip() != product)
+            RxTrayIcon1->setToolTip(product);
+        Label21->hide();
+        if (RxClock1->y() != kClockTop)
+            RxClock1->move(RxClock1->x(), kClockTop);
+    };
+    if (!budiknastaven || otevrenozvoneni) {
+        quiet();
+        return;
+    }
+    const int m = kx::minutesUntil(budikhodina, budikminuta, now);
+    if (m > kx::kCountdownShownMinutes) {
+        quiet();
+    } else {
+        const QString line = kx::countdownLine(nazevbudiku, budikhodina, budikminuta, now, cislojazyka == 2);
+        if (Label21->text() != line) {
+            Label21->setText(line);
+            Label21->adjustSize();
+        }
+        const QString hint = kx::countdownTrayHint(product, nazevbudiku, budikhodina, budikminuta, now);
+        if (RxTrayIcon1->toolTip() != hint)
+            RxTrayIcon1->setToolTip(hint);
+        if (!animacetray) {
+            animacetray = new QTimer(this);
+            animacetray->setObjectName(QStringLiteral("animacetray"));
+            animacetray->setInterval(500);
+            connect(animacetray, &QTimer::timeout, this, [this] {
+                const bool alarm = animacetray->property("alarm").toBool();
+                animacetray->setProperty("alarm", !alarm);
+                RxTrayIcon1->setIcon(alarm ? programIcon() : alarmTrayIcon());
+            });
+        }
+        if (!animacetray->isActive())
+            animacetray->start();
+        Label21->show();
+        if (RxClock1->y() != kClockTopWithAlarm)
+            RxClock1->move(RxClock1->x(), kClockTopWithAlarm);
+    }
+    if (m != 0 || otevrenozvoneni || ukoncuje)
+        return;
+
+    // The alarm's minute: the ringing window, with a hidden alarm clock for the sound
+    // when the alarm clock window is not open.
+    QApplication::setActiveWindow(this);
+    std::unique_ptr<AlarmClock> hidden;
+    if (!otevrenybudik || !budik)
+        hidden = std::make_unique<AlarmClock>(this);
+    {
+        AlarmRinging ringing(this);
+        ringing.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        ringing.raise();
+        ringing.exec();
+        ringing.setWindowTitle(nazevbudiku);
+    }
+    // Freed and forgotten: the next ring makes a window of its own.
+    hidden.reset();
+}
+
+// ---------------------------------------------------------------------------
+// Timed launches.
+
+void MainWindow::spustprogramy() { kx::spustprogramy(kx::Clock::now()); }
+
+void MainWindow::casovanespoust1Click() {
+    TimedLaunchEditor f(this);
+    f.exec();
+}
+
+// ---------------------------------------------------------------------------
+// Quick launch.
+
+void MainWindow::buildToolBar2() {
+    ToolBar2 = new QToolBar(this);
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setMovable(false);
+    ToolBar2->setFloatable(false);
+    ToolBar2->setIconSize(QSize(16, 16));
+    ToolBar2->setMinimumHeight(26);
+    addToolBar(Qt::BottomToolBarArea, ToolBar2);
+    for (int k = 0; k < 30; ++k) {
+        auto *b = new QToolButton(ToolBar2);
+        b->setObjectName(QStringLiteral("ToolButton%1").arg(kStripButtons[k]));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        QAction *place = ToolBar2->addWidget(b);
+        place->setVisible(false);
+        b->setProperty("place", QVariant::fromValue(static_cast<QObject *>(place)));
+        rychlatlacitka[size_t(k)] = b;
+    }
+    static constexpr void (MainWindow::*kClicks[30])() = {
+        &MainWindow::ToolButton31Click, &MainWindow::ToolButton32Click, &MainWindow::ToolButton33Click,
+        &MainWindow::ToolButton34Click, &MainWindow::ToolButton35Click, &MainWindow::ToolButton36Click,
+        &MainWindow::ToolButton37Click, &MainWindow::ToolButton38Click, &MainWindow::ToolButton39Click,
+        &MainWindow::ToolButton40Click, &MainWindow::ToolButton41Click, &MainWindow::ToolButton43Click,
+        &MainWindow::ToolButton45Click, &MainWindow::ToolButton46Click, &MainWindow::ToolButton47Click,
+        &MainWindow::ToolButton44Click, &MainWindow::ToolButton49Click, &MainWindow::ToolButton50Click,
+        &MainWindow::ToolButton51Click, &MainWindow::ToolButton52Click, &MainWindow::ToolButton53Click,
+        &MainWindow::ToolButton54Click, &MainWindow::ToolButton55Click, &MainWindow::ToolButton56Click,
+        &MainWindow::ToolButton57Click, &MainWindow::ToolButton58Click, &MainWindow::ToolButton60Click,
+        &MainWindow::ToolButton61Click, &MainWindow::ToolButton62Click, &MainWindow::ToolButton63Click,
+    };
+    for (int k = 0; k < 30; ++k)
+        connect(rychlatlacitka[size_t(k)], &QToolButton::clicked, this, kClicks[k]);
+
+    // The strip's context menu opens the quick-launch editor.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    up1 = new QAction(this);
+    up1->setObjectName(QStringLiteral("up1"));
+    up1->setText(QStringLiteral("up1"));
+    PopupMenu1->addAction(up1);
+    ToolBar2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ToolBar2, &QToolBar::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupMenu1->popup(ToolBar2->mapToGlobal(p)); });
+}
+
+void MainWindow::nactitoolbar() {
+    for (QToolButton *b : rychlatlacitka)
+        if (auto *place = qobject_cast<QAction *>(b->property("place").value<QObject *>()))
+            place->setVisible(false);
+    for (QString &p : cestyprogramu)
+        p.clear();
+    ImageList2.clear();
+    ImageList2.append(style()->standardIcon(QStyle::SP_FileIcon));
+    const QList<kx::QuickLaunchEntry> entries = kx::quickLaunchButtons();
+    for (int k = 0; k < entries.size() && k < 30; ++k) {
+        const kx::QuickLaunchEntry &e = entries[k];
+        cestyprogramu[size_t(k + 1)] = e.path;
+        QToolButton *b = rychlatlacitka[size_t(k)];
+        b->setToolTip(e.name);
+        b->setAccessibleName(e.name);
+        QIcon icon = kx::quickLaunchIcon(e.path);
+        int index = 0;
+        if (!icon.isNull()) {
+            ImageList2.append(icon);
+            index = int(ImageList2.size()) - 1;
+        }
+        b->setIcon(ImageList2[index]);
+        b->setProperty("imageIndex", index);
+        if (auto *place = qobject_cast<QAction *>(b->property("place").value<QObject *>()))
+            place->setVisible(true);
+    }
+}
+
+QString MainWindow::napisjmenosouboru(const QString &path) { return kx::napisjmenosouboru(path); }
+
+void MainWindow::spustprogram(const QString &path) {
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        kx::launchFile(path, kx::WindowMode::Normal);
+        return;
+    }
+    kx::MessageBoxes::error(this, uitexty[517] + QStringLiteral(" \"") + path + QStringLiteral("\" ") + uitexty[518]);
+}
+
+void MainWindow::Rychlspoutnprogram1Click() {
+    QuickLaunchEditor f(this);
+    f.exec();
+}
+
+void MainWindow::ToolButton31Click() { spustprogram(cestyprogramu[1]); }
+void MainWindow::ToolButton32Click() { spustprogram(cestyprogramu[2]); }
+void MainWindow::ToolButton33Click() { spustprogram(cestyprogramu[3]); }
+void MainWindow::ToolButton34Click() { spustprogram(cestyprogramu[4]); }
+void MainWindow::ToolButton35Click() { spustprogram(cestyprogramu[5]); }
+void MainWindow::ToolButton36Click() { spustprogram(cestyprogramu[6]); }
+void MainWindow::ToolButton37Click() { spustprogram(cestyprogramu[7]); }
+void MainWindow::ToolButton38Click() { spustprogram(cestyprogramu[8]); }
+void MainWindow::ToolButton39Click() { spustprogram(cestyprogramu[9]); }
+void MainWindow::ToolButton40Click() { spustprogram(cestyprogramu[10]); }
+void MainWindow::ToolButton41Click() { spustprogram(cestyprogramu[11]); }
+void MainWindow::ToolButton43Click() { spustprogram(cestyprogramu[12]); }
+void MainWindow::ToolButton45Click() { spustprogram(cestyprogramu[13]); }
+void MainWindow::ToolButton46Click() { spustprogram(cestyprogramu[14]); }
+void MainWindow::ToolButton47Click() { spustprogram(cestyprogramu[15]); }
+void MainWindow::ToolButton44Click() { spustprogram(cestyprogramu[16]); }
+void MainWindow::ToolButton49Click() { spustprogram(cestyprogramu[17]); }
+void MainWindow::ToolButton50Click() { spustprogram(cestyprogramu[18]); }
+void MainWindow::ToolButton51Click() { spustprogram(cestyprogramu[19]); }
+void MainWindow::ToolButton52Click() { spustprogram(cestyprogramu[20]); }
+void MainWindow::ToolButton53Click() { spustprogram(cestyprogramu[21]); }
+void MainWindow::ToolButton54Click() { spustprogram(cestyprogramu[22]); }
+void MainWindow::ToolButton55Click() { spustprogram(cestyprogramu[23]); }
+void MainWindow::ToolButton56Click() { spustprogram(cestyprogramu[24]); }
+void MainWindow::ToolButton57Click() { spustprogram(cestyprogramu[25]); }
+void MainWindow::ToolButton58Click() { spustprogram(cestyprogramu[26]); }
+void MainWindow::ToolButton60Click() { spustprogram(cestyprogramu[27]); }
+void MainWindow::ToolButton61Click() { spustprogram(cestyprogramu[28]); }
+void MainWindow::ToolButton62Click() { spustprogram(cestyprogramu[29]); }
+void MainWindow::ToolButton63Click() { spustprogram(cestyprogramu[30]); }

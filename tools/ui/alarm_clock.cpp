@@ -1,0 +1,529 @@
+#include "tools/ui/alarm_clock.h"
+
+#include "app/state.h"
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "platform/messageboxes.h"
+#include "platform/registry.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+#include "tools/sound.h"
+#include "tools/state.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+std::function<QString(const QString &)> g_fileChooser;
+
+template <typename W, typename... Args>
+W *named(QWidget *parent, const char *name, Args &&...args) {
+    W *w = new W(std::forward<Args>(args)..., parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QString reg(int n, const QString &name) { return kx::RegistryStore::instance().readString(kx::alarmKey(n), name); }
+
+// Enter in the hour box moves on to the minute box.
+class EnterMovesOn : public QObject {
+public:
+    EnterMovesOn(QObject *parent, QWidget *next) : QObject(parent), next_(next) {}
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                next_->setFocus();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *next_;
+};
+
+} // namespace
+
+namespace kx {
+
+void nejblbudik(int mode) {
+    const NearestAlarm nearest = toolsState().alarms.nejblbudik(Clock::today(), Clock::time());
+    if (mode == 1 && budik)
+        budik->naplnvyber(nearest.lines);
+}
+
+void prectibudik() {
+    if (!toolsState().alarms.prectibudik())
+        return;
+    const QString upz = nastaveni(QStringLiteral("Upz"));
+    rezimupozorneni = upz == QLatin1String("1") ? 1 : upz == QLatin1String("2") ? 2 : 0;
+}
+
+} // namespace kx
+
+void AlarmClock::setFileChooser(std::function<QString(const QString &)> chooser) {
+    g_fileChooser = std::move(chooser);
+}
+
+AlarmClock::AlarmClock(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("budik"));
+    setWindowTitle(uitexty[45]);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    budik = this;
+
+    ComboBox1 = named<QComboBox>(this, "ComboBox1");
+    ComboBox1->setMinimumWidth(300);
+    Label1 = named<QLabel>(this, "Label1", uitexty[259]);
+    Edit1 = named<QLineEdit>(this, "Edit1");
+    Edit1->setMaxLength(60);
+    Label1->setBuddy(Edit1);
+    Label2 = named<QLabel>(this, "Label2", uitexty[261]);
+    Memo1 = named<QPlainTextEdit>(this, "Memo1");
+    Memo1->setTabChangesFocus(true);
+    Memo1->setFixedHeight(84);
+    Label2->setBuddy(Memo1);
+
+    // Period of the alarm.
+    GroupBox2 = named<QGroupBox>(this, "GroupBox2", uitexty[260]);
+    RadioButton10 = named<QRadioButton>(GroupBox2, "RadioButton10", uitexty[275]);
+    RadioButton9 = named<QRadioButton>(GroupBox2, "RadioButton9", uitexty[276]);
+    RadioButton11 = named<QRadioButton>(GroupBox2, "RadioButton11", uitexty[277]);
+    auto *periods = new QButtonGroup(this);
+    for (QRadioButton *r : {RadioButton10, RadioButton9, RadioButton11})
+        periods->addButton(r);
+    QCheckBox **days[7] = {&CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5, &CheckBox6, &CheckBox7, &CheckBox8};
+    const char *dayNames[7] = {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7",
+                               "CheckBox8"};
+    auto *periodLayout = new QGridLayout(GroupBox2);
+    periodLayout->addWidget(RadioButton10, 0, 0, 1, 2);
+    periodLayout->addWidget(RadioButton9, 1, 0, 1, 2);
+    periodLayout->addWidget(RadioButton11, 2, 0, 1, 2);
+    for (int d = 0; d < 7; ++d) {
+        *days[d] = named<QCheckBox>(GroupBox2, dayNames[d], uitexty[160 + d]);
+        periodLayout->addWidget(*days[d], 3 + d % 4, d / 4);
+    }
+    periodLayout->setColumnMinimumWidth(0, 110);
+    periodLayout->setContentsMargins(24, 8, 8, 8);
+
+    // The alarm's time and sound.
+    GroupBox1 = named<QGroupBox>(this, "GroupBox1", uitexty[262]);
+    Label3 = named<QLabel>(GroupBox1, "Label3", uitexty[267]);
+    RadioButton7 = named<QRadioButton>(GroupBox1, "RadioButton7", uitexty[529]);
+    SpinEdit1 = named<QSpinBox>(GroupBox1, "SpinEdit1");
+    SpinEdit1->setRange(0, 23);
+    Label12 = named<QLabel>(GroupBox1, "Label12", QStringLiteral(":"));
+    SpinEdit2 = named<QSpinBox>(GroupBox1, "SpinEdit2");
+    SpinEdit2->setRange(0, 59);
+    RadioButton8 = named<QRadioButton>(GroupBox1, "RadioButton8", cislojazyka == 2 ? QStringLiteral("o") : uitexty[802]);
+    SpinEdit5 = named<QSpinBox>(GroupBox1, "SpinEdit5");
+    SpinEdit5->setRange(1, 300);
+    Label9 = named<QLabel>(GroupBox1, "Label9", uitexty[236]);
+    auto *times = new QButtonGroup(this);
+    times->addButton(RadioButton7);
+    times->addButton(RadioButton8);
+
+    Label5 = named<QLabel>(GroupBox1, "Label5", uitexty[263]);
+    RadioButton1 = named<QRadioButton>(GroupBox1, "RadioButton1", uitexty[269]);
+    RadioButton2 = named<QRadioButton>(GroupBox1, "RadioButton2", uitexty[268]);
+    RadioButton3 = named<QRadioButton>(GroupBox1, "RadioButton3", uitexty[270]);
+    RadioButton4 = named<QRadioButton>(GroupBox1, "RadioButton4", uitexty[271]);
+    RadioButton5 = named<QRadioButton>(GroupBox1, "RadioButton5", uitexty[272]);
+    RadioButton6 = named<QRadioButton>(GroupBox1, "RadioButton6", uitexty[273]);
+    BitBtn1 = named<QPushButton>(GroupBox1, "BitBtn1", QStringLiteral("..."));
+    BitBtn1->setAutoDefault(false);
+    BitBtn1->setAccessibleName(uitexty[273]);
+    BitBtn1->setFixedWidth(32);
+    auto *sounds = new QButtonGroup(this);
+    for (QRadioButton *r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6})
+        sounds->addButton(r);
+    CheckBox1 = named<QCheckBox>(GroupBox1, "CheckBox1", uitexty[264]);
+    CheckBox9 = named<QCheckBox>(GroupBox1, "CheckBox9", uitexty[538]);
+    Label6 = named<QLabel>(GroupBox1, "Label6", uitexty[265]);
+    SpinEdit3 = named<QSpinBox>(GroupBox1, "SpinEdit3");
+    SpinEdit3->setRange(1, 20);
+    Label6->setBuddy(SpinEdit3);
+    Label7 = named<QLabel>(GroupBox1, "Label7", uitexty[266]);
+    SpinEdit4 = named<QSpinBox>(GroupBox1, "SpinEdit4");
+    SpinEdit4->setRange(1, 2000);
+    Label7->setBuddy(SpinEdit4);
+    Label8 = named<QLabel>(GroupBox1, "Label8", QStringLiteral("msec."));
+    Button2 = named<QPushButton>(GroupBox1, "Button2", uitexty[274]);
+    Button5 = named<QPushButton>(GroupBox1, "Button5", uitexty[540]);
+    for (QPushButton *b : {Button2, Button5})
+        b->setAutoDefault(false);
+
+    auto *g1 = new QGridLayout(GroupBox1);
+    int row = 0;
+    g1->addWidget(Label3, row++, 0, 1, 4);
+    auto timeRow = [&](QRadioButton *r, std::initializer_list<QWidget *> rest) {
+        auto *h = new QHBoxLayout;
+        h->addSpacing(12);
+        h->addWidget(r);
+        for (QWidget *w : rest)
+            h->addWidget(w);
+        h->addStretch(1);
+        g1->addLayout(h, row++, 0, 1, 4);
+    };
+    timeRow(RadioButton7, {SpinEdit1, Label12, SpinEdit2});
+    timeRow(RadioButton8, {SpinEdit5, Label9});
+    g1->addWidget(Label5, row++, 0, 1, 4);
+    QRadioButton *soundButtons[6] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
+                                     RadioButton6};
+    for (int i = 0; i < 6; ++i) {
+        auto *h = new QHBoxLayout;
+        h->addSpacing(12);
+        h->addWidget(soundButtons[i]);
+        if (i == 5)
+            h->addWidget(BitBtn1);
+        h->addStretch(1);
+        g1->addLayout(h, row + i % 3, i / 3 * 2, 1, 2);
+    }
+    row += 3;
+    g1->addWidget(CheckBox1, row++, 0, 1, 4);
+    g1->addWidget(CheckBox9, row++, 0, 1, 4);
+    auto *limit = new QHBoxLayout;
+    limit->addSpacing(24);
+    limit->addWidget(Label6);
+    limit->addWidget(SpinEdit3);
+    limit->addStretch(1);
+    g1->addLayout(limit, row++, 0, 1, 4);
+    auto *pause = new QHBoxLayout;
+    pause->addWidget(Label7);
+    pause->addWidget(SpinEdit4);
+    pause->addWidget(Label8);
+    pause->addStretch(1);
+    g1->addLayout(pause, row++, 0, 1, 4);
+    auto *tests = new QHBoxLayout;
+    tests->addStretch(1);
+    tests->addWidget(Button2);
+    tests->addWidget(Button5);
+    g1->addLayout(tests, row++, 0, 1, 4);
+
+    Label4 = named<QLabel>(this, "Label4");
+    QFont bold = Label4->font();
+    bold.setBold(true);
+    Label4->setFont(bold);
+    Label4->setAlignment(Qt::AlignCenter);
+    // Keeps the path of the ring loop's file; never shown.
+    Label11 = named<QLabel>(this, "Label11");
+    Label11->hide();
+    Label10 = named<QLabel>(this, "Label10");
+    Label10->hide();
+
+    Button3 = named<QPushButton>(this, "Button3", uitexty[280]);
+    Button4 = named<QPushButton>(this, "Button4", uitexty[36]);
+    Button1 = named<QPushButton>(this, "Button1", uitexty[282]);
+    Button3->setDefault(true);
+    for (QPushButton *b : {Button4, Button1})
+        b->setAutoDefault(false);
+    buttonRow_ = new QWidget(this);
+    auto *buttons = new QHBoxLayout(buttonRow_);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addStretch(1);
+    buttons->addWidget(Button3);
+    buttons->addWidget(Button4);
+    buttons->addWidget(Button1);
+    buttons->addStretch(1);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(Label1);
+    left->addWidget(Edit1);
+    left->addWidget(Label2);
+    left->addWidget(Memo1);
+    left->addWidget(GroupBox2);
+    left->addStretch(1);
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addWidget(GroupBox1, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(ComboBox1);
+    layout->addLayout(columns);
+    layout->addWidget(Label4);
+    layout->addWidget(buttonRow_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(10);
+    connect(Timer1, &QTimer::timeout, this, &AlarmClock::Timer1Timer);
+
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connect(Button3, &QPushButton::clicked, this, &AlarmClock::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &AlarmClock::Button4Click);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::close);
+    connect(Button2, &QPushButton::clicked, this, &AlarmClock::Button2Click);
+    connect(Button5, &QPushButton::clicked, this, &AlarmClock::Button5Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &AlarmClock::BitBtn1Click);
+    for (QRadioButton *r : soundButtons)
+        connect(r, &QRadioButton::clicked, this, &AlarmClock::RadioButton1Click);
+    for (QSpinBox *s : {SpinEdit1, SpinEdit2})
+        connect(s, &QSpinBox::valueChanged, this, [this] {
+            if (!loading_)
+                RadioButton7->setChecked(true);
+        });
+    connect(SpinEdit5, &QSpinBox::valueChanged, this, [this] {
+        if (!loading_)
+            RadioButton8->setChecked(true);
+        updateMinuteWord();
+    });
+    for (QRadioButton *r : {RadioButton9, RadioButton10, RadioButton11})
+        connect(r, &QRadioButton::toggled, this, [this] { enableControls(); });
+    connect(CheckBox9, &QCheckBox::toggled, this, [this] { enableControls(); });
+    SpinEdit1->installEventFilter(new EnterMovesOn(this, SpinEdit2));
+}
+
+AlarmClock::~AlarmClock() {
+    if (budik == this)
+        budik = nullptr;
+}
+
+void AlarmClock::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void AlarmClock::done(int result) {
+    // The close button, the close box and Esc all end here.
+    FormClose();
+    QDialog::done(result);
+}
+
+void AlarmClock::naplnvyber(const QStringList &lines) {
+    const QSignalBlocker block(ComboBox1);
+    ComboBox1->clear();
+    ComboBox1->addItems(lines);
+}
+
+void AlarmClock::updateMinuteWord() {
+    const int m = SpinEdit5->value();
+    Label9->setText(m <= 1 ? uitexty[234] : m <= 4 ? uitexty[235] : uitexty[236]);
+}
+
+void AlarmClock::enableControls() {
+    const bool weekdays = RadioButton11->isChecked();
+    for (QCheckBox *c : {CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8})
+        c->setEnabled(weekdays);
+    SpinEdit3->setEnabled(CheckBox9->isChecked());
+    Label6->setEnabled(CheckBox9->isChecked());
+}
+
+void AlarmClock::layoutButtons(bool set) {
+    // Set: three buttons 15 pixels apart; not set: two, 10 pixels each side of the middle.
+    Button3->setText(set ? uitexty[281] : uitexty[280]);
+    Button4->setVisible(set);
+    static_cast<QHBoxLayout *>(buttonRow_->layout())->setSpacing(set ? 15 : 20);
+}
+
+void AlarmClock::FormShow(bool forRinging) {
+    loading_ = true;
+    int n = 0;
+    if (forRinging) {
+        // The hidden window made to ring is not "open": the next ring makes its own.
+        n = zvonicibudik > 0 ? zvonicibudik : nejblizsibudik;
+    } else {
+        otevrenybudik = true;
+    }
+    CheckBox1->setChecked(false);
+    naplnvyber(kx::toolsState().alarms.nejblbudik(kx::Clock::today(), kx::Clock::time()).lines);
+    if (n < 1 || n > kx::kAlarmCount) {
+        const int chosen = nastaveni(kx::kAlarmChosenValue).trimmed().toInt();
+        n = chosen >= 1 && chosen <= kx::kAlarmCount ? chosen : 1;
+    }
+    shown_ = n;
+    ComboBox1->setCurrentIndex(n - 1);
+
+    const kx::AlarmForm f = kx::loadAlarmForm(n);
+    // Each alarm keeps its own sound file.
+    OpenDialog1FileName = reg(n, kx::alarmvalue::file);
+    SpinEdit1->setValue(f.hour);
+    SpinEdit2->setValue(f.minute);
+    SpinEdit3->setValue(f.rings);
+    CheckBox9->setChecked(f.limitRings);
+    SpinEdit4->setValue(f.pause);
+    SpinEdit5->setValue(f.minutesFromNow);
+    updateMinuteWord();
+    (f.fromNow ? RadioButton8 : RadioButton7)->setChecked(true);
+    (f.period == 1 ? RadioButton10 : f.period == 3 ? RadioButton11 : RadioButton9)->setChecked(true);
+    QCheckBox *days[7] = {CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8};
+    for (int d = 0; d < 7; ++d)
+        days[d]->setChecked(f.weekdays[size_t(d)]);
+    Edit1->setText(f.name);
+    Memo1->setPlainText(f.text);
+    QRadioButton *sounds[6] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6};
+    sounds[f.sound - 1]->setChecked(true);
+    CheckBox1->setChecked(reg(n, kx::alarmvalue::autoPreview) != QLatin1String("0"));
+    vynutitprehrani = false;
+    enableControls();
+    Label4->setText(kx::alarmSummary(pocetbudiku, casnejblizsiho));
+    layoutButtons(reg(n, kx::alarmvalue::run) == QLatin1String("1"));
+    Button3->setFocus();
+    loading_ = false;
+}
+
+void AlarmClock::FormClose() {
+    otevrenybudik = false;
+    zapisnastaveni(kx::kAutoPreviewValue, CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    Timer1->stop();
+    Button1->setFocus();
+    Button5Click();
+    kx::nejblbudik(0);
+    kx::prectibudik();
+}
+
+void AlarmClock::ComboBox1Change() {
+    const int n = ComboBox1->currentIndex() + 1;
+    if (n < 1)
+        return;
+    zapisnastaveni(kx::kAlarmChosenValue, QString::number(n));
+    FormShow();
+}
+
+kx::AlarmForm AlarmClock::formular() const {
+    kx::AlarmForm f;
+    f.fromNow = RadioButton8->isChecked();
+    f.hour = SpinEdit1->value();
+    f.minute = SpinEdit2->value();
+    f.minutesFromNow = SpinEdit5->value();
+    f.limitRings = CheckBox9->isChecked();
+    f.rings = SpinEdit3->value();
+    f.pause = SpinEdit4->value();
+    f.period = RadioButton10->isChecked() ? 1 : RadioButton11->isChecked() ? 3 : 2;
+    QCheckBox *const days[7] = {CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8};
+    for (int d = 0; d < 7; ++d)
+        f.weekdays[size_t(d)] = days[d]->isChecked();
+    QRadioButton *const sounds[6] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
+                                     RadioButton6};
+    for (int i = 0; i < 6; ++i)
+        if (sounds[i]->isChecked())
+            f.sound = i + 1;
+    f.text = Memo1->toPlainText();
+    f.name = Edit1->text();
+    return f;
+}
+
+void AlarmClock::Button3Click() {
+    if (!kx::setAlarm(shown_, formular(), kx::Clock::time())) {
+        kx::MessageBoxes::error(this, uitexty[539]);
+        return;
+    }
+    const QString name = Edit1->text();
+    FormClose();
+    FormShow();
+    Button1->setFocus();
+    kx::MessageBoxes::information(this, uitexty[45] + QStringLiteral(" \"") + name + QStringLiteral("\" byl nastaven."));
+}
+
+void AlarmClock::Button4Click() {
+    kx::switchOffAlarm(shown_);
+    const QString name = Edit1->text();
+    FormClose();
+    FormShow();
+    kx::MessageBoxes::information(this, uitexty[45] + QStringLiteral(" \"") + name + QStringLiteral("\" byl vypnut."));
+}
+
+void AlarmClock::RadioButton1Click() {
+    Button3->setFocus();
+    zastavzvuk();
+    Timer1->stop();
+    if (RadioButton6->isChecked() && OpenDialog1FileName.isEmpty()) {
+        OpenDialog1FileName = reg(shown_, kx::alarmvalue::file);
+        BitBtn1Click();
+        return;
+    }
+    if (RadioButton2->isChecked())
+        return;
+    QString file;
+    if (RadioButton6->isChecked()) {
+        file = OpenDialog1FileName;
+    } else {
+        const char *kinds[6] = {"1", "2", "3", "4", "5", "6"};
+        QRadioButton *const sounds[6] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
+                                         RadioButton6};
+        for (int i = 0; i < 6; ++i)
+            if (sounds[i]->isChecked())
+                file = kx::alarmSoundPath(QLatin1String(kinds[i]), QString());
+    }
+    if (QFileInfo(file).isFile()) {
+        if (CheckBox1->isChecked() || vynutitprehrani)
+            prehraj(file);
+    } else {
+        kx::MessageBoxes::error(this, QStringLiteral("Nebyl nalezen soubor \"") + file + QStringLiteral("\"."));
+    }
+}
+
+void AlarmClock::BitBtn1Click() {
+    QString folder = nastaveni(kx::kLastWavPathValue);
+    if (folder.isEmpty())
+        folder = kx::programFolder();
+    const QString chosen =
+        g_fileChooser ? g_fileChooser(folder)
+                      : QFileDialog::getOpenFileName(this, uitexty[273], folder,
+                                                     QString::fromUtf8("Zvukové soubory (*.wav *.mid)"));
+    if (!chosen.isEmpty()) {
+        OpenDialog1FileName = chosen;
+        if (CheckBox1->isChecked())
+            vynutitprehrani = true;
+        RadioButton6->setChecked(true);
+        RadioButton1Click();
+        kx::RegistryStore::instance().writeString(kx::alarmKey(shown_), kx::alarmvalue::file, chosen);
+        vynutitprehrani = false;
+    }
+    if (!OpenDialog1FileName.isEmpty())
+        zapisnastaveni(kx::kLastWavPathValue, QFileInfo(OpenDialog1FileName).absolutePath());
+}
+
+void AlarmClock::Button2Click() {
+    vynutitprehrani = true;
+    RadioButton1Click();
+    vynutitprehrani = false;
+}
+
+void AlarmClock::Button5Click() {
+    if (prehravacvytvoren)
+        zastavzvuk();
+    Timer1->stop();
+    Button3->setFocus();
+}
+
+void AlarmClock::prehraj(const QString &file) {
+    Timer1->stop();
+    pocetzazvoneni = 0;
+    Label11->setText(file);
+    Timer1->setInterval(10);
+    Timer1->start();
+}
+
+void AlarmClock::Timer1Timer() {
+    // The sound before still plays (during ringing it frees itself when it ends).
+    if (prehravacvytvoren)
+        return;
+    ++pocetzazvoneni;
+    Timer1->stop();
+    Timer1->setInterval(SpinEdit4->value());
+    prehrajsoubor(Label11->text());
+    if (pocetzazvoneni == SpinEdit3->value() && CheckBox9->isChecked()) {
+        Button2->setText(uitexty[274]);
+        return;
+    }
+    Timer1->start();
+}

@@ -1,0 +1,187 @@
+#include "tools/ui/alarm_ringing.h"
+
+#include "app/ui/main_icons.h"
+#include "app/ui/main_window.h"
+#include "platform/clock.h"
+#include "platform/registry.h"
+#include "texts/uitexty.h"
+#include "tools/state.h"
+#include "tools/ui/alarm_clock.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+AlarmRinging::AlarmRinging(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Form29"));
+    setWindowTitle(uitexty[45]);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(commandIcon(QStringLiteral("alarm-symbolic"), QStringLiteral("\u25f7"), QColor(0xb0, 0x30, 0x30))
+                          .pixmap(48, 48));
+    Image1->setFixedSize(52, 52);
+    QSizePolicy keep = Image1->sizePolicy();
+    keep.setRetainSizeWhenHidden(true); // the window must not jump while the bell blinks
+    Image1->setSizePolicy(keep);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setFixedSize(300, 80);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+
+    RadioButton1 = new QRadioButton(uitexty[233], this);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    SpinEdit1 = new QSpinBox(this);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setRange(1, 60);
+    Label2 = new QLabel(uitexty[236], this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    RadioButton2 = new QRadioButton(uitexty[232], this);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    Button2 = new QPushButton(uitexty[62], this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setDefault(true);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(Image1, 0, Qt::AlignTop);
+    top->addWidget(Memo1, 1);
+    auto *snooze = new QHBoxLayout;
+    snooze->addWidget(RadioButton1);
+    snooze->addWidget(SpinEdit1);
+    snooze->addWidget(Label2);
+    snooze->addStretch(1);
+    auto *ok = new QHBoxLayout;
+    ok->addStretch(1);
+    ok->addWidget(Button2);
+    ok->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(snooze);
+    layout->addWidget(RadioButton2);
+    layout->addLayout(ok);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, &AlarmRinging::Timer1Timer);
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, &AlarmRinging::SpinEdit1Change);
+    connect(Button2, &QPushButton::clicked, this, &AlarmRinging::Button2Click);
+    SpinEdit1->installEventFilter(this);
+}
+
+void AlarmRinging::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+bool AlarmRinging::eventFilter(QObject *watched, QEvent *event) {
+    // Enter in the minutes box answers the window like its OK button.
+    if (watched == SpinEdit1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Button2Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+namespace {
+QString minuteWord(int m) { return m == 1 ? uitexty[234] : m >= 2 && m <= 4 ? uitexty[235] : uitexty[236]; }
+} // namespace
+
+void AlarmRinging::FormShow() {
+    otevrenozvoneni = true;
+    Timer1->start();
+    zvonicibudik = nejblizsibudik;
+    blikani = 1;
+    zavrenotlacitkem = false;
+    if (Form1 && Form1->Label21)
+        Form1->Label21->hide();
+    Button2->setFocus();
+
+    const kx::RegistryStore &reg = kx::RegistryStore::instance();
+    const QString key = kx::alarmKey(zvonicibudik);
+    const QString text = reg.readString(key, kx::alarmvalue::text);
+    Memo1->setPlainText(text);
+    Memo1->setVerticalScrollBarPolicy(text.count(QLatin1Char('\n')) + 1 >= 4 ? Qt::ScrollBarAlwaysOn
+                                                                              : Qt::ScrollBarAlwaysOff);
+    QString name = reg.readString(key, kx::alarmvalue::name);
+    if (name.isEmpty())
+        name = QString::number(zvonicibudik);
+    setWindowTitle(uitexty[45] + QStringLiteral(" \"") + name + QLatin1Char('"'));
+    (reg.readString(key, kx::alarmvalue::action) == QLatin1String("1") ? RadioButton1 : RadioButton2)->setChecked(true);
+    bool ok = false;
+    const int repeat = reg.readString(key, kx::alarmvalue::repeat).trimmed().toInt(&ok);
+    {
+        const QSignalBlocker block(SpinEdit1);
+        SpinEdit1->setValue(ok ? qBound(1, repeat, 60) : 5);
+    }
+    Label2->setText(minuteWord(SpinEdit1->value()));
+
+    // The sound rings through the alarm clock window's sound choice.
+    const QString sound =
+        kx::alarmSoundPath(reg.readString(key, kx::alarmvalue::sound), reg.readString(key, kx::alarmvalue::file));
+    if (!sound.isEmpty() && budik) {
+        budik->FormShow(true);
+        budik->RadioButton1Click();
+    }
+}
+
+void AlarmRinging::Timer1Timer() {
+    ++blikani;
+    Image1->setVisible(blikani % 2 == 1);
+}
+
+void AlarmRinging::SpinEdit1Change() {
+    RadioButton1->setChecked(true);
+    Label2->setText(minuteWord(SpinEdit1->value()));
+}
+
+void AlarmRinging::Button2Click() {
+    hide();
+    zavrenotlacitkem = true;
+    accept();
+}
+
+void AlarmRinging::done(int result) {
+    if (!closed_) {
+        closed_ = true;
+        FormClose();
+    }
+    QDialog::done(result);
+}
+
+void AlarmRinging::FormClose() {
+    kx::RingAnswer answer = kx::RingAnswer::SwitchOff;
+    if (RadioButton1->isChecked())
+        answer = zavrenotlacitkem ? kx::RingAnswer::Snooze : kx::RingAnswer::SnoozeNotAnswered;
+    if (zvonicibudik >= 1 && zvonicibudik <= kx::kAlarmCount)
+        kx::answerRing(zvonicibudik, answer, SpinEdit1->value(), kx::Clock::now());
+    Timer1->stop();
+    otevrenozvoneni = false;
+    kx::nejblbudik(0);
+    kx::prectibudik();
+    if (!budik)
+        return;
+    if (otevrenybudik) {
+        budik->FormClose();
+        budik->FormShow();
+    } else {
+        budik->Button5Click(); // the hidden window's ring ends with the answer
+    }
+}
