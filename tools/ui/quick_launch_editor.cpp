@@ -41,6 +41,7 @@ QuickLaunchEditor::QuickLaunchEditor(QWidget *parent) : QDialog(parent) {
 
     GroupBox1 = new QGroupBox(uitexty[458] + QLatin1Char(':'), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setMinimumWidth(300);
     Label1 = new QLabel(uitexty[456] + QLatin1Char(':'), GroupBox1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Edit1 = new QLineEdit(GroupBox1);

@@ -77,6 +77,7 @@ TimedLaunchEditor::TimedLaunchEditor(QWidget *parent) : QDialog(parent) {
     DateEdit1 = named<QDateEdit>(GroupBox1, "DateEdit1");
     DateEdit1->setCalendarPopup(true);
     DateEdit1->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+    DateEdit1->setDate(kx::Clock::today());
     DateEdit1->installEventFilter(this);
     RadioButton2 = named<QRadioButton>(GroupBox1, "RadioButton2", uitexty[276]);
     RadioButton3 = named<QRadioButton>(GroupBox1, "RadioButton3", uitexty[277]);
@@ -122,8 +123,10 @@ TimedLaunchEditor::TimedLaunchEditor(QWidget *parent) : QDialog(parent) {
     times->addButton(RadioButton9);
     auto *g3 = new QGridLayout(GroupBox3);
     g3->addWidget(RadioButton8, 0, 0);
-    g3->addWidget(CheckBox1, 1, 0);
-    CheckBox1->setContentsMargins(20, 0, 0, 0);
+    auto *once = new QHBoxLayout;
+    once->addSpacing(20); // belongs to the start-up choice above it
+    once->addWidget(CheckBox1);
+    g3->addLayout(once, 1, 0);
     auto *at = new QHBoxLayout;
     at->addWidget(RadioButton9);
     at->addWidget(SpinEdit2);
