@@ -1,6 +1,7 @@
 #include "views/ui/note_dialog.h"
 
 #include "records/dates.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "views/planner_week.h"
 
@@ -35,6 +36,10 @@ PlannerNoteDialog::PlannerNoteDialog(kx::cSeznamZaznamu &notes, kx::cZaznamvkale
     Label4 = named(new QLabel(uitexty[239] + colon, this), "Label4");
     JvDateTimePicker1 = named(new QDateEdit(this), "JvDateTimePicker1");
     JvDateTimePicker1->setCalendarPopup(true);
+    // The language's long date ("pondělí 3. května 2026").
+    JvDateTimePicker1->setLocale(QLocale(cislojazyka == 3   ? QLocale::Polish
+                                         : cislojazyka == 2 ? QLocale::Slovak
+                                                            : QLocale::Czech));
     JvDateTimePicker1->setDisplayFormat(QStringLiteral("dddd d. MMMM yyyy"));
     JvDateTimePicker1->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
     Label2 = named(new QLabel(uitexty[448] + colon, this), "Label2");
@@ -90,6 +95,7 @@ PlannerNoteDialog::PlannerNoteDialog(kx::cSeznamZaznamu &notes, kx::cZaznamvkale
     connect(btnZrusit, &QPushButton::clicked, this, &QDialog::reject);
     Memo1Change();
     zmenacasu_ = false;
+    Memo1->setFocus();
 }
 
 void PlannerNoteDialog::setNote(const QDate &day, bool timed, int hour, int minute, const QString &storedText) {

@@ -145,7 +145,6 @@ WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
         list->installEventFilter(this);
         const int wd = i + 1;
         connect(list, &QListWidget::itemClicked, this, [this, wd] { selectEntry(wd); });
-        connect(list, &QListWidget::itemDoubleClicked, this, [this, wd] { dayListDoubleClick(wd); });
         connect(list, &QWidget::customContextMenuRequested, this,
                 [this, list](const QPoint &p) { PopupMenu1->popup(list->viewport()->mapToGlobal(p)); });
         list->acceptsFrom = [](PlannerDayList *source) {
@@ -409,6 +408,7 @@ void WeekPlanner::KalendarSelChange(const QDate &x, bool refresh) {
         }
         JvLabel1->setText(kx::weekLabel(x));
         JvLabel1->adjustSize();
+        zmenpolohuobjektu();
         const int i = x.dayOfWeek() - 1;
         QLabel *bar = panels[size_t(i)];
         QPalette p = bar->palette();
@@ -764,6 +764,14 @@ bool WeekPlanner::eventFilter(QObject *watched, QEvent *e) {
                 }
             }
             return false;
+        }
+        if (watched == list->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+            // Anywhere in the list: the entry under the mouse, or a new note.
+            auto *m = static_cast<QMouseEvent *>(e);
+            QListWidgetItem *it = list->itemAt(m->position().toPoint());
+            list->setCurrentItem(it);
+            dayListDoubleClick(wd);
+            return true;
         }
         if (watched == list->viewport() && e->type() == QEvent::MouseMove) {
             // Only own notes are dragged.
