@@ -65,13 +65,18 @@ struct Fields {
     const QString &operator[](Field f) const { return v[size_t(f)]; }
 };
 
-Fields readFields(const IniDocument &doc, const QString &section) {
+// The keys of a line (name, category, dates) come first in Field; the others only
+// matter to a search.
+constexpr int kLineFields = TL;
+
+Fields readFields(const IniDocument &doc, const QString &section, bool all = true) {
     Fields f;
     std::array<bool, FieldCount> seen{};
+    const int last = all ? FieldCount : kLineFields;
     doc.forEachValue(section, [&](QStringView key, QStringView value) {
         const int i = fieldOf(key);
         // The first of duplicate keys is the one a read finds.
-        if (i >= 0 && !seen[size_t(i)]) {
+        if (i >= 0 && i < last && !seen[size_t(i)]) {
             seen[size_t(i)] = true;
             f.v[size_t(i)] = value.toString();
         }
@@ -152,24 +157,40 @@ QString lineText(const Fields &f, RecordSort sort, bool withDates) {
     return line;
 }
 
-// t is already folded; every letter of the field is folded as it is compared.
-bool fieldsMatch(const Fields &f, const QString &t, const SearchOptions &options) {
+// Which fields the options search; the first other anniversary's name always.
+std::array<bool, FieldCount> searchedFields(const SearchOptions &options) {
     using F = SearchOptions::Field;
     auto on = [&](F o) { return options.on[size_t(o)]; };
-    struct Probe {
-        Field field;
-        bool searched;
-    };
-    // The order of the fields only decides which one is looked at first.
-    const Probe probes[] = {
-        {JM, on(F::FirstName)}, {PR, on(F::Surname)}, {NI, on(F::Nickname)}, {TL, on(F::Telephone)},
-        {T2, on(F::Telephone)}, {UD, true},           {PZ, on(F::Notes)},    {AU, on(F::Street)},
-        {AM, on(F::Town)},      {AP, on(F::PostCode)}, {EM, on(F::Email)},   {E2, on(F::Email)},
-    };
-    for (const Probe &p : probes)
-        if (p.searched && f[p.field].contains(t, Qt::CaseInsensitive))
-            return true;
-    return false;
+    std::array<bool, FieldCount> s{};
+    s[JM] = on(F::FirstName);
+    s[PR] = on(F::Surname);
+    s[NI] = on(F::Nickname);
+    s[TL] = s[T2] = on(F::Telephone);
+    s[UD] = true;
+    s[PZ] = on(F::Notes);
+    s[AU] = on(F::Street);
+    s[AM] = on(F::Town);
+    s[AP] = on(F::PostCode);
+    s[EM] = s[E2] = on(F::Email);
+    return s;
+}
+
+// t is already folded; every letter of the field is folded as it is compared. Reads
+// the section in place: nothing is copied for a record that does not match.
+bool sectionMatches(const IniDocument &doc, const QString &section, const QString &t,
+                    const std::array<bool, FieldCount> &searched) {
+    std::array<bool, FieldCount> seen{};
+    bool found = false;
+    doc.forEachValue(section, [&](QStringView key, QStringView value) {
+        if (found)
+            return;
+        const int i = fieldOf(key);
+        if (i < 0 || seen[size_t(i)])
+            return;
+        seen[size_t(i)] = true; // the first of duplicate keys is the one a read finds
+        found = searched[size_t(i)] && value.contains(t, Qt::CaseInsensitive);
+    });
+    return found;
 }
 
 const QString kSethKey = QStringLiteral("seth");
@@ -204,13 +225,13 @@ void writeSearchOptions(const SearchOptions &options) {
 bool recordMatches(const IniDocument &doc, int n, const QString &text, const SearchOptions &options) {
     if (text.isEmpty())
         return false;
-    return fieldsMatch(readFields(doc, recordSection(n)), foldName(text), options);
+    return sectionMatches(doc, recordSection(n), foldName(text), searchedFields(options));
 }
 
-QString recordDatesText(const IniDocument &doc, int n) { return datesText(readFields(doc, recordSection(n))); }
+QString recordDatesText(const IniDocument &doc, int n) { return datesText(readFields(doc, recordSection(n), false)); }
 
 QString recordListLine(const IniDocument &doc, int n, RecordSort sort, bool withDates) {
-    return lineText(readFields(doc, recordSection(n)), sort, withDates);
+    return lineText(readFields(doc, recordSection(n), false), sort, withDates);
 }
 
 RecordList buildRecordList(const RecordListRequest &rq) {
@@ -221,6 +242,7 @@ RecordList buildRecordList(const RecordListRequest &rq) {
     const int count = int(std::min<qsizetype>(recordCount(doc), doc.sections().size()));
     const bool search = !rq.search.isEmpty();
     const QString folded = foldName(rq.search);
+    const std::array<bool, FieldCount> searched = searchedFields(rq.options);
     const QString noCategory = noCategoryItem();
     QHash<QString, QString> categoryOfKey; // [kat] looked up once per key
     if (rq.allLines)
@@ -230,14 +252,17 @@ RecordList buildRecordList(const RecordListRequest &rq) {
         const QString section = recordSection(n);
         if (!doc.sectionExists(section))
             continue;
-        const Fields f = readFields(doc, section);
+        if (search && !rq.allLines && !sectionMatches(doc, section, folded, searched))
+            continue;
+        const Fields f = readFields(doc, section, false);
         const QString ka = f[KA].isEmpty() ? QStringLiteral("0") : f[KA].trimmed();
         auto cat = categoryOfKey.constFind(ka);
         if (cat == categoryOfKey.constEnd()) {
             const QString name = doc.readString(kCategorySection, ka);
             cat = categoryOfKey.insert(ka, name.isEmpty() ? noCategory : name);
         }
-        const bool passes = search ? fieldsMatch(f, folded, rq.options) : categoryPasses(rq.categories, *cat);
+        const bool passes = search ? (rq.allLines ? sectionMatches(doc, section, folded, searched) : true)
+                                   : categoryPasses(rq.categories, *cat);
         if (!passes && !rq.allLines)
             continue;
         RecordListLine line{lineText(f, rq.sort, rq.withDates), n, *cat};
