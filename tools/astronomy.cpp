@@ -18,6 +18,8 @@ constexpr double kEarthFlattening = 0.99664719; // b/a of the reference ellipsoi
 constexpr double kSunRadiusKm = 696000.0;
 constexpr double kMoonRadiusKm = 1740.0;
 constexpr double kRefraction = 34.0 / 60.0 * kDeg;
+const double kSinRefraction = std::sin(kRefraction);
+const double kCosRefraction = std::cos(kRefraction);
 
 struct LunarTerm {
     int d, m, mp, f;
@@ -196,7 +198,10 @@ enum class Body { Sun, Moon };
 
 class Search {
   public:
-    Search(const DayEphemeris &day, const Place &place, Body body) : day_(day), obs_(place), body_(body) {}
+    Search(const DayEphemeris &day, const Observer &obs, const double (&hourCos)[DayEphemeris::kHours + 1],
+           const double (&hourSin)[DayEphemeris::kHours + 1], Body body)
+        : day_(day), obs_(obs), hourCos_(hourCos), hourSin_(hourSin), body_(body),
+          radius_(body == Body::Sun ? kSunRadiusKm : kMoonRadiusKm) {}
 
     Sample at(double t) const {
         double v[3];
@@ -205,31 +210,24 @@ class Search {
         else
             day_.moonAt(t, v);
         const double theta = day_.siderealTime(t) + obs_.eastLongitude;
-        const double c = std::cos(theta), s = std::sin(theta);
-        v[0] -= obs_.rhoCos * c;
-        v[1] -= obs_.rhoCos * s;
-        v[2] -= obs_.rhoSin;
-        const double r = std::sqrt(dot(v, v));
-        const double up[3] = {obs_.cosLat * c, obs_.cosLat * s, obs_.sinLat};
-        // Horizon of the upper limb: −(34′ + semidiameter), semidiameter from the
-        // topocentric distance.
-        const double sinSd = (body_ == Body::Sun ? kSunRadiusKm : kMoonRadiusKm) / r;
-        const double cosSd = std::sqrt(1 - sinSd * sinSd);
-        const double sinH0 = -(std::sin(kRefraction) * cosSd + std::cos(kRefraction) * sinSd);
-        Sample out;
-        out.horizon = dot(v, up) / r - sinH0;
-        out.east = (-s * v[0] + c * v[1]) / r;
-        out.meridian = (c * v[0] + s * v[1]) / r;
-        return out;
+        return sample(v, std::cos(theta), std::sin(theta));
+    }
+
+    Sample atHour(int h) const {
+        double v[3];
+        const double *g = body_ == Body::Sun ? day_.sunAtHour(h) : day_.moonAtHour(h);
+        std::copy(g, g + 3, v);
+        return sample(v, hourCos_[h], hourSin_[h]);
     }
 
     // A root of one component in [a, b], whose values there have opposite signs.
     template <class Fn> double refine(Fn value, double a, double fa, double b, double fb) const {
         // Illinois variant of regula falsi: sure like bisection, fast like the secant.
         int side = 0;
-        for (int i = 0; i < 60 && b - a > 2e-7; ++i) {
+        for (int i = 0; i < 60 && b - a > 1e-6; ++i) {
             const double c = (a * fb - b * fa) / (fb - fa);
             const double fc = value(at(c));
+            if (fc == 0) return c;
             if ((fc < 0) == (fb < 0)) {
                 b = c;
                 fb = fc;
@@ -246,12 +244,12 @@ class Search {
     }
 
     void run(std::optional<double> &rise, std::optional<double> &transit, std::optional<double> &set) const {
-        constexpr int kSteps = 24;
+        constexpr int kSteps = DayEphemeris::kHours;
         Sample s[kSteps + 1];
         double t[kSteps + 1];
         for (int i = 0; i <= kSteps; ++i) {
             t[i] = double(i) / kSteps;
-            s[i] = at(t[i]);
+            s[i] = atHour(i);
         }
         auto horizon = [](const Sample &x) { return x.horizon; };
         auto east = [](const Sample &x) { return x.east; };
@@ -292,9 +290,30 @@ class Search {
     }
 
   private:
+    Sample sample(double v[3], double c, double s) const {
+        v[0] -= obs_.rhoCos * c;
+        v[1] -= obs_.rhoCos * s;
+        v[2] -= obs_.rhoSin;
+        const double r = std::sqrt(dot(v, v));
+        const double up[3] = {obs_.cosLat * c, obs_.cosLat * s, obs_.sinLat};
+        // Horizon of the upper limb: −(34′ + semidiameter), semidiameter from the
+        // topocentric distance.
+        const double sinSd = radius_ / r;
+        const double cosSd = std::sqrt(1 - sinSd * sinSd);
+        const double sinH0 = -(kSinRefraction * cosSd + kCosRefraction * sinSd);
+        Sample out;
+        out.horizon = dot(v, up) / r - sinH0;
+        out.east = (-s * v[0] + c * v[1]) / r;
+        out.meridian = (c * v[0] + s * v[1]) / r;
+        return out;
+    }
+
     const DayEphemeris &day_;
-    Observer obs_;
+    const Observer &obs_;
+    const double (&hourCos_)[DayEphemeris::kHours + 1];
+    const double (&hourSin_)[DayEphemeris::kHours + 1];
     Body body_;
+    double radius_;
 };
 
 } // namespace
@@ -339,20 +358,26 @@ double deltaT(double y) {
 
 DayEphemeris::DayEphemeris(const QDate &date) : date_(date), t0_(localMidnightJd(date)) {
     for (int k = 0; k < kNodes; ++k) {
-        const double jd = t0_ - 0.25 + 0.25 * k;
+        const double jd = t0_ - 0.25 + 0.375 * k;
         sunApparent(jd, sun_[k]);
         moonApparent(jd, moon_[k]);
     }
-    moonDistance0_ = std::sqrt(dot(moon_[1], moon_[1]));
+    double m0[3];
+    moonApparent(t0_, m0);
+    moonDistance0_ = std::sqrt(dot(m0, m0));
     gast0_ = apparentSiderealTime(t0_);
     gastRate_ = 360.98564736629 * kDeg;
+    for (int h = 0; h <= kHours; ++h) {
+        sunAt(double(h) / kHours, sunHourly_[h]);
+        moonAt(double(h) / kHours, moonHourly_[h]);
+    }
 }
 
 void DayEphemeris::weights(double t, double w[kNodes]) const {
-    // Lagrange through nodes 6 hours apart from −6 h to +30 h: the positions are
-    // smooth enough that the polynomial stays far below an arc second.
-    const double u = (t + 0.25) / 0.25;
-    static constexpr double denom[kNodes] = {720, -120, 48, -36, 48, -120, 720};
+    // Lagrange through nodes 9 hours apart from −6 h to +30 h: over so short a span
+    // the moon's path departs from the quartic by far less than an arc second.
+    const double u = (t + 0.25) / 0.375;
+    static constexpr double denom[kNodes] = {24, -6, 4, -6, 24};
     double prefix[kNodes + 1], suffix[kNodes + 1];
     prefix[0] = 1;
     for (int k = 0; k < kNodes; ++k) prefix[k + 1] = prefix[k] * (u - k);
@@ -361,46 +386,45 @@ void DayEphemeris::weights(double t, double w[kNodes]) const {
     for (int k = 0; k < kNodes; ++k) w[k] = prefix[k] * suffix[k + 1] / denom[k];
 }
 
-void DayEphemeris::sunAt(double t, double xyz[3]) const {
+void DayEphemeris::interpolate(const double (&nodes)[kNodes][3], double t, double xyz[3]) const {
     double w[kNodes];
     weights(t, w);
     for (int i = 0; i < 3; ++i) {
         double v = 0;
-        for (int k = 0; k < kNodes; ++k) v += w[k] * sun_[k][i];
+        for (int k = 0; k < kNodes; ++k) v += w[k] * nodes[k][i];
         xyz[i] = v;
     }
 }
 
-void DayEphemeris::moonAt(double t, double xyz[3]) const {
-    double w[kNodes];
-    weights(t, w);
-    for (int i = 0; i < 3; ++i) {
-        double v = 0;
-        for (int k = 0; k < kNodes; ++k) v += w[k] * moon_[k][i];
-        xyz[i] = v;
-    }
-}
+void DayEphemeris::sunAt(double t, double xyz[3]) const { interpolate(sun_, t, xyz); }
 
-double DayEphemeris::siderealTime(double t) const { return gast0_ + gastRate_ * t; }
+void DayEphemeris::moonAt(double t, double xyz[3]) const { interpolate(moon_, t, xyz); }
+
+QDateTime SunMoonTimes::at(const QTime &t) const {
+    return QDateTime(date, t, QTimeZone(centralEuropeanOffset(date)));
+}
 
 SunMoonTimes sunMoonTimes(const DayEphemeris &day, const Place &place) {
     SunMoonTimes out;
+    out.date = day.date();
     out.moonDistance = day.moonDistanceAtMidnight();
-    auto put = [&](const std::optional<double> &t, std::optional<QDateTime> &slot) {
-        if (t) slot = localDateTime(day.date(), day.startJd() + *t);
+    const Observer obs(place);
+    double hourCos[DayEphemeris::kHours + 1], hourSin[DayEphemeris::kHours + 1];
+    for (int h = 0; h <= DayEphemeris::kHours; ++h) {
+        const double theta = day.siderealTime(double(h) / DayEphemeris::kHours) + obs.eastLongitude;
+        hourCos[h] = std::cos(theta);
+        hourSin[h] = std::sin(theta);
+    }
+    auto put = [](const std::optional<double> &t, std::optional<QTime> &slot) {
+        if (t) slot = QTime::fromMSecsSinceStartOfDay(int(std::min<long long>(std::llround(*t * 86400000.0), 86399999)));
     };
-    std::optional<double> rise, transit, set;
-    Search(day, place, Body::Sun).run(rise, transit, set);
-    put(rise, out.sunrise);
-    put(transit, out.sunTransit);
-    put(set, out.sunset);
-    rise.reset();
-    transit.reset();
-    set.reset();
-    Search(day, place, Body::Moon).run(rise, transit, set);
-    put(rise, out.moonrise);
-    put(transit, out.moonTransit);
-    put(set, out.moonset);
+    for (Body body : {Body::Sun, Body::Moon}) {
+        std::optional<double> rise, transit, set;
+        Search(day, obs, hourCos, hourSin, body).run(rise, transit, set);
+        put(rise, body == Body::Sun ? out.sunrise : out.moonrise);
+        put(transit, body == Body::Sun ? out.sunTransit : out.moonTransit);
+        put(set, body == Body::Sun ? out.sunset : out.moonset);
+    }
     return out;
 }
 

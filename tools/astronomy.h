@@ -6,6 +6,7 @@
 // zone, as the almanac of the program has always shown them.
 #include <QDate>
 #include <QDateTime>
+#include <QTime>
 
 #include <optional>
 #include <vector>
@@ -34,6 +35,8 @@ struct Place {
 // through the day. Built once per date, it serves any number of places.
 class DayEphemeris {
   public:
+    static constexpr int kHours = 24;
+
     explicit DayEphemeris(const QDate &date);
     const QDate &date() const { return date_; }
     double startJd() const { return t0_; }
@@ -44,29 +47,38 @@ class DayEphemeris {
     // for a time t in days after the local midnight (−0.25 to 1.25).
     void sunAt(double t, double xyz[3]) const;
     void moonAt(double t, double xyz[3]) const;
+    // The same at the full hours 0..24 of the day, computed once.
+    const double *sunAtHour(int h) const { return sunHourly_[h]; }
+    const double *moonAtHour(int h) const { return moonHourly_[h]; }
     // Apparent sidereal time at Greenwich, radians, at t days after local midnight.
-    double siderealTime(double t) const;
+    double siderealTime(double t) const { return gast0_ + gastRate_ * t; }
 
   private:
-    static constexpr int kNodes = 7;
+    static constexpr int kNodes = 5;
     void weights(double t, double w[kNodes]) const;
+    void interpolate(const double (&nodes)[kNodes][3], double t, double xyz[3]) const;
     QDate date_;
     double t0_ = 0;
     double moonDistance0_ = 0;
     double sun_[kNodes][3]{};
     double moon_[kNodes][3]{};
+    double sunHourly_[kHours + 1][3]{};
+    double moonHourly_[kHours + 1][3]{};
     double gast0_ = 0, gastRate_ = 0;
 };
 
 struct SunMoonTimes {
-    // Each value a date-time of the Central European day; absent when the event
+    QDate date;
+    // Each value the Central European time of day on `date`; absent when the event
     // does not occur within that day.
-    std::optional<QDateTime> sunrise, sunTransit, sunset;
-    std::optional<QDateTime> moonrise, moonTransit, moonset;
+    std::optional<QTime> sunrise, sunTransit, sunset;
+    std::optional<QTime> moonrise, moonTransit, moonset;
     // Geocentric distance at 0:00 of the date, km.
     double moonDistance = 0;
     // The sun neither rises nor sets (polar day or night): no day to compute.
     bool sunRiseSetMissing() const { return !sunrise || !sunset; }
+    // A time of the day as a date-time in Central European time.
+    QDateTime at(const QTime &t) const;
 };
 
 // Upper limb on a horizon lowered by 34′ of refraction; the moon topocentric; transits

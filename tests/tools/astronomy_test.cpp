@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
-#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -22,9 +21,9 @@ namespace {
 const Place kPraha{50 + 5 / 60.0, -(14 + 25 / 60.0)};
 
 // Minutes after local midnight as shown (seconds dropped), -1 when absent.
-int shownMinutes(const std::optional<QDateTime> &t) {
+int shownMinutes(const std::optional<QTime> &t) {
     if (!t) return -1;
-    return t->time().hour() * 60 + t->time().minute();
+    return t->hour() * 60 + t->minute();
 }
 
 int minutesOf(const char *hm) {
@@ -34,7 +33,7 @@ int minutesOf(const char *hm) {
     return h * 60 + m;
 }
 
-void expectShown(const std::optional<QDateTime> &got, const char *want, int tolerance, const char *what) {
+void expectShown(const std::optional<QTime> &got, const char *want, int tolerance, const char *what) {
     const int w = minutesOf(want), g = shownMinutes(got);
     if (w < 0) {
         EXPECT_EQ(g, -1) << what << " should be absent";
@@ -178,9 +177,8 @@ TEST(Astronomy, AgreesWithReferenceTables) {
             if (cols.size() != 8) continue;
             const QDate date = QDate::fromString(cols[0], Qt::ISODate);
             const SunMoonTimes t = sunMoonTimes(date, place);
-            const std::optional<QDateTime> *ours[6] = {&t.sunrise,  &t.sunTransit,  &t.sunset,
+            const std::optional<QTime> *ours[6] = {&t.sunrise,  &t.sunTransit,  &t.sunset,
                                                        &t.moonrise, &t.moonTransit, &t.moonset};
-            const QDateTime midnight(date, QTime(0, 0), QTimeZone(centralEuropeanOffset(date)));
             ++days;
             for (int i = 0; i < 6; ++i) {
                 const QString where = QFileInfo(path).baseName() + QLatin1Char(' ') + cols[0];
@@ -188,15 +186,18 @@ TEST(Astronomy, AgreesWithReferenceTables) {
                 const bool refHas = hms.size() == 3;
                 const double refSec = refHas ? hms[0].toInt() * 3600 + hms[1].toInt() * 60 + hms[2].toInt() : -1;
                 if (refHas != ours[i]->has_value()) {
-                    const double sec = refHas ? refSec : midnight.msecsTo(**ours[i]) / 1000.0;
+                    const double sec = refHas ? refSec : (*ours[i])->msecsSinceStartOfDay() / 1000.0;
                     const bool nearMidnight = sec < 120 || sec > 86400 - 120;
                     EXPECT_TRUE(nearMidnight) << names[i] << " " << where.toStdString() << " reference "
                                               << cols[i + 1].toStdString();
+                    std::printf("  %s %s: reference %s, ours %s\n", names[i], qPrintable(where),
+                                qPrintable(cols[i + 1]),
+                                refHas ? "---" : qPrintable((*ours[i])->toString(QStringLiteral("H:mm:ss"))));
                     ++mismatchedAbsence;
                     continue;
                 }
                 if (!refHas) continue;
-                const double dev = std::abs(midnight.msecsTo(**ours[i]) / 1000.0 - refSec);
+                const double dev = std::abs((*ours[i])->msecsSinceStartOfDay() / 1000.0 - refSec);
                 if (dev > worst[i]) {
                     worst[i] = dev;
                     worstWhere[i] = where;
