@@ -464,7 +464,7 @@ std::vector<PhaseInstant> moonPhases(int year) {
         const QDateTime utc = QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc());
         const QDate plusOne = utc.addSecs(3600).date();
         const QDate local = centralEuropeanOffset(plusOne) == 7200 ? utc.addSecs(7200).date() : plusOne;
-        if (local.year() == year) out.push_back({utc, full});
+        if (local.year() == year) out.push_back({utc, local, full});
     }
     std::sort(out.begin(), out.end(), [](const PhaseInstant &a, const PhaseInstant &b) { return a.utc < b.utc; });
     return out;

@@ -90,6 +90,7 @@ SunMoonTimes sunMoonTimes(const QDate &date, const Place &place);
 // Central European instant falls within the year.
 struct PhaseInstant {
     QDateTime utc;
+    QDate date; // the Central European date of the instant
     bool full = false;
 };
 std::vector<PhaseInstant> moonPhases(int year);

@@ -1,0 +1,86 @@
+#include "tools/moon_phase.h"
+
+#include "records/dates.h"
+#include "texts/state.h"
+#include "tools/astronomy.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace kx {
+
+namespace {
+
+struct YearPhases {
+    QList<QDate> full, fresh;
+};
+
+// Phases shortly before midnight UTC that the old tables gave by their UTC date.
+bool keepsUtcDate(const QDate &utc, bool full) {
+    static const QDate fullMoons[] = {QDate(2007, 3, 3), QDate(2016, 7, 19)};
+    static const QDate newMoons[] = {QDate(2007, 8, 12), QDate(2007, 11, 9), QDate(2008, 10, 28),
+                                     QDate(2014, 7, 26), QDate(2019, 5, 4)};
+    if (full) return std::find(std::begin(fullMoons), std::end(fullMoons), utc) != std::end(fullMoons);
+    return std::find(std::begin(newMoons), std::end(newMoons), utc) != std::end(newMoons);
+}
+
+const YearPhases &phasesOf(int year) {
+    // The phases are fixed facts: computed once per year asked for.
+    static QHash<int, YearPhases> cache;
+    auto it = cache.find(year);
+    if (it != cache.end()) return *it;
+    YearPhases p;
+    for (const astro::PhaseInstant &ph : astro::moonPhases(year)) {
+        const QDate utc = ph.utc.date();
+        const QDate date = keepsUtcDate(utc, ph.full) ? utc : ph.date;
+        (ph.full ? p.full : p.fresh).append(date);
+    }
+    return *cache.insert(year, p);
+}
+
+// The first date of the list after d, searching this year and the next.
+QDate firstAfter(const QDate &d, QList<QDate> (*table)(int)) {
+    for (int y = d.year(); y <= d.year() + 1; ++y)
+        for (const QDate &x : table(y))
+            if (x > d) return x;
+    return {};
+}
+
+bool contains(const QDate &d, QList<QDate> (*table)(int)) {
+    // A phase kept at its UTC date may fall into the year before its local one.
+    for (int y = d.year(); y <= d.year() + 1; ++y)
+        if (table(y).contains(d)) return true;
+    return false;
+}
+
+} // namespace
+
+QList<QDate> tabulkauplnku(int year) { return phasesOf(year).full; }
+QList<QDate> tabulkanovoluni(int year) { return phasesOf(year).fresh; }
+
+QString dnytext(int n) {
+    if (n == 1) return uitexty[641];
+    if (n == 2) return uitexty[642];
+    if (n == 3 || n == 4) return uitexty[279] + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + uitexty[251];
+    if (n >= 5 && n <= 150)
+        return uitexty[279] + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + uitexty[252];
+    return QString();
+}
+
+QString fazemesice(int day, int month, int year) {
+    const QDate d(year, month, day);
+    if (!d.isValid()) return QString();
+    if (contains(d, tabulkauplnku)) return zvets(uitexty[637]);
+    if (contains(d, tabulkanovoluni)) return zvets(uitexty[638]);
+    const QDate full = firstAfter(d, tabulkauplnku);
+    const QDate fresh = firstAfter(d, tabulkanovoluni);
+    if (!full.isValid() || !fresh.isValid()) return QString();
+    if (fresh < full)
+        return zvets(uitexty[640]) + QStringLiteral(" (") + uitexty[638] + QLatin1Char(' ') +
+               dnytext(int(d.daysTo(fresh))) + QLatin1Char(')');
+    return zvets(uitexty[639]) + QStringLiteral(" (") + uitexty[637] + QLatin1Char(' ') + dnytext(int(d.daysTo(full))) +
+           QLatin1Char(')');
+}
+
+} // namespace kx
