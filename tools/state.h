@@ -23,6 +23,10 @@ struct ToolsState {
     bool zmenenepoznamky = false;
     // The nearest alarm, the open alarm windows and the ring loop.
     AlarmState alarms;
+    // The almanac month window: 1 almanac, 2 weather sayings, 3 on this day; and
+    // the month it shows (1..12).
+    int rezimkalendaria = 1;
+    int zobrazenymesic = 1;
 };
 
 ToolsState &toolsState();
@@ -54,3 +58,5 @@ inline bool &vynutitprehrani = kx::toolsState().alarms.vynutitprehrani;
 inline bool &zavrenotlacitkem = kx::toolsState().alarms.zavrenotlacitkem;
 inline int &blikani = kx::toolsState().alarms.blikani;
 inline AlarmClock *&budik = kx::toolsState().alarms.budik;
+inline int &rezimkalendaria = kx::toolsState().rezimkalendaria;
+inline int &zobrazenymesic = kx::toolsState().zobrazenymesic;

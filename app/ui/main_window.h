@@ -174,6 +174,33 @@ public:
     // The tools' menu commands and the current reminders' photo and dial hooks.
     void bindToolCommands();
 
+    // ---- sun, moon and almanac (main_window_sun.cpp) ----
+    // Sun and moon times of the date's day for the place of the settings: mode 0 the
+    // main window's lines Label52 and Label53, mode 1 the open sun and moon window.
+    void nastav_slunce_mesic(int mode, const QDateTime &date);
+    // The moon phase text of a date ("Dorůstá (úplněk za 3 dny)").
+    QString fazemesice(int day, int month, int year);
+    // The almanac collections as lines (day 0: the whole month).
+    QStringList nactikalendarium(int day, int month);
+    QStringList nactistalose(int day, int month);
+    QStringList nactipranostiky(int day, int month, int mode);
+    // Percent encoding of the Windows-1250 bytes for web links.
+    QByteArray URLEncode(const QString &text, bool spacesAsPlus);
+    void sluncemesic1Click();
+    void kalendarium1Click();
+    void GroupBox2Click();
+    void pranostiky1Click();
+    void Label44Click();
+    void Label45Click();
+    void stalose1Click();
+    void Label39Click();
+    // A line of the almanac list: its web page, with the language.
+    void ListBox1Click();
+    // The sun, moon and almanac commands, and clicks on their lines and boxes.
+    void bindSunMoonCommands();
+    // Opens the almanac month window in a mode (1 almanac, 2 sayings, 3 on this day).
+    void otevrikalendarium(int mode);
+
     // ---- main window controls, panel and header (main_window.cpp, main_window_panel.cpp, main_window_header.cpp) ----
     // Refresh after a change: re-reads data.ini, rebuilds the event table silently
     // and refreshes the main window's rows.

@@ -92,8 +92,11 @@ void MainWindow::napisuvodnisvatky() {
     if (rokvelikonoc != today.year())
         zjistivelikonoce(today.year());
 
-    // The moon phase has no table for these years: the line stays hidden.
-    Label40->hide();
+    // Moon phase (an empty text hides the line).
+    const QString phase = fazemesice(today.day(), today.month(), today.year());
+    Label40->setText(uitexty[643] + QLatin1Char(' ') + phase);
+    Label40->adjustSize();
+    Label40->setVisible(!phase.isEmpty());
 
     Label16->setText(v.dateLine);
     Label16->adjustSize();

@@ -85,6 +85,7 @@ void MainWindow::bindCommands() {
     bindToolCommands();
     bindCalendarCommands();
     bindAlarmCommands();
+    bindSunMoonCommands();
 
     // The large buttons do the commands of their menu items and give the focus back.
     struct Big {

@@ -3,7 +3,6 @@
 #include "app/ui/main_window.h"
 
 #include "app/ui/current_reminders.h"
-#include "app/ui/startup_pending.h"
 #include "platform/clock.h"
 #include "records/namedays.h"
 #include "records/ui/nameday_search.h"
@@ -35,7 +34,7 @@ LockHooks lockHooks(MainWindow *w) {
 
 void MainWindow::Obecnnastaven1Click() {
     GeneralSettingsDialog f(this);
-    f.poUlozeni = [this] { pending::nastav_slunce_mesic(*this, kx::Clock::now()); };
+    f.poUlozeni = [this] { nastav_slunce_mesic(0, kx::Clock::now()); };
     f.exec();
 }
 
@@ -61,7 +60,7 @@ void MainWindow::prejazykuj() {
     step("zjistisvatky");
     zjistisvatky();
     step("nastav_slunce_mesic");
-    pending::nastav_slunce_mesic(*this, kx::Clock::now());
+    nastav_slunce_mesic(0, kx::Clock::now());
     registr.closeKey();
     step("FormShow");
     FormShow();

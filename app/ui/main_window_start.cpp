@@ -1,7 +1,6 @@
 // The life of the process around the main window: its creation with the fixed
 // order of start-up steps, its show, its close and the one way out of the program.
 #include "app/startup.h"
-#include "app/ui/startup_pending.h"
 #include "app/ui/main_window.h"
 
 #include "platform/clock.h"
@@ -123,7 +122,7 @@ void MainWindow::FormCreate() {
         kx::tellOnce(this, uitexty[kTextSettingsPutAside].arg(kept));
     prvnispusteni();
     zapisvychozinastaveni();
-    pending::nastav_slunce_mesic(*this, kx::Clock::now());
+    nastav_slunce_mesic(0, kx::Clock::now());
     zobrazovatkategorie = nastaveni(QStringLiteral("ZobrazKategorie")) == QLatin1String("1");
     setWindowTitle(uitexty[468] + QLatin1Char(' ') + verzeprogramu);
 

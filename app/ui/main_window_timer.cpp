@@ -4,7 +4,6 @@
 #include "app/ui/analog_clock.h"
 
 #include "app/engine.h"
-#include "app/ui/startup_pending.h"
 #include "app/ui/timer_pending.h"
 #include "app/ui/current_reminders.h"
 #include "platform/clock.h"
@@ -75,7 +74,7 @@ void MainWindow::pulnocniobnova(const QDateTime &now) {
     upozorneneukoly.clear();
     aktualizuj();
     napisuvodnisvatky();
-    pending::nastav_slunce_mesic(*this, now);
+    nastav_slunce_mesic(0, now);
     // The alarms of the new day: one switched off yesterday rings again, a weekday
     // alarm rests on a day that is not ticked.
     nejblbudik(0);

@@ -1,0 +1,130 @@
+// The main window's sun and moon lines, the moon phase and the almanac openers and links.
+#include "app/ui/main_window.h"
+
+#include "app/edition.h"
+#include "platform/desktop.h"
+#include "platform/messageboxes.h"
+#include "texts/state.h"
+#include "tools/almanac.h"
+#include "tools/moon_phase.h"
+#include "tools/sun_moon.h"
+#include "tools/ui/almanac_window.h"
+#include "tools/ui/sun_moon_window.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+// Left clicks on the header's sun, moon, sayings and almanac lines; the window's
+// own filter still sees them (the pressed look of the panels).
+class ClickOpener : public QObject {
+public:
+    ClickOpener(MainWindow *w) : QObject(w), w_(w) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        auto *me = static_cast<QMouseEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (me->button() != Qt::LeftButton || !widget || !widget->rect().contains(me->position().toPoint()))
+            return false;
+        if (watched == w_->Label52 || watched == w_->Label53)
+            w_->sluncemesic1Click();
+        else if (watched == w_->Label44)
+            w_->Label44Click();
+        else if (watched == w_->Label45)
+            w_->Label45Click();
+        else if (watched == w_->Label39)
+            w_->Label39Click();
+        else if (watched == w_->GroupBox2)
+            w_->GroupBox2Click();
+        return false;
+    }
+
+private:
+    MainWindow *w_;
+};
+
+} // namespace
+
+void MainWindow::bindSunMoonCommands() {
+    setCommand(sluncemesic1, [this] { sluncemesic1Click(); });
+    setCommand(kalendarium1, [this] { kalendarium1Click(); });
+    setCommand(pranostiky1, [this] { pranostiky1Click(); });
+    setCommand(stalose1, [this] { stalose1Click(); });
+    auto *opener = new ClickOpener(this);
+    for (QWidget *w : std::initializer_list<QWidget *>{Label52, Label53, Label44, Label45, Label39, GroupBox2}) {
+        w->installEventFilter(opener);
+    }
+    for (QLabel *l : {Label52, Label53, Label44}) l->setCursor(Qt::PointingHandCursor);
+    ListBox1->setCursor(Qt::PointingHandCursor);
+    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+}
+
+void MainWindow::nastav_slunce_mesic(int mode, const QDateTime &date) {
+    SunMoonWindow *window = SunMoonWindow::instance();
+    if (mode == 1) {
+        if (window) window->zobrazcasy(date.date());
+        return;
+    }
+    // The lines stay empty when the sun neither rises nor sets at the place.
+    const kx::SunMoonLines lines = kx::sunMoonLines(kx::astro::sunMoonTimes(date.date(), kx::chosenPlace()));
+    Label52->setText(lines.sun);
+    Label53->setText(lines.moon);
+    Label52->adjustSize();
+    Label53->adjustSize();
+}
+
+QString MainWindow::fazemesice(int day, int month, int year) { return kx::fazemesice(day, month, year); }
+
+QStringList MainWindow::nactikalendarium(int day, int month) { return kx::nactikalendarium(day, month); }
+QStringList MainWindow::nactistalose(int day, int month) { return kx::nactistalose(day, month); }
+QStringList MainWindow::nactipranostiky(int day, int month, int mode) { return kx::nactipranostiky(day, month, mode); }
+
+QByteArray MainWindow::URLEncode(const QString &text, bool spacesAsPlus) { return kx::URLEncode(text, spacesAsPlus); }
+
+void MainWindow::sluncemesic1Click() {
+    SunMoonWindow f(this);
+    f.exec();
+}
+
+void MainWindow::otevrikalendarium(int mode) {
+    AlmanacWindow f(this);
+    f.nastavokno(mode);
+    f.exec();
+}
+
+void MainWindow::kalendarium1Click() { otevrikalendarium(1); }
+void MainWindow::GroupBox2Click() { kalendarium1->trigger(); }
+void MainWindow::pranostiky1Click() { otevrikalendarium(2); }
+void MainWindow::Label44Click() { otevrikalendarium(2); }
+void MainWindow::Label45Click() { otevrikalendarium(cislojazyka == 3 ? 3 : 2); }
+void MainWindow::stalose1Click() { otevrikalendarium(3); }
+void MainWindow::Label39Click() {
+    if (cislojazyka == 3) otevrikalendarium(3);
+}
+
+void MainWindow::ListBox1Click() {
+    const QListWidgetItem *item = ListBox1->currentItem();
+    const QString line = item ? item->text() : QString();
+    if (!URLEncode(line, true).isEmpty()) {
+        const QString web = kx::editionWebAddress(cislojazyka);
+        if (web.isEmpty()) {
+            kx::MessageBoxes::information(this, kx::webAddressMissingText(cislojazyka));
+        } else {
+            // The exact bytes made here, never re-encoded or handed to a shell.
+            const QUrl url = QUrl::fromEncoded(kx::almanacLink(web, line, cislojazyka), QUrl::StrictMode);
+            if (url.isValid()) kx::openUrl(url);
+        }
+    }
+    ListBox1->clearSelection();
+    ListBox1->setCurrentRow(-1);
+    if (Button1) Button1->setFocus();
+}
