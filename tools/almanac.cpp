@@ -80,7 +80,8 @@ QByteArray almanacLink(const QString &web, const QString &line, int language) {
     // The site address is the user's setting: Qt encodes it; the value goes as the bytes made here.
     const QUrl base = QUrl::fromUserInput(web.trimmed());
     if (web.trimmed().isEmpty() || !base.isValid()) return {};
-    QByteArray url = base.toEncoded(QUrl::StripTrailingSlash);
+    QByteArray url = base.toEncoded();
+    while (url.endsWith('/')) url.chop(1);
     url += "/kalendarium.php?o=" + value;
     if (language > 0) url += "&lng=" + QByteArray::number(language);
     return url;

@@ -279,7 +279,8 @@ void SunMoonWindow::SpinEdit2Change() {
 void SunMoonWindow::MonthCalendar1Click() {
     Label5->setText(uitexty[770] + QStringLiteral(" (") + MonthCalendar1->selectedDate().toString(QStringLiteral("d.M.yyyy")) +
                     QStringLiteral("):"));
-    aktualizuj_nastaveni_poholy();
+    // Before the show fills the place controls there is nothing to compute from.
+    if (shown_) aktualizuj_nastaveni_poholy();
 }
 
 void SunMoonWindow::Button1Click() { close(); }

@@ -1,0 +1,310 @@
+// The sun and moon window, the almanac month window and their openers and lines
+// in the main window, driven as a user drives them.
+#include "app/edition.h"
+#include "app/ui/main_window.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/messageboxes.h"
+#include "records/datafile.h"
+#include "support/testenv.h"
+#include "texts/jazyk.h"
+#include "texts/settings.h"
+#include "texts/state.h"
+#include "texts/ui/window_texts.h"
+#include "tools/state.h"
+#include "tools/ui/almanac_window.h"
+#include "tools/ui/sun_moon_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+using kx::MessageBoxes;
+
+namespace {
+
+class SunMoonWindows : public kx::test::Fixture {
+protected:
+    void SetUp() override {
+        kx::Clock::set(QDate(2026, 12, 21), QTime(9, 0));
+        kx::resetToolsState();
+        kx::setUrlOpener([this](const QUrl &u) {
+            opened << u;
+            return true;
+        });
+    }
+    void TearDown() override {
+        window.reset();
+        Form1 = nullptr;
+        delete dataini;
+        dataini = nullptr;
+    }
+    // The start as far as the place goes: the language, then the stored place or its defaults.
+    void start(const QString &lang = QString()) {
+        if (!lang.isEmpty()) zapisnastaveni(QStringLiteral("Lang"), lang);
+        zjistijazyk();
+        zapisvychozinastaveni();
+        home.writeProgramFile(QStringLiteral("data.ini"), QStringLiteral("[pocet]\r\npocet=0\r\n"));
+        otevridata();
+        zapisnastaveni(kx::webAddressSetting(cislojazyka), QStringLiteral("https://www.example.cz"));
+    }
+    MainWindow &mainWindow() {
+        window = std::make_unique<MainWindow>();
+        Form1 = window.get();
+        zmenjazyk(window.get(), nullptr, nullptr);
+        return *window;
+    }
+    // Runs `inside` as soon as a modal window of type W is up (within a nested loop).
+    template <class W> static void whenModal(std::function<void(W &)> inside) {
+        auto *timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, inside] {
+            if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
+                timer->stop();
+                timer->deleteLater();
+                inside(*w);
+            }
+        });
+        timer->start();
+    }
+    static void clickRow(QListWidget *list, const QString &text) {
+        const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        const QRect r = list->visualItemRect(found.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    QStringList times(const SunMoonWindow &f) const {
+        return {f.Label1->text(), f.Label14->text(), f.Label2->text(),
+                f.Label3->text(), f.Label15->text(), f.Label4->text()};
+    }
+
+    std::unique_ptr<MainWindow> window;
+    QList<QUrl> opened;
+};
+
+} // namespace
+
+TEST_F(SunMoonWindows, MainWindowLinesOfTheDay) {
+    start();
+    MainWindow &w = mainWindow();
+    w.nastav_slunce_mesic(0, kx::Clock::now());
+    EXPECT_EQ(w.Label52->text(), QStringLiteral("Slunce: východ 7:58, západ 16:02"));
+    EXPECT_EQ(w.Label53->text(), QStringLiteral("Měsíc: východ 13:16, západ 4:58"));
+    // A day without a moonset: that value alone is missing.
+    w.nastav_slunce_mesic(0, QDateTime(QDate(2026, 1, 25), QTime(23, 59)));
+    EXPECT_EQ(w.Label52->text(), QStringLiteral("Slunce: východ 7:45, západ 16:44"));
+    EXPECT_EQ(w.Label53->text(), QStringLiteral("Měsíc: východ 10:06, západ ---"));
+    // The day change renews them.
+    w.pulnocniobnova(QDateTime(QDate(2026, 12, 21), QTime(0, 0, 1)));
+    EXPECT_EQ(w.Label52->text(), QStringLiteral("Slunce: východ 7:58, západ 16:02"));
+}
+
+TEST_F(SunMoonWindows, TheWindowForAnyDateAndTheDistance) {
+    start();
+    MainWindow &w = mainWindow();
+    SunMoonWindow f(&w);
+    f.show();
+    EXPECT_EQ(f.objectName(), QStringLiteral("frmsluncemesic"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Východ a západ Slunce a Měsíce"));
+    EXPECT_EQ(f.ComboBox7->currentText(), QStringLiteral("Praha"));
+    EXPECT_EQ(times(f), (QStringList{"7:58", "12:00", "16:02", "13:16", "21:42", "4:58"}));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{6} km $")).match(f.Label16->text()).hasMatch());
+    EXPECT_NEAR(f.Label16->text().left(6).toInt(), 367250, 50);
+    EXPECT_EQ(f.Label5->text(), QStringLiteral("Východ a západ Slunce a Měsíce (21.12.2026):"));
+
+    f.MonthCalendar1->setSelectedDate(QDate(2026, 6, 21));
+    EXPECT_EQ(f.Label5->text(), QStringLiteral("Východ a západ Slunce a Měsíce (21.6.2026):"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{6} km $")).match(f.Label16->text()).hasMatch());
+    EXPECT_NEAR(f.Label16->text().left(6).toInt(), 382604, 50);
+    f.MonthCalendar1->setSelectedDate(QDate(2026, 1, 25));
+    EXPECT_EQ(times(f), (QStringList{"7:45", "12:14", "16:44", "10:06", "17:24", "---"}));
+
+    // Choosing a town sets its coordinates; touching one selects the typed entry.
+    f.ComboBox7->setCurrentIndex(f.ComboBox7->findText(QStringLiteral("Brno")));
+    emit f.ComboBox7->activated(f.ComboBox7->currentIndex());
+    EXPECT_EQ(vybranemisto, 4);
+    EXPECT_EQ(f.SpinEdit2->value(), 49);
+    EXPECT_TRUE(f.RadioButton7->isChecked());
+    f.SpinEdit3->setValue(f.SpinEdit3->value() + 1);
+    EXPECT_EQ(f.ComboBox7->currentIndex(), 0);
+    EXPECT_EQ(vybranemisto, 0);
+}
+
+TEST_F(SunMoonWindows, PolishFirstStartOffersThePolishTowns) {
+    start(QStringLiteral("5"));
+    EXPECT_EQ(nastaveni(QStringLiteral("pol_m")), QStringLiteral("319"));
+    MainWindow &w = mainWindow();
+    SunMoonWindow f(&w);
+    f.MonthCalendar1->setSelectedDate(QDate(2026, 6, 21));
+    f.show();
+    ASSERT_EQ(f.ComboBox7->count(), 225);
+    EXPECT_EQ(f.ComboBox7->itemText(0), QStringLiteral("--- własne ---"));
+    EXPECT_EQ(f.ComboBox7->itemText(1), QStringLiteral("Aleksandrów Łódzki"));
+    EXPECT_EQ(f.ComboBox7->itemText(224), QStringLiteral("Żywiec"));
+    EXPECT_EQ(f.ComboBox7->currentText(), QStringLiteral("Warszawa"));
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("4:14"));
+    EXPECT_EQ(f.Label14->text(), QStringLiteral("12:37"));
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("21:01"));
+}
+
+TEST_F(SunMoonWindows, TypedPolarCoordinatesComputeNothingAndAreKept) {
+    kx::Clock::set(QDate(2026, 6, 21), QTime(9, 0));
+    start();
+    MainWindow &w = mainWindow();
+    w.nastav_slunce_mesic(0, kx::Clock::now());
+    ASSERT_FALSE(w.Label52->text().isEmpty());
+    {
+        SunMoonWindow f(&w);
+        f.show();
+        const QString distance = f.Label16->text();
+        f.SpinEdit2->setValue(78);
+        f.SpinEdit3->setValue(0);
+        f.SpinEdit4->setValue(15);
+        f.SpinEdit5->setValue(0);
+        f.RadioButton5->setChecked(true);
+        f.RadioButton7->setChecked(true);
+        EXPECT_EQ(f.ComboBox7->currentIndex(), 0);
+        EXPECT_EQ(times(f), (QStringList{"---", "---", "---", "---", "---", "---"}));
+        EXPECT_EQ(f.Label16->text(), distance); // the distance keeps its text
+        f.Button1->click();
+    }
+    EXPECT_TRUE(w.Label52->text().isEmpty());
+    EXPECT_TRUE(w.Label53->text().isEmpty());
+    EXPECT_EQ(nastaveni(QStringLiteral("pol_m")), QStringLiteral("0"));
+    EXPECT_EQ(nastaveni(QStringLiteral("pol_s_s")), QStringLiteral("78"));
+    EXPECT_EQ(nastaveni(QStringLiteral("pol_d_s")), QStringLiteral("-15"));
+    EXPECT_EQ(nastaveni(QStringLiteral("pol_d_m")), QStringLiteral("0"));
+}
+
+TEST_F(SunMoonWindows, MenuToolbarAndLinesOpenTheWindow) {
+    start();
+    MainWindow &w = mainWindow();
+    w.nastav_slunce_mesic(0, kx::Clock::now());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    int opens = 0;
+    auto closeIt = [&](SunMoonWindow &f) {
+        ++opens;
+        f.Button1->click();
+    };
+    whenModal<SunMoonWindow>(closeIt);
+    w.sluncemesic1->trigger();
+    whenModal<SunMoonWindow>(closeIt);
+    w.ToolButton42->click();
+    whenModal<SunMoonWindow>(closeIt);
+    QTest::mouseClick(w.Label52, Qt::LeftButton);
+    whenModal<SunMoonWindow>(closeIt);
+    QTest::mouseClick(w.Label53, Qt::LeftButton);
+    EXPECT_EQ(opens, 4);
+}
+
+TEST_F(SunMoonWindows, MoonPhaseLineOfTheHeader) {
+    kx::Clock::set(QDate(2026, 12, 15), QTime(9, 0));
+    start();
+    MainWindow &w = mainWindow();
+    w.aktualizuj();
+    w.napisuvodnisvatky();
+    EXPECT_FALSE(w.Label40->isHidden());
+    EXPECT_EQ(w.Label40->text(), QStringLiteral("Fáze Měsíce: Dorůstá (úplněk za 9 dnů)"));
+}
+
+TEST_F(SunMoonWindows, AlmanacMonthWindowAndItsLinks) {
+    kx::Clock::set(QDate(2026, 3, 14), QTime(9, 0));
+    start();
+    home.writeProgramFile(QStringLiteral("klndrm.ini"),
+                          QStringLiteral("[0314]\r\n1=A\r\n2=B\r\n4=D\r\n[0501]\r\n1=Dnes je 1. máj\r\n"));
+    MainWindow &w = mainWindow();
+    AlmanacWindow f(&w);
+    f.nastavokno(1);
+    f.show();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Kalendárium"));
+    EXPECT_EQ(zobrazenymesic, 3);
+    QStringList lines;
+    for (int i = 0; i < f.ListBox1->count(); ++i) lines << f.ListBox1->item(i)->text();
+    EXPECT_EQ(lines, (QStringList{"14. 3.", "   A", "   B"}));
+
+    // Two months on with ">>", then May by its link.
+    f.Button2->click();
+    EXPECT_EQ(zobrazenymesic, 4);
+    QTest::mouseClick(f.Labels[5], Qt::LeftButton);
+    EXPECT_EQ(zobrazenymesic, 5);
+    EXPECT_TRUE(f.Labels[5]->font().bold());
+    EXPECT_FALSE(f.Labels[4]->font().bold());
+    clickRow(f.ListBox1, QStringLiteral("1. 5."));
+    EXPECT_TRUE(opened.isEmpty()); // a day header opens nothing
+    EXPECT_EQ(f.ListBox1->currentRow(), -1);
+    clickRow(f.ListBox1, QStringLiteral("   Dnes je 1. máj"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().toEncoded(), QByteArray("https://www.example.cz/kalendarium.php?o=+++Dnes+je+1.+m%E1j"));
+    // "<<" from January is December; "o" is today's month again.
+    QTest::mouseClick(f.Labels[1], Qt::LeftButton);
+    f.Button1->click();
+    EXPECT_EQ(zobrazenymesic, 12);
+    f.Button3->click();
+    EXPECT_EQ(zobrazenymesic, 3);
+}
+
+TEST_F(SunMoonWindows, MainAlmanacListOpensTheLineWithTheLanguage) {
+    kx::Clock::set(QDate(2026, 5, 1), QTime(9, 0));
+    start();
+    home.writeProgramFile(QStringLiteral("klndrm.ini"), QStringLiteral("[0501]\r\n1=Dnes je 1. máj\r\n"));
+    MainWindow &w = mainWindow();
+    w.aktualizuj();
+    w.napisuvodnisvatky();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    clickRow(w.ListBox1, QStringLiteral("Dnes je 1. máj"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().toEncoded(), QByteArray("https://www.example.cz/kalendarium.php?o=Dnes+je+1.+m%E1j&lng=1"));
+    EXPECT_EQ(w.ListBox1->currentRow(), -1);
+
+    // Without the edition's address the user is told, and nothing opens.
+    zapisnastaveni(kx::webAddressSetting(1), QString());
+    clickRow(w.ListBox1, QStringLiteral("Dnes je 1. máj"));
+    EXPECT_EQ(opened.size(), 1);
+    ASSERT_FALSE(MessageBoxes::log().isEmpty());
+    EXPECT_EQ(MessageBoxes::log().last().text, kx::webAddressMissingText(1));
+}
+
+TEST_F(SunMoonWindows, TheAlmanacOpenersChooseTheirMode) {
+    start();
+    MainWindow &w = mainWindow();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QList<int> modes;
+    auto record = [&](AlmanacWindow &f) {
+        modes << rezimkalendaria;
+        f.Button4->click();
+    };
+    for (QAction *a : {w.kalendarium1, w.pranostiky1, w.stalose1}) {
+        whenModal<AlmanacWindow>(record);
+        a->trigger();
+    }
+    whenModal<AlmanacWindow>(record);
+    w.Label44Click();
+    whenModal<AlmanacWindow>(record);
+    w.Label45Click();
+    whenModal<AlmanacWindow>(record);
+    w.GroupBox2Click();
+    w.Label39Click(); // nothing outside the Polish interface
+    EXPECT_EQ(modes, (QList<int>{1, 2, 3, 2, 2, 1}));
+    cislojazyka = 3;
+    whenModal<AlmanacWindow>(record);
+    w.Label45Click();
+    whenModal<AlmanacWindow>(record);
+    w.Label39Click();
+    EXPECT_EQ(modes.mid(6), (QList<int>{3, 3}));
+}
