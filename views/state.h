@@ -16,6 +16,8 @@ struct ViewsState {
     int otevrenyprehled = 0;
     // Set from the task list's show to its close.
     int otevrenyseznamukolu = 0;
+    // The record the address book opens with (0: from the menu, with the one-off entry).
+    int predvolenyzaznam = 0;
     // Set around a refill of an open list (or calendar) that keeps its current filter.
     bool pouzeobnovit = false;
     // The all-records list's search text while a search result is shown.
@@ -37,6 +39,7 @@ void resetViewsState();
 
 inline int &otevrenyprehled = kx::viewsState().otevrenyprehled;
 inline int &otevrenyseznamukolu = kx::viewsState().otevrenyseznamukolu;
+inline int &predvolenyzaznam = kx::viewsState().predvolenyzaznam;
 inline bool &pouzeobnovit = kx::viewsState().pouzeobnovit;
 inline QString &hledanytext = kx::viewsState().hledanytext;
 inline bool &nacitaniporadi = kx::viewsState().nacitaniporadi;

@@ -97,6 +97,8 @@ public:
     void bindTableCommands();
     void openTaskList();
     void openDetailedTable();
+    // The address book for a record (0: from the menu, with the one-off entry).
+    static void openAddressBook(int record, QWidget *parent);
 
     // ---- main timer (main_window_timer.cpp) ----
     QTimer *Timer1 = nullptr;

@@ -1,10 +1,11 @@
 // The main window's table commands: the task list (from the menu and the panel's
-// task labels) and the detailed table.
+// task labels), the detailed table and the address book.
 #include "app/ui/main_window.h"
 
 #include "records/datafile.h"
 #include "records/state.h"
 #include "views/state.h"
+#include "views/ui/address_book.h"
 #include "views/ui/detailed_table.h"
 #include "views/ui/task_list.h"
 
@@ -14,6 +15,11 @@
 void MainWindow::bindTableCommands() {
     setCommand(Vpisjinchupozornn1, [this] { openTaskList(); });
     setCommand(detvypis1, [this] { openDetailedTable(); });
+    setCommand(adresa1, [this] {
+        openAddressBook(0, this);
+        if (Button1)
+            Button1->setFocus();
+    });
     // A task deleted in the editor opened from the task list rebuilds that list.
     auto previous = posmazaniukolu;
     posmazaniukolu = [previous](const QString &mark) {
@@ -42,4 +48,15 @@ void MainWindow::openDetailedTable() {
     table.exec();
     if (Button1)
         Button1->setFocus();
+}
+
+void MainWindow::openAddressBook(int record, QWidget *parent) {
+    if (!dataini)
+        otevridata(parent);
+    predvolenyzaznam = record;
+    {
+        AddressBook book(parent);
+        book.exec();
+    }
+    predvolenyzaznam = 0;
 }

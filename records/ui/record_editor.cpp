@@ -210,8 +210,7 @@ void RecordEditor::buildControls() {
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
 
-    // The address book window comes later; its button is there but does nothing yet.
-    Image7->setEnabled(false);
+    connect(Image7, &QToolButton::clicked, this, &RecordEditor::Image7Click);
 
     const QIcon mail = QIcon::fromTheme(QStringLiteral("mail-send"));
     const QIcon phone = QIcon::fromTheme(QStringLiteral("call-start"));
@@ -919,3 +918,25 @@ void RecordEditor::Button2Click() {
 }
 
 void RecordEditor::reject() { Button2Click(); }
+
+void RecordEditor::Image7Click() {
+    if (!dataini || upravovanyzaznam <= 0)
+        return;
+    // The fields the address book changed in the file come over; what the user
+    // typed in the others stays.
+    struct Taken {
+        const char *key;
+        QLineEdit *edit;
+    };
+    const Taken taken[] = {{"jm", Edit1}, {"pr", Edit2}, {"ti", Edit9}, {"au", Edit12}, {"am", Edit13}, {"ap", Edit14}};
+    const QString s = kx::recordSection(upravovanyzaznam);
+    QStringList before;
+    for (const Taken &t : taken)
+        before << dataini->readString(s, QString::fromLatin1(t.key));
+    MainWindow::openAddressBook(upravovanyzaznam, this);
+    for (int i = 0; i < int(std::size(taken)); ++i) {
+        const QString now = dataini->readString(s, QString::fromLatin1(taken[i].key));
+        if (now != before[i])
+            taken[i].edit->setText(now);
+    }
+}

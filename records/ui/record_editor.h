@@ -70,6 +70,8 @@ public:
     void Button7Click(); // delete category
     void Button8Click(); // name day from the first name
     void ComboBox22Change();
+    // The address book for the record being edited.
+    void Image7Click();
     void Edit1Exit();
     void Edit2Exit();
 

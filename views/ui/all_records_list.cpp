@@ -243,6 +243,7 @@ AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
     connect(Image2, &QToolButton::clicked, this, &AllRecordsList::Image2Click);
     connect(N61, &QAction::triggered, this, &AllRecordsList::Image2Click);
     connect(Image4, &QToolButton::clicked, this, &AllRecordsList::Image4Click);
+    connect(Image7, &QToolButton::clicked, this, &AllRecordsList::Image7Click);
     connect(photo1, &QAction::triggered, this, &AllRecordsList::Image4Click);
     connect(BitBtn1, &QPushButton::clicked, this, &AllRecordsList::BitBtn1Click);
     connect(N31, &QAction::triggered, this, &AllRecordsList::BitBtn1Click);
@@ -378,8 +379,13 @@ void AllRecordsList::aktualizujmenu() {
     const bool mail = !recordKey(line->record, "em").isEmpty();
     N61->setEnabled(mail);
     Image2->setVisible(mail);
-    // The address book is not part of the program yet.
-    Image7->hide();
+    Image7->show();
+}
+
+void AllRecordsList::Image7Click() {
+    if (const kx::RecordListLine *line = selectedLine())
+        MainWindow::openAddressBook(line->record, this);
+    ListBox1->setFocus();
 }
 
 bool AllRecordsList::eventFilter(QObject *watched, QEvent *event) {

@@ -69,6 +69,7 @@ public:
     void Button2Click(); // delete
     void Image1Click();  // dial
     void Image2Click();  // e-mail
+    void Image7Click();   // address book
     void Image4Click();  // photo
     void BitBtn1Click(); // print
     void BitBtn2Click(); // text export

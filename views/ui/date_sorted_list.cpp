@@ -205,6 +205,7 @@ DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     connect(Image2, &QToolButton::clicked, this, &DateSortedList::Image2Click);
     connect(N71, &QAction::triggered, this, &DateSortedList::Image2Click);
     connect(Image4, &QToolButton::clicked, this, &DateSortedList::Image4Click);
+    connect(Image7, &QToolButton::clicked, this, &DateSortedList::Image7Click);
     connect(foto1, &QAction::triggered, this, &DateSortedList::Image4Click);
     connect(BitBtn1, &QPushButton::clicked, this, &DateSortedList::BitBtn1Click);
     connect(N41, &QAction::triggered, this, &DateSortedList::BitBtn1Click);
@@ -347,8 +348,7 @@ void DateSortedList::aktualizujnabidku() {
     N71->setText(Image2->toolTip());
     N41->setText(BitBtn1->text());
     N51->setText(BitBtn2->text());
-    // The address book is not part of the program yet.
-    Image7->hide();
+    Image7->setVisible(!row->isTask());
     if (row->isTask()) {
         for (QAction *a : {N61, N71, foto1})
             a->setEnabled(false);
@@ -508,6 +508,13 @@ void DateSortedList::Image2Click() {
     const QString em = recordKey(row->number, "em");
     if (!em.isEmpty())
         kx::openUrl(kx::mailUrl(em));
+}
+
+void DateSortedList::Image7Click() {
+    const kx::EventRow *row = selectedRow();
+    if (row && !row->isTask())
+        MainWindow::openAddressBook(row->number, this);
+    ListBox1->setFocus();
 }
 
 void DateSortedList::Image4Click() {

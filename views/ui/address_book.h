@@ -1,0 +1,53 @@
+// The address book (Form49): every record's postal address to correct and tick for printing.
+#pragma once
+// The entries come from views/address_book.h; nothing is written before the
+// close question is answered Yes. Opened modally by MainWindow::openAddressBook
+// with predvolenyzaznam set (0 from the menu: the one-off entry "* nová" first).
+#include "views/address_book.h"
+
+#include <QDialog>
+
+#include <array>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+class AddressBook : public QDialog {
+    Q_OBJECT
+public:
+    explicit AddressBook(QWidget *parent = nullptr);
+    ~AddressBook() override;
+
+    QListWidget *ListBox1;
+    QGroupBox *GroupBox3;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
+    QLineEdit *edtOsloveni, *edtTitulPred, *edtKrestni, *edtPrijmeni, *edtTitulZa, *edtUlice, *edtMesto, *edtPsc,
+        *edtStat;
+    QPushButton *Button1, *JvImgBtn2, *Button2;
+
+    const std::vector<kx::cAdresa> &entries() const { return entries_; }
+    // The ticked entries, in list order.
+    std::vector<kx::cAdresa> ticked() const;
+    bool zmenyadres = false;
+
+    void ListBox1Click();
+    void editExit(); // the nine exit handlers: the edits into the selected entry
+    void Button1Click();
+    void JvImgBtn2Click();
+    // The close question; true when the changes were written.
+    bool FormCloseQuery();
+
+protected:
+    void done(int r) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    std::array<QLineEdit *, kx::cAdresa::FieldCount> edits() const;
+    std::vector<kx::cAdresa> entries_;
+    int current_ = -1; // the entry the edits show
+    bool asked_ = false;
+};
