@@ -2,6 +2,7 @@
 // at the alarm's minute through the ringing window, and the alarm clock window.
 #include "app/ui/main_window_fixture.h"
 
+#include "platform/folders.h"
 #include "platform/messageboxes.h"
 #include "platform/registry.h"
 #include "tools/sound.h"
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -312,6 +314,16 @@ TEST_F(AlarmWindows, TheSoundChoiceRingsAndAMissingSoundIsReported) {
     EXPECT_EQ(nastaveni("Lastwavpath"), home.programFolder());
     ASSERT_EQ(MessageBoxes::log().size(), 1);
     EXPECT_EQ(MessageBoxes::log()[0].text, "Nebyl nalezen soubor \"" + gone + "\".");
+
+    // The program's own sound missing from both places: the same box with its path.
+    MessageBoxes::clearLog();
+    QTemporaryDir noInstall;
+    setInstalledDataFolder(noInstall.path());
+    clock.RadioButton5->setChecked(true);
+    clock.Button2Click();
+    setInstalledDataFolder(QString());
+    ASSERT_EQ(MessageBoxes::log().size(), 1);
+    EXPECT_EQ(MessageBoxes::log()[0].text, "Nebyl nalezen soubor \"" + home.programFolder() + "/cow1.wav\".");
     clock.reject();
 }
 
