@@ -251,6 +251,22 @@ TEST_F(ListsTest, TaskLineDeletesItsTaskAndEveryRefreshRefillsTheOpenList) {
     EXPECT_EQ(d.readString(QStringLiteral("j1"), QStringLiteral("tx")), QStringLiteral("Koupit\\ndárky\\n"));
 }
 
+TEST_F(ListsTest, DateListClosesWhenItsLastRecordIsDeletedEvenWithTasksLeft) {
+    writeData("[pocet]\npocet=1\n[1]\njm=Jana\npr=Nováková\ndn=19\nmn=12\n"
+              "[jine]\njine=1\n[j1]\ndd=16\nmm=12\nyy=2026\ntx=Zubař\npe=0\n");
+    open();
+    answerYes();
+    bool closed = false;
+    withDateList([&](DateSortedList &w) {
+        w.selectRow(lineOf(w.lines(), QStringLiteral("Jana")));
+        w.Button2Click();
+        closed = !w.isVisible();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(otevrenyprehled, 0);
+    EXPECT_TRUE(storedNames().isEmpty());
+}
+
 TEST_F(ListsTest, CategoryTicksOfTheDateListGoToCheckAndFilterTheRecordList) {
     writeData(R"([pocet]
 pocet=3
