@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -183,6 +184,10 @@ void SunMoonWindow::FormCreate() {
     RadioButton7->setText(uitexty[764]);
     RadioButton8->setText(uitexty[765]);
     Button1->setText(uitexty[282]);
+    // Month and day names in the language of the texts.
+    MonthCalendar1->setLocale(QLocale(cislojazyka == 3   ? QLocale::Polish
+                                      : cislojazyka == 2 ? QLocale::Slovak
+                                                         : QLocale::Czech));
     MonthCalendar1->blockSignals(true);
     MonthCalendar1->setSelectedDate(kx::Clock::today());
     MonthCalendar1->blockSignals(false);
