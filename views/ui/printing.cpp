@@ -9,8 +9,14 @@
 
 namespace kx {
 
-std::function<bool(QPrinter &)> printDialogStandIn;
-std::function<void(QPrinter &)> previewStandIn;
+std::function<bool(QPrinter &)> &printDialogStandIn() {
+    static std::function<bool(QPrinter &)> standIn;
+    return standIn;
+}
+std::function<void(QPrinter &)> &previewStandIn() {
+    static std::function<void(QPrinter &)> standIn;
+    return standIn;
+}
 
 namespace {
 // The program's error text for a printer that refused to start a page.
@@ -22,8 +28,8 @@ bool printFlowReport(QWidget *parent, const FlowReport &report, const QString &j
     setReportPageLayout(printer);
     printer.setCopyCount(1);
     bool accepted;
-    if (printDialogStandIn) {
-        accepted = printDialogStandIn(printer);
+    if (printDialogStandIn()) {
+        accepted = printDialogStandIn()(printer);
     } else {
         QPrintDialog dialog(&printer, parent);
         accepted = dialog.exec() == QDialog::Accepted;
@@ -47,8 +53,8 @@ bool previewPlannerMonth(QWidget *parent, const QStringList &lines, const QStrin
         if (paintPlannerMonth(lines, *p) == 0)
             painted = false;
     };
-    if (previewStandIn) {
-        previewStandIn(printer); // where the test wants the pages
+    if (previewStandIn()) {
+        previewStandIn()(printer); // where the test wants the pages
         paint(&printer);
     } else {
         QPrintPreviewDialog preview(&printer, parent);

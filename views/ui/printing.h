@@ -22,7 +22,7 @@ bool previewPlannerMonth(QWidget *parent, const QStringList &lines, const QStrin
 
 // Tests: stands in for the print dialog (true = print on the printer given) and
 // for the preview window (it may point the printer at a file before the pages are painted).
-extern std::function<bool(QPrinter &)> printDialogStandIn;
-extern std::function<void(QPrinter &)> previewStandIn;
+std::function<bool(QPrinter &)> &printDialogStandIn();
+std::function<void(QPrinter &)> &previewStandIn();
 
 } // namespace kx

@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override {
         obnovaposuloze = nullptr;
-        printDialogStandIn = nullptr;
+        printDialogStandIn() = nullptr;
     }
     void useData(const char *utf8) {
         home.writeProgramFile("data.ini", QString::fromUtf8(utf8));
@@ -204,7 +204,7 @@ TEST_F(MonthCalendarTest, PrintAndTextExport) {
     EXPECT_EQ(r.footer, QString::fromUtf8("Vytištěno 24.12.2026 (10:05:00)"));
     EXPECT_EQ(r.lines.first(), QString::fromUtf8("Státní svátek: Štědrý den"));
     int dialogs = 0;
-    printDialogStandIn = [&](QPrinter &) {
+    printDialogStandIn() = [&](QPrinter &) {
         ++dialogs;
         return false; // cancelled: nothing printed
     };

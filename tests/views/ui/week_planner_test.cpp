@@ -44,7 +44,7 @@ protected:
         zjistisvatky();
         Clock::set(QDate(2026, 12, 15));
     }
-    void TearDown() override { previewStandIn = nullptr; }
+    void TearDown() override { previewStandIn() = nullptr; }
     void useData(const char *utf8) {
         home.writeProgramFile("data.ini", QString::fromUtf8(utf8));
         otevridata();
@@ -188,7 +188,7 @@ TEST_F(PlannerTest, PreviewWritesTheDataPacketAndPaintsTheMonth) {
     p.FormShow();
     p.KalendarSelChange(QDate(2026, 5, 20), false);
     const QString pdf = home.programFolder() + "/preview.pdf";
-    previewStandIn = [&](QPrinter &printer) {
+    previewStandIn() = [&](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
     };
