@@ -55,9 +55,8 @@ TaskListLine taskListLine(const IniDocument &doc, int n, const QDate &today) {
     text += zobrazpocetdnu(pocetdnu(day, month, shown, today), time);
     text += QStringLiteral(": ") + odlomitkuj(doc.readString(s, taskkey::text));
     line.text = text;
-    line.date = QDate(shown, std::clamp(month, 1, 12), 1);
     // The order key keeps impossible days in their place (31.2 after 28.2).
-    line.date = line.date.addDays(std::clamp(day, 1, 31) - 1);
+    line.sortKey = (long long)shown * 10000 + month * 100 + day;
     return line;
 }
 
@@ -65,33 +64,14 @@ std::vector<TaskListLine> buildTaskList(const IniDocument &doc, const QDate &tod
     const int count = taskCount(doc);
     std::vector<TaskListLine> lines;
     lines.reserve(size_t(std::max(count, 0)));
-    struct Keyed {
-        long long date;
-        int time;
-    };
-    std::vector<Keyed> keys;
-    keys.reserve(lines.capacity());
-    for (int n = 1; n <= count; ++n) {
+    for (int n = 1; n <= count; ++n)
         lines.push_back(taskListLine(doc, n, today));
-        const QString s = taskSection(n);
-        const int day = doc.readInteger(s, taskkey::day, 0);
-        const int month = doc.readInteger(s, taskkey::month, 0);
-        const int year = taskListYear(day, month, doc.readInteger(s, taskkey::year, kNoYear), today);
-        keys.push_back({(long long)year * 10000 + month * 100 + day, lines.back().timeKey});
-    }
-    std::vector<size_t> order(lines.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (keys[a].date != keys[b].date)
-            return keys[a].date < keys[b].date;
-        return keys[a].time < keys[b].time;
+    std::stable_sort(lines.begin(), lines.end(), [](const TaskListLine &a, const TaskListLine &b) {
+        if (a.sortKey != b.sortKey)
+            return a.sortKey < b.sortKey;
+        return a.timeKey < b.timeKey;
     });
-    std::vector<TaskListLine> sorted;
-    sorted.reserve(lines.size());
-    for (size_t i : order)
-        sorted.push_back(std::move(lines[i]));
-    return sorted;
+    return lines;
 }
 
 QString taskListCaption(int count) {

@@ -18,7 +18,7 @@ class IniDocument;
 struct TaskListLine {
     QString text;
     int task = 0;     // the task's number (section "j" + task)
-    QDate date;       // the date the line is ordered by (year 999 made this or next year)
+    long long sortKey = 0; // year * 10000 + month * 100 + day, year 999 made this or next year
     int timeKey = -1; // hour * 60 + minute, -1 without a time
 };
 
