@@ -14,6 +14,10 @@
 #include <QFontDatabase>
 
 int main(int argc, char **argv) {
+    // The window draws a few small regions a second: shared-memory images would
+    // only add a completion event, and a wakeup, to every one of them.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kalvorix"));
     kx::installMessageBoxPresenter();

@@ -52,6 +52,14 @@ FileError readError(const QString &path) {
 } // namespace
 
 DataFileState checkDataFile(const QString &path) {
+    // The data file itself is read into the program's document, so that the
+    // opening that follows finds it read already.
+    if (path == dataFilePath() && (!dataini || !dataini->isModified())) {
+        if (!dataini)
+            dataini = new IniDocument();
+        dataini->load(path);
+        return stateOf(*dataini, path);
+    }
     IniDocument doc;
     doc.load(path);
     return stateOf(doc, path);
