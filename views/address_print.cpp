@@ -1,0 +1,153 @@
+#include "views/address_print.h"
+
+#include "platform/cp1250.h"
+#include "platform/ini.h"
+
+#include <algorithm>
+
+namespace kx {
+
+namespace {
+bool flag(const IniDocument &doc, const char *key) {
+    return doc.readString(kAddressPrintSection, QString::fromLatin1(key)) == QLatin1String("1");
+}
+int number(const IniDocument &doc, const char *key, int def) {
+    return doc.readInteger(kAddressPrintSection, QString::fromLatin1(key), def);
+}
+void putFlag(IniDocument &doc, const char *key, bool on) {
+    if (on)
+        doc.writeString(kAddressPrintSection, QString::fromLatin1(key), QStringLiteral("1"));
+    else
+        doc.deleteKey(kAddressPrintSection, QString::fromLatin1(key));
+}
+QString escaped(const QString &v) {
+    QString out;
+    out.reserve(v.size());
+    for (const QChar c : v) {
+        switch (c.unicode()) {
+        case '&': out += QStringLiteral("&amp;"); break;
+        case '<': out += QStringLiteral("&lt;"); break;
+        case '>': out += QStringLiteral("&gt;"); break;
+        case '"': out += QStringLiteral("&quot;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+} // namespace
+
+AddressPrintSettings readAddressPrintSettings(const IniDocument &doc) {
+    AddressPrintSettings s;
+    s.pscnanovy = flag(doc, "pscnanovy");
+    s.volneradky = flag(doc, "volneradky");
+    s.zobosl = flag(doc, "zobosl");
+    s.zoboti = flag(doc, "zoboti");
+    s.zoboti2 = flag(doc, "zoboti2");
+    s.splitList = !flag(doc, "sloupcrad");
+    const QString style = doc.readString(kAddressPrintSection, QStringLiteral("mainch"));
+    s.style = style == QLatin1String("1")   ? AddressStyle::Labels
+              : style == QLatin1String("2") ? AddressStyle::Envelopes
+                                            : AddressStyle::List;
+    s.colnum = std::clamp(number(doc, "colnum", 1), 1, 10);
+    s.pevsir = flag(doc, "pevsir");
+    s.pevsirnum = std::clamp(number(doc, "pevsirnum", 45), 10, 99);
+    s.obtyp = number(doc, "obtyp", 0);
+    if (s.obtyp < 0 || s.obtyp > 2)
+        s.obtyp = 0;
+    s.usrspin1 = std::clamp(number(doc, "usrspin1", 50), 1, 999);
+    s.usrspin2 = std::clamp(number(doc, "usrspin2", 50), 1, 999);
+    s.zobr = flag(doc, "zobr");
+    return s;
+}
+
+void writeAddressPrintSettings(IniDocument &doc, const AddressPrintSettings &s) {
+    putFlag(doc, "pscnanovy", s.pscnanovy);
+    putFlag(doc, "volneradky", s.volneradky);
+    putFlag(doc, "zobosl", s.zobosl);
+    putFlag(doc, "zoboti", s.zoboti);
+    putFlag(doc, "zoboti2", s.zoboti2);
+    putFlag(doc, "sloupcrad", !s.splitList);
+    if (s.style == AddressStyle::List)
+        doc.deleteKey(kAddressPrintSection, QStringLiteral("mainch"));
+    else
+        doc.writeInteger(kAddressPrintSection, QStringLiteral("mainch"), int(s.style));
+    doc.writeInteger(kAddressPrintSection, QStringLiteral("colnum"), s.colnum);
+    putFlag(doc, "pevsir", s.pevsir);
+    doc.writeInteger(kAddressPrintSection, QStringLiteral("pevsirnum"), s.pevsirnum);
+    doc.writeInteger(kAddressPrintSection, QStringLiteral("obtyp"), s.obtyp);
+    doc.writeInteger(kAddressPrintSection, QStringLiteral("usrspin1"), s.usrspin1);
+    doc.writeInteger(kAddressPrintSection, QStringLiteral("usrspin2"), s.usrspin2);
+    doc.writeString(kAddressPrintSection, QStringLiteral("zobr"), s.zobr ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QByteArray addressDataPacket(const std::vector<cAdresa> &ticked, const AddressPrintSettings &s) {
+    QStringList lines;
+    lines << QStringLiteral("<?xml version=\"1.0\" standalone=\"yes\"?>")
+          << QStringLiteral("<DATAPACKET Version=\"2.0\">") << QStringLiteral("<METADATA>")
+          << QStringLiteral("<FIELDS>");
+    for (const char *f : {"Osloveni", "Jmeno", "Prijmeni", "Ulice", "Mesto", "Psc", "Stat", "Titulpred", "Titulza"})
+        lines << QStringLiteral("<FIELD attrname=\"%1\" fieldtype=\"string\" WIDTH=\"70\"/>").arg(QLatin1String(f));
+    lines << QStringLiteral("</FIELDS>") << QStringLiteral("</METADATA>") << QStringLiteral("<ROWDATA>");
+    for (const cAdresa &a : ticked) {
+        if (a.cislo() == 0 && !a.zmeneno())
+            continue;
+        QString row = QStringLiteral("<ROW");
+        auto attr = [&](const char *name, const QString &value) {
+            row += QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + escaped(value) + QLatin1Char('"');
+        };
+        attr("Jmeno", a.jmeno());
+        attr("Prijmeni", a.prijmeni());
+        attr("Ulice", a.ulice());
+        attr("Mesto", a.mesto());
+        attr("Psc", a.psc());
+        attr("Stat", a.stat());
+        if (s.zobosl)
+            attr("Osloveni", a.osloveni());
+        if (s.zoboti)
+            attr("Titulpred", a.titulpred());
+        if (s.zoboti2)
+            attr("Titulza", a.titulza());
+        lines << row + QStringLiteral("/>");
+    }
+    lines << QStringLiteral("</ROWDATA></DATAPACKET>");
+    QByteArray out;
+    for (const QString &l : lines)
+        out += cp1250::encode(l) + "\r\n";
+    return out;
+}
+
+QString addressNameLine(const cAdresa &a, const AddressPrintSettings &s) {
+    QString line;
+    if (s.zoboti && !a.titulpred().isEmpty())
+        line += a.titulpred() + QLatin1Char(' ');
+    line += a.jmeno() + QLatin1Char(' ') + a.prijmeni();
+    if (s.zoboti2 && !a.titulza().isEmpty())
+        line += QStringLiteral(", ") + a.titulza();
+    return line;
+}
+
+QStringList labelLines(const cAdresa &a, const AddressPrintSettings &s) {
+    QStringList lines;
+    if (s.zobosl)
+        lines << a.osloveni();
+    lines << addressNameLine(a, s) << a.ulice();
+    if (s.pscnanovy) {
+        lines << a.mesto() << a.psc();
+    } else {
+        // Postcode, ", " and the city with one blank.
+        QString town = a.psc();
+        if (!a.psc().isEmpty() && !a.mesto().isEmpty())
+            town += QStringLiteral(", ");
+        lines << town + a.mesto();
+    }
+    lines << a.stat();
+    if (s.volneradky) {
+        QStringList spaced;
+        for (const QString &l : lines)
+            spaced << l << QString();
+        return spaced;
+    }
+    return lines;
+}
+
+} // namespace kx
