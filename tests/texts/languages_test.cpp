@@ -228,6 +228,17 @@ TEST_F(Languages, LanguageFileChangesOnlyTheSlotsOfItsKeys1To833InSection1) {
     EXPECT_TRUE(uitexty[833].isEmpty());
 }
 
+TEST_F(Languages, LaterSlotsTakeTheirKeysAndTheEmptySlotsBeforeThemStayEmpty) {
+    home.writeProgramFile(QStringLiteral("lng2.ini"), QStringLiteral("[1]\r\n834=gap\r\n835=gap too\r\n840=at\r\n"));
+    setLang(QStringLiteral("4"));
+    zjistijazyk();
+    EXPECT_EQ(uitexty[kTaskTimeWord], QStringLiteral("at"));
+    EXPECT_EQ(uitexty[kBirthLabel], QStringLiteral("nar.")); // no key: the Czech text
+    for (int i = kFilledUiTexts; i < kUiTextSlots; ++i)
+        if (!hasBuiltInText(i))
+            EXPECT_TRUE(uitexty[i].isEmpty()) << "slot " << i;
+}
+
 TEST_F(Languages, LanguageFileValuesAreTrimmedLikeProfileStrings) {
     const Table base = czech();
     home.writeProgramFile(QStringLiteral("lng3.ini"), QString::fromUtf8(u8"[1]\r\n"

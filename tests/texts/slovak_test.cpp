@@ -108,6 +108,10 @@ TEST_F(Slovak, NoListedSlotIsLeftCzechBeyondTheSharedWords) {
     EXPECT_TRUE(leftCzech.empty()) << "first slot left Czech: " << (leftCzech.empty() ? -1 : leftCzech.front())
                                    << " of " << leftCzech.size();
     EXPECT_TRUE(nowSlovak.empty()) << "allowed but differs: " << (nowSlovak.empty() ? -1 : nowSlovak.front());
+    // Texts that once kept Czech words are Slovak now and may not return to the list.
+    for (int slot : {9, 166, 423, 450, 488, 783, 787, 788, 789, 812, 815, 816, 817, 818, 819, 820, 821, 822, 823, 824,
+                     825, 826, 827})
+        EXPECT_EQ(shared.count(slot), 0u) << "slot " << slot;
 }
 
 TEST_F(Slovak, EverySlovakTextKeepsTheFormOfItsCzechText) {
