@@ -5,8 +5,7 @@
 inline constexpr int kUiTextSlots = 850;
 // Slots 0 to 832 are filled at every load; of 833 to 849 only the later slots below.
 inline constexpr int kFilledUiTexts = 833;
-// Later slots, taken from the top of the table down: pieces that a language joins
-// in a form of its own where the first 833 texts share one.
+// Pieces that a language joins in a form of its own where the first 833 texts share one.
 inline constexpr int kTaskTimeWord = 839;       // "v" before a task's time: "(DNES v 10:30)"
 inline constexpr int kBirthLabel = 838;         // "nar." before a birth date in a record's dates
 inline constexpr int kWeddingLabel = 837;       // "svatba" before a wedding date in a record's dates
