@@ -1,0 +1,224 @@
+// The start-up on data files that are cut, mistyped, unreadable or write-protected,
+// and two starts of the program on one user's files.
+#include "app/ui/main_window.h"
+
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "platform/messageboxes.h"
+#include "platform/registry.h"
+#include "records/datafile.h"
+#include "texts/settings.h"
+#include "texts/uitexty.h"
+
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate kToday(2026, 12, 15);
+
+QByteArray readFile(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QStringList errorsShown() {
+    QStringList out;
+    for (const auto &s : kx::MessageBoxes::log())
+        if (s.kind == kx::MessageBoxes::Kind::Error)
+            out << s.text;
+    return out;
+}
+
+} // namespace
+
+class DataSafety : public kx::test::Fixture {
+protected:
+    void SetUp() override { kx::Clock::set(kToday, QTime(8, 30)); }
+    void TearDown() override {
+        if (window)
+            window->ukoncitprogram();
+        window.reset();
+        Form1 = nullptr;
+        delete dataini;
+        dataini = nullptr;
+    }
+    // The start-up as the main block runs it, up to the shown main window.
+    MainWindow &start() {
+        window = std::make_unique<MainWindow>();
+        Form1 = window.get();
+        window->FormCreate();
+        window->show();
+        window->FormShow();
+        return *window;
+    }
+    QString dataPath() const { return kx::programFile(QStringLiteral("data.ini")); }
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(DataSafety, ACutDataFileIsToldOnceAndKeepsTheBackupsAndItself) {
+    QByteArray data = "[pocet]\r\npocet=5000\r\n\r\n";
+    for (int n = 1; n <= 3008; ++n)
+        data += "[" + QByteArray::number(n) + "]\r\njm=Jana" + QByteArray::number(n) + "\r\npr=Nová\r\n\r\n";
+    writeFile(dataPath(), data);
+    const QByteArray lastWhole = "[pocet]\r\npocet=1\r\n\r\n[1]\r\njm=Jana\r\n\r\n";
+    writeFile(kx::programFile(QStringLiteral("backup/backupnew1.ini")), lastWhole);
+    zapisnastaveni(QStringLiteral("backup"), QStringLiteral("39"));
+
+    MainWindow &w = start();
+    w.aktualizuj();
+    EXPECT_EQ(errorsShown(), QStringList{uitexty[kTextDataCut].arg(dataPath())});
+    EXPECT_EQ(readFile(kx::programFile(QStringLiteral("backup/backupnew1.ini"))), lastWhole);
+    EXPECT_EQ(nastaveni(QStringLiteral("backup")), QStringLiteral("39"));
+    EXPECT_EQ(w.Label7->text(), QStringLiteral("3008"));
+    w.ukoncitprogram();
+    EXPECT_EQ(readFile(dataPath()), data);
+
+    // The user's own save keeps the records there are and makes the file whole again.
+    ASSERT_TRUE(ulozdata(nullptr, kx::SaveKind::User));
+    kx::IniDocument saved;
+    saved.parse(readFile(dataPath()));
+    EXPECT_EQ(saved.readString(QStringLiteral("pocet"), QStringLiteral("pocet")), QStringLiteral("3008"));
+    EXPECT_EQ(saved.readString(QStringLiteral("3008"), QStringLiteral("jm")), QStringLiteral("Jana3008"));
+    EXPECT_EQ(kx::checkDataFile(dataPath()), kx::DataFileState::Whole);
+}
+
+TEST_F(DataSafety, AFileCutInItsLastLineIsNotBackedUpEither) {
+    const QByteArray cut = "[pocet]\r\npocet=1\r\n\r\n[1]\r\njm=Jana\r\npr=Nov";
+    writeFile(dataPath(), cut);
+    zapisnastaveni(QStringLiteral("backup"), QStringLiteral("39"));
+    start();
+    EXPECT_EQ(errorsShown().size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(kx::programFile(QStringLiteral("backup/backupnew1.ini"))));
+    window->ukoncitprogram();
+    EXPECT_EQ(readFile(dataPath()), cut);
+}
+
+TEST_F(DataSafety, AMistypedHugeCountStartsAtOnceAndCountsThePeopleThere) {
+    writeFile(dataPath(), "[pocet]\r\npocet=2147483647\r\n\r\n[1]\r\njm=Jana\r\npr=Nová\r\ndn=20\r\nmn=12\r\nrn=1980\r\n"
+                          "nn=1\r\nun=7\r\n\r\n");
+    QElapsedTimer t;
+    t.start();
+    MainWindow &w = start();
+    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Label7->text(), QStringLiteral("1"));
+}
+
+TEST_F(DataSafety, APolishUserWithABinaryDataFileIsToldOnceInPolish) {
+    zapisnastaveni(QStringLiteral("Lang"), QStringLiteral("5"));
+    QByteArray garbage(2048, '\0');
+    for (int i = 0; i < garbage.size(); ++i)
+        garbage[i] = char((i * 7919) & 0xff);
+    writeFile(dataPath(), garbage);
+    MainWindow &w = start();
+    w.aktualizuj();
+    w.aktualizuj();
+    ASSERT_EQ(cislojazyka, 3);
+    const QStringList errors = errorsShown();
+    ASSERT_EQ(errors.size(), 1) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(errors.first().startsWith(QString::fromUtf8(u8"Nie można odczytać pliku z danymi"))) << errors.first().toStdString();
+    EXPECT_TRUE(errors.first().contains(QString::fromUtf8(u8"zawartość pliku jest uszkodzona")));
+    w.ukoncitprogram();
+    EXPECT_EQ(readFile(dataPath()), garbage);
+}
+
+TEST_F(DataSafety, ASettingsFilePutAsideIsToldOnceWithItsNewName) {
+    QByteArray garbage("[Software\\Vrok]\r\nLang=");
+    garbage.append("\0\x01\x02", 3);
+    writeFile(kx::RegistryStore::instance().filePath(), garbage);
+    kx::RegistryStore::instance().reload();
+    const QString kept = kx::RegistryStore::instance().damagedCopy();
+    ASSERT_FALSE(kept.isEmpty());
+    start().aktualizuj();
+    EXPECT_EQ(errorsShown(), QStringList{uitexty[kTextSettingsPutAside].arg(kept)});
+    EXPECT_EQ(readFile(kept), garbage);
+}
+
+// The built program itself, twice on one user's files.
+class TwoCopies : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QProcessEnvironment env() const {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        e.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        e.insert(QStringLiteral("KALVORIX_TODAY"), QStringLiteral("15.12.2026"));
+        return e;
+    }
+    QByteArray file(const char *name) const { return readFile(dir.filePath(QString::fromLatin1(name))); }
+};
+
+TEST_F(TwoCopies, TheSecondStartEndsAtOnceAndTouchesNoFile) {
+    writeFile(dir.filePath(QStringLiteral("data/kalvorix/data.ini")),
+              "[pocet]\r\npocet=1\r\n\r\n[1]\r\njm=Jana\r\npr=Nová\r\n\r\n");
+    QProcess first;
+    first.setProcessEnvironment(env());
+    first.start(QStringLiteral(KX_PROGRAM_FILE), {});
+    ASSERT_TRUE(first.waitForStarted());
+    // The photos folder is the last step of the start-up.
+    const QString photos = dir.filePath(QStringLiteral("data/kalvorix/photos"));
+    for (int i = 0; i < 200 && !QFileInfo(photos).isDir(); ++i)
+        first.waitForFinished(50);
+    ASSERT_EQ(first.state(), QProcess::Running);
+    first.waitForFinished(300); // the first display settles
+
+    for (const QStringList &args : {QStringList{}, QStringList{"s", "s"}, QStringList{"u"}}) {
+        const QByteArray data = file("data/kalvorix/data.ini");
+        const QByteArray settings = file("config/kalvorix/registry.ini");
+        QProcess second;
+        second.setProcessEnvironment(env());
+        QElapsedTimer t;
+        t.start();
+        second.start(QStringLiteral(KX_PROGRAM_FILE), args);
+        ASSERT_TRUE(second.waitForFinished(5000)) << args.join(' ').toStdString();
+        EXPECT_LT(t.elapsed(), 1000) << args.join(' ').toStdString();
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0);
+        EXPECT_EQ(file("data/kalvorix/data.ini"), data);
+        EXPECT_EQ(file("config/kalvorix/registry.ini"), settings);
+    }
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished();
+
+    // The killed copy's socket does not keep the next start from running.
+    QProcess again;
+    again.setProcessEnvironment(env());
+    again.start(QStringLiteral(KX_PROGRAM_FILE), {});
+    ASSERT_TRUE(again.waitForStarted());
+    EXPECT_FALSE(again.waitForFinished(1500));
+    EXPECT_EQ(again.state(), QProcess::Running);
+    again.kill();
+    again.waitForFinished();
+}
+
+TEST(RunningCopy, ANormalSecondStartBringsTheMainWindowForward) {
+    kx::test::TempHome home;
+    MainWindow w;
+    w.showMinimized();
+    w.ukazNaZadost(QStringLiteral("none"));
+    EXPECT_TRUE(w.isMinimized());
+    w.ukazNaZadost(QStringLiteral("show"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.isMinimized());
+}

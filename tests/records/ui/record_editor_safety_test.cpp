@@ -1,0 +1,87 @@
+// The record editor's save on a data file it cannot write: the failure is told and
+// the typed record stays in the open window.
+#include "records/ui/record_editor.h"
+
+#include "platform/folders.h"
+#include "records/handover.h"
+#include "records/records.h"
+
+#include "records/recordedit_fixture.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QStringList errorsShown() {
+    QStringList out;
+    for (const auto &s : kx::MessageBoxes::log())
+        if (s.kind == kx::MessageBoxes::Kind::Error)
+            out << s.text;
+    return out;
+}
+
+} // namespace
+
+class RecordEditorSafety : public kx::test::EditorFixture {
+protected:
+    void TearDown() override { editace = 0; }
+    QString dataPath() const { return kx::programFile(QStringLiteral("data.ini")); }
+    QByteArray dataFile() const { return home.readProgramFile(QStringLiteral("data.ini")); }
+    // Saves a new record Jan and returns the window, still open or not.
+    std::unique_ptr<RecordEditor> saveNewRecord() {
+        editace = 0;
+        auto f = std::make_unique<RecordEditor>();
+        f->show();
+        f->Edit1->setText(QStringLiteral("Jan"));
+        f->Button1->click();
+        return f;
+    }
+};
+
+TEST_F(RecordEditorSafety, AnUnreadableDataFileRefusesTheSaveAndTheWindowStaysOpen) {
+    QByteArray garbage(1024, '\0');
+    for (int i = 0; i < garbage.size(); ++i)
+        garbage[i] = char((i * 131) & 0xff);
+    {
+        QFile f(dataPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(garbage);
+    }
+    otevridata();
+    kx::MessageBoxes::clearLog();
+    auto f = saveNewRecord();
+    const QString refused = uitexty[kTextDataNotSaved].arg(dataPath(), uitexty[kTextReasonKeptUnread]);
+    EXPECT_EQ(errorsShown(), QStringList{refused});
+    for (const auto &s : kx::MessageBoxes::log())
+        EXPECT_NE(s.text, uitexty[423]);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Edit1->text(), QStringLiteral("Jan"));
+    EXPECT_EQ(dataFile(), garbage);
+    // Every further try says so again, and the document holds no half-saved record.
+    f->Button1->click();
+    EXPECT_EQ(errorsShown(), (QStringList{refused, refused}));
+    EXPECT_FALSE(dataini->sectionExists(QStringLiteral("1")));
+}
+
+TEST_F(RecordEditorSafety, AWriteProtectedDataFileIsUnchangedAfterAStartAndASaveWithOneMessage) {
+    useData("[pocet]\npocet=1\n[1]\njm=Eva\npr=Malá\n");
+    const QByteArray before = dataFile();
+    ::chmod(QFile::encodeName(dataPath()).constData(), 0444);
+    otevridata();
+    kx::MessageBoxes::clearLog();
+    ulozdata(nullptr, kx::SaveKind::Background); // what a refresh does: nothing changed, nothing written
+    auto f = saveNewRecord();
+    EXPECT_EQ(errorsShown(),
+              QStringList{uitexty[kTextDataNotSaved].arg(dataPath(), uitexty[kTextReasonNoPermission])});
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(dataFile(), before);
+    EXPECT_EQ(kx::recordCount(*dataini), 1);
+}
