@@ -304,11 +304,11 @@ int taskProblemText(TaskProblem problem) {
 
 } // namespace kx
 
-void aktualizujukoly(int n, kx::SaveKind kind) {
+bool aktualizujukoly(int n, kx::SaveKind kind) {
     if (!dataini)
         otevridata();
     kx::rollOverTasks(*dataini, n, kx::Clock::now());
-    ulozdata(nullptr, kind);
+    return ulozdata(nullptr, kind);
 }
 
 void vymazukol(int n) {

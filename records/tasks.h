@@ -121,7 +121,8 @@ Task taskFromForm(const TaskForm &form);
 
 } // namespace kx
 
-// The roll-over on dataini at the clock's present moment, then the file is saved once.
-void aktualizujukoly(int n, kx::SaveKind kind = kx::SaveKind::User);
+// The roll-over on dataini at the clock's present moment, then the file is saved
+// once; false when the save failed.
+bool aktualizujukoly(int n, kx::SaveKind kind = kx::SaveKind::User);
 // Deletes task n of dataini and saves the file.
 void vymazukol(int n);

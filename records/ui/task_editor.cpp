@@ -462,14 +462,16 @@ void TaskEditor::Button1Click() {
     // A task that vanished while the editor was open (deleted in another window) is saved as a new one.
     const bool edit = editace == 1 && cisloukolu >= 1 && cisloukolu <= count;
     const int number = edit ? cisloukolu : count + 1;
+    // A save that fails leaves the document as it was and the editor open with the task.
+    const kx::IniDocument before = *dataini;
     kx::writeTask(*dataini, number, kx::taskFromForm(f));
     if (!edit)
         dataini->writeString(kx::kTaskCountSection, kx::kTaskCountSection, QString::number(number));
     // The occurrences first, so the refreshed main window shows the next one at once.
-    if (f.repeats)
-        aktualizujukoly(number);
-    else
-        ulozdata(this);
+    if (!(f.repeats ? aktualizujukoly(number) : ulozdata(this))) {
+        *dataini = before;
+        return;
+    }
     refreshMainWindow();
     savedHere_ = true;
     ukolzmenen = 1;

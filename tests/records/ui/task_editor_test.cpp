@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <sys/stat.h>
 #include <QSpinBox>
 
 using namespace kx;
@@ -397,4 +399,24 @@ TEST_F(TaskEditorTests, WhileOpenTheEditorIsMarkedOpen) {
     EXPECT_EQ(f.Memo1->toPlainText(), "A\n");
     f.reject();
     EXPECT_EQ(otevrenyukol, 0);
+}
+
+TEST_F(TaskEditorTests, ASaveThatFailsIsToldAndTheEditorKeepsTheTask) {
+    useData("[jine]\r\njine=0\r\n\r\n");
+    const QByteArray before = home.readProgramFile("data.ini");
+    ::chmod(QFile::encodeName(dataFilePath()).constData(), 0444);
+    otevridata();
+    for (const bool repeats : {false, true}) {
+        MessageBoxes::clearLog();
+        auto f = openNew();
+        fill(*f, "Zaplatit", QDate(2026, 3, 5));
+        f->CheckBox1->setChecked(repeats);
+        f->Button1Click();
+        EXPECT_TRUE(shown(uitexty[kTextDataNotSaved].arg(dataFilePath(), uitexty[kTextReasonNoPermission]))) << repeats;
+        EXPECT_FALSE(shown(uitexty[344])) << repeats; // no "saved, another one?"
+        EXPECT_EQ(f->Memo1->toPlainText(), "Zaplatit");
+        EXPECT_EQ(ukolzmenen, 0);
+        EXPECT_EQ(taskCount(*dataini), 0); // nothing half saved stays in memory
+    }
+    EXPECT_EQ(home.readProgramFile("data.ini"), before);
 }
