@@ -129,8 +129,8 @@ MergeResult mergeImport(IniDocument &data, const IniDocument &file, const std::v
                 break;
             int target = keptTasks.value(taskIdentity(file, source), 0);
             if (!target) {
-                // Appended after the stored count, whatever sections a damaged count hides.
-                target = data.readInteger(kTaskCountSection, kTaskCountSection, 0) + 1;
+                // Appended after the last task there is: a mistyped huge count must not overflow.
+                target = taskCount(data) + 1;
                 data.writeInteger(kTaskCountSection, kTaskCountSection, target);
             }
             // The task comes whole: a time or a repetition the import lacks must not stay behind.
@@ -156,7 +156,7 @@ MergeResult mergeImport(IniDocument &data, const IniDocument &file, const std::v
                 if (data.readString(kGreetingSection, greetingNameKey(g)) == name)
                     target = g;
             if (!target) {
-                target = data.readInteger(kGreetingSection, kCountSection, 0) + 1;
+                target = exchangeGreetingCount(data) + 1;
                 data.writeInteger(kGreetingSection, kCountSection, target);
             }
             data.writeString(kGreetingSection, greetingNameKey(target), name);
@@ -170,7 +170,7 @@ MergeResult mergeImport(IniDocument &data, const IniDocument &file, const std::v
                 break;
             int target = kept.value(recordIdentity(file, source), 0);
             if (!target) {
-                target = data.readInteger(kCountSection, kCountSection, 0) + 1;
+                target = recordCount(data) + 1;
                 // A leftover section beyond the count gives none of its keys to the new record.
                 if (data.sectionExists(recordSection(target)))
                     for (const QString &key : data.readSection(recordSection(target)))

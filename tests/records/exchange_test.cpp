@@ -118,6 +118,16 @@ TEST(Merge, ANamedGreetingIsReplacedAndCountsOfTheFileAreBoundedByItsSections) {
     EXPECT_EQ(data.readString("blahoprani", "pocet"), QStringLiteral("2"));
 }
 
+TEST(Merge, AHugeStoredCountAppendsAfterTheLastSectionThere) {
+    kx::IniDocument data = doc("[pocet]\npocet=2147483647\n[1]\njm=A\n[jine]\njine=2147483647\n[j1]\ntx=a\n");
+    const kx::IniDocument file = doc("[pocet]\npocet=1\n[1]\njm=B\n[jine]\njine=1\n[j1]\ntx=b\n");
+    kx::mergeImport(data, file, {{ExchangeKind::Record, 1}, {ExchangeKind::Task, 1}});
+    EXPECT_EQ(data.readString("2", "jm"), QStringLiteral("B"));
+    EXPECT_EQ(data.readString("pocet", "pocet"), QStringLiteral("2"));
+    EXPECT_EQ(data.readString("j2", "tx"), QStringLiteral("b"));
+    EXPECT_EQ(data.readString("jine", "jine"), QStringLiteral("2"));
+}
+
 TEST(Lines, TaskAndGreetingLinesOfTheLists) {
     const kx::IniDocument data = doc(kSource);
     EXPECT_EQ(kx::exchangeTaskLine(data, 1), QString::fromUtf8("*Zaplatit nájem"));
