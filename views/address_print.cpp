@@ -150,4 +150,104 @@ QStringList labelLines(const cAdresa &a, const AddressPrintSettings &s) {
     return lines;
 }
 
+namespace {
+std::vector<const cAdresa *> printed(const std::vector<cAdresa> &ticked) {
+    std::vector<const cAdresa *> out;
+    for (const cAdresa &a : ticked)
+        if (a.cislo() != 0 || a.zmeneno())
+            out.push_back(&a);
+    return out;
+}
+double fontPoints(const QFont &font) { return font.pointSizeF() > 0 ? font.pointSizeF() : 12.0; }
+QString listName(const cAdresa &a, const AddressPrintSettings &s) {
+    QString name;
+    if (s.zobosl && !a.osloveni().isEmpty())
+        name += a.osloveni() + QLatin1Char(' ');
+    return name + addressNameLine(a, s);
+}
+} // namespace
+
+BoxReport addressListReport(const std::vector<cAdresa> &ticked, const AddressPrintSettings &s, const QFont &font,
+                            const QStringList &headings) {
+    BoxReport r;
+    r.font = font;
+    const double fs = fontPoints(font);
+    r.bandHeightMm = reportPixelsToMm(fs + 10);
+    const double boxH = reportPixelsToMm(fs + 5);
+    static const double columnsMm[] = {0, 52.92, 110.07, 162.98};
+    if (s.splitList) {
+        r.headerHeightMm = 9.26;
+        for (int i = 0; i < 4; ++i)
+            r.header.push_back({columnsMm[i], 2.12, i < 3 ? columnsMm[i + 1] - columnsMm[i] : 0, 0,
+                                headings.value(i), true});
+    }
+    for (const cAdresa *a : printed(ticked)) {
+        Band band;
+        if (s.splitList) {
+            QString postcode = a->psc();
+            if (!a->stat().isEmpty())
+                postcode += QStringLiteral(", ") + a->stat();
+            const QString texts[] = {listName(*a, s), a->ulice(), a->mesto(), postcode};
+            for (int i = 0; i < 4; ++i)
+                band.push_back({columnsMm[i], 0, i < 3 ? columnsMm[i + 1] - columnsMm[i] : 0, boxH, texts[i]});
+        } else {
+            QString line = listName(*a, s);
+            for (const QString &part : {a->ulice(), a->mesto(), a->psc(), a->stat()})
+                if (!part.isEmpty())
+                    line += QStringLiteral(", ") + part;
+            band.push_back({0, 0, 0, boxH, line});
+        }
+        r.bands.push_back(std::move(band));
+    }
+    return r;
+}
+
+BoxReport addressLabelsReport(const std::vector<cAdresa> &ticked, const AddressPrintSettings &s, const QFont &font) {
+    BoxReport r;
+    r.font = font;
+    r.columns = std::clamp(s.colnum, 1, 10);
+    r.columnSpaceMm = 15;
+    const double fs = fontPoints(font);
+    const int lines = 6 - (s.zobosl ? 0 : 1) - (s.pscnanovy ? 0 : 1);
+    double px = lines * (fs + 4) + 15;
+    if (s.volneradky)
+        px += (fs + 4) * (lines + 1);
+    r.bandHeightMm = s.pevsir ? double(s.pevsirnum) : reportPixelsToMm(px);
+    for (const cAdresa *a : printed(ticked))
+        r.bands.push_back({TextBox{0, 0, 0, 0, labelLines(*a, s).join(QLatin1Char('\n'))}});
+    return r;
+}
+
+QPoint envelopeOffsets(const AddressPrintSettings &s) {
+    switch (s.obtyp) {
+    case 1: return {93, 160};
+    case 2: return {s.usrspin1, s.usrspin2};
+    default: return {125, 160};
+    }
+}
+
+BoxReport addressEnvelopesReport(const std::vector<cAdresa> &ticked, const AddressPrintSettings &s,
+                                 const QFont &font) {
+    BoxReport r;
+    r.font = font;
+    r.orientation = QPageLayout::Landscape;
+    const QPoint at = envelopeOffsets(s);
+    // Without empty lines the address moves down by the font size, taken as mm.
+    r.marginsMm = QMarginsF(at.x(), at.y() + (s.volneradky ? 0.0 : fontPoints(font)), 0, 10);
+    r.bandHeightMm = 57.94;
+    r.pageBreakPerBand = true;
+    for (const cAdresa *a : printed(ticked))
+        r.bands.push_back({TextBox{0, 0, 116.95, 53.18, labelLines(*a, s).join(QLatin1Char('\n'))}});
+    return r;
+}
+
+BoxReport addressReport(const std::vector<cAdresa> &ticked, const AddressPrintSettings &s, const QFont &font,
+                        const QStringList &headings) {
+    switch (s.style) {
+    case AddressStyle::Labels: return addressLabelsReport(ticked, s, font);
+    case AddressStyle::Envelopes: return addressEnvelopesReport(ticked, s, font);
+    default: return addressListReport(ticked, s, font, headings);
+    }
+}
+
 } // namespace kx

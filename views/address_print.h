@@ -4,8 +4,10 @@
 // envelope. The printed report is drawn from the ticked entries in memory; the
 // file is written for whoever reads it beside the program.
 #include "views/address_book.h"
+#include "platform/boxreport.h"
 
 #include <QByteArray>
+#include <QPoint>
 #include <QStringList>
 
 #include <vector>
@@ -46,5 +48,21 @@ QString addressNameLine(const cAdresa &a, const AddressPrintSettings &s);
 // The lines of a label: salutation (when printed), name, street, then postcode ", "
 // city on one line or city and postcode on two, country.
 QStringList labelLines(const cAdresa &a, const AddressPrintSettings &s);
+
+// The reports of the three styles, from the ticked entries (the one-off entry
+// only once edited). Font: the user's choice (Arial 12 pt at first).
+// List: one line per address, or four columns under `headings` (name, street,
+// city, postcode) when split.
+BoxReport addressListReport(const std::vector<cAdresa> &ticked, const AddressPrintSettings &s, const QFont &font,
+                            const QStringList &headings);
+// Labels: A4 portrait, 10 mm margins, colnum columns 15 mm apart.
+BoxReport addressLabelsReport(const std::vector<cAdresa> &ticked, const AddressPrintSettings &s, const QFont &font);
+// Envelopes: A4 landscape, one address a page at the envelope type's offsets.
+BoxReport addressEnvelopesReport(const std::vector<cAdresa> &ticked, const AddressPrintSettings &s,
+                                 const QFont &font);
+// The offsets (left, top) in mm of an envelope type; type 2 takes the custom ones.
+QPoint envelopeOffsets(const AddressPrintSettings &s);
+BoxReport addressReport(const std::vector<cAdresa> &ticked, const AddressPrintSettings &s, const QFont &font,
+                        const QStringList &headings);
 
 } // namespace kx
