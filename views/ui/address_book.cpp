@@ -1,11 +1,20 @@
 #include "views/ui/address_book.h"
 
+#include "app/edition.h"
+#include "platform/atomicfile.h"
+#include "platform/folders.h"
 #include "platform/messageboxes.h"
+#include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
+#include "texts/settings.h"
 #include "texts/uitexty.h"
 #include "views/state.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,12 +63,114 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     connect(JvImgBtn2, &QPushButton::clicked, this, &AddressBook::JvImgBtn2Click);
     connect(Button2, &QPushButton::clicked, this, [this] { reject(); });
 
+    // Printing.
+    GroupBox1 = new QGroupBox(uitexty[708], this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto named = [](auto *w, const char *name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    rbtnSeznam = named(new QRadioButton(uitexty[710], GroupBox1), "rbtnSeznam");
+    rbtnStitky = named(new QRadioButton(uitexty[709], GroupBox1), "rbtnStitky");
+    rbtnObalky = named(new QRadioButton(uitexty[721], GroupBox1), "rbtnObalky");
+    rbtnSeznam->setChecked(true);
+    chbPosloupcich = named(new QCheckBox(uitexty[716], GroupBox1), "chbPosloupcich");
+    chbPosloupcich->setChecked(true);
+    Label10 = named(new QLabel(uitexty[712], GroupBox1), "Label10");
+    SpinEdit1 = named(new QSpinBox(GroupBox1), "SpinEdit1");
+    SpinEdit1->setRange(1, 10);
+    chbPevnaVyska = named(new QCheckBox(uitexty[717], GroupBox1), "chbPevnaVyska");
+    SpinEdit2 = named(new QSpinBox(GroupBox1), "SpinEdit2");
+    SpinEdit2->setRange(10, 99);
+    SpinEdit2->setValue(45);
+    Label13 = named(new QLabel(QStringLiteral("mm"), GroupBox1), "Label13");
+    cbTypObalky = named(new QComboBox(GroupBox1), "cbTypObalky");
+    cbTypObalky->addItems({uitexty[722] + QStringLiteral(" 225x98 mm"), uitexty[722] + QStringLiteral(" 192x114 mm"),
+                           uitexty[723]});
+    Label11 = named(new QLabel(uitexty[724], GroupBox1), "Label11");
+    SpinOdsazLeva = named(new QSpinBox(GroupBox1), "SpinOdsazLeva");
+    Label12 = named(new QLabel(uitexty[725], GroupBox1), "Label12");
+    SpinOdsazHorni = named(new QSpinBox(GroupBox1), "SpinOdsazHorni");
+    for (QSpinBox *sp : {SpinOdsazLeva, SpinOdsazHorni})
+        sp->setRange(1, 999);
+    JvImgBtn1 = named(new QPushButton(QIcon::fromTheme(QStringLiteral("help-contents")), QString(), GroupBox1),
+                      "JvImgBtn1");
+    auto *g1 = new QGridLayout(GroupBox1);
+    g1->addWidget(rbtnSeznam, 0, 0, 1, 3);
+    g1->addWidget(chbPosloupcich, 1, 1, 1, 2);
+    g1->addWidget(rbtnStitky, 2, 0, 1, 3);
+    g1->addWidget(Label10, 3, 1);
+    g1->addWidget(SpinEdit1, 3, 2);
+    g1->addWidget(chbPevnaVyska, 4, 1);
+    auto *height = new QHBoxLayout;
+    height->addWidget(SpinEdit2);
+    height->addWidget(Label13);
+    g1->addLayout(height, 4, 2);
+    g1->addWidget(rbtnObalky, 5, 0, 1, 3);
+    g1->addWidget(cbTypObalky, 6, 1, 1, 2);
+    g1->addWidget(Label11, 7, 1);
+    g1->addWidget(SpinOdsazLeva, 7, 2);
+    g1->addWidget(Label12, 8, 1);
+    g1->addWidget(SpinOdsazHorni, 8, 2);
+    g1->addWidget(JvImgBtn1, 8, 3);
+    g1->setColumnMinimumWidth(0, 12);
+
+    GroupBox2 = new QGroupBox(uitexty[707], this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    chbZobrazOsl = named(new QCheckBox(uitexty[703], GroupBox2), "chbZobrazOsl");
+    CheckBox2 = named(new QCheckBox(uitexty[704], GroupBox2), "CheckBox2");
+    CheckBox3 = named(new QCheckBox(uitexty[705], GroupBox2), "CheckBox3");
+    chbVolneRadky = named(new QCheckBox(uitexty[726], GroupBox2), "chbVolneRadky");
+    chbPscnanovy = named(new QCheckBox(uitexty[711], GroupBox2), "chbPscnanovy");
+    auto *g2 = new QVBoxLayout(GroupBox2);
+    for (QCheckBox *c : {chbZobrazOsl, CheckBox2, CheckBox3, chbVolneRadky, chbPscnanovy})
+        g2->addWidget(c);
+    JvBitBtn2 = named(new QPushButton(uitexty[714] + QStringLiteral("..."), this), "JvBitBtn2");
+    JvBitBtn2->setEnabled(false); // the font stays Arial 12 pt for now
+    JvBitBtn4 = named(new QPushButton(QIcon::fromTheme(QStringLiteral("document-print")), uitexty[64], this),
+                      "JvBitBtn4");
+    for (QPushButton *b : {JvImgBtn1, JvBitBtn2, JvBitBtn4})
+        b->setAutoDefault(false);
+    for (QRadioButton *r : {rbtnSeznam, rbtnStitky, rbtnObalky})
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                rbtnSeznamClick();
+        });
+    connect(cbTypObalky, &QComboBox::currentIndexChanged, this, &AddressBook::cbTypObalkyChange);
+    connect(SpinOdsazLeva, &QSpinBox::valueChanged, this, [this](int v) {
+        if (cbTypObalky->currentIndex() == 2)
+            vlastniodsazenizleva = v;
+    });
+    connect(SpinOdsazHorni, &QSpinBox::valueChanged, this, [this](int v) {
+        if (cbTypObalky->currentIndex() == 2)
+            vlastniodsazenishora = v;
+    });
+    connect(SpinEdit2, &QSpinBox::valueChanged, this, [this] {
+        if (loaded_)
+            chbPevnaVyska->setChecked(true);
+    });
+    connect(JvImgBtn1, &QPushButton::clicked, this, [this] { kx::MessageBoxes::information(this, uitexty[727]); });
+    connect(JvBitBtn4, &QPushButton::clicked, this, [this] {
+        JvBitBtn4Click();
+        ListBox1->setFocus();
+    });
+    rbtnSeznamClick();
+    cbTypObalkyChange();
+
+    auto *printing = new QVBoxLayout;
+    printing->addWidget(GroupBox1);
+    printing->addWidget(GroupBox2);
+    printing->addWidget(JvBitBtn2);
+    printing->addWidget(JvBitBtn4);
+    printing->addStretch(1);
+
     auto *top = new QHBoxLayout;
     auto *left = new QVBoxLayout;
     left->addWidget(ListBox1, 1);
     left->addWidget(Button1);
     top->addLayout(left, 1);
     top->addWidget(GroupBox3, 1, Qt::AlignTop);
+    top->addLayout(printing);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
     bottom->addWidget(JvImgBtn2);
@@ -67,7 +178,7 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(bottom);
-    setFixedSize(560, 504);
+    setFixedSize(std::max(860, sizeHint().width()), std::max(504, sizeHint().height()));
 
     if (!dataini)
         otevridata(this);
@@ -102,6 +213,10 @@ std::array<QLineEdit *, kx::cAdresa::FieldCount> AddressBook::edits() const {
 
 void AddressBook::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
     ListBox1->setFocus();
 }
 
@@ -158,6 +273,130 @@ void AddressBook::done(int r) {
     if (!asked_) {
         asked_ = true;
         FormCloseQuery();
+        FormClose();
     }
     QDialog::done(r);
+}
+
+// ---- printing ----
+
+kx::AddressPrintSettings AddressBook::printSettings() const {
+    kx::AddressPrintSettings s;
+    s.pscnanovy = chbPscnanovy->isChecked();
+    s.volneradky = chbVolneRadky->isChecked();
+    s.zobosl = chbZobrazOsl->isChecked();
+    s.zoboti = CheckBox2->isChecked();
+    s.zoboti2 = CheckBox3->isChecked();
+    s.splitList = chbPosloupcich->isChecked();
+    s.style = rbtnStitky->isChecked()   ? kx::AddressStyle::Labels
+              : rbtnObalky->isChecked() ? kx::AddressStyle::Envelopes
+                                        : kx::AddressStyle::List;
+    s.colnum = SpinEdit1->value();
+    s.pevsir = chbPevnaVyska->isChecked();
+    s.pevsirnum = SpinEdit2->value();
+    s.obtyp = cbTypObalky->currentIndex();
+    s.usrspin1 = vlastniodsazenizleva;
+    s.usrspin2 = vlastniodsazenishora;
+    s.zobr = loaded_;
+    return s;
+}
+
+void AddressBook::showPrintSettings(const kx::AddressPrintSettings &s) {
+    chbPscnanovy->setChecked(s.pscnanovy);
+    chbVolneRadky->setChecked(s.volneradky);
+    chbZobrazOsl->setChecked(s.zobosl);
+    CheckBox2->setChecked(s.zoboti);
+    CheckBox3->setChecked(s.zoboti2);
+    chbPosloupcich->setChecked(s.splitList);
+    (s.style == kx::AddressStyle::Labels      ? rbtnStitky
+     : s.style == kx::AddressStyle::Envelopes ? rbtnObalky
+                                              : rbtnSeznam)
+        ->setChecked(true);
+    SpinEdit2->setValue(s.pevsirnum);
+    chbPevnaVyska->setChecked(s.pevsir);
+    SpinEdit1->setValue(s.colnum);
+    vlastniodsazenizleva = s.usrspin1;
+    vlastniodsazenishora = s.usrspin2;
+    cbTypObalky->setCurrentIndex(s.obtyp);
+    rbtnSeznamClick();
+    cbTypObalkyChange();
+}
+
+void AddressBook::rbtnSeznamClick() {
+    for (QWidget *w : std::initializer_list<QWidget *>{chbPscnanovy, Label10, SpinEdit1, chbPosloupcich, cbTypObalky,
+                                                       SpinOdsazLeva, SpinOdsazHorni, Label11, Label12, chbVolneRadky})
+        w->setEnabled(false);
+    if (rbtnSeznam->isChecked())
+        chbPosloupcich->setEnabled(true);
+    else if (rbtnStitky->isChecked())
+        for (QWidget *w : std::initializer_list<QWidget *>{chbPscnanovy, Label10, SpinEdit1, chbVolneRadky})
+            w->setEnabled(true);
+    else
+        for (QWidget *w : std::initializer_list<QWidget *>{cbTypObalky, Label11, Label12, chbPscnanovy, chbVolneRadky})
+            w->setEnabled(true);
+    // The custom offsets stay editable only for the custom type.
+    if (rbtnObalky->isChecked())
+        cbTypObalkyChange();
+    ListBox1->setFocus();
+}
+
+void AddressBook::cbTypObalkyChange() {
+    const int type = cbTypObalky->currentIndex();
+    kx::AddressPrintSettings s;
+    s.obtyp = type;
+    s.usrspin1 = vlastniodsazenizleva;
+    s.usrspin2 = vlastniodsazenishora;
+    const QPoint at = kx::envelopeOffsets(s);
+    SpinOdsazLeva->setValue(at.x());
+    SpinOdsazHorni->setValue(at.y());
+    const bool custom = type == 2 && rbtnObalky->isChecked();
+    SpinOdsazLeva->setEnabled(custom);
+    SpinOdsazHorni->setEnabled(custom);
+}
+
+void AddressBook::FormShow() {
+    if (!dataini)
+        return;
+    const kx::AddressPrintSettings s = kx::readAddressPrintSettings(*dataini);
+    showPrintSettings(s);
+    loaded_ = true;
+    if (!s.zobr) {
+        kx::MessageBoxes::information(this, uitexty[728]);
+        dataini->writeString(kx::kAddressPrintSection, QStringLiteral("zobr"), QStringLiteral("1"));
+        ulozdata(this);
+    }
+}
+
+void AddressBook::FormClose() {
+    if (!dataini)
+        return;
+    // A window closed unseen has read no settings: it keeps the stored ones.
+    if (!loaded_)
+        return;
+    const QByteArray before = dataini->serialize();
+    kx::writeAddressPrintSettings(*dataini, printSettings());
+    if (dataini->serialize() != before)
+        ulozdata(this);
+}
+
+bool AddressBook::JvBitBtn4Click() {
+    editExit();
+    const std::vector<kx::cAdresa> list = ticked();
+    if (list.empty()) {
+        kx::MessageBoxes::information(this, uitexty[718]);
+        return false;
+    }
+    const kx::AddressPrintSettings s = printSettings();
+    // The file is for whoever reads it beside the program; a failed write is
+    // told and nothing printed, so the paper never shows an older file's addresses.
+    QString error;
+    if (!kx::writeFileAtomically(kx::programFile(kx::kAddressPacketFile), kx::addressDataPacket(list, s), &error)) {
+        kx::MessageBoxes::error(this, error);
+        return false;
+    }
+    const kx::BoxReport report =
+        kx::addressReport(list, s, pismo, {uitexty[138], uitexty[440], uitexty[441], uitexty[442]});
+    return kx::printPages(
+        this, [&report](QPagedPaintDevice &device) { return kx::paintBoxReport(report, device); },
+        kx::editionProductName(cislojazyka) + QStringLiteral(" - ") + uitexty[720]);
 }

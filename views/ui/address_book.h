@@ -4,13 +4,20 @@
 // close question is answered Yes. Opened modally by MainWindow::openAddressBook
 // with predvolenyzaznam set (0 from the menu: the one-off entry "* nová" first).
 #include "views/address_book.h"
+#include "views/address_print.h"
+
+#include <QFont>
 
 #include <QDialog>
 
 #include <array>
 #include <vector>
 
+class QCheckBox;
+class QComboBox;
 class QGroupBox;
+class QRadioButton;
+class QSpinBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -28,6 +35,27 @@ public:
     QLineEdit *edtOsloveni, *edtTitulPred, *edtKrestni, *edtPrijmeni, *edtTitulZa, *edtUlice, *edtMesto, *edtPsc,
         *edtStat;
     QPushButton *Button1, *JvImgBtn2, *Button2;
+
+    // Printing: the style, the items printed and the actions.
+    QGroupBox *GroupBox1, *GroupBox2;
+    QRadioButton *rbtnSeznam, *rbtnStitky, *rbtnObalky;
+    QCheckBox *chbPosloupcich, *chbPevnaVyska, *chbZobrazOsl, *CheckBox2, *CheckBox3, *chbVolneRadky, *chbPscnanovy;
+    QLabel *Label10, *Label11, *Label12, *Label13;
+    QSpinBox *SpinEdit1, *SpinEdit2, *SpinOdsazLeva, *SpinOdsazHorni;
+    QComboBox *cbTypObalky;
+    QPushButton *JvImgBtn1, *JvBitBtn2, *JvBitBtn4;
+    QFont pismo{QStringLiteral("Arial"), 12};
+    int vlastniodsazenizleva = 50, vlastniodsazenishora = 50;
+
+    // The controls as settings, and back.
+    kx::AddressPrintSettings printSettings() const;
+    void showPrintSettings(const kx::AddressPrintSettings &s);
+    void rbtnSeznamClick(); // the style's options enabled
+    void cbTypObalkyChange();
+    // Writes adresar.xml and prints the ticked addresses; false when nothing was printed.
+    bool JvBitBtn4Click();
+    void FormShow();
+    void FormClose(); // [nast49] written, the file saved when it changed
 
     const std::vector<kx::cAdresa> &entries() const { return entries_; }
     // The ticked entries, in list order.
@@ -50,4 +78,6 @@ private:
     std::vector<kx::cAdresa> entries_;
     int current_ = -1; // the entry the edits show
     bool asked_ = false;
+    bool shown_ = false;
+    bool loaded_ = false; // the settings are in the controls
 };

@@ -21,7 +21,8 @@ using kx::MessageBoxes;
 namespace {
 
 QString sevenRecords() {
-    QString d = QStringLiteral("[pocet]\npocet=7\n");
+    // Printing settings as the window leaves them, so a close changes nothing there.
+    QString d = QStringLiteral("[pocet]\npocet=7\n[nast49]\ncolnum=1\npevsirnum=45\nobtyp=0\nusrspin1=50\nusrspin2=50\nzobr=1\n");
     for (int n = 1; n <= 7; ++n)
         d += QStringLiteral("[%1]\njm=Jméno%1\npr=Příjmení%1\nau=Ulice %1\nam=Praha\nap=110 00\n").arg(n);
     return d;
