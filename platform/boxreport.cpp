@@ -1,5 +1,7 @@
 #include "platform/boxreport.h"
 
+#include "platform/cp1250.h"
+
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -108,6 +110,89 @@ QStringList boxReportLines(const std::vector<BoxPage> &pages) {
             out << t.text;
     }
     return out;
+}
+
+namespace {
+QString htmlEscaped(const QString &v) {
+    QString out;
+    out.reserve(v.size());
+    for (const QChar c : v) {
+        switch (c.unicode()) {
+        case '&': out += QStringLiteral("&amp;"); break;
+        case '<': out += QStringLiteral("&lt;"); break;
+        case '>': out += QStringLiteral("&gt;"); break;
+        case '"': out += QStringLiteral("&quot;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+QString csvCell(const QString &v) {
+    if (!v.contains(QLatin1Char(';')) && !v.contains(QLatin1Char(',')) && !v.contains(QLatin1Char('"')))
+        return v;
+    QString q = v;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+} // namespace
+
+QByteArray exportBoxReport(const BoxReport &r, BoxExport format, const QString &title) {
+    QStringList out;
+    switch (format) {
+    case BoxExport::Text: {
+        bool multi = false;
+        for (const Band &b : r.bands)
+            for (const TextBox &t : b)
+                multi = multi || t.text.contains(QLatin1Char('\n'));
+        for (const Band &b : r.bands) {
+            std::vector<QStringList> columns;
+            qsizetype height = 0;
+            for (const TextBox &t : b) {
+                columns.push_back(t.text.split(QLatin1Char('\n')));
+                height = std::max(height, columns.back().size());
+            }
+            for (qsizetype i = 0; i < height; ++i) {
+                QStringList parts;
+                for (const QStringList &c : columns)
+                    parts << c.value(i);
+                out << parts.join(QStringLiteral("  ")).trimmed();
+            }
+            if (multi)
+                out << QString();
+        }
+        break;
+    }
+    case BoxExport::Html:
+        out << QStringLiteral("<!DOCTYPE html>") << QStringLiteral("<html><head><meta charset=\"utf-8\">")
+            << QStringLiteral("<title>%1</title></head><body>").arg(htmlEscaped(title)) << QStringLiteral("<table>");
+        for (const Band &b : r.bands) {
+            QString row = QStringLiteral("<tr>");
+            for (const TextBox &t : b) {
+                QStringList lines;
+                for (const QString &l : t.text.split(QLatin1Char('\n')))
+                    lines << htmlEscaped(l);
+                row += QStringLiteral("<td>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</td>");
+            }
+            out << row + QStringLiteral("</tr>");
+        }
+        out << QStringLiteral("</table></body></html>");
+        break;
+    case BoxExport::Delimited:
+        for (const Band &b : r.bands) {
+            QStringList cells;
+            for (const TextBox &t : b) {
+                QStringList lines = t.text.split(QLatin1Char('\n'));
+                lines.removeAll(QString());
+                cells << csvCell(lines.join(QStringLiteral(", ")));
+            }
+            out << cells.join(QLatin1Char(';'));
+        }
+        break;
+    }
+    QByteArray bytes;
+    for (const QString &l : out)
+        bytes += (format == BoxExport::Html ? l.toUtf8() : cp1250::encode(l)) + "\r\n";
+    return bytes;
 }
 
 } // namespace kx

@@ -7,6 +7,7 @@
 //   kx::BoxReport r; r.columns = 3; r.columnSpaceMm = 15; r.bandHeightMm = kx::reportPixelsToMm(79);
 //   r.bands.push_back({{0, 0, 0, 0, text}});
 //   kx::paintBoxReport(r, pdfWriter);
+#include <QByteArray>
 #include <QFont>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -61,5 +62,14 @@ std::vector<BoxPage> layoutBoxReport(const BoxReport &r);
 int paintBoxReport(const BoxReport &r, QPagedPaintDevice &device);
 // The text of the pages: the texts of each page in reading order (top, then left).
 QStringList boxReportLines(const std::vector<BoxPage> &pages);
+
+// The detail bands as files, without header or footer: text (a band's boxes side by
+// side, a multi-line box line by line, an empty line between bands of several
+// lines), HTML (a table, a cell per box, every value escaped) and delimited text
+// (a row per band, ";" between cells, the lines of a box joined by ", "; a cell
+// holding ";", "," or a quotation mark is quoted, inner marks doubled). Text and
+// delimited text are Windows-1250 with CR LF; HTML is UTF-8.
+enum class BoxExport { Text, Html, Delimited };
+QByteArray exportBoxReport(const BoxReport &r, BoxExport format, const QString &title = QString());
 
 } // namespace kx

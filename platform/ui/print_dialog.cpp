@@ -2,6 +2,7 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrintPreviewDialog>
 
 namespace kx {
 
@@ -15,6 +16,27 @@ PagesPrinter &pagesReplacement() {
     return p;
 }
 } // namespace
+
+PagesPrinter &previewReplacement() {
+    static PagesPrinter p;
+    return p;
+}
+
+void setPagesPreviewer(PagesPrinter previewer) { previewReplacement() = std::move(previewer); }
+
+bool previewPages(QWidget *parent, const PagePainter &paint, const QString &jobName) {
+    if (previewReplacement())
+        return previewReplacement()(parent, paint, jobName);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(jobName);
+    setReportPageLayout(printer);
+    QPrintPreviewDialog dialog(&printer, parent);
+    bool painted = false;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&](QPrinter *p) { painted = paint(*p) > 0 || painted; });
+    dialog.exec();
+    return painted;
+}
 
 void setPagesPrinter(PagesPrinter printer) { pagesReplacement() = std::move(printer); }
 

@@ -33,4 +33,9 @@ bool printPages(QWidget *parent, const PagePainter &paint, const QString &jobNam
 using PagesPrinter = std::function<bool(QWidget *parent, const PagePainter &paint, const QString &jobName)>;
 void setPagesPrinter(PagesPrinter printer);
 
+// The same painting in a preview window (QPrintPreviewDialog) on A4 portrait;
+// true when anything was painted. Tests put a function of their own in its place.
+bool previewPages(QWidget *parent, const PagePainter &paint, const QString &jobName);
+void setPagesPreviewer(PagesPrinter previewer);
+
 } // namespace kx

@@ -1,6 +1,7 @@
 // The printed address reports: labels across then down, envelopes at their offsets.
 #include "views/address_print.h"
 
+#include "platform/cp1250.h"
 #include "support/pdftext.h"
 #include "support/testenv.h"
 
@@ -146,6 +147,30 @@ TEST(AddressReport, SplitListHasHeadingsOnEveryPageAndTheLineListJoinsTheParts) 
     const QStringList lines =
         kx::boxReportLines(kx::layoutBoxReport(kx::addressListReport({person(1, QStringLiteral("Tom"))}, s, arial12, headings)));
     EXPECT_EQ(lines, QStringList{QString::fromUtf8("Vážený pan Tom Novák, Dlouhá 5, Praha, 110 00")});
+}
+
+} // namespace
+
+namespace {
+
+TEST(AddressReportFiles, TextHtmlAndDelimitedTextOfTheAddresses) {
+    kx::AddressPrintSettings s;
+    s.zobosl = true;
+    const kx::cAdresa a(1, {QString::fromUtf8("Vážený pan"), QString(), QStringLiteral("Tom & \"Jerry\""),
+                            QStringLiteral("<b>"), QString(), QString::fromUtf8("Dlouhá 5; dvůr"),
+                            QStringLiteral("Praha"), QStringLiteral("110 00"), QString()});
+    const kx::BoxReport labels = kx::addressLabelsReport({a}, s, QFont());
+    const QString text = kx::cp1250::decode(kx::exportBoxReport(labels, kx::BoxExport::Text));
+    EXPECT_EQ(text, QString::fromUtf8("Vážený pan\r\nTom & \"Jerry\" <b>\r\nDlouhá 5; dvůr\r\n110 00, Praha\r\n\r\n\r\n"));
+    const QString html = QString::fromUtf8(kx::exportBoxReport(labels, kx::BoxExport::Html));
+    EXPECT_TRUE(html.contains(QString::fromUtf8(
+        "<td>Vážený pan<br>Tom &amp; &quot;Jerry&quot; &lt;b&gt;<br>Dlouhá 5; dvůr<br>110 00, Praha<br></td>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<b>")));
+    s.zobosl = false;
+    const kx::BoxReport list = kx::addressListReport({a}, s, QFont(), {QStringLiteral("Jméno")});
+    // The headings are not exported; a cell with ";", "," or '"' is quoted.
+    EXPECT_EQ(kx::cp1250::decode(kx::exportBoxReport(list, kx::BoxExport::Delimited)),
+              QString::fromUtf8("\"Tom & \"\"Jerry\"\" <b>\";\"Dlouhá 5; dvůr\";Praha;110 00\r\n"));
 }
 
 } // namespace

@@ -9,9 +9,11 @@
 #include "texts/settings.h"
 #include "texts/uitexty.h"
 #include "views/state.h"
+#include "views/ui/report_save_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -125,12 +127,29 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     auto *g2 = new QVBoxLayout(GroupBox2);
     for (QCheckBox *c : {chbZobrazOsl, CheckBox2, CheckBox3, chbVolneRadky, chbPscnanovy})
         g2->addWidget(c);
+    JvBitBtn1 = named(new QPushButton(QIcon::fromTheme(QStringLiteral("document-print-preview")), uitexty[713], this),
+                      "JvBitBtn1");
     JvBitBtn2 = named(new QPushButton(uitexty[714] + QStringLiteral("..."), this), "JvBitBtn2");
-    JvBitBtn2->setEnabled(false); // the font stays Arial 12 pt for now
+    JvImgBtn3 = named(new QPushButton(QIcon::fromTheme(QStringLiteral("document-save-as")), uitexty[373], this),
+                      "JvImgBtn3");
     JvBitBtn4 = named(new QPushButton(QIcon::fromTheme(QStringLiteral("document-print")), uitexty[64], this),
                       "JvBitBtn4");
-    for (QPushButton *b : {JvImgBtn1, JvBitBtn2, JvBitBtn4})
+    for (QPushButton *b : {JvImgBtn1, JvBitBtn1, JvBitBtn2, JvBitBtn4, JvImgBtn3})
         b->setAutoDefault(false);
+    connect(JvBitBtn1, &QPushButton::clicked, this, [this] {
+        JvBitBtn1Click();
+        ListBox1->setFocus();
+    });
+    connect(JvImgBtn3, &QPushButton::clicked, this, [this] {
+        JvImgBtn3Click();
+        ListBox1->setFocus();
+    });
+    connect(JvBitBtn2, &QPushButton::clicked, this, [this] {
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, pismo, this);
+        if (ok)
+            pismo = f;
+    });
     for (QRadioButton *r : {rbtnSeznam, rbtnStitky, rbtnObalky})
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
@@ -160,8 +179,10 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     auto *printing = new QVBoxLayout;
     printing->addWidget(GroupBox1);
     printing->addWidget(GroupBox2);
+    printing->addWidget(JvBitBtn1);
     printing->addWidget(JvBitBtn2);
     printing->addWidget(JvBitBtn4);
+    printing->addWidget(JvImgBtn3);
     printing->addStretch(1);
 
     auto *top = new QHBoxLayout;
@@ -379,12 +400,14 @@ void AddressBook::FormClose() {
         ulozdata(this);
 }
 
-bool AddressBook::JvBitBtn4Click() {
+std::optional<kx::BoxReport> AddressBook::pripravsestavu() {
     editExit();
-    const std::vector<kx::cAdresa> list = ticked();
+    std::vector<kx::cAdresa> list = ticked();
+    // The one-off entry never filled in prints nothing: it does not count as ticked.
+    std::erase_if(list, [](const kx::cAdresa &a) { return a.cislo() == 0 && !a.zmeneno(); });
     if (list.empty()) {
         kx::MessageBoxes::information(this, uitexty[718]);
-        return false;
+        return std::nullopt;
     }
     const kx::AddressPrintSettings s = printSettings();
     // The file is for whoever reads it beside the program; a failed write is
@@ -392,10 +415,33 @@ bool AddressBook::JvBitBtn4Click() {
     QString error;
     if (!kx::writeFileAtomically(kx::programFile(kx::kAddressPacketFile), kx::addressDataPacket(list, s), &error)) {
         kx::MessageBoxes::error(this, error);
-        return false;
+        return std::nullopt;
     }
-    const kx::BoxReport report =
-        kx::addressReport(list, s, pismo, {uitexty[138], uitexty[440], uitexty[441], uitexty[442]});
+    return kx::addressReport(list, s, pismo, {uitexty[138], uitexty[440], uitexty[441], uitexty[442]});
+}
+
+bool AddressBook::JvBitBtn1Click() {
+    const std::optional<kx::BoxReport> report = pripravsestavu();
+    if (!report)
+        return false;
+    return kx::previewPages(
+        this, [&report](QPagedPaintDevice &device) { return kx::paintBoxReport(*report, device); },
+        kx::editionProductName(cislojazyka) + QStringLiteral(" - ") + uitexty[720]);
+}
+
+void AddressBook::JvImgBtn3Click() {
+    const std::optional<kx::BoxReport> report = pripravsestavu();
+    if (!report)
+        return;
+    ReportSaveDialog dialog(*report, this);
+    dialog.exec();
+}
+
+bool AddressBook::JvBitBtn4Click() {
+    const std::optional<kx::BoxReport> prepared = pripravsestavu();
+    if (!prepared)
+        return false;
+    const kx::BoxReport &report = *prepared;
     return kx::printPages(
         this, [&report](QPagedPaintDevice &device) { return kx::paintBoxReport(report, device); },
         kx::editionProductName(cislojazyka) + QStringLiteral(" - ") + uitexty[720]);

@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -43,7 +44,7 @@ public:
     QLabel *Label10, *Label11, *Label12, *Label13;
     QSpinBox *SpinEdit1, *SpinEdit2, *SpinOdsazLeva, *SpinOdsazHorni;
     QComboBox *cbTypObalky;
-    QPushButton *JvImgBtn1, *JvBitBtn2, *JvBitBtn4;
+    QPushButton *JvImgBtn1, *JvBitBtn1, *JvBitBtn2, *JvBitBtn4, *JvImgBtn3;
     QFont pismo{QStringLiteral("Arial"), 12};
     int vlastniodsazenizleva = 50, vlastniodsazenishora = 50;
 
@@ -54,6 +55,12 @@ public:
     void cbTypObalkyChange();
     // Writes adresar.xml and prints the ticked addresses; false when nothing was printed.
     bool JvBitBtn4Click();
+    // The same report in a preview, and saved as a file through the save dialog.
+    bool JvBitBtn1Click();
+    void JvImgBtn3Click();
+    // The report of the ticked entries after adresar.xml is written; empty (and
+    // told) when nothing is ticked or the file cannot be written.
+    std::optional<kx::BoxReport> pripravsestavu();
     void FormShow();
     void FormClose(); // [nast49] written, the file saved when it changed
 

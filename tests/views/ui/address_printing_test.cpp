@@ -2,11 +2,13 @@
 // from the ticked entries, and nothing printed when adresar.xml cannot be written.
 #include "app/ui/main_window_fixture.h"
 
+#include "platform/launcher.h"
 #include "platform/messageboxes.h"
 #include "platform/ui/print_dialog.h"
 #include "records/state.h"
 #include "views/state.h"
 #include "views/ui/address_book.h"
+#include "views/ui/report_save_dialog.h"
 
 #include "support/pdftext.h"
 
@@ -45,6 +47,8 @@ protected:
     void TearDown() override {
         MessageBoxes::setResponder(nullptr);
         kx::setPagesPrinter(nullptr);
+        kx::setPagesPreviewer(nullptr);
+        kx::setLauncher(nullptr);
         mwtest::MainWindowTest::TearDown();
     }
     kx::IniDocument stored() const {
@@ -155,10 +159,71 @@ TEST_F(AddressPrintingTest, AFailedPacketWriteIsToldAndNothingPrinted) {
         ++printed;
         return true;
     });
-    book.ListBox1->item(0)->setCheckState(Qt::Checked);
+    book.ListBox1->item(1)->setCheckState(Qt::Checked);
     EXPECT_FALSE(book.JvBitBtn4Click());
     EXPECT_EQ(printed, 0);
     EXPECT_EQ(shown.size(), 1);
+}
+
+TEST_F(AddressPrintingTest, ThePreviewPaintsTheSameReport) {
+    AddressBook book(window.get());
+    book.show();
+    book.ListBox1->item(0)->setCheckState(Qt::Checked); // "* nová", empty: nothing to print
+    kx::setPagesPreviewer([&](QWidget *, const kx::PagePainter &, const QString &) { return true; });
+    shown.clear();
+    EXPECT_FALSE(book.JvBitBtn1Click());
+    EXPECT_EQ(shown, QStringList{uitexty[718]});
+    book.ListBox1->item(1)->setCheckState(Qt::Checked);
+    const QString pdf = dir.filePath(QStringLiteral("p.pdf"));
+    kx::setPagesPreviewer([&](QWidget *, const kx::PagePainter &paint, const QString &) {
+        QPdfWriter writer(pdf);
+        return paint(writer) > 0;
+    });
+    EXPECT_TRUE(book.JvBitBtn1Click()) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(kx::test::pdfPages(pdf).join(QString()).contains(QStringLiteral("P1 Novák")));
+}
+
+TEST_F(AddressPrintingTest, TheSaveDialogWritesTheFormatOpensTheFileAndRemembersTheChoice) {
+    kx::AddressPrintSettings s;
+    kx::cAdresa a(1, {QString(), QString(), QStringLiteral("Tom & \"Jerry\""), QStringLiteral("<i>"), QString(),
+                      QStringLiteral("Dlouhá 5"), QStringLiteral("Praha"), QStringLiteral("110 00"), QString()});
+    const kx::BoxReport report = kx::addressListReport({a}, s, QFont(), {QStringLiteral("Jméno")});
+    QStringList launched;
+    kx::setLauncher([&](const QString &path, kx::WindowMode) {
+        launched << path;
+        return true;
+    });
+    const QString path = dir.filePath(QStringLiteral("a.htm"));
+    {
+        ReportSaveDialog d(report);
+        EXPECT_TRUE(d.rbtnCsv->isChecked());
+        d.rbtnHtml->setChecked(true);
+        ASSERT_TRUE(d.saveFile(path));
+        d.accept();
+    }
+    EXPECT_EQ(launched, QStringList{path});
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("Tom &amp; &quot;Jerry&quot; &lt;i&gt;")));
+    EXPECT_EQ(stored().readString("nast49", "uloztyp"), "2");
+    {
+        ReportSaveDialog d(report);
+        EXPECT_TRUE(d.rbtnHtml->isChecked());
+        d.rbtnCsv->setChecked(true);
+        d.chbSpust->setChecked(false);
+        d.reject();
+    }
+    EXPECT_FALSE(stored().valueExists("nast49", "uloztyp"));
+    EXPECT_EQ(stored().readString("nast49", "ulnesp"), "1");
+    ReportSaveDialog d(report);
+    EXPECT_FALSE(d.chbSpust->isChecked());
+    // A file that cannot be written is told, not opened.
+    launched.clear();
+    shown.clear();
+    EXPECT_FALSE(d.saveFile(dir.filePath(QStringLiteral("no/such/folder/a.csv"))));
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_TRUE(launched.isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,117 @@
+#include "views/ui/report_save_dialog.h"
+
+#include "platform/atomicfile.h"
+#include "platform/launcher.h"
+#include "platform/messageboxes.h"
+#include "records/datafile.h"
+#include "records/state.h"
+#include "texts/uitexty.h"
+#include "views/address_print.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+ReportSaveDialog::ReportSaveDialog(const kx::BoxReport &report, QWidget *parent) : QDialog(parent), report_(report) {
+    setObjectName(QStringLiteral("frmUlozreport"));
+    setWindowTitle(uitexty[373]);
+    auto *group = new QGroupBox(uitexty[729], this);
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    rbtnTxt = new QRadioButton(uitexty[730], group);
+    rbtnTxt->setObjectName(QStringLiteral("rbtnTxt"));
+    rbtnHtml = new QRadioButton(uitexty[731], group);
+    rbtnHtml->setObjectName(QStringLiteral("rbtnHtml"));
+    rbtnCsv = new QRadioButton(uitexty[732], group);
+    rbtnCsv->setObjectName(QStringLiteral("rbtnCsv"));
+    rbtnCsv->setChecked(true);
+    auto *g = new QVBoxLayout(group);
+    for (QRadioButton *r : {rbtnTxt, rbtnHtml, rbtnCsv})
+        g->addWidget(r);
+    chbSpust = new QCheckBox(uitexty[733], this);
+    chbSpust->setObjectName(QStringLiteral("chbSpust"));
+    chbSpust->setChecked(true);
+    btnUloz = new QPushButton(uitexty[237], this);
+    btnUloz->setObjectName(QStringLiteral("btnUloz"));
+    btnUloz->setDefault(true);
+    Button1 = new QPushButton(uitexty[60], this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    connect(btnUloz, &QPushButton::clicked, this, &ReportSaveDialog::btnUlozClick);
+    connect(Button1, &QPushButton::clicked, this, [this] { reject(); });
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(chbSpust, 1);
+    buttons->addWidget(btnUloz);
+    buttons->addWidget(Button1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+    setFixedSize(std::max(304, sizeHint().width()), std::max(164, sizeHint().height()));
+
+    if (dataini) {
+        const QString t = dataini->readString(kx::kAddressPrintSection, QStringLiteral("uloztyp"));
+        if (t == QLatin1String("1"))
+            rbtnTxt->setChecked(true);
+        else if (t == QLatin1String("2"))
+            rbtnHtml->setChecked(true);
+        if (dataini->readString(kx::kAddressPrintSection, QStringLiteral("ulnesp")) == QLatin1String("1"))
+            chbSpust->setChecked(false);
+    }
+}
+
+kx::BoxExport ReportSaveDialog::format() const {
+    return rbtnTxt->isChecked() ? kx::BoxExport::Text : rbtnHtml->isChecked() ? kx::BoxExport::Html : kx::BoxExport::Delimited;
+}
+
+bool ReportSaveDialog::saveFile(const QString &path) {
+    QString error;
+    if (!kx::writeFileAtomically(path, kx::exportBoxReport(report_, format(), uitexty[720]), &error)) {
+        kx::MessageBoxes::error(this, path + (error.isEmpty() ? QString() : QStringLiteral("\r") + error));
+        return false;
+    }
+    if (chbSpust->isChecked())
+        kx::launchFile(path, kx::WindowMode::Maximised);
+    return true;
+}
+
+void ReportSaveDialog::btnUlozClick() {
+    const kx::BoxExport f = format();
+    const QString suffix = f == kx::BoxExport::Text ? QStringLiteral("txt")
+                           : f == kx::BoxExport::Html ? QStringLiteral("htm")
+                                                      : QStringLiteral("csv");
+    const QString filter = f == kx::BoxExport::Text   ? QStringLiteral("Textový soubor (*.txt)")
+                           : f == kx::BoxExport::Html ? QStringLiteral("Webová stránka (*.htm *.html)")
+                                                      : QStringLiteral("CSV (oddělený středníkem) (*.csv)");
+    QFileDialog dialog(this, uitexty[373], QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    if (saveFile(dialog.selectedFiles().first()))
+        accept();
+}
+
+void ReportSaveDialog::FormClose() {
+    if (!dataini)
+        return;
+    const QByteArray before = dataini->serialize();
+    if (rbtnCsv->isChecked())
+        dataini->deleteKey(kx::kAddressPrintSection, QStringLiteral("uloztyp"));
+    else
+        dataini->writeString(kx::kAddressPrintSection, QStringLiteral("uloztyp"),
+                             rbtnTxt->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
+    if (chbSpust->isChecked())
+        dataini->deleteKey(kx::kAddressPrintSection, QStringLiteral("ulnesp"));
+    else
+        dataini->writeString(kx::kAddressPrintSection, QStringLiteral("ulnesp"), QStringLiteral("1"));
+    if (dataini->serialize() != before)
+        ulozdata(this);
+}
+
+void ReportSaveDialog::done(int r) {
+    FormClose();
+    QDialog::done(r);
+}
