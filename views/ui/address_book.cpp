@@ -97,6 +97,8 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
         sp->setRange(1, 999);
     JvImgBtn1 = named(new QPushButton(QIcon::fromTheme(QStringLiteral("help-contents")), QString(), GroupBox1),
                       "JvImgBtn1");
+    if (JvImgBtn1->icon().isNull()) // no icon theme: the button still says what it is
+        JvImgBtn1->setText(QStringLiteral("?"));
     auto *g1 = new QGridLayout(GroupBox1);
     g1->addWidget(rbtnSeznam, 0, 0, 1, 3);
     g1->addWidget(chbPosloupcich, 1, 1, 1, 2);
