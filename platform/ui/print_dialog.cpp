@@ -54,6 +54,20 @@ bool printPages(QWidget *parent, const PagePainter &paint, const QString &jobNam
     return paint(printer) > 0;
 }
 
+bool printPagesOn(QPrinter &printer, bool askFirst, QWidget *parent, const PagePainter &paint,
+                  const QString &jobName) {
+    if (pagesReplacement())
+        return pagesReplacement()(parent, paint, jobName);
+    printer.setDocName(jobName);
+    if (askFirst) {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    }
+    return paint(printer) > 0;
+}
+
 void setReportPrinter(ReportPrinter printer) { replacement() = std::move(printer); }
 
 bool printReport(QWidget *parent, const FlowReport &report, const QString &jobName) {

@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -132,14 +134,23 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     JvBitBtn1 = named(new QPushButton(QIcon::fromTheme(QStringLiteral("document-print-preview")), uitexty[713], this),
                       "JvBitBtn1");
     JvBitBtn2 = named(new QPushButton(uitexty[714] + QStringLiteral("..."), this), "JvBitBtn2");
+    JvBitBtn3 = named(new QPushButton(uitexty[715], this), "JvBitBtn3");
     JvImgBtn3 = named(new QPushButton(QIcon::fromTheme(QStringLiteral("document-save-as")), uitexty[373], this),
                       "JvImgBtn3");
     JvBitBtn4 = named(new QPushButton(QIcon::fromTheme(QStringLiteral("document-print")), uitexty[64], this),
                       "JvBitBtn4");
-    for (QPushButton *b : {JvImgBtn1, JvBitBtn1, JvBitBtn2, JvBitBtn4, JvImgBtn3})
+    for (QPushButton *b : {JvImgBtn1, JvBitBtn1, JvBitBtn2, JvBitBtn3, JvBitBtn4, JvImgBtn3})
         b->setAutoDefault(false);
     connect(JvBitBtn1, &QPushButton::clicked, this, [this] {
         JvBitBtn1Click();
+        ListBox1->setFocus();
+    });
+    connect(JvBitBtn3, &QPushButton::clicked, this, [this] {
+        QPrintDialog setup(tiskarna_.get(), this);
+        setup.setWindowTitle(uitexty[715]);
+        setup.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies);
+        if (setup.exec() == QDialog::Accepted) // the choice stays in the window's printer for "Tisk"
+            tiskarnaNastavena_ = true;
         ListBox1->setFocus();
     });
     connect(JvImgBtn3, &QPushButton::clicked, this, [this] {
@@ -177,12 +188,14 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     });
     rbtnSeznamClick();
     cbTypObalkyChange();
+    tiskarna_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
 
     auto *printing = new QVBoxLayout;
     printing->addWidget(GroupBox1);
     printing->addWidget(GroupBox2);
     printing->addWidget(JvBitBtn1);
     printing->addWidget(JvBitBtn2);
+    printing->addWidget(JvBitBtn3);
     printing->addWidget(JvBitBtn4);
     printing->addWidget(JvImgBtn3);
     printing->addStretch(1);
@@ -444,7 +457,7 @@ bool AddressBook::JvBitBtn4Click() {
     if (!prepared)
         return false;
     const kx::BoxReport &report = *prepared;
-    return kx::printPages(
-        this, [&report](QPagedPaintDevice &device) { return kx::paintBoxReport(report, device); },
+    return kx::printPagesOn(
+        *tiskarna_, !tiskarnaNastavena_, this, [&report](QPagedPaintDevice &device) { return kx::paintBoxReport(report, device); },
         kx::editionProductName(cislojazyka) + QStringLiteral(" - ") + uitexty[720]);
 }

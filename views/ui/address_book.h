@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,7 @@ class QSpinBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPrinter;
 class QPushButton;
 
 class AddressBook : public QDialog {
@@ -44,7 +46,7 @@ public:
     QLabel *Label10, *Label11, *Label12, *Label13;
     QSpinBox *SpinEdit1, *SpinEdit2, *SpinOdsazLeva, *SpinOdsazHorni;
     QComboBox *cbTypObalky;
-    QPushButton *JvImgBtn1, *JvBitBtn1, *JvBitBtn2, *JvBitBtn4, *JvImgBtn3;
+    QPushButton *JvImgBtn1, *JvBitBtn1, *JvBitBtn2, *JvBitBtn3, *JvBitBtn4, *JvImgBtn3;
     QFont pismo{QStringLiteral("Arial"), 12};
     int vlastniodsazenizleva = 50, vlastniodsazenishora = 50;
 
@@ -84,6 +86,9 @@ private:
     std::array<QLineEdit *, kx::cAdresa::FieldCount> edits() const;
     std::vector<kx::cAdresa> entries_;
     int current_ = -1; // the entry the edits show
+    // One printer for the window: what "Nastavení tisku" sets, "Tisk" uses.
+    std::unique_ptr<QPrinter> tiskarna_;
+    bool tiskarnaNastavena_ = false;
     bool asked_ = false;
     bool shown_ = false;
     bool loaded_ = false; // the settings are in the controls
