@@ -1,4 +1,5 @@
 #include "views/ui/all_records_list.h"
+#include "views/ui/record_icons.h"
 
 #include "app/contact_links.h"
 #include "app/edition.h"
@@ -170,16 +171,7 @@ AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
     Button3->setDefault(true);
 
     auto image = [this](QToolButton *&b, const char *name, int slot, const char *icon) {
-        b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(uitexty[slot]);
-        b->setAccessibleName(uitexty[slot]);
-        b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
-        b->setText(uitexty[slot]);
-        b->setToolButtonStyle(b->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
-        b->setAutoRaise(true);
-        b->setCursor(Qt::PointingHandCursor);
-        b->hide();
+        b = recordIconButton(this, name, slot, icon);
     };
     image(Image1, "Image1", 561, "call-start");
     image(Image2, "Image2", 478, "mail-send");

@@ -1,4 +1,5 @@
 #include "views/ui/date_sorted_list.h"
+#include "views/ui/record_icons.h"
 
 #include "app/edition.h"
 #include "app/state.h"
@@ -127,16 +128,7 @@ DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     BitBtn2->setIcon(QIcon::fromTheme(QStringLiteral("document-save")));
 
     auto image = [this](QToolButton *&b, const char *name, int slot, const char *icon) {
-        b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(uitexty[slot]);
-        b->setAccessibleName(uitexty[slot]);
-        b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
-        b->setText(uitexty[slot]);
-        b->setToolButtonStyle(b->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
-        b->setAutoRaise(true);
-        b->setCursor(Qt::PointingHandCursor);
-        b->hide();
+        b = recordIconButton(this, name, slot, icon);
     };
     image(Image1, "Image1", 561, "call-start");
     image(Image2, "Image2", 478, "mail-send");

@@ -1,0 +1,20 @@
+#include "views/ui/record_icons.h"
+
+#include "texts/uitexty.h"
+
+#include <QIcon>
+#include <QToolButton>
+
+QToolButton *recordIconButton(QWidget *parent, const char *name, int slot, const char *icon) {
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(uitexty[slot]);
+    b->setAccessibleName(uitexty[slot]);
+    b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+    b->setText(uitexty[slot]);
+    b->setToolButtonStyle(b->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->hide();
+    return b;
+}
