@@ -316,8 +316,15 @@ void RegistryStore::mirrorAutostart() {
                                         "Comment=Reminders of name days, birthdays, anniversaries and tasks\n"
                                         "Exec=%1\nTerminal=false\nX-GNOME-Autostart-enabled=true\n")
                              .arg(exec);
+    // Every start mirrors the entry: an unchanged file is left alone, so that a
+    // start writes (and waits for the disk) only when something changed.
+    const QByteArray bytes = text.toUtf8();
+    QFile current(file);
+    if (current.open(QIODevice::ReadOnly) && current.size() == bytes.size() && current.readAll() == bytes)
+        return;
+    current.close();
     QDir().mkpath(QFileInfo(file).absolutePath());
-    writeFileAtomically(file, text.toUtf8());
+    writeFileAtomically(file, bytes);
 }
 
 bool Registry::openKey(const QString &key, bool canCreate) {

@@ -3,6 +3,7 @@
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/lazy_icon.h"
 #include "platform/messageboxes.h"
 #include "records/dates.h"
 #include "records/datafile.h"
@@ -135,7 +136,7 @@ CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(hint);
         b->setAccessibleName(hint);
-        b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+        b->setIcon(kx::themeIcon(QString::fromLatin1(icon)));
         b->setText(hint);
         b->setToolButtonStyle(b->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
         b->setAutoRaise(true);
@@ -157,10 +158,10 @@ CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
     item(N51, "N51");
     item(N41, "N41");
     PopupMenu1->setDefaultAction(N11);
-    N21->setIcon(QIcon::fromTheme(QStringLiteral("edit-delete")));
-    N51->setIcon(QIcon::fromTheme(QStringLiteral("call-start")));
-    N41->setIcon(QIcon::fromTheme(QStringLiteral("mail-send")));
-    photo1->setIcon(QIcon::fromTheme(QStringLiteral("image-x-generic")));
+    N21->setIcon(kx::themeIcon(QStringLiteral("edit-delete")));
+    N51->setIcon(kx::themeIcon(QStringLiteral("call-start")));
+    N41->setIcon(kx::themeIcon(QStringLiteral("mail-send")));
+    photo1->setIcon(kx::themeIcon(QStringLiteral("image-x-generic")));
 
     auto *selected = new QHBoxLayout;
     selected->addWidget(Label2);

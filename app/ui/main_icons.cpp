@@ -1,23 +1,12 @@
 #include "app/ui/main_icons.h"
 
-#include <QDir>
+#include "platform/lazy_icon.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
 
 namespace {
-
-void chooseIconTheme() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    // Outside a desktop session Qt knows no theme; Adwaita is what Debian installs.
-    const QString theme = QIcon::themeName();
-    if ((theme.isEmpty() || theme == QLatin1String("hicolor")) &&
-        QDir(QStringLiteral("/usr/share/icons/Adwaita")).exists())
-        QIcon::setThemeName(QStringLiteral("Adwaita"));
-}
 
 QPixmap symbolPixmap(const QString &symbol, const QColor &colour, int size) {
     QPixmap pm(size, size);
@@ -40,36 +29,41 @@ QPixmap symbolPixmap(const QString &symbol, const QColor &colour, int size) {
 } // namespace
 
 QIcon commandIcon(const QString &themeName, const QString &symbol, const QColor &colour) {
-    chooseIconTheme();
-    if (!themeName.isEmpty() && QIcon::hasThemeIcon(themeName))
-        return QIcon::fromTheme(themeName);
-    QIcon icon;
-    for (int size : {16, 24, 32, 48})
-        icon.addPixmap(symbolPixmap(symbol, colour, size));
-    return icon;
+    return kx::lazyIcon([themeName, symbol, colour] {
+        kx::useDesktopIconTheme();
+        if (!themeName.isEmpty() && QIcon::hasThemeIcon(themeName))
+            return QIcon::fromTheme(themeName);
+        QIcon icon;
+        for (int size : {16, 24, 32, 48})
+            icon.addPixmap(symbolPixmap(symbol, colour, size));
+        return icon;
+    });
 }
 
 QIcon programIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal s = size;
-        // A calendar leaf with a red top and the day number.
-        p.setPen(QPen(QColor(0x40, 0x40, 0x40), qMax(1.0, s / 32)));
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(s * 0.08, s * 0.12, s * 0.84, s * 0.8), s * 0.1, s * 0.1);
-        p.setBrush(QColor(0xc0, 0x20, 0x20));
-        p.drawRoundedRect(QRectF(s * 0.08, s * 0.12, s * 0.84, s * 0.26), s * 0.1, s * 0.1);
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setBold(true);
-        f.setPixelSize(int(s * 0.42));
-        p.setFont(f);
-        p.setPen(QColor(0x20, 0x20, 0x50));
-        p.drawText(QRectF(0, s * 0.38, s, s * 0.54), Qt::AlignCenter, QStringLiteral("15"));
-        icon.addPixmap(pm);
-    }
-    return icon;
+    // Painted when first shown.
+    return kx::lazyIcon([] {
+        QIcon icon;
+        for (int size : {16, 24, 32, 48, 64}) {
+            QPixmap pm(size, size);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            const qreal s = size;
+            // A calendar leaf with a red top and the day number.
+            p.setPen(QPen(QColor(0x40, 0x40, 0x40), qMax(1.0, s / 32)));
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(QRectF(s * 0.08, s * 0.12, s * 0.84, s * 0.8), s * 0.1, s * 0.1);
+            p.setBrush(QColor(0xc0, 0x20, 0x20));
+            p.drawRoundedRect(QRectF(s * 0.08, s * 0.12, s * 0.84, s * 0.26), s * 0.1, s * 0.1);
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setBold(true);
+            f.setPixelSize(int(s * 0.42));
+            p.setFont(f);
+            p.setPen(QColor(0x20, 0x20, 0x50));
+            p.drawText(QRectF(0, s * 0.38, s, s * 0.54), Qt::AlignCenter, QStringLiteral("15"));
+            icon.addPixmap(pm);
+        }
+        return icon;
+    });
 }

@@ -6,6 +6,7 @@
 #include "app/ui/main_icons.h"
 #include "platform/clock.h"
 #include "platform/launcher.h"
+#include "platform/lazy_icon.h"
 #include "platform/messageboxes.h"
 #include "texts/uitexty.h"
 #include "tools/alarms.h"
@@ -209,10 +210,13 @@ void MainWindow::nactitoolbar() {
         QToolButton *b = rychlatlacitka[size_t(k)];
         b->setToolTip(e.name);
         b->setAccessibleName(e.name);
-        QIcon icon = kx::quickLaunchIcon(e.path);
         int index = 0;
-        if (!icon.isNull()) {
-            ImageList2.append(icon);
+        if (!e.path.isEmpty() && QFileInfo::exists(e.path)) {
+            // Looked up in the icon theme when the strip is first drawn.
+            ImageList2.append(kx::lazyIcon([path = e.path, generic = ImageList2[0]] {
+                const QIcon icon = kx::quickLaunchIcon(path);
+                return icon.isNull() ? generic : icon;
+            }));
             index = int(ImageList2.size()) - 1;
         }
         b->setIcon(ImageList2[index]);

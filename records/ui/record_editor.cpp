@@ -3,6 +3,7 @@
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/lazy_icon.h"
 #include "platform/messageboxes.h"
 #include "records/categories.h"
 #include "records/ui/category_combo.h"
@@ -212,13 +213,13 @@ void RecordEditor::buildControls() {
 
     connect(Image7, &QToolButton::clicked, this, &RecordEditor::Image7Click);
 
-    const QIcon mail = QIcon::fromTheme(QStringLiteral("mail-send"));
-    const QIcon phone = QIcon::fromTheme(QStringLiteral("call-start"));
+    const QIcon mail = kx::themeIcon(QStringLiteral("mail-send"));
+    const QIcon phone = kx::themeIcon(QStringLiteral("call-start"));
     for (QToolButton *b : {Image1, Image2})
         mail.isNull() ? b->setText(QStringLiteral("@")) : b->setIcon(mail);
     for (QToolButton *b : {Image3, Image4, Image5})
         phone.isNull() ? b->setText(QStringLiteral("☎")) : b->setIcon(phone);
-    const QIcon book = QIcon::fromTheme(QStringLiteral("x-office-address-book"));
+    const QIcon book = kx::themeIcon(QStringLiteral("x-office-address-book"));
     book.isNull() ? Image7->setText(QStringLiteral("…")) : Image7->setIcon(book);
     for (QToolButton *b : {Image1, Image2, Image3, Image4, Image5, Image7})
         b->setAutoRaise(true);

@@ -3,6 +3,8 @@
 
 #include "support/testenv.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -117,6 +119,20 @@ TEST_F(RegistryStoreTest, TheDesktopFileComesBackWithTheEntryAndGoesWithItsKey) 
     ASSERT_TRUE(QFile::remove(desktop));
     reg.writeString(kx::kRunKey, kx::kAutostartValue, command); // rewritten unchanged at the next start
     EXPECT_TRUE(QFileInfo::exists(desktop));
+    // A file that already says it all is left as it is; one changed by hand is mended.
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(QFile::encodeName(desktop).constData(), &before), 0);
+    reg.writeString(kx::kRunKey, kx::kAutostartValue, command);
+    ASSERT_EQ(::stat(QFile::encodeName(desktop).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    const QString mirrored = fileText(desktop);
+    {
+        QFile f(desktop);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Desktop Entry]\nExec=/tmp/other\n");
+    }
+    reg.writeString(kx::kRunKey, kx::kAutostartValue, command);
+    EXPECT_EQ(fileText(desktop), mirrored);
     reg.writeString(kx::kRunKey, QStringLiteral("Other"), QStringLiteral("x"));
     reg.deleteKey(kx::kRunKey);
     EXPECT_FALSE(QFileInfo::exists(desktop));

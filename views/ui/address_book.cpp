@@ -3,6 +3,7 @@
 #include "app/edition.h"
 #include "platform/atomicfile.h"
 #include "platform/folders.h"
+#include "platform/lazy_icon.h"
 #include "platform/messageboxes.h"
 #include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
@@ -57,7 +58,7 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
 
     Button1 = new QPushButton(uitexty[701], this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    JvImgBtn2 = new QPushButton(QIcon::fromTheme(QStringLiteral("help-contents")), uitexty[26], this);
+    JvImgBtn2 = new QPushButton(kx::themeIcon(QStringLiteral("help-contents")), uitexty[26], this);
     JvImgBtn2->setObjectName(QStringLiteral("JvImgBtn2"));
     Button2 = new QPushButton(uitexty[282], this);
     Button2->setObjectName(QStringLiteral("Button2"));
@@ -97,7 +98,7 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     SpinOdsazHorni = named(new QSpinBox(GroupBox1), "SpinOdsazHorni");
     for (QSpinBox *sp : {SpinOdsazLeva, SpinOdsazHorni})
         sp->setRange(1, 999);
-    JvImgBtn1 = named(new QPushButton(QIcon::fromTheme(QStringLiteral("help-contents")), QString(), GroupBox1),
+    JvImgBtn1 = named(new QPushButton(kx::themeIcon(QStringLiteral("help-contents")), QString(), GroupBox1),
                       "JvImgBtn1");
     if (JvImgBtn1->icon().isNull()) // no icon theme: the button still says what it is
         JvImgBtn1->setText(QStringLiteral("?"));
@@ -131,13 +132,13 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     auto *g2 = new QVBoxLayout(GroupBox2);
     for (QCheckBox *c : {chbZobrazOsl, CheckBox2, CheckBox3, chbVolneRadky, chbPscnanovy})
         g2->addWidget(c);
-    JvBitBtn1 = named(new QPushButton(QIcon::fromTheme(QStringLiteral("document-print-preview")), uitexty[713], this),
+    JvBitBtn1 = named(new QPushButton(kx::themeIcon(QStringLiteral("document-print-preview")), uitexty[713], this),
                       "JvBitBtn1");
     JvBitBtn2 = named(new QPushButton(uitexty[714] + QStringLiteral("..."), this), "JvBitBtn2");
     JvBitBtn3 = named(new QPushButton(uitexty[715], this), "JvBitBtn3");
-    JvImgBtn3 = named(new QPushButton(QIcon::fromTheme(QStringLiteral("document-save-as")), uitexty[373], this),
+    JvImgBtn3 = named(new QPushButton(kx::themeIcon(QStringLiteral("document-save-as")), uitexty[373], this),
                       "JvImgBtn3");
-    JvBitBtn4 = named(new QPushButton(QIcon::fromTheme(QStringLiteral("document-print")), uitexty[64], this),
+    JvBitBtn4 = named(new QPushButton(kx::themeIcon(QStringLiteral("document-print")), uitexty[64], this),
                       "JvBitBtn4");
     for (QPushButton *b : {JvImgBtn1, JvBitBtn1, JvBitBtn2, JvBitBtn3, JvBitBtn4, JvImgBtn3})
         b->setAutoDefault(false);

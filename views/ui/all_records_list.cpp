@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/flowreport.h"
+#include "platform/lazy_icon.h"
 #include "platform/messageboxes.h"
 #include "platform/textexport.h"
 #include "platform/ui/print_dialog.h"
@@ -165,8 +166,8 @@ AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
     button(BitBtn1, "BitBtn1", 64);
     button(BitBtn2, "BitBtn2", 428);
     button(Button3, "Button3", 60);
-    BitBtn1->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
-    BitBtn2->setIcon(QIcon::fromTheme(QStringLiteral("document-save")));
+    BitBtn1->setIcon(kx::themeIcon(QStringLiteral("document-print")));
+    BitBtn2->setIcon(kx::themeIcon(QStringLiteral("document-save")));
     Button1->setAutoDefault(false);
     Button3->setDefault(true);
 
@@ -183,7 +184,7 @@ AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
     auto item = [this](QAction *&a, const char *name, const char *icon) {
         a = PopupMenu1->addAction(QString());
         a->setObjectName(QString::fromLatin1(name));
-        a->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+        a->setIcon(kx::themeIcon(QString::fromLatin1(icon)));
     };
     item(N11, "N11", "document-edit");
     item(N21, "N21", "edit-delete");

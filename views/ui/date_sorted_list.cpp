@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/flowreport.h"
+#include "platform/lazy_icon.h"
 #include "platform/messageboxes.h"
 #include "platform/textexport.h"
 #include "platform/ui/print_dialog.h"
@@ -124,8 +125,8 @@ DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     button(BitBtn1, "BitBtn1", 64);
     button(BitBtn2, "BitBtn2", 428);
     button(Button3, "Button3", 60);
-    BitBtn1->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
-    BitBtn2->setIcon(QIcon::fromTheme(QStringLiteral("document-save")));
+    BitBtn1->setIcon(kx::themeIcon(QStringLiteral("document-print")));
+    BitBtn2->setIcon(kx::themeIcon(QStringLiteral("document-save")));
 
     auto image = [this](QToolButton *&b, const char *name, int slot, const char *icon) {
         b = recordIconButton(this, name, slot, icon);
@@ -141,7 +142,7 @@ DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
         a = PopupMenu1->addAction(QString());
         a->setObjectName(QString::fromLatin1(name));
         if (icon)
-            a->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+            a->setIcon(kx::themeIcon(QString::fromLatin1(icon)));
     };
     item(N11, "N11", "x-office-calendar");
     item(N21, "N21", "document-edit");

@@ -3,6 +3,7 @@
 #include "app/edition.h"
 #include "app/ui/main_window.h"
 #include "platform/atomicfile.h"
+#include "platform/lazy_icon.h"
 #include "platform/messageboxes.h"
 #include "platform/tablereport.h"
 #include "platform/ui/print_dialog.h"
@@ -137,7 +138,7 @@ DetailedTable::DetailedTable(QWidget *parent) : QDialog(parent) {
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         if (icon)
-            b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+            b->setIcon(kx::themeIcon(QString::fromLatin1(icon)));
     };
     button(Button2, "Button2", 28, "document-edit");
     button(BitBtn4, "BitBtn4", 29, "edit-delete");

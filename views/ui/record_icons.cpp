@@ -1,5 +1,6 @@
 #include "views/ui/record_icons.h"
 
+#include "platform/lazy_icon.h"
 #include "texts/uitexty.h"
 
 #include <QIcon>
@@ -10,7 +11,7 @@ QToolButton *recordIconButton(QWidget *parent, const char *name, int slot, const
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(uitexty[slot]);
     b->setAccessibleName(uitexty[slot]);
-    b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+    b->setIcon(kx::themeIcon(QString::fromLatin1(icon)));
     b->setText(uitexty[slot]);
     b->setToolButtonStyle(b->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
     b->setAutoRaise(true);

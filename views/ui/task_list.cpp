@@ -4,6 +4,7 @@
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
 #include "platform/flowreport.h"
+#include "platform/lazy_icon.h"
 #include "platform/messageboxes.h"
 #include "platform/textexport.h"
 #include "platform/ui/print_dialog.h"
@@ -59,7 +60,7 @@ TaskList::TaskList(QWidget *parent) : QDialog(parent) {
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         if (icon)
-            b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+            b->setIcon(kx::themeIcon(QString::fromLatin1(icon)));
     };
     button(button2, "button2", 67, nullptr);
     button(Button3, "Button3", 28, nullptr);
