@@ -124,7 +124,7 @@ IniDocument &IniDocument::operator=(IniDocument &&) noexcept = default;
 
 IniDocument::IniDocument(const IniDocument &o)
     : encoding_(o.encoding_), fileName_(o.fileName_), loadResult_(o.loadResult_), modified_(o.modified_),
-      identity_(o.identity_), bytes_(o.bytes_), entries_(o.entries_), slots_(o.slots_),
+      identity_(o.identity_), bytes_(o.bytes_), entries_(o.entries_), slots_(o.slots_), laterRuns_(o.laterRuns_),
       sectionSlots_(o.sectionSlots_), sectionSlotsUsed_(o.sectionSlotsUsed_), owned_(o.owned_) {
     sections_.reserve(o.sections_.size());
     for (const Section &s : o.sections_) {
@@ -133,6 +133,10 @@ IniDocument::IniDocument(const IniDocument &o)
         c.nameLen = s.nameLen;
         c.ownName = s.ownName;
         c.erased = s.erased;
+        c.parsed = s.parsed;
+        c.laterRuns = s.laterRuns;
+        c.bodyBegin = s.bodyBegin;
+        c.bodyEnd = s.bodyEnd;
         c.first = s.first;
         c.count = s.count;
         c.slotFirst = s.slotFirst;
@@ -170,7 +174,7 @@ QString IniDocument::sectionName(const Section &s) const {
     return s.ownName ? owned_[s.name] : decode(s.name, s.nameLen);
 }
 
-uint32_t IniDocument::own(const QString &text) {
+uint32_t IniDocument::own(const QString &text) const {
     owned_.push_back(text);
     return uint32_t(owned_.size() - 1);
 }
@@ -282,7 +286,7 @@ int IniDocument::obtainSection(const QString &name) {
 
 // ---- entries of a section ----
 
-IniDocument::Entry *IniDocument::entries(Section &s) {
+IniDocument::Entry *IniDocument::entries(Section &s) const {
     return s.grown ? s.grown->entries.data() : entries_.data() + s.first;
 }
 const IniDocument::Entry *IniDocument::entries(const Section &s) const {
@@ -329,7 +333,7 @@ int IniDocument::findEntry(const Section &s, const Key &k) const {
 // Fills a fresh table for entries; of duplicate keys the first stays, the later
 // ones are dropped. Returns the slots taken.
 template <class Slot>
-uint32_t IniDocument::fillIndex(Slot *table, uint32_t size, Entry *es, uint32_t count, const uint32_t *hashes) {
+uint32_t IniDocument::fillIndex(Slot *table, uint32_t size, Entry *es, uint32_t count, const uint32_t *hashes) const {
     const char *base = bytes_.constData();
     uint32_t used = 0;
     for (uint32_t j = 0; j < count; ++j) {
@@ -366,7 +370,7 @@ uint32_t IniDocument::fillIndex(Slot *table, uint32_t size, Entry *es, uint32_t 
 
 // Indexes a parsed section. Sections of up to 65,534 keys (all but a task after
 // decades of daily roll-overs) take two bytes per slot.
-void IniDocument::buildIndex(Section &s, const uint32_t *hashes) {
+void IniDocument::buildIndex(Section &s, const uint32_t *hashes) const {
     const uint32_t size = uint32_t(slotsFor(s.count));
     if (s.count < 0xFFFF) {
         s.slotFirst = uint32_t(slots_.size());
@@ -382,7 +386,7 @@ void IniDocument::buildIndex(Section &s, const uint32_t *hashes) {
     s.grown = std::move(g);
 }
 
-IniDocument::Grown &IniDocument::grow(Section &s) {
+IniDocument::Grown &IniDocument::grow(Section &s) const {
     if (s.grown)
         return *s.grown;
     auto g = std::make_unique<Grown>();
@@ -394,7 +398,7 @@ IniDocument::Grown &IniDocument::grow(Section &s) {
     return *s.grown;
 }
 
-void IniDocument::appendEntry(Section &s, const Entry &e, uint32_t hash) {
+void IniDocument::appendEntry(Section &s, const Entry &e, uint32_t hash) const {
     Grown &g = grow(s);
     g.entries.push_back(e);
     if (e.raw())
@@ -494,6 +498,7 @@ void IniDocument::parse(const QByteArray &bytes) {
     entries_.clear();
     slots_.clear();
     sections_.clear();
+    laterRuns_.clear();
     sectionSlots_.clear();
     sectionSlotsUsed_ = 0;
     owned_.clear();
@@ -505,45 +510,84 @@ void IniDocument::parse(const QByteArray &bytes) {
         bytes_.clear(); // beyond what the offsets hold; no INI file is this large
         return;
     }
-    {
-        // Sized once from the line count: one allocation for all entries and their index.
-        const size_t lf = size_t(std::count(base, base + n, '\n'));
-        const size_t lines = (lf ? lf : size_t(std::count(base, base + n, '\r'))) + 1;
-        entries_.reserve(lines);
-        slots_.reserve(lines + lines / 2 + 64);
-    }
-    std::vector<uint32_t> hashes; // of the current section's entries
-    int current = -1;             // section the lines go to
-    bool continuing = false;      // a repeated section: its lines join the first one
-    size_t runStart = 0;          // first entry of the current run in entries_
-    auto closeRun = [&] {
+    // Only the section lines are found here: a "[" that begins a line (after
+    // blanks) and a line that ends in "]". Each section's lines wait in its body.
+    const char *const stop = base + n;
+    int current = -1;        // section the lines go to
+    bool continuing = false; // a repeated section: its lines join the first one
+    uint32_t bodyStart = 0;
+    auto closeBody = [&](uint32_t end) {
         if (current < 0)
             return;
         Section &s = sections_[size_t(current)];
         if (!continuing) {
-            s.first = uint32_t(runStart);
-            s.count = uint32_t(entries_.size() - runStart);
-            buildIndex(s, hashes.data());
-            hashes.clear();
-            return;
-        }
-        // Later lines of a repeated section are added to the first, as writes would.
-        std::vector<Entry> run(entries_.begin() + runStart, entries_.end());
-        entries_.resize(runStart);
-        hashes.clear();
-        for (const Entry &e : run) {
-            if (e.raw()) {
-                appendEntry(sections_[size_t(current)], e, 0);
-                continue;
-            }
-            const QString text = keyText(e);
-            const Key k(text);
-            if (findEntry(sections_[size_t(current)], k) < 0)
-                appendEntry(sections_[size_t(current)], e, k.hash);
+            s.bodyBegin = bodyStart;
+            s.bodyEnd = end;
+        } else if (end > bodyStart) {
+            laterRuns_.push_back({uint32_t(current), bodyStart, end});
+            s.laterRuns = true;
         }
     };
-    const char *const stop = base + n;
-    const char *p = base;
+    const char *x = base;
+    while (x < stop && (x = static_cast<const char *>(std::memchr(x, '[', size_t(stop - x))))) {
+        const char *b = x;
+        while (b > base && b[-1] != '\n' && b[-1] != '\r' && isBlank(static_cast<unsigned char>(b[-1])))
+            --b;
+        if (b > base && b[-1] != '\n' && b[-1] != '\r') {
+            ++x; // inside a line
+            continue;
+        }
+        const char *q = x;
+        while (q < stop && *q != '\n' && *q != '\r')
+            ++q;
+        const char *e = q;
+        while (e > x && isBlank(static_cast<unsigned char>(e[-1])))
+            --e;
+        if (e - x < 2 || e[-1] != ']') {
+            x = q;
+            continue;
+        }
+        closeBody(uint32_t(b - base));
+        const char *nb = x + 1, *ne = e - 1;
+        while (nb < ne && isBlank(static_cast<unsigned char>(*nb)))
+            ++nb;
+        while (ne > nb && isBlank(static_cast<unsigned char>(ne[-1])))
+            --ne;
+        const uint32_t nameOff = uint32_t(nb - base), nameLen = uint32_t(ne - nb);
+        int found = -1;
+        if (nameLen <= 64 && isAscii(nb, nameLen)) {
+            char16_t wide[64];
+            for (uint32_t i = 0; i < nameLen; ++i)
+                wide[i] = char16_t(nb[i]);
+            found = findSection(Key(QStringView(wide, nameLen)));
+        } else {
+            found = findSection(Key(decode(nameOff, nameLen)));
+        }
+        if (found >= 0) {
+            current = found;
+            continuing = true;
+        } else {
+            Section s;
+            s.name = nameOff;
+            s.nameLen = nameLen;
+            s.parsed = false;
+            sections_.push_back(std::move(s));
+            current = int(sections_.size() - 1);
+            indexSection(current);
+            continuing = false;
+        }
+        bodyStart = uint32_t(q - base);
+        x = q;
+    }
+    closeBody(uint32_t(n));
+}
+
+// The key lines of bytes_ [begin, end) as entries at the end of entries_, with
+// the hash of each key in hashes.
+void IniDocument::parseLines(uint32_t begin, uint32_t end, std::vector<uint32_t> &hashes) const {
+    const char *const base = bytes_.constData();
+    const char *const stop = base + end;
+    const char *p = base + begin;
     while (p < stop) {
         // Lines end at CR LF, LF or a lone CR; the first "=" splits key and value.
         const char *q = p, *eq = nullptr;
@@ -562,40 +606,6 @@ void IniDocument::parse(const QByteArray &bytes) {
             --e;
         if (b == e || *b == ';')
             continue;
-        if (*b == '[' && e[-1] == ']' && e - b >= 2) {
-            closeRun();
-            const char *nb = b + 1, *ne = e - 1;
-            while (nb < ne && isBlank(static_cast<unsigned char>(*nb)))
-                ++nb;
-            while (ne > nb && isBlank(static_cast<unsigned char>(ne[-1])))
-                --ne;
-            const uint32_t nameOff = uint32_t(nb - base), nameLen = uint32_t(ne - nb);
-            int found = -1;
-            if (nameLen <= 64 && isAscii(nb, nameLen)) {
-                char16_t wide[64];
-                for (uint32_t i = 0; i < nameLen; ++i)
-                    wide[i] = char16_t(nb[i]);
-                found = findSection(Key(QStringView(wide, nameLen)));
-            } else {
-                found = findSection(Key(decode(nameOff, nameLen)));
-            }
-            runStart = entries_.size();
-            if (found >= 0) {
-                current = found;
-                continuing = true;
-            } else {
-                Section s;
-                s.name = nameOff;
-                s.nameLen = nameLen;
-                sections_.push_back(std::move(s));
-                current = int(sections_.size() - 1);
-                indexSection(current);
-                continuing = false;
-            }
-            continue;
-        }
-        if (current < 0)
-            continue; // lines before the first section belong to no section
         if (eq >= e)
             eq = nullptr; // only blanks after it were cut: cannot happen, "=" is no blank
         Entry en;
@@ -613,10 +623,10 @@ void IniDocument::parse(const QByteArray &bytes) {
             if (eq) {
                 uint32_t f = 2166136261u;
                 bool ascii = true;
-                for (const char *x = kb; x < ke; ++x) {
-                    const unsigned char c = static_cast<unsigned char>(*x);
-                    ascii = ascii && c < 0x80;
-                    f = (f ^ lowerAscii(c)) * 16777619u;
+                for (const char *c = kb; c < ke; ++c) {
+                    const unsigned char u = static_cast<unsigned char>(*c);
+                    ascii = ascii && u < 0x80;
+                    f = (f ^ lowerAscii(u)) * 16777619u;
                 }
                 h = ascii ? mix(f) : hashStored(kb, en.keyLen, nullptr);
             }
@@ -639,14 +649,60 @@ void IniDocument::parse(const QByteArray &bytes) {
         entries_.push_back(en);
         hashes.push_back(h);
     }
-    closeRun();
-    if (slots_.capacity() > slots_.size() + slots_.size() / 2)
-        slots_.shrink_to_fit();
+}
+
+void IniDocument::ensureParsed(size_t si) const {
+    if (sections_[si].parsed)
+        return;
+    if (entries_.capacity() == 0) {
+        // The first section taken apart sizes the entries for the whole file once.
+        const char *base = bytes_.constData();
+        const size_t n = size_t(bytes_.size());
+        const size_t lf = size_t(std::count(base, base + n, '\n'));
+        const size_t lines = (lf ? lf : size_t(std::count(base, base + n, '\r'))) + 1;
+        entries_.reserve(lines);
+        slots_.reserve(lines + lines / 2 + 64);
+    }
+    std::vector<uint32_t> hashes;
+    {
+        Section &s = sections_[si];
+        s.parsed = true;
+        s.first = uint32_t(entries_.size());
+        parseLines(s.bodyBegin, s.bodyEnd, hashes);
+        s.count = uint32_t(entries_.size() - s.first);
+        buildIndex(s, hashes.data());
+    }
+    if (!sections_[si].laterRuns)
+        return;
+    // Later lines of a repeated section are added to the first, as writes would.
+    for (const Run &r : laterRuns_) {
+        if (r.section != si)
+            continue;
+        const size_t runStart = entries_.size();
+        hashes.clear();
+        parseLines(r.begin, r.end, hashes);
+        std::vector<Entry> run(entries_.begin() + qsizetype(runStart), entries_.end());
+        entries_.resize(runStart);
+        for (const Entry &e : run) {
+            Section &s = sections_[si];
+            if (e.raw()) {
+                appendEntry(s, e, 0);
+                continue;
+            }
+            const QString text = keyText(e);
+            const Key k(text);
+            if (findEntry(s, k) < 0)
+                appendEntry(s, e, k.hash);
+        }
+    }
 }
 
 QByteArray IniDocument::serialize() const {
     // Written texts are encoded first; then the size is known and the lines are
     // copied into one buffer.
+    for (size_t i = 0; i < sections_.size(); ++i)
+        if (!sections_[i].erased)
+            ensureParsed(i);
     std::vector<QByteArray> written(owned_.size());
     auto encoded = [&](uint32_t at) -> const QByteArray & {
         QByteArray &w = written[at];
@@ -739,6 +795,7 @@ QString IniDocument::readString(const QString &section, const QString &key, cons
     const int si = findSection(section);
     if (si < 0)
         return def;
+    ensureParsed(size_t(si));
     const Section &s = sections_[size_t(si)];
     const int ei = findEntry(s, Key(key));
     return ei < 0 ? def : valueText(entries(s)[ei]);
@@ -760,6 +817,7 @@ int IniDocument::readInteger(const QString &section, const QString &key, int def
     const int si = findSection(section);
     if (si < 0)
         return def;
+    ensureParsed(size_t(si));
     const Section &s = sections_[size_t(si)];
     const int ei = findEntry(s, Key(key));
     if (ei < 0)
@@ -812,6 +870,7 @@ void IniDocument::writeString(const QString &section, const QString &key, const 
     if (owned_.size() + 3 >= (1u << 24))
         compactOwned();
     const int si = obtainSection(section);
+    ensureParsed(size_t(si));
     Section &s = sections_[size_t(si)];
     modified_ = true;
     const Key k(key);
@@ -839,40 +898,210 @@ bool IniDocument::sectionExists(const QString &section) const { return findSecti
 
 bool IniDocument::valueExists(const QString &section, const QString &key) const {
     const int si = findSection(section);
-    return si >= 0 && findEntry(sections_[size_t(si)], Key(key)) >= 0;
+    if (si < 0)
+        return false;
+    ensureParsed(size_t(si));
+    return findEntry(sections_[size_t(si)], Key(key)) >= 0;
 }
 
-void IniDocument::visit(const QString &section, void (*fn)(void *, QStringView, QStringView), void *ctx) const {
+// A section not yet taken apart is read straight from its text when its keys
+// are plain ASCII and it is of a usual size: the entries are gathered on the
+// stack, duplicates found with a table there, then handed over. Returns false,
+// having called nothing, when the section must be taken apart instead.
+bool IniDocument::visitText(const Section &s, VisitFn fn, void *ctx) const {
+    if (s.laterRuns || s.bodyEnd - s.bodyBegin > 60000)
+        return false;
+    struct Line {
+        uint32_t key, keyLen, value, valueLen, hash;
+        bool duplicate;
+    };
+    QVarLengthArray<Line, 128> lines;
+    const char *const base = bytes_.constData();
+    const char *const stop = base + s.bodyEnd;
+    const char *p = base + s.bodyBegin;
+    while (p < stop) {
+        const char *q = p, *eq = nullptr;
+        for (; q < stop; ++q) {
+            const char c = *q;
+            if (c == '\n' || c == '\r')
+                break;
+            if (c == '=' && !eq)
+                eq = q;
+        }
+        const char *b = p, *e = q;
+        p = q + 1;
+        if (!eq)
+            continue; // blank, comment or a line without "=": none is a key
+        while (b < e && isBlank(static_cast<unsigned char>(*b)))
+            ++b;
+        if (*b == ';')
+            continue;
+        while (e > eq + 1 && isBlank(static_cast<unsigned char>(e[-1])))
+            --e;
+        const char *ke = eq;
+        while (ke > b && isBlank(static_cast<unsigned char>(ke[-1])))
+            --ke;
+        uint32_t f = 2166136261u;
+        for (const char *c = b; c < ke; ++c) {
+            const unsigned char u = static_cast<unsigned char>(*c);
+            if (u >= 0x80)
+                return false; // such names compare by their folded text
+            f = (f ^ lowerAscii(u)) * 16777619u;
+        }
+        const char *vb = eq + 1;
+        while (vb < e && isBlank(static_cast<unsigned char>(*vb)))
+            ++vb;
+        lines.append({uint32_t(b - base), uint32_t(ke - b), uint32_t(vb - base), uint32_t(e - vb), mix(f), false});
+    }
+    // Of duplicate keys the first is the one readString finds.
+    const uint32_t size = uint32_t(slotsFor(size_t(lines.size())));
+    QVarLengthArray<uint16_t, 256> table(size);
+    std::fill(table.begin(), table.end(), uint16_t(0));
+    for (qsizetype j = 0; j < lines.size(); ++j) {
+        Line &l = lines[j];
+        for (uint32_t at = l.hash & (size - 1);; at = (at + 1) & (size - 1)) {
+            if (!table[at]) {
+                table[at] = uint16_t(j + 1);
+                break;
+            }
+            const Line &o = lines[table[at] - 1];
+            if (o.hash == l.hash && o.keyLen == l.keyLen &&
+                std::equal(base + o.key, base + o.key + o.keyLen, base + l.key,
+                           [](char a, char b) { return lowerAscii(char16_t(a)) == lowerAscii(char16_t(b)); })) {
+                l.duplicate = true;
+                break;
+            }
+        }
+    }
+    for (const Line &l : lines)
+        if (!l.duplicate)
+            fn(ctx, Piece{base + l.key, l.keyLen, nullptr}, Piece{base + l.value, l.valueLen, nullptr});
+    return true;
+}
+
+void IniDocument::visitPieces(const QString &section, VisitFn fn, void *ctx) const {
     const int si = findSection(section);
     if (si < 0)
         return;
-    const Section &s = sections_[size_t(si)];
-    // Short ASCII texts are widened on the stack; others are decoded.
-    QVarLengthArray<char16_t, 64> kbuf, vbuf;
-    QString kdec, vdec;
-    auto view = [this](uint32_t at, uint32_t len, bool owned, QVarLengthArray<char16_t, 64> &buf,
-                       QString &dec) -> QStringView {
-        if (owned)
-            return owned_[at];
-        const char *p = bytes_.constData() + at;
-        if (isAscii(p, len)) {
-            buf.resize(len);
-            for (uint32_t i = 0; i < len; ++i)
-                buf[i] = char16_t(p[i]);
-            return QStringView(buf.constData(), len);
-        }
-        dec = decode(at, len);
-        return dec;
-    };
-    const Entry *es = entries(s);
-    for (uint32_t j = 0, c = entryCount(s); j < c; ++j) {
-        const Entry &e = es[j];
+    if (!sections_[size_t(si)].parsed && visitText(sections_[size_t(si)], fn, ctx))
+        return;
+    ensureParsed(size_t(si));
+    // By index: a visitor that looks into another section may move the entries.
+    for (uint32_t j = 0; j < entryCount(sections_[size_t(si)]); ++j) {
+        const Entry e = entries(sections_[size_t(si)])[j];
         if (e.deleted() || e.raw())
             continue;
-        const QStringView k = view(e.key(), e.keyLen, e.ownKey(), kbuf, kdec);
-        const QStringView v = view(e.value(), e.valueLen, e.ownValue(), vbuf, vdec);
-        fn(ctx, k, v);
+        const Piece k = e.ownKey() ? Piece{nullptr, 0, &owned_[e.key()]}
+                                   : Piece{bytes_.constData() + e.key(), e.keyLen, nullptr};
+        const QString *ownedValue = e.ownValue() ? &owned_[e.value()] : nullptr;
+        // A written text is copied: the visitor may add written texts of its own.
+        const QString value = ownedValue ? *ownedValue : QString();
+        const Piece v = ownedValue ? Piece{nullptr, 0, &value} : Piece{bytes_.constData() + e.value(), e.valueLen, nullptr};
+        if (e.ownKey()) {
+            const QString key = *k.owned;
+            fn(ctx, Piece{nullptr, 0, &key}, v);
+        } else {
+            fn(ctx, k, v);
+        }
     }
+}
+
+void IniDocument::visit(const QString &section, void (*fn)(void *, QStringView, QStringView), void *ctx) const {
+    struct Context {
+        const IniDocument *doc;
+        void (*fn)(void *, QStringView, QStringView);
+        void *ctx;
+        // Short ASCII texts are widened on the stack; others are decoded.
+        QVarLengthArray<char16_t, 64> kbuf, vbuf;
+        QString kdec, vdec;
+        QStringView view(const Piece &piece, QVarLengthArray<char16_t, 64> &buf, QString &dec) {
+            if (piece.owned)
+                return *piece.owned;
+            if (isAscii(piece.p, piece.n)) {
+                buf.resize(piece.n);
+                for (uint32_t i = 0; i < piece.n; ++i)
+                    buf[i] = char16_t(piece.p[i]);
+                return QStringView(buf.constData(), piece.n);
+            }
+            dec = doc->decode(uint32_t(piece.p - doc->bytes_.constData()), piece.n);
+            return dec;
+        }
+    } c{this, fn, ctx, {}, {}, {}, {}};
+    visitPieces(
+        section,
+        [](void *x, const Piece &k, const Piece &v) {
+            Context &c = *static_cast<Context *>(x);
+            const QStringView kv = c.view(k, c.kbuf, c.kdec);
+            const QStringView vv = c.view(v, c.vbuf, c.vdec);
+            c.fn(c.ctx, kv, vv);
+        },
+        &c);
+}
+
+void IniDocument::visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &),
+                           void *ctx) const {
+    struct Context {
+        void (*fn)(void *, QByteArrayView, const RawValue &);
+        void *ctx;
+        Encoding encoding;
+        QByteArray key; // a written key in the document's encoding
+    } c{fn, ctx, encoding_, {}};
+    visitPieces(
+        section,
+        [](void *x, const Piece &k, const Piece &v) {
+            Context &c = *static_cast<Context *>(x);
+            RawValue value;
+            value.encoding_ = c.encoding;
+            if (v.owned) {
+                value.written_ = true;
+                value.text_ = *v.owned;
+            } else {
+                value.p_ = v.p;
+                value.n_ = v.n;
+            }
+            if (!k.owned) {
+                c.fn(c.ctx, QByteArrayView(k.p, qsizetype(k.n)), value);
+                return;
+            }
+            c.key.clear();
+            if (c.encoding == Encoding::Cp1250)
+                cp1250::appendEncoded(c.key, *k.owned);
+            else
+                c.key = k.owned->toUtf8();
+            c.fn(c.ctx, QByteArrayView(c.key), value);
+        },
+        &c);
+}
+
+QString IniDocument::RawValue::toString() const {
+    if (written_)
+        return text_.toString();
+    if (encoding_ == Encoding::Utf8)
+        return QString::fromUtf8(p_, qsizetype(n_));
+    if (isAscii(p_, n_))
+        return QString::fromLatin1(p_, qsizetype(n_));
+    return cp1250::decode(QByteArray::fromRawData(p_, qsizetype(n_)));
+}
+
+bool IniDocument::RawValue::parseInt(int &value) const {
+    if (!written_ && n_ > 0 && n_ <= 9) {
+        // Plain digits, the usual case, read straight from the bytes.
+        int v = 0;
+        uint32_t i = 0;
+        for (; i < n_ && p_[i] >= '0' && p_[i] <= '9'; ++i)
+            v = v * 10 + (p_[i] - '0');
+        if (i == n_) {
+            value = v;
+            return true;
+        }
+    }
+    return written_ ? parseIniInteger(text_, value) : parseIniInteger(toString(), value);
+}
+
+bool IniDocument::RawValue::operator==(QLatin1StringView ascii) const {
+    if (written_)
+        return text_ == ascii;
+    return QByteArrayView(p_, qsizetype(n_)) == QByteArrayView(ascii.data(), ascii.size());
 }
 
 QStringList IniDocument::readSection(const QString &section) const {
@@ -880,6 +1109,7 @@ QStringList IniDocument::readSection(const QString &section) const {
     const int si = findSection(section);
     if (si < 0)
         return keys;
+    ensureParsed(size_t(si));
     const Section &s = sections_[size_t(si)];
     const Entry *es = entries(s);
     const uint32_t c = entryCount(s);
@@ -911,6 +1141,8 @@ void IniDocument::eraseSection(const QString &section) {
         }
     Section &s = sections_[size_t(si)];
     s.erased = true;
+    s.parsed = true;
+    s.laterRuns = false;
     s.grown.reset();
     s.count = 0;
     s.slotCount = 0;
@@ -921,6 +1153,7 @@ void IniDocument::deleteKey(const QString &section, const QString &key) {
     const int si = findSection(section);
     if (si < 0)
         return;
+    ensureParsed(size_t(si));
     Section &s = sections_[size_t(si)];
     const Key k(key);
     const int ei = findEntry(s, k);
@@ -940,6 +1173,7 @@ void IniDocument::clear() {
     slots_.clear();
     slots_.shrink_to_fit();
     sections_.clear();
+    laterRuns_.clear();
     sectionSlots_.clear();
     sectionSlotsUsed_ = 0;
     owned_.clear();
@@ -950,6 +1184,7 @@ void IniDocument::clear() {
 size_t IniDocument::memoryUsed() const {
     size_t n = size_t(bytes_.capacity()) + entries_.capacity() * sizeof(Entry) + slots_.capacity() * 2 +
                sections_.capacity() * sizeof(Section) + sectionSlots_.capacity() * 4 +
+               laterRuns_.capacity() * sizeof(Run) +
                owned_.capacity() * sizeof(QString);
     for (const Section &s : sections_)
         if (s.grown)

@@ -5,8 +5,12 @@
 //
 // The file's own bytes are kept in one buffer and sections and keys are offsets
 // into it with a hash index per section; written values are kept beside it. A
-// large data file thus costs a few allocations to load, not one per key.
+// large data file thus costs a few allocations to load, not one per key. A load
+// finds the sections only; a section's keys are taken apart when it is first
+// looked into, and a section that is only read through (forEachValue,
+// forEachRaw) is read straight from the text.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -85,6 +89,44 @@ public:
             const_cast<void *>(static_cast<const void *>(&f)));
     }
 
+    // A value as forEachRaw hands it over: the stored bytes in the document's
+    // encoding, or the text written since the load. Decoding is left to the
+    // reader, for the few values it keeps. Valid while the document is unchanged.
+    class RawValue {
+    public:
+        bool isWritten() const { return written_; }
+        QByteArrayView bytes() const { return {p_, qsizetype(n_)}; } // stored bytes; empty when written
+        QStringView text() const { return text_; }                   // written text
+        bool isEmpty() const { return written_ ? text_.isEmpty() : n_ == 0; }
+        QString toString() const;
+        // The integer forms readInteger accepts; false (value untouched) otherwise.
+        bool parseInt(int &value) const;
+        int toInt(int def) const {
+            int v = def;
+            return parseInt(v) ? v : def;
+        }
+        bool operator==(QLatin1StringView ascii) const;
+
+    private:
+        friend class IniDocument;
+        const char *p_ = nullptr;
+        uint32_t n_ = 0;
+        bool written_ = false;
+        Encoding encoding_ = Encoding::Cp1250;
+        QStringView text_;
+    };
+
+    // Calls f(key, value) for each key of the section in file order, the keys
+    // readString finds, with the key as bytes in the document's encoding (a
+    // QByteArrayView for the call only) and the value as a RawValue.
+    template <class F> void forEachRaw(const QString &section, F &&f) const {
+        using Fn = std::remove_reference_t<F>;
+        visitRaw(
+            section,
+            [](void *ctx, QByteArrayView k, const RawValue &v) { (*static_cast<Fn *>(ctx))(k, v); },
+            const_cast<void *>(static_cast<const void *>(&f)));
+    }
+
     bool sectionExists(const QString &section) const;
     bool valueExists(const QString &section, const QString &key) const;
     QStringList readSection(const QString &section) const; // keys in file order
@@ -127,13 +169,33 @@ private:
         uint32_t nameLen = 0;
         bool ownName = false;
         bool erased = false;
+        bool parsed = true;     // false: the keys are still only text in body
+        bool laterRuns = false; // the name stands again further on (laterRuns_)
+        uint32_t bodyBegin = 0, bodyEnd = 0; // its lines in bytes_, up to the next section
         uint32_t first = 0, count = 0;    // entries_ range while not grown
         uint32_t slotFirst = 0, slotCount = 0; // slots_ range while not grown
         std::unique_ptr<Grown> grown;
     };
+    // Lines of a section name that stands again after another section.
+    struct Run {
+        uint32_t section, begin, end;
+    };
     struct Key; // a looked-up name, folded and hashed once
+    // A key or value handed to a visitor: bytes of the text, or a written text.
+    struct Piece {
+        const char *p;
+        uint32_t n;
+        const QString *owned;
+    };
+    using VisitFn = void (*)(void *, const Piece &, const Piece &);
 
     void visit(const QString &section, void (*fn)(void *, QStringView, QStringView), void *ctx) const;
+    void visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx) const;
+    void visitPieces(const QString &section, VisitFn fn, void *ctx) const;
+    bool visitText(const Section &s, VisitFn fn, void *ctx) const;
+    // Takes the section's lines apart into entries and its index, once.
+    void ensureParsed(size_t section) const;
+    void parseLines(uint32_t begin, uint32_t end, std::vector<uint32_t> &hashes) const;
 
     QString decode(uint32_t offset, uint32_t length) const;
     QString keyText(const Entry &e) const;
@@ -153,16 +215,16 @@ private:
     void rehashSections(size_t size);
     // Entry index within its section, or -1.
     int findEntry(const Section &s, const Key &k) const;
-    Entry *entries(Section &s);
+    Entry *entries(Section &s) const;
     const Entry *entries(const Section &s) const;
     uint32_t entryCount(const Section &s) const;
     template <class Slot>
-    uint32_t fillIndex(Slot *table, uint32_t size, Entry *es, uint32_t count, const uint32_t *hashes);
-    void buildIndex(Section &s, const uint32_t *hashes);
-    Grown &grow(Section &s);
-    void appendEntry(Section &s, const Entry &e, uint32_t hash);
+    uint32_t fillIndex(Slot *table, uint32_t size, Entry *es, uint32_t count, const uint32_t *hashes) const;
+    void buildIndex(Section &s, const uint32_t *hashes) const;
+    Grown &grow(Section &s) const;
+    void appendEntry(Section &s, const Entry &e, uint32_t hash) const;
     void removeSlot(Section &s, uint32_t hash, uint32_t entry);
-    uint32_t own(const QString &text);
+    uint32_t own(const QString &text) const;
     void compactOwned();
 
     struct Identity {
@@ -179,12 +241,14 @@ private:
     mutable bool modified_ = false;
     mutable Identity identity_;
     QByteArray bytes_;
-    std::vector<Entry> entries_;
-    std::vector<uint16_t> slots_; // the index of every section not grown
-    std::vector<Section> sections_;
+    // Sections are taken apart on first use, also by const readers: these grow then.
+    mutable std::vector<Entry> entries_;
+    mutable std::vector<uint16_t> slots_; // the index of every section not grown
+    mutable std::vector<Section> sections_;
+    std::vector<Run> laterRuns_;
     std::vector<uint32_t> sectionSlots_;
     uint32_t sectionSlotsUsed_ = 0;
-    std::vector<QString> owned_;
+    mutable std::vector<QString> owned_;
 };
 
 // Reads a value the way the system's profile functions do: blanks around it and
