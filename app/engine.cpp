@@ -17,28 +17,17 @@ namespace kx {
 
 namespace {
 
-// The keys of one event kind, made once.
-struct KindKeys {
-    QString flag, day, month, year, lead, name, x, y;
-};
-
-const std::array<KindKeys, 6> &kindKeys() {
-    static const std::array<KindKeys, 6> keys = [] {
-        std::array<KindKeys, 6> k;
-        for (int i = 0; i < 6; ++i) {
-            const EventKeys &e = kEventKeys[size_t(i)];
-            k[size_t(i)] = {QString::fromLatin1(e.flag),
-                            QString::fromLatin1(e.day),
-                            QString::fromLatin1(e.month),
-                            e.year ? QString::fromLatin1(e.year) : QString(),
-                            QString::fromLatin1(e.lead),
-                            e.name ? QString::fromLatin1(e.name) : QString(),
-                            QStringLiteral("x") + QString::number(i + 1),
-                            QStringLiteral("y") + QString::number(i + 1)};
-        }
-        return k;
-    }();
-    return keys;
+// The threshold and dismissal keys of each event kind, written by many runs:
+// literals, so that the writes share them without reference counting.
+const QString &thresholdKeyText(int i) {
+    static const QString keys[6] = {QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("x3"),
+                                    QStringLiteral("x4"), QStringLiteral("x5"), QStringLiteral("x6")};
+    return keys[i];
+}
+const QString &dismissalKeyText(int i) {
+    static const QString keys[6] = {QStringLiteral("y1"), QStringLiteral("y2"), QStringLiteral("y3"),
+                                    QStringLiteral("y4"), QStringLiteral("y5"), QStringLiteral("y6")};
+    return keys[i];
 }
 
 // Row kind code of column 5 for a record event kind.
@@ -133,15 +122,15 @@ bool categoryTicked(const ListFilter &f, const QString &categoryItem) {
 constexpr int code(const char *k) {
     return k[2] ? (k[0] << 16) | (k[1] << 8) | k[2] : (k[0] << 8) | k[1];
 }
-int keyCode(QStringView key) {
+int keyCode(QByteArrayView key) {
     const qsizetype n = key.size();
     if (n < 2 || n > 3)
         return 0;
     int c = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        char16_t ch = key.at(i).unicode();
+        unsigned char ch = static_cast<unsigned char>(key[i]);
         if (ch >= 'A' && ch <= 'Z')
-            ch = char16_t(ch - 'A' + 'a');
+            ch = static_cast<unsigned char>(ch - 'A' + 'a');
         if (ch > 0x7f)
             return 0;
         c = (c << 8) | int(ch);
@@ -149,86 +138,101 @@ int keyCode(QStringView key) {
     return c;
 }
 
-int toInt(QStringView value, int def) {
-    // Plain digits are the usual case; anything else goes the data file's own way.
-    const qsizetype n = value.size();
-    if (n > 0 && n <= 9) {
-        int v = 0;
-        qsizetype i = 0;
-        const QChar *p = value.constData();
-        for (; i < n && p[i].unicode() >= '0' && p[i].unicode() <= '9'; ++i)
-            v = v * 10 + (p[i].unicode() - '0');
-        if (i == n)
-            return v;
-    }
-    int v = def;
-    return parseIniInteger(value, v) ? v : def;
-}
+using RawValue = IniDocument::RawValue;
 
+// The data file's values are read straight from its text; only the texts a
+// shown row needs are decoded, and only for the records shown.
 struct RecordData {
     int flag[6] = {}, day[6] = {}, month[6] = {}, lead[6] = {};
     int year[6] = {kNoYear, kNoYear, kNoYear, kNoYear, kNoYear, kNoYear};
     int x[6] = {-1, -1, -1, -1, -1, -1}, y[6] = {-1, -1, -1, -1, -1, -1};
     bool hasX[6] = {}, hasY[6] = {};
-    QString ud, ud2, jm, pr, ni, jn, ka = QStringLiteral("0");
+    bool hasKa = false; // without a "ka" key the category is "0"
+    RawValue ud, ud2, jm, pr, ni, jn, ka;
     int dx = 0, mx = 0, rx = 0;
 };
 
 RecordData readRecord(const IniDocument &doc, const QString &section) {
     RecordData r;
-    doc.forEachValue(section, [&r](QStringView key, QStringView value) {
+    doc.forEachRaw(section, [&r](QByteArrayView key, const RawValue &value) {
         const int c = keyCode(key);
         switch (c) {
         // kind:            1 name day        2 birthday         3 wedding          4 other            5 death            6 second other
-        case code("ss"): r.flag[0] = toInt(value, 0); break;
-        case code("nn"): r.flag[1] = toInt(value, 0); break;
-        case code("pp"): r.flag[2] = toInt(value, 0); break;
-        case code("jj"): r.flag[3] = toInt(value, 0); break;
-        case code("xx"): r.flag[4] = toInt(value, 0); break;
-        case code("jj2"): r.flag[5] = toInt(value, 0); break;
-        case code("ds"): r.day[0] = toInt(value, 0); break;
-        case code("dn"): r.day[1] = toInt(value, 0); break;
-        case code("dp"): r.day[2] = toInt(value, 0); break;
-        case code("dj"): r.day[3] = toInt(value, 0); break;
-        case code("dx"): r.day[4] = r.dx = toInt(value, 0); break;
-        case code("dj2"): r.day[5] = toInt(value, 0); break;
-        case code("ms"): r.month[0] = toInt(value, 0); break;
-        case code("mn"): r.month[1] = toInt(value, 0); break;
-        case code("mp"): r.month[2] = toInt(value, 0); break;
-        case code("mj"): r.month[3] = toInt(value, 0); break;
-        case code("mx"): r.month[4] = r.mx = toInt(value, 0); break;
-        case code("mj2"): r.month[5] = toInt(value, 0); break;
-        case code("rn"): r.year[1] = toInt(value, kNoYear); break;
-        case code("rp"): r.year[2] = toInt(value, kNoYear); break;
-        case code("rj"): r.year[3] = toInt(value, kNoYear); break;
-        case code("rx"): r.year[4] = toInt(value, kNoYear), r.rx = toInt(value, 0); break;
-        case code("rj2"): r.year[5] = toInt(value, kNoYear); break;
-        case code("us"): r.lead[0] = toInt(value, 0); break;
-        case code("un"): r.lead[1] = toInt(value, 0); break;
-        case code("up"): r.lead[2] = toInt(value, 0); break;
-        case code("uj"): r.lead[3] = toInt(value, 0); break;
-        case code("ux"): r.lead[4] = toInt(value, 0); break;
-        case code("uj2"): r.lead[5] = toInt(value, 0); break;
+        case code("ss"): r.flag[0] = value.toInt(0); break;
+        case code("nn"): r.flag[1] = value.toInt(0); break;
+        case code("pp"): r.flag[2] = value.toInt(0); break;
+        case code("jj"): r.flag[3] = value.toInt(0); break;
+        case code("xx"): r.flag[4] = value.toInt(0); break;
+        case code("jj2"): r.flag[5] = value.toInt(0); break;
+        case code("ds"): r.day[0] = value.toInt(0); break;
+        case code("dn"): r.day[1] = value.toInt(0); break;
+        case code("dp"): r.day[2] = value.toInt(0); break;
+        case code("dj"): r.day[3] = value.toInt(0); break;
+        case code("dx"): r.day[4] = r.dx = value.toInt(0); break;
+        case code("dj2"): r.day[5] = value.toInt(0); break;
+        case code("ms"): r.month[0] = value.toInt(0); break;
+        case code("mn"): r.month[1] = value.toInt(0); break;
+        case code("mp"): r.month[2] = value.toInt(0); break;
+        case code("mj"): r.month[3] = value.toInt(0); break;
+        case code("mx"): r.month[4] = r.mx = value.toInt(0); break;
+        case code("mj2"): r.month[5] = value.toInt(0); break;
+        case code("rn"): r.year[1] = value.toInt(kNoYear); break;
+        case code("rp"): r.year[2] = value.toInt(kNoYear); break;
+        case code("rj"): r.year[3] = value.toInt(kNoYear); break;
+        case code("rx"): r.year[4] = value.toInt(kNoYear), r.rx = value.toInt(0); break;
+        case code("rj2"): r.year[5] = value.toInt(kNoYear); break;
+        case code("us"): r.lead[0] = value.toInt(0); break;
+        case code("un"): r.lead[1] = value.toInt(0); break;
+        case code("up"): r.lead[2] = value.toInt(0); break;
+        case code("uj"): r.lead[3] = value.toInt(0); break;
+        case code("ux"): r.lead[4] = value.toInt(0); break;
+        case code("uj2"): r.lead[5] = value.toInt(0); break;
         case code("x1"): case code("x2"): case code("x3"): case code("x4"): case code("x5"): case code("x6"):
-            r.x[(c & 0xff) - '1'] = toInt(value, -1);
+            r.x[(c & 0xff) - '1'] = value.toInt(-1);
             r.hasX[(c & 0xff) - '1'] = true;
             break;
         case code("y1"): case code("y2"): case code("y3"): case code("y4"): case code("y5"): case code("y6"):
-            r.y[(c & 0xff) - '1'] = toInt(value, -1);
+            r.y[(c & 0xff) - '1'] = value.toInt(-1);
             r.hasY[(c & 0xff) - '1'] = true;
             break;
-        case code("ud"): r.ud = value.toString(); break;
-        case code("ud2"): r.ud2 = value.toString(); break;
-        case code("jm"): r.jm = value.toString(); break;
-        case code("pr"): r.pr = value.toString(); break;
-        case code("ni"): r.ni = value.toString(); break;
-        case code("jn"): r.jn = value.toString(); break;
-        case code("ka"): r.ka = value.toString(); break;
+        case code("ud"): r.ud = value; break;
+        case code("ud2"): r.ud2 = value; break;
+        case code("jm"): r.jm = value; break;
+        case code("pr"): r.pr = value; break;
+        case code("ni"): r.ni = value; break;
+        case code("jn"): r.jn = value; break;
+        case code("ka"): r.ka = value, r.hasKa = true; break;
         default: break;
         }
     });
     return r;
 }
+
+// Category names by the records' "ka" values: most records share a few.
+class Categories {
+public:
+    explicit Categories(const IniDocument &doc) : doc_(doc) {}
+    QString of(const RecordData &r) {
+        if (!r.hasKa)
+            return lookup(QByteArrayView("0"), nullptr);
+        if (r.ka.isWritten() || r.ka.bytes().size() > 16)
+            return doc_.readString(kCategorySection, r.ka.toString());
+        return lookup(r.ka.bytes(), &r.ka);
+    }
+
+private:
+    QString lookup(QByteArrayView ka, const RawValue *value) {
+        for (const auto &item : items_)
+            if (item.first == ka)
+                return item.second;
+        QString name = doc_.readString(kCategorySection, value ? value->toString() : QStringLiteral("0"));
+        if (items_.size() < 64)
+            items_.emplace_back(ka.toByteArray(), name);
+        return name;
+    }
+    const IniDocument &doc_;
+    std::vector<std::pair<QByteArray, QString>> items_;
+};
 
 struct TaskOccurrence {
     int dd = 0, mm = 0, yy = kNoYear, pr = 0;
@@ -236,28 +240,29 @@ struct TaskOccurrence {
 
 struct TaskData {
     int pe = 0, tp = 0;
-    QString tx, ch, cm, ed;
+    RawValue tx;
+    QString ch, cm, ed;
     std::vector<TaskOccurrence> occ{1}; // 0: the task's own date, k: the stored suffix k
 };
 
 TaskData readTask(const IniDocument &doc, const QString &section) {
     TaskData t;
-    doc.forEachValue(section, [&t](QStringView key, QStringView value) {
+    doc.forEachRaw(section, [&t](QByteArrayView key, const RawValue &value) {
         const qsizetype n = key.size();
         if (n < 2)
             return;
-        auto lower = [](QChar ch) {
-            const char16_t u = ch.unicode();
+        auto lower = [](char ch) {
+            const unsigned char u = static_cast<unsigned char>(ch);
             return u >= 'A' && u <= 'Z' ? char(u - 'A' + 'a') : u < 0x80 ? char(u) : '\0';
         };
-        const char a = lower(key.at(0)), b = lower(key.at(1));
+        const char a = lower(key[0]), b = lower(key[1]);
         size_t index = 0;
         if (n > 2) {
             // Occurrence suffixes are written as plain numbers: "dd1", "dd12".
-            if (key.at(2) == QLatin1Char('0'))
+            if (key[2] == '0')
                 return;
             for (qsizetype i = 2; i < n; ++i) {
-                const char16_t ch = key.at(i).unicode();
+                const char ch = key[i];
                 if (ch < '0' || ch > '9' || index > 100000)
                     return;
                 index = index * 10 + size_t(ch - '0');
@@ -269,19 +274,19 @@ TaskData readTask(const IniDocument &doc, const QString &section) {
             return t.occ[index];
         };
         if (a == 'd' && b == 'd')
-            slot().dd = toInt(value, 0);
+            slot().dd = value.toInt(0);
         else if (a == 'm' && b == 'm')
-            slot().mm = toInt(value, 0);
+            slot().mm = value.toInt(0);
         else if (a == 'y' && b == 'y')
-            slot().yy = toInt(value, kNoYear);
+            slot().yy = value.toInt(kNoYear);
         else if (a == 'p' && b == 'r')
-            slot().pr = toInt(value, 0);
+            slot().pr = value.toInt(0);
         else if (n == 2 && a == 'p' && b == 'e')
-            t.pe = toInt(value, 0);
+            t.pe = value.toInt(0);
         else if (n == 2 && a == 't' && b == 'p')
-            t.tp = toInt(value, 0);
+            t.tp = value.toInt(0);
         else if (n == 2 && a == 't' && b == 'x')
-            t.tx = value.toString();
+            t.tx = value;
         else if (n == 2 && a == 'c' && b == 'h')
             t.ch = value.toString();
         else if (n == 2 && a == 'c' && b == 'm')
@@ -457,11 +462,11 @@ void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &
     const bool list = in.mode == EngineMode::List;
     const bool showAll = in.mode != EngineMode::CurrentReminders;
     const int count = recordCount(doc);
-    const auto &keys = kindKeys();
     int leads[6];
     for (int k = 1; k <= 6; ++k)
         leads[k - 1] = defaultLead(in.settings.defaultLeads, k);
     const QString noCategory = QStringLiteral("*") + uitexty[545];
+    Categories categories(doc);
 
     for (int n = 1; n <= count; ++n) {
         const QString section = recordSection(n);
@@ -492,7 +497,7 @@ void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &
 
             if (!prepared) {
                 prepared = true;
-                rec.category = doc.readString(kCategorySection, r.ka);
+                rec.category = categories.of(r);
                 if (list)
                     categoryPasses = categoryTicked(in.filter, rec.category.isEmpty() ? noCategory : rec.category);
             }
@@ -503,9 +508,9 @@ void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &
             // Keys that already hold these values are not written again.
             if (t < days && days > lead && t != 0) {
                 if (!r.hasX[i] || r.x[i] != -1)
-                    writes.push_back({section, keys[size_t(i)].x, -1});
+                    writes.push_back({section, thresholdKeyText(i), -1});
                 if (!r.hasY[i] || r.y[i] != 0)
-                    writes.push_back({section, keys[size_t(i)].y, 0});
+                    writes.push_back({section, dismissalKeyText(i), 0});
             }
 
             const bool due = (days > 0 && days <= lead && t < days) || days == 0;
@@ -518,12 +523,12 @@ void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &
         }
         if (!kept)
             continue;
-        if (r.jn == QLatin1String("1"))
-            rec.name = r.ni;
+        if (r.jn == QLatin1StringView("1"))
+            rec.name = r.ni.toString();
         else {
-            rec.name = r.jm + QLatin1Char(' ') + r.pr;
+            rec.name = r.jm.toString() + QLatin1Char(' ') + r.pr.toString();
             if (!r.ni.isEmpty())
-                rec.name += QStringLiteral(" (") + r.ni + QLatin1Char(')');
+                rec.name += QStringLiteral(" (") + r.ni.toString() + QLatin1Char(')');
         }
         rec.deceased = r.dx > 0 || r.mx > 0 || r.rx > 1000;
         rec.number = numberText(n);
@@ -606,7 +611,7 @@ void collectTasks(const EngineInput &in, Collected &c) {
             continue;
         PreparedTask t;
         t.n = n;
-        t.text = odlomitkuj(task.tx);
+        t.text = odlomitkuj(task.tx.toString());
         t.minutes = minutes;
         t.minutesText = numberText(minutes);
         t.suffix = timed ? dueTimeSuffix(task.ch, task.cm) : QString();
@@ -660,8 +665,8 @@ void recordRow(EventRow &row, const Candidate &cand, const PreparedRecord &rec, 
     row.days = cand.days;
     row.col[0] = rec.name;
     row.col[1] = dt.withPreposition;
-    row.col[2] = k == 4   ? kindText(k, rec.data.ud, cand.age)
-                 : k == 6 ? kindText(k, rec.data.ud2, cand.age)
+    row.col[2] = k == 4   ? kindText(k, rec.data.ud.toString(), cand.age)
+                 : k == 6 ? kindText(k, rec.data.ud2.toString(), cand.age)
                           : texts.kind(k, QString(), cand.age);
     row.col[3] = texts.recordDue(cand.days);
     row.col[4] = rec.number;
@@ -720,6 +725,10 @@ EngineResult runEngine(const EngineInput &in) {
     c.records.reserve(std::min<size_t>(records, 100000));
     c.tasks.reserve(std::min<size_t>(tasks, 100000));
     c.candidates.reserve(std::min<size_t>(records * 6 + tasks * 4, 1000000));
+    // Sized once (pages are only taken as they are filled): a file without the
+    // threshold keys gets two writes per event, and growing by copies would touch
+    // twice the memory.
+    out.writes.reserve(std::min<size_t>(records * 12, 1000000));
     collectRecords(in, c, out.writes);
     collectTasks(in, c);
     // Days left first; within a day records stay in record order ahead of the tasks,

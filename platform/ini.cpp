@@ -9,6 +9,10 @@
 
 #include <sys/stat.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <ctime>
@@ -654,15 +658,6 @@ void IniDocument::parseLines(uint32_t begin, uint32_t end, std::vector<uint32_t>
 void IniDocument::ensureParsed(size_t si) const {
     if (sections_[si].parsed)
         return;
-    if (entries_.capacity() == 0) {
-        // The first section taken apart sizes the entries for the whole file once.
-        const char *base = bytes_.constData();
-        const size_t n = size_t(bytes_.size());
-        const size_t lf = size_t(std::count(base, base + n, '\n'));
-        const size_t lines = (lf ? lf : size_t(std::count(base, base + n, '\r'))) + 1;
-        entries_.reserve(lines);
-        slots_.reserve(lines + lines / 2 + 64);
-    }
     std::vector<uint32_t> hashes;
     {
         Section &s = sections_[si];
@@ -700,6 +695,15 @@ void IniDocument::ensureParsed(size_t si) const {
 QByteArray IniDocument::serialize() const {
     // Written texts are encoded first; then the size is known and the lines are
     // copied into one buffer.
+    if (entries_.empty() && !sections_.empty()) {
+        // Every section is taken apart now: the entries are sized for the whole file once.
+        const char *base = bytes_.constData();
+        const size_t n = size_t(bytes_.size());
+        const size_t lf = size_t(std::count(base, base + n, '\n'));
+        const size_t lines = (lf ? lf : size_t(std::count(base, base + n, '\r'))) + 1;
+        entries_.reserve(lines);
+        slots_.reserve(lines + lines / 2 + 64);
+    }
     for (size_t i = 0; i < sections_.size(); ++i)
         if (!sections_[i].erased)
             ensureParsed(i);
@@ -904,35 +908,114 @@ bool IniDocument::valueExists(const QString &section, const QString &key) const 
     return findEntry(sections_[size_t(si)], Key(key)) >= 0;
 }
 
+namespace {
+
+// Finds the line breaks and "=" of a text in order, sixteen bytes at a time.
+class Specials {
+public:
+    Specials(const char *begin, const char *stop) : at_(begin), stop_(stop) { load(); }
+    // The first of '\n', '\r' and '=' at or after p, or stop.
+    const char *next(const char *p) {
+        for (;;) {
+            while (mask_) {
+                const char *c = at_ + __builtin_ctz(mask_);
+                if (c >= p)
+                    return c;
+                mask_ &= mask_ - 1;
+            }
+            at_ += 16;
+            if (at_ >= stop_)
+                return stop_;
+            load();
+        }
+    }
+
+private:
+    void load() {
+        const size_t left = size_t(stop_ - at_);
+        if (left == 0) {
+            mask_ = 0;
+            return;
+        }
+        const char *block = at_;
+        char tail[16];
+        if (left < 16) {
+            std::memset(tail, 0, sizeof tail);
+            std::memcpy(tail, at_, left);
+            block = tail;
+        }
+#ifdef __SSE2__
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block));
+        const __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')),
+                                                    _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))),
+                                       _mm_cmpeq_epi8(v, _mm_set1_epi8('=')));
+        mask_ = uint32_t(_mm_movemask_epi8(m));
+#else
+        mask_ = 0;
+        for (int i = 0; i < 16; ++i)
+            if (block[i] == '\n' || block[i] == '\r' || block[i] == '=')
+                mask_ |= 1u << i;
+#endif
+        if (left < 16)
+            mask_ &= (1u << left) - 1;
+    }
+    const char *at_, *stop_;
+    uint32_t mask_ = 0;
+};
+
+// A key of up to eight ASCII bytes lower-cased into one word; false for others.
+inline bool shortKey(const char *p, size_t n, const char *end, uint64_t &word) {
+    if (n > 8)
+        return false;
+    uint64_t w = 0;
+    if (p + 8 <= end) {
+        std::memcpy(&w, p, 8);
+        w = n == 8 ? w : w & ((uint64_t(1) << (8 * n)) - 1);
+    } else {
+        std::memcpy(&w, p, n);
+    }
+    constexpr uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
+    if (w & high)
+        return false;
+    // Bytes from 'A' to 'Z' get 0x20 added.
+    const uint64_t upper = (w + (0x80 - 'A') * ones) & ~(w + (0x80 - 'Z' - 1) * ones) & high;
+    word = w | (upper >> 2);
+    return true;
+}
+
+} // namespace
+
 // A section not yet taken apart is read straight from its text when its keys
-// are plain ASCII and it is of a usual size: the entries are gathered on the
-// stack, duplicates found with a table there, then handed over. Returns false,
-// having called nothing, when the section must be taken apart instead.
-bool IniDocument::visitText(const Section &s, VisitFn fn, void *ctx) const {
+// are short ASCII ones and it is of a usual size: its key lines are gathered
+// on the stack and of duplicate keys the first kept. False, with nothing
+// gathered, when the section must be taken apart instead.
+bool IniDocument::gatherText(const Section &s, QVarLengthArray<TextLine, 128> &out) const {
     if (s.laterRuns || s.bodyEnd - s.bodyBegin > 60000)
         return false;
-    struct Line {
-        uint32_t key, keyLen, value, valueLen, hash;
-        bool duplicate;
+    struct Word {
+        uint64_t word;
+        uint32_t length;
     };
-    QVarLengthArray<Line, 128> lines;
+    QVarLengthArray<Word, 128> words;
     const char *const base = bytes_.constData();
+    const char *const end = base + bytes_.size();
     const char *const stop = base + s.bodyEnd;
     const char *p = base + s.bodyBegin;
+    Specials specials(p, stop);
     while (p < stop) {
-        const char *q = p, *eq = nullptr;
-        for (; q < stop; ++q) {
-            const char c = *q;
-            if (c == '\n' || c == '\r')
-                break;
-            if (c == '=' && !eq)
-                eq = q;
+        // Lines end at CR LF, LF or a lone CR; the first "=" splits key and value.
+        const char *q = specials.next(p), *eq = nullptr;
+        if (q < stop && *q == '=') {
+            eq = q;
+            do
+                q = specials.next(q + 1);
+            while (q < stop && *q == '=');
         }
         const char *b = p, *e = q;
         p = q + 1;
         if (!eq)
             continue; // blank, comment or a line without "=": none is a key
-        while (b < e && isBlank(static_cast<unsigned char>(*b)))
+        while (b < eq && isBlank(static_cast<unsigned char>(*b)))
             ++b;
         if (*b == ';')
             continue;
@@ -941,98 +1024,109 @@ bool IniDocument::visitText(const Section &s, VisitFn fn, void *ctx) const {
         const char *ke = eq;
         while (ke > b && isBlank(static_cast<unsigned char>(ke[-1])))
             --ke;
-        uint32_t f = 2166136261u;
-        for (const char *c = b; c < ke; ++c) {
-            const unsigned char u = static_cast<unsigned char>(*c);
-            if (u >= 0x80)
-                return false; // such names compare by their folded text
-            f = (f ^ lowerAscii(u)) * 16777619u;
+        uint64_t w = 0;
+        if (!shortKey(b, size_t(ke - b), end, w)) {
+            out.clear();
+            return false;
         }
         const char *vb = eq + 1;
         while (vb < e && isBlank(static_cast<unsigned char>(*vb)))
             ++vb;
-        lines.append({uint32_t(b - base), uint32_t(ke - b), uint32_t(vb - base), uint32_t(e - vb), mix(f), false});
+        out.append({uint32_t(b - base), uint32_t(ke - b), uint32_t(vb - base), uint32_t(e - vb)});
+        words.append({w, uint32_t(ke - b)});
     }
-    // Of duplicate keys the first is the one readString finds.
-    const uint32_t size = uint32_t(slotsFor(size_t(lines.size())));
+    // Of duplicate keys the first is the one readString finds: later ones go.
+    const uint32_t size = uint32_t(slotsFor(size_t(out.size())));
     QVarLengthArray<uint16_t, 256> table(size);
     std::fill(table.begin(), table.end(), uint16_t(0));
-    for (qsizetype j = 0; j < lines.size(); ++j) {
-        Line &l = lines[j];
-        for (uint32_t at = l.hash & (size - 1);; at = (at + 1) & (size - 1)) {
+    qsizetype kept = 0;
+    for (qsizetype j = 0; j < out.size(); ++j) {
+        const Word &w = words[j];
+        bool duplicate = false;
+        for (uint32_t at = uint32_t((w.word * 0x9E3779B97F4A7C15ull) >> 40) + w.length;; at = (at + 1) & (size - 1)) {
+            at &= size - 1;
             if (!table[at]) {
                 table[at] = uint16_t(j + 1);
                 break;
             }
-            const Line &o = lines[table[at] - 1];
-            if (o.hash == l.hash && o.keyLen == l.keyLen &&
-                std::equal(base + o.key, base + o.key + o.keyLen, base + l.key,
-                           [](char a, char b) { return lowerAscii(char16_t(a)) == lowerAscii(char16_t(b)); })) {
-                l.duplicate = true;
+            const Word &o = words[table[at] - 1];
+            if (o.word == w.word && o.length == w.length) {
+                duplicate = true;
                 break;
             }
         }
+        if (!duplicate)
+            out[kept++] = out[j];
     }
-    for (const Line &l : lines)
-        if (!l.duplicate)
-            fn(ctx, Piece{base + l.key, l.keyLen, nullptr}, Piece{base + l.value, l.valueLen, nullptr});
+    out.resize(kept);
     return true;
 }
 
-void IniDocument::visitPieces(const QString &section, VisitFn fn, void *ctx) const {
-    const int si = findSection(section);
-    if (si < 0)
-        return;
-    if (!sections_[size_t(si)].parsed && visitText(sections_[size_t(si)], fn, ctx))
-        return;
+void IniDocument::visitPieces(int si, VisitFn fn, void *ctx) const {
     ensureParsed(size_t(si));
     // By index: a visitor that looks into another section may move the entries.
     for (uint32_t j = 0; j < entryCount(sections_[size_t(si)]); ++j) {
         const Entry e = entries(sections_[size_t(si)])[j];
         if (e.deleted() || e.raw())
             continue;
-        const Piece k = e.ownKey() ? Piece{nullptr, 0, &owned_[e.key()]}
-                                   : Piece{bytes_.constData() + e.key(), e.keyLen, nullptr};
-        const QString *ownedValue = e.ownValue() ? &owned_[e.value()] : nullptr;
-        // A written text is copied: the visitor may add written texts of its own.
-        const QString value = ownedValue ? *ownedValue : QString();
-        const Piece v = ownedValue ? Piece{nullptr, 0, &value} : Piece{bytes_.constData() + e.value(), e.valueLen, nullptr};
-        if (e.ownKey()) {
-            const QString key = *k.owned;
-            fn(ctx, Piece{nullptr, 0, &key}, v);
-        } else {
-            fn(ctx, k, v);
-        }
+        // Written texts are copied: the visitor may add written texts of its own.
+        const QString key = e.ownKey() ? owned_[e.key()] : QString();
+        const QString value = e.ownValue() ? owned_[e.value()] : QString();
+        const Piece k = e.ownKey() ? Piece{nullptr, 0, &key} : Piece{bytes_.constData() + e.key(), e.keyLen, nullptr};
+        const Piece v =
+            e.ownValue() ? Piece{nullptr, 0, &value} : Piece{bytes_.constData() + e.value(), e.valueLen, nullptr};
+        fn(ctx, k, v);
     }
 }
 
+namespace {
+// Short ASCII texts are widened on the stack; others are decoded.
+struct Widened {
+    QVarLengthArray<char16_t, 64> buf;
+    QString decoded;
+};
+} // namespace
+
 void IniDocument::visit(const QString &section, void (*fn)(void *, QStringView, QStringView), void *ctx) const {
+    const int si = findSection(section);
+    if (si < 0)
+        return;
     struct Context {
         const IniDocument *doc;
         void (*fn)(void *, QStringView, QStringView);
         void *ctx;
-        // Short ASCII texts are widened on the stack; others are decoded.
-        QVarLengthArray<char16_t, 64> kbuf, vbuf;
-        QString kdec, vdec;
-        QStringView view(const Piece &piece, QVarLengthArray<char16_t, 64> &buf, QString &dec) {
-            if (piece.owned)
-                return *piece.owned;
-            if (isAscii(piece.p, piece.n)) {
-                buf.resize(piece.n);
-                for (uint32_t i = 0; i < piece.n; ++i)
-                    buf[i] = char16_t(piece.p[i]);
-                return QStringView(buf.constData(), piece.n);
+        Widened k, v;
+        QStringView view(const char *p, uint32_t n, const QString *owned, Widened &w) {
+            if (owned)
+                return *owned;
+            if (isAscii(p, n)) {
+                w.buf.resize(n);
+                for (uint32_t i = 0; i < n; ++i)
+                    w.buf[i] = char16_t(p[i]);
+                return QStringView(w.buf.constData(), n);
             }
-            dec = doc->decode(uint32_t(piece.p - doc->bytes_.constData()), piece.n);
-            return dec;
+            w.decoded = doc->decode(uint32_t(p - doc->bytes_.constData()), n);
+            return w.decoded;
         }
-    } c{this, fn, ctx, {}, {}, {}, {}};
+    } c{this, fn, ctx, {}, {}};
+    if (!sections_[size_t(si)].parsed) {
+        QVarLengthArray<TextLine, 128> lines;
+        if (gatherText(sections_[size_t(si)], lines)) {
+            const char *base = bytes_.constData();
+            for (const TextLine &l : lines) {
+                const QStringView k = c.view(base + l.key, l.keyLen, nullptr, c.k);
+                const QStringView v = c.view(base + l.value, l.valueLen, nullptr, c.v);
+                fn(ctx, k, v);
+            }
+            return;
+        }
+    }
     visitPieces(
-        section,
+        si,
         [](void *x, const Piece &k, const Piece &v) {
             Context &c = *static_cast<Context *>(x);
-            const QStringView kv = c.view(k, c.kbuf, c.kdec);
-            const QStringView vv = c.view(v, c.vbuf, c.vdec);
+            const QStringView kv = c.view(k.p, k.n, k.owned, c.k);
+            const QStringView vv = c.view(v.p, v.n, v.owned, c.v);
             c.fn(c.ctx, kv, vv);
         },
         &c);
@@ -1040,18 +1134,34 @@ void IniDocument::visit(const QString &section, void (*fn)(void *, QStringView, 
 
 void IniDocument::visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &),
                            void *ctx) const {
+    const int si = findSection(section);
+    if (si < 0)
+        return;
+    RawValue value;
+    value.encoding_ = encoding_;
+    if (!sections_[size_t(si)].parsed) {
+        QVarLengthArray<TextLine, 128> lines;
+        if (gatherText(sections_[size_t(si)], lines)) {
+            const char *base = bytes_.constData();
+            for (const TextLine &l : lines) {
+                value.p_ = base + l.value;
+                value.n_ = l.valueLen;
+                fn(ctx, QByteArrayView(base + l.key, qsizetype(l.keyLen)), value);
+            }
+            return;
+        }
+    }
     struct Context {
         void (*fn)(void *, QByteArrayView, const RawValue &);
         void *ctx;
-        Encoding encoding;
+        RawValue value;
         QByteArray key; // a written key in the document's encoding
-    } c{fn, ctx, encoding_, {}};
+    } c{fn, ctx, value, {}};
     visitPieces(
-        section,
+        si,
         [](void *x, const Piece &k, const Piece &v) {
             Context &c = *static_cast<Context *>(x);
-            RawValue value;
-            value.encoding_ = c.encoding;
+            RawValue value = c.value;
             if (v.owned) {
                 value.written_ = true;
                 value.text_ = *v.owned;
@@ -1064,7 +1174,7 @@ void IniDocument::visitRaw(const QString &section, void (*fn)(void *, QByteArray
                 return;
             }
             c.key.clear();
-            if (c.encoding == Encoding::Cp1250)
+            if (value.encoding_ == Encoding::Cp1250)
                 cp1250::appendEncoded(c.key, *k.owned);
             else
                 c.key = k.owned->toUtf8();
