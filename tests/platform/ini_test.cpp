@@ -298,6 +298,97 @@ TEST(IniDocument, AWholeSectionIsReadInFileOrder) {
     EXPECT_EQ(seen, (QStringList{QStringLiteral("jm=Jana"), QStringLiteral("pr=Malá"), QStringLiteral("ni=Janička")}));
 }
 
+// A section is read from its text until it is first looked into; read through
+// either way it holds the same keys, those readString finds.
+TEST(IniDocument, ASectionReadsTheSameFromItsTextAndTakenApart) {
+    struct Case {
+        const char *text, *section;
+        QStringList expected;
+    } cases[] = {
+        {"[1]\r\njm=Jana\r\nJM=dup\r\n  pr = Nová \r\n=empty key\r\nraw line\r\n;ka=2\r\nni=\r\n", "1",
+         {"jm=Jana", "pr=Nová", "=empty key", "ni="}},
+        {"[1]\r\njm=a=b\r\n[2]\r\njm=x\r\n", "1", {"jm=a=b"}},                          // the first "=" splits
+        {"[1]\njm=Jana\n[2]\npr=x\n[1]\njm=late\nka=3\n", "1", {"jm=Jana", "ka=3"}},  // a repeated section joins the first
+        {"[1]\r\nverylongkeyname=1\r\nVERYLONGKEYNAME=2\r\n", "1", {"verylongkeyname=1"}},
+        {"[1]\r\nčáp=1\r\nČÁP=2\r\nx=3\r\n", "1", {"čáp=1", "x=3"}},                  // non-ASCII keys fold
+        {"jm=before any section\r\n [ 1 ] \r\njm=[not a section]\r\n;[2]\r\npr=x\r\n", "1",
+         {"jm=[not a section]", "pr=x"}},
+        {"[1]\rjm=Jana\r\rpr=x", "1", {"jm=Jana", "pr=x"}},                                // lone CR, no last break
+        {"[1]\r\n[2]\r\njm=x\r\n", "1", {}},
+        {"[1]\r\nx=1\r\n[2", "1", {"x=1"}}, // a cut header is a raw line
+    };
+    for (const Case &c : cases) {
+        const QString section = QString::fromLatin1(c.section);
+        auto seen = [&](const IniDocument &doc) {
+            QStringList keys;
+            doc.forEachValue(section, [&](QStringView k, QStringView v) { keys << k.toString() + u'=' + v.toString(); });
+            return keys;
+        };
+        IniDocument fromText = parsed(c.text);
+        IniDocument takenApart = parsed(c.text);
+        takenApart.valueExists(section, QStringLiteral("none"));
+        const QStringList &expected = c.expected;
+        EXPECT_EQ(seen(fromText), expected) << c.text;
+        EXPECT_EQ(seen(takenApart), expected) << c.text;
+        for (const QString &e : expected) {
+            const QString key = e.section(u'=', 0, 0), value = e.section(u'=', 1);
+            EXPECT_EQ(fromText.readString(section, key, QStringLiteral("?")), value) << c.text;
+        }
+    }
+}
+
+TEST(IniDocument, RawReadsGiveStoredBytesAndWrittenTexts) {
+    IniDocument doc = parsed("[1]\r\njm=Jana\r\npr=Nováková\r\njm=dup\r\nrn= 1980 \r\nka=\r\nx1=-1\r\n");
+    auto raw = [&] {
+        std::vector<std::pair<QByteArray, QString>> seen;
+        doc.forEachRaw(QStringLiteral("1"), [&](QByteArrayView k, const IniDocument::RawValue &v) {
+            seen.emplace_back(k.toByteArray(), v.toString());
+        });
+        return seen;
+    };
+    using Seen = std::vector<std::pair<QByteArray, QString>>;
+    EXPECT_EQ(raw(), (Seen{{"jm", "Jana"}, {"pr", "Nováková"}, {"rn", "1980"}, {"ka", ""}, {"x1", "-1"}}));
+    int numbers[3] = {};
+    bool empty = false, isJana = false;
+    doc.forEachRaw(QStringLiteral("1"), [&](QByteArrayView k, const IniDocument::RawValue &v) {
+        if (k == "rn")
+            numbers[0] = v.toInt(0);
+        if (k == "x1")
+            numbers[1] = v.toInt(0);
+        if (k == "pr")
+            numbers[2] = v.toInt(7); // not a number: the default
+        if (k == "ka")
+            empty = v.isEmpty() && !v.isWritten();
+        if (k == "jm")
+            isJana = v == QLatin1StringView("Jana") && v.bytes() == "Jana";
+    });
+    EXPECT_EQ(numbers[0], 1980);
+    EXPECT_EQ(numbers[1], -1);
+    EXPECT_EQ(numbers[2], 7);
+    EXPECT_TRUE(empty);
+    EXPECT_TRUE(isJana);
+
+    // Written values and keys come in their places; a written key in the stored encoding.
+    doc.writeString(QStringLiteral("1"), QStringLiteral("pr"), QStringLiteral("Malá"));
+    doc.writeString(QStringLiteral("1"), QStringLiteral("JM"), QStringLiteral("Eva"));
+    doc.writeInteger(QStringLiteral("1"), QStringLiteral("y1"), 12);
+    doc.writeString(QStringLiteral("1"), QStringLiteral("čáp"), QStringLiteral("1"));
+    doc.deleteKey(QStringLiteral("1"), QStringLiteral("ka"));
+    EXPECT_EQ(raw(), (Seen{{"jm", "Eva"}, {"pr", "Malá"}, {"rn", "1980"}, {"x1", "-1"}, {"y1", "12"},
+                           {kx::cp1250::encode(QStringLiteral("čáp")), "1"}}));
+    doc.forEachRaw(QStringLiteral("1"), [&](QByteArrayView k, const IniDocument::RawValue &v) {
+        if (k == "y1") {
+            EXPECT_TRUE(v.isWritten());
+            EXPECT_EQ(v.text(), QStringLiteral("12"));
+            EXPECT_EQ(v.toInt(0), 12);
+            EXPECT_TRUE(v == QLatin1StringView("12"));
+        }
+    });
+    int calls = 0;
+    doc.forEachRaw(QStringLiteral("none"), [&](QByteArrayView, const IniDocument::RawValue &) { ++calls; });
+    EXPECT_EQ(calls, 0);
+}
+
 TEST(IniDocument, ALoadedDataFileTakesAtMostThreeTimesItsSize) {
     // Records as the record editor writes them: every key, a few of them empty.
     IniDocument made;
