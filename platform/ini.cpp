@@ -995,8 +995,14 @@ bool IniDocument::gatherText(const Section &s, QVarLengthArray<TextLine, 128> &o
     struct Word {
         uint64_t word;
         uint32_t length;
+        uint32_t slot() const { return uint32_t((word * 0x9E3779B97F4A7C15ull) >> 40) + length; }
     };
     QVarLengthArray<Word, 128> words;
+    // Of duplicate keys the first is the one readString finds: later ones are dropped
+    // as they come, found with a table of the kept keys.
+    QVarLengthArray<uint16_t, 256> table(256);
+    std::fill(table.begin(), table.end(), uint16_t(0));
+    uint32_t mask = 255;
     const char *const base = bytes_.constData();
     const char *const end = base + bytes_.size();
     const char *const stop = base + s.bodyEnd;
@@ -1012,7 +1018,7 @@ bool IniDocument::gatherText(const Section &s, QVarLengthArray<TextLine, 128> &o
             while (q < stop && *q == '=');
         }
         const char *b = p, *e = q;
-        p = q + 1;
+        p = q + (q + 1 < stop && q[0] == '\r' && q[1] == '\n' ? 2 : 1);
         if (!eq)
             continue; // blank, comment or a line without "=": none is a key
         while (b < eq && isBlank(static_cast<unsigned char>(*b)))
@@ -1024,41 +1030,41 @@ bool IniDocument::gatherText(const Section &s, QVarLengthArray<TextLine, 128> &o
         const char *ke = eq;
         while (ke > b && isBlank(static_cast<unsigned char>(ke[-1])))
             --ke;
-        uint64_t w = 0;
-        if (!shortKey(b, size_t(ke - b), end, w)) {
+        Word w{0, uint32_t(ke - b)};
+        if (!shortKey(b, w.length, end, w.word)) {
             out.clear();
             return false;
         }
-        const char *vb = eq + 1;
-        while (vb < e && isBlank(static_cast<unsigned char>(*vb)))
-            ++vb;
-        out.append({uint32_t(b - base), uint32_t(ke - b), uint32_t(vb - base), uint32_t(e - vb)});
-        words.append({w, uint32_t(ke - b)});
-    }
-    // Of duplicate keys the first is the one readString finds: later ones go.
-    const uint32_t size = uint32_t(slotsFor(size_t(out.size())));
-    QVarLengthArray<uint16_t, 256> table(size);
-    std::fill(table.begin(), table.end(), uint16_t(0));
-    qsizetype kept = 0;
-    for (qsizetype j = 0; j < out.size(); ++j) {
-        const Word &w = words[j];
+        uint32_t at = w.slot() & mask;
         bool duplicate = false;
-        for (uint32_t at = uint32_t((w.word * 0x9E3779B97F4A7C15ull) >> 40) + w.length;; at = (at + 1) & (size - 1)) {
-            at &= size - 1;
-            if (!table[at]) {
-                table[at] = uint16_t(j + 1);
-                break;
-            }
+        for (; table[at]; at = (at + 1) & mask) {
             const Word &o = words[table[at] - 1];
             if (o.word == w.word && o.length == w.length) {
                 duplicate = true;
                 break;
             }
         }
-        if (!duplicate)
-            out[kept++] = out[j];
+        if (duplicate)
+            continue;
+        const char *vb = eq + 1;
+        while (vb < e && isBlank(static_cast<unsigned char>(*vb)))
+            ++vb;
+        out.append({uint32_t(b - base), w.length, uint32_t(vb - base), uint32_t(e - vb)});
+        words.append(w);
+        table[at] = uint16_t(words.size());
+        if (uint32_t(words.size()) * 4 > mask * 3) {
+            // Fuller than three quarters: twice the size, the kept keys again.
+            mask = mask * 2 + 1;
+            table.resize(mask + 1);
+            std::fill(table.begin(), table.end(), uint16_t(0));
+            for (qsizetype j = 0; j < words.size(); ++j) {
+                uint32_t t = words[j].slot() & mask;
+                while (table[t])
+                    t = (t + 1) & mask;
+                table[t] = uint16_t(j + 1);
+            }
+        }
     }
-    out.resize(kept);
     return true;
 }
 
@@ -1195,12 +1201,8 @@ QString IniDocument::RawValue::toString() const {
 
 bool IniDocument::RawValue::parseInt(int &value) const {
     if (!written_ && n_ > 0 && n_ <= 9) {
-        // Plain digits, the usual case, read straight from the bytes.
         int v = 0;
-        uint32_t i = 0;
-        for (; i < n_ && p_[i] >= '0' && p_[i] <= '9'; ++i)
-            v = v * 10 + (p_[i] - '0');
-        if (i == n_) {
+        if (plainDigits(v)) {
             value = v;
             return true;
         }

@@ -103,13 +103,24 @@ public:
         // The integer forms readInteger accepts; false (value untouched) otherwise.
         bool parseInt(int &value) const;
         int toInt(int def) const {
-            int v = def;
+            int v = 0;
+            if (!written_ && n_ > 0 && n_ <= 9 && plainDigits(v))
+                return v; // the usual case, read straight from the bytes
+            v = def;
             return parseInt(v) ? v : def;
         }
         bool operator==(QLatin1StringView ascii) const;
 
     private:
         friend class IniDocument;
+        bool plainDigits(int &v) const {
+            for (uint32_t i = 0; i < n_; ++i) {
+                if (p_[i] < '0' || p_[i] > '9')
+                    return false;
+                v = v * 10 + (p_[i] - '0');
+            }
+            return true;
+        }
         const char *p_ = nullptr;
         uint32_t n_ = 0;
         bool written_ = false;

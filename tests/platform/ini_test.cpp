@@ -337,6 +337,28 @@ TEST(IniDocument, ASectionReadsTheSameFromItsTextAndTakenApart) {
     }
 }
 
+TEST(IniDocument, ALongSectionReadFromItsTextKeepsTheFirstOfEachKey) {
+    // Hundreds of keys, each twice: the table that finds duplicates grows.
+    QByteArray text("[j1]\r\n");
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 700; ++i)
+            text += (round ? "DD" : "dd") + QByteArray::number(i) + '=' + QByteArray::number(round * 10000 + i) + "\r\n";
+    for (bool takenApart : {false, true}) {
+        IniDocument doc;
+        doc.parse(text);
+        if (takenApart)
+            doc.valueExists(QStringLiteral("j1"), QStringLiteral("none"));
+        int count = 0;
+        bool firsts = true;
+        doc.forEachRaw(QStringLiteral("j1"), [&](QByteArrayView k, const IniDocument::RawValue &v) {
+            firsts = firsts && k == "dd" + QByteArray::number(count) && v.toInt(-1) == count;
+            ++count;
+        });
+        EXPECT_EQ(count, 700) << takenApart;
+        EXPECT_TRUE(firsts) << takenApart;
+    }
+}
+
 TEST(IniDocument, RawReadsGiveStoredBytesAndWrittenTexts) {
     IniDocument doc = parsed("[1]\r\njm=Jana\r\npr=Nováková\r\njm=dup\r\nrn= 1980 \r\nka=\r\nx1=-1\r\n");
     auto raw = [&] {
