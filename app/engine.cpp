@@ -11,6 +11,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <deque>
 
 
 namespace kx {
@@ -338,17 +339,21 @@ struct DayTexts {
 
 class DayTextCache {
 public:
-    DayTextCache(int todayNumber, int todayYear) : today_(todayNumber), year_(todayYear), cache_(kSpan) {}
+    // Days by their place in the span: an index of small numbers, the texts made
+    // only for the days that rows fall on.
+    DayTextCache(int todayNumber, int todayYear) : today_(todayNumber), year_(todayYear), index_(kSpan, 0) {}
     const DayTexts &get(int dayNumber) {
         const int i = dayNumber - today_ + kBefore;
         if (i < 0 || i >= kSpan) {
             spare_ = make(dayNumber);
             return spare_;
         }
-        DayTexts &t = cache_[size_t(i)];
-        if (!t.made)
-            t = make(dayNumber);
-        return t;
+        uint16_t &at = index_[size_t(i)];
+        if (!at) {
+            made_.push_back(make(dayNumber));
+            at = uint16_t(made_.size());
+        }
+        return made_[at - 1];
     }
 
 private:
@@ -370,7 +375,8 @@ private:
         return t;
     }
     int today_, year_;
-    std::vector<DayTexts> cache_;
+    std::vector<uint16_t> index_;
+    std::deque<DayTexts> made_; // stays in place as it grows
     DayTexts spare_;
 };
 
