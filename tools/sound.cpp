@@ -1,16 +1,14 @@
 #include "tools/sound.h"
 
 #include "platform/folders.h"
+#include "tools/sound_backend.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QMediaPlayer>
+#include <QLibrary>
 #include <QObject>
 #include <QTimer>
-#include <QUrl>
 
 
 namespace kx {
@@ -20,16 +18,15 @@ namespace {
 // sound is known by time, as the alarm clock expects it.
 class SoundHost : public QObject {
 public:
-    QMediaPlayer *player = nullptr;
-    QAudioOutput *output = nullptr;
+    SoundBackend *backend = nullptr; // set while a player belongs to the host
     QTimer endTimer;
     SoundState state = SoundState::Playing;
     int length = 0;
 
     SoundHost() { prehravacvytvoren = true; }
     ~SoundHost() override {
-        if (player)
-            player->stop();
+        if (backend)
+            backend->stop(this);
         prehravacvytvoren = false;
     }
 };
@@ -80,11 +77,31 @@ void onEndTimer(SoundHost *host) {
 void fail(SoundHost *host) {
     host->state = SoundState::Failed;
     host->endTimer.stop();
-    if (host->player)
-        host->player->stop();
+    if (host->backend)
+        host->backend->stop(host);
 }
 
 } // namespace
+
+SoundBackend *soundBackend() {
+    static SoundBackend *const backend = []() -> SoundBackend * {
+        using Entry = SoundBackend *(*)();
+        // Installed beside the program; a build tree's test programs live apart from it.
+        QStringList candidates{QCoreApplication::applicationDirPath() + QStringLiteral("/libkalvorix-sound.so")};
+#ifdef KX_SOUND_MODULE_BUILT
+        candidates.append(QStringLiteral(KX_SOUND_MODULE_BUILT));
+#endif
+        for (const QString &file : candidates) {
+            if (!QFileInfo::exists(file))
+                continue;
+            QLibrary module(file);
+            if (auto entry = reinterpret_cast<Entry>(module.resolve("kalvorix_sound_backend")))
+                return entry();
+        }
+        return nullptr;
+    }();
+    return backend;
+}
 
 SoundState soundState() { return g_host ? g_host->state : SoundState::None; }
 int soundLength() { return g_host ? g_host->length : 0; }
@@ -104,24 +121,22 @@ void prehrajsoubor(const QString &file) {
     g_log.append(path);
 
     useGStreamer();
-    if (QMediaDevices::audioOutputs().isEmpty()) {
+    SoundBackend *backend = soundBackend();
+    if (!backend || !backend->hasAudioOutput()) {
         fail(host); // no audio output: silent, never a message in the middle of a reminder
         return;
     }
-    host->output = new QAudioOutput(host);
-    host->player = new QMediaPlayer(host);
-    host->player->setAudioOutput(host->output);
+    host->backend = backend;
     QObject::connect(&host->endTimer, &QTimer::timeout, host, [host] { onEndTimer(host); });
-    QObject::connect(host->player, &QMediaPlayer::errorOccurred, host, [host] { fail(host); });
-    QObject::connect(host->player, &QMediaPlayer::durationChanged, host, [host](qint64 ms) {
-        // A length of 0 never ends the host by time, as a timer of no interval would not fire.
-        if (host->state != SoundState::Playing || ms <= 0 || host->length > 0)
-            return;
-        host->length = int(qMin<qint64>(ms, std::numeric_limits<int>::max()));
-        host->endTimer.start(host->length);
-    });
-    host->player->setSource(QUrl::fromLocalFile(path));
-    host->player->play();
+    backend->play(
+        host, path, [host] { fail(host); },
+        [host](qint64 ms) {
+            // A length of 0 never ends the host by time, as a timer of no interval would not fire.
+            if (host->state != SoundState::Playing || ms <= 0 || host->length > 0)
+                return;
+            host->length = int(qMin<qint64>(ms, std::numeric_limits<int>::max()));
+            host->endTimer.start(host->length);
+        });
 }
 
 void zastavzvuk() { kx::freeHost(); }

@@ -17,10 +17,23 @@
 
 #include <QApplication>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <memory>
 
 bool MainWindow::autostartPhase() const { return startArgument1 == QLatin1String("s") && !programotevren; }
+
+namespace {
+
+// Plays a sound that is due and marks it played.
+void playDueSound(QString &sound) {
+    if (sound.isEmpty())
+        return;
+    prehrajsoubor(sound);
+    sound.clear();
+}
+
+} // namespace
 
 void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
     if (!dataini)
@@ -68,13 +81,19 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
                 w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
                 w->raise();
             }
-            if ((mainHidden || zobrazenipostartu) && nastaveni(QStringLiteral("Soundaktuse")) == QLatin1String("1"))
-                prehrajsoubor(nastaveni(QStringLiteral("Soundakt")));
+            // The sound starts once the window is up: loading the audio stack must not
+            // hold the window back. A window closed at once still had its sound.
+            auto soundDue = std::make_shared<QString>();
+            if ((mainHidden || zobrazenipostartu) && nastaveni(QStringLiteral("Soundaktuse")) == QLatin1String("1")) {
+                *soundDue = nastaveni(QStringLiteral("Soundakt"));
+                QTimer::singleShot(0, w, [soundDue] { playDueSound(*soundDue); });
+            }
             if (zamceno && kx::reminderWindowHooks().lockDialog)
                 kx::reminderWindowHooks().lockDialog();
             // Dismissals written for this display reach the file even if the program ends from it.
             ulozdata(this, kx::SaveKind::Background);
             w->exec();
+            playDueSound(*soundDue);
             if (Form4 == w)
                 w->setWindowFlag(Qt::WindowStaysOnTopHint, false);
         } else {

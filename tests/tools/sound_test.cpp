@@ -5,12 +5,11 @@
 #include "platform/messageboxes.h"
 #include "support/testenv.h"
 #include "tools/sound.h"
+#include "tools/sound_backend.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -21,7 +20,7 @@ namespace {
 bool haveAudioOutput() {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    return !QMediaDevices::audioOutputs().isEmpty();
+    return soundBackend() && soundBackend()->hasAudioOutput();
 }
 
 QString installedSound() { return installedDataFolder() + QStringLiteral("/sound.wav"); }
@@ -62,6 +61,17 @@ TEST_F(Sound, TheProgramBringsARealWaveSound) {
     EXPECT_TRUE(head.startsWith("RIFF"));
     EXPECT_EQ(head.mid(8, 4), "WAVE");
     EXPECT_GT(f.size(), 10000);
+}
+
+TEST_F(Sound, ThePlayerModuleIsFoundAndLoadsNoMediaLibraryBeforeTheFirstSound) {
+    // Without the module every sound would be silent, with no message at all.
+    const auto mediaLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+    };
+    EXPECT_FALSE(mediaLoaded());
+    ASSERT_NE(soundBackend(), nullptr);
+    EXPECT_TRUE(mediaLoaded());
 }
 
 TEST_F(Sound, AMissingFileChangesNothingAndTheSoundThatPlaysGoesOn) {
