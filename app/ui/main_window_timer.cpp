@@ -35,16 +35,11 @@ void showClock(MainWindow *form, const QTime &t) {
     const QString m = QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0'));
     setTextIfChanged(form->Label22, h);
     setTextIfChanged(form->Label24, m);
-    if (colon) {
-        QSizePolicy keep = colon->sizePolicy();
-        if (!keep.retainSizeWhenHidden()) {
-            keep.setRetainSizeWhenHidden(true); // the clock must not move when the colon hides
-            colon->setSizePolicy(keep);
-        }
-        const bool shown = form->pocettiku % 2 == 0;
-        if (colon->isVisibleTo(colon->parentWidget()) != shown)
-            colon->setVisible(shown);
-    }
+    // The colon blinks by its text, not by hiding: a label shown again under the
+    // pointer makes the toolkit ask the display where the pointer is, a round trip
+    // and two more wakeups every two seconds of an idle window.
+    if (colon)
+        setTextIfChanged(colon, form->pocettiku % 2 == 0 ? QStringLiteral(":") : QString());
     if (QWidget *analog = form->RxClock1) {
         if (auto *face = qobject_cast<AnalogClock *>(analog))
             face->showTime(t);

@@ -245,9 +245,12 @@ TEST_F(MainTimer, TheClockShowsTheHourAndTwoDigitMinutesWithABlinkingColon) {
     tickAt(at(kToday, 7, 5, 1)); // tick 2
     EXPECT_EQ(hours->text(), "7");
     EXPECT_EQ(minutes->text(), "05");
-    EXPECT_TRUE(colon->isVisible());
+    EXPECT_EQ(colon->text(), ":");
+    const QRect place = colon->geometry();
     tickAt(at(kToday, 7, 5, 2)); // tick 3
-    EXPECT_FALSE(colon->isVisible());
+    EXPECT_EQ(colon->text(), "");
+    EXPECT_TRUE(colon->isVisible());
+    EXPECT_EQ(colon->geometry(), place); // the clock does not move
     if (QWidget *analog = w.findChild<QWidget *>("RxClock1"))
         EXPECT_EQ(analog->toolTip(), uitexty[472] + ": 7:05");
 }
