@@ -5,6 +5,7 @@
 #include "platform/folders.h"
 #include "platform/messageboxes.h"
 #include "platform/singleinstance.h"
+#include "platform/ui/display_connection.h"
 #include "platform/ui/message_box_presenter.h"
 #include "records/ui/nameday_search.h"
 #include "views/ui/all_records_list.h"
@@ -20,6 +21,7 @@ int main(int argc, char **argv) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kalvorix"));
+    kx::tuneDisplayConnection();
     kx::installMessageBoxPresenter();
     // No display name: the desktop would add it to every window's own caption.
     kx::MessageBoxes::setDefaultTitle(QStringLiteral("Kalvorint"));

@@ -18,20 +18,32 @@ void AnalogClock::showTime(const QTime &t) {
 
 void AnalogClock::paintEvent(QPaintEvent *) {
     const QTime t = shown_.isValid() ? shown_ : kx::Clock::time();
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
     const int side = qMin(width(), height());
-    p.translate(width() / 2.0, height() / 2.0);
-    p.scale(side / 200.0, side / 200.0);
-
-    p.setPen(QPen(QColor(0x30, 0x30, 0x60), 6));
-    p.setBrush(QColor(0xfb, 0xfb, 0xf4));
-    p.drawEllipse(QPointF(0, 0), 94, 94);
-    p.setPen(QPen(QColor(0x30, 0x30, 0x60), 5));
-    for (int i = 0; i < 12; ++i) {
-        p.drawLine(QPointF(0, -80), QPointF(0, i % 3 == 0 ? -64 : -72));
-        p.rotate(30.0);
+    auto toFace = [&](QPainter &p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(width() / 2.0, height() / 2.0);
+        p.scale(side / 200.0, side / 200.0);
+    };
+    if (face_.size() != pixels || face_.devicePixelRatio() != ratio) {
+        face_ = QPixmap(pixels);
+        face_.setDevicePixelRatio(ratio);
+        face_.fill(Qt::transparent);
+        QPainter f(&face_);
+        toFace(f);
+        f.setPen(QPen(QColor(0x30, 0x30, 0x60), 6));
+        f.setBrush(QColor(0xfb, 0xfb, 0xf4));
+        f.drawEllipse(QPointF(0, 0), 94, 94);
+        f.setPen(QPen(QColor(0x30, 0x30, 0x60), 5));
+        for (int i = 0; i < 12; ++i) {
+            f.drawLine(QPointF(0, -80), QPointF(0, i % 3 == 0 ? -64 : -72));
+            f.rotate(30.0);
+        }
     }
+    QPainter p(this);
+    p.drawPixmap(0, 0, face_);
+    toFace(p);
     auto hand = [&](double angle, double length, double widthPx, const QColor &c) {
         p.save();
         p.rotate(angle);

@@ -1,6 +1,7 @@
 // The analog clock (RxClock1) of the main window's header: a small face showing the program's clock.
 #pragma once
 // A small analog clock face for the main window's header; it shows the program's clock.
+#include <QPixmap>
 #include <QTime>
 #include <QWidget>
 
@@ -16,4 +17,6 @@ protected:
 
 private:
     QTime shown_; // invalid until the first tick: the face shows the clock's time
+    // The dial without hands, drawn once per size: a second's redraw adds the hands only.
+    QPixmap face_;
 };

@@ -7,9 +7,11 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFont>
 #include <QMainWindow>
 #include <QHash>
 #include <QIcon>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -390,6 +392,14 @@ private:
     void enableRecordCommands(bool haveRecords);
     // Writes entry pos of a row into its three labels and lays them side by side.
     void showRow(int row, int pos);
+    // The size of a row label for its text: the rows come round every few seconds,
+    // so each text is measured once (for the label's font of the time).
+    struct RowTextSizes {
+        QFont font;
+        QHash<QString, QSize> sizes;
+    };
+    QHash<const QLabel *, RowTextSizes> rowTextSizes_;
+    void fitRowLabel(QLabel *label);
     // Writes the sayings lines at their positions.
     void showSayings();
     void openRecordOfRow(int row);

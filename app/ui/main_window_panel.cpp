@@ -81,12 +81,27 @@ void MainWindow::showRow(int row, int pos) {
     name->setPalette(pal);
     // The three texts read as one line: each label starts where the one before ends.
     for (QLabel *l : {label, name, details})
-        l->adjustSize();
+        fitRowLabel(l);
     name->move(label->x() + label->width(), label->y());
     details->move(name->x() + name->width(), label->y());
     // While the program is locked the rows show nothing of the records.
     name->setVisible(!zamceno && !e.name.isEmpty());
     details->setVisible(!zamceno && !e.details.isEmpty());
+}
+
+void MainWindow::fitRowLabel(QLabel *label) {
+    RowTextSizes &known = rowTextSizes_[label];
+    if (known.font != label->font() || known.sizes.size() > 200) {
+        known.font = label->font();
+        known.sizes.clear();
+    }
+    auto it = known.sizes.constFind(label->text());
+    if (it == known.sizes.constEnd()) {
+        label->adjustSize();
+        known.sizes.insert(label->text(), label->size());
+    } else if (label->size() != *it) {
+        label->resize(*it);
+    }
 }
 
 void MainWindow::resetujrotaci() {
@@ -101,8 +116,12 @@ void MainWindow::resetujrotaci() {
 
 void MainWindow::posunradky() {
     for (int r = 0; r < kx::PanelRowCount; ++r) {
-        poziceradku[size_t(r)] = kx::nextRotationPosition(nejblizsiradky[size_t(r)], poziceradku[size_t(r)]);
-        showRow(r, poziceradku[size_t(r)]);
+        const int next = kx::nextRotationPosition(nejblizsiradky[size_t(r)], poziceradku[size_t(r)]);
+        // A row of one entry stays as it is shown (a refresh and the lock show rows anew).
+        if (next == poziceradku[size_t(r)])
+            continue;
+        poziceradku[size_t(r)] = next;
+        showRow(r, next);
     }
 }
 
