@@ -910,33 +910,26 @@ bool IniDocument::valueExists(const QString &section, const QString &key) const 
 
 namespace {
 
-// Finds the line breaks and "=" of a text in order, sixteen bytes at a time.
+// Hands out the line breaks and "=" of a text one by one in order, found
+// sixteen bytes at a time; stop when there are no more.
 class Specials {
 public:
     Specials(const char *begin, const char *stop) : at_(begin), stop_(stop) { load(); }
-    // The first of '\n', '\r' and '=' at or after p, or stop.
-    const char *next(const char *p) {
-        for (;;) {
-            while (mask_) {
-                const char *c = at_ + __builtin_ctz(mask_);
-                if (c >= p)
-                    return c;
-                mask_ &= mask_ - 1;
-            }
+    const char *pop() {
+        while (!mask_) {
             at_ += 16;
             if (at_ >= stop_)
                 return stop_;
             load();
         }
+        const char *c = at_ + __builtin_ctz(mask_);
+        mask_ &= mask_ - 1;
+        return c;
     }
 
 private:
     void load() {
         const size_t left = size_t(stop_ - at_);
-        if (left == 0) {
-            mask_ = 0;
-            return;
-        }
         const char *block = at_;
         char tail[16];
         if (left < 16) {
@@ -985,21 +978,25 @@ inline bool shortKey(const char *p, size_t n, const char *end, uint64_t &word) {
 
 } // namespace
 
-// A section not yet taken apart is read straight from its text when its keys
-// are short ASCII ones and it is of a usual size: its key lines are gathered
-// on the stack and of duplicate keys the first kept. False, with nothing
-// gathered, when the section must be taken apart instead.
-bool IniDocument::gatherText(const Section &s, QVarLengthArray<TextLine, 128> &out) const {
+// A section not yet taken apart is read straight from its text, and its key
+// lines handed to line(key, keyLength, value, valueLength) as they come, the
+// first of duplicate keys only (found with a table of the keys handed over).
+// Keys of up to eight ASCII bytes are judged here; at any other key, or in a
+// section that is long or stands more than once, it stops and returns false,
+// with `handed` the lines handed over: the rest is for the taken-apart section.
+template <class Line> bool IniDocument::streamText(const Section &s, Line &&line, uint32_t &handed) const {
+    handed = 0;
     if (s.laterRuns || s.bodyEnd - s.bodyBegin > 60000)
         return false;
     struct Word {
         uint64_t word;
         uint32_t length;
-        uint32_t slot() const { return uint32_t((word * 0x9E3779B97F4A7C15ull) >> 40) + length; }
+        uint32_t slot() const {
+            const uint64_t h = word * 0x9E3779B97F4A7C15ull;
+            return uint32_t(h ^ (h >> 32));
+        }
     };
     QVarLengthArray<Word, 128> words;
-    // Of duplicate keys the first is the one readString finds: later ones are dropped
-    // as they come, found with a table of the kept keys.
     QVarLengthArray<uint16_t, 256> table(256);
     std::fill(table.begin(), table.end(), uint16_t(0));
     uint32_t mask = 255;
@@ -1010,15 +1007,17 @@ bool IniDocument::gatherText(const Section &s, QVarLengthArray<TextLine, 128> &o
     Specials specials(p, stop);
     while (p < stop) {
         // Lines end at CR LF, LF or a lone CR; the first "=" splits key and value.
-        const char *q = specials.next(p), *eq = nullptr;
+        const char *q = specials.pop(), *eq = nullptr;
         if (q < stop && *q == '=') {
             eq = q;
             do
-                q = specials.next(q + 1);
+                q = specials.pop();
             while (q < stop && *q == '=');
         }
         const char *b = p, *e = q;
-        p = q + (q + 1 < stop && q[0] == '\r' && q[1] == '\n' ? 2 : 1);
+        p = q + 1;
+        if (q + 1 < stop && q[0] == '\r' && q[1] == '\n')
+            p = specials.pop() + 1; // the LF of this CR LF
         if (!eq)
             continue; // blank, comment or a line without "=": none is a key
         while (b < eq && isBlank(static_cast<unsigned char>(*b)))
@@ -1031,10 +1030,8 @@ bool IniDocument::gatherText(const Section &s, QVarLengthArray<TextLine, 128> &o
         while (ke > b && isBlank(static_cast<unsigned char>(ke[-1])))
             --ke;
         Word w{0, uint32_t(ke - b)};
-        if (!shortKey(b, w.length, end, w.word)) {
-            out.clear();
+        if (!shortKey(b, w.length, end, w.word))
             return false;
-        }
         uint32_t at = w.slot() & mask;
         bool duplicate = false;
         for (; table[at]; at = (at + 1) & mask) {
@@ -1046,10 +1043,6 @@ bool IniDocument::gatherText(const Section &s, QVarLengthArray<TextLine, 128> &o
         }
         if (duplicate)
             continue;
-        const char *vb = eq + 1;
-        while (vb < e && isBlank(static_cast<unsigned char>(*vb)))
-            ++vb;
-        out.append({uint32_t(b - base), w.length, uint32_t(vb - base), uint32_t(e - vb)});
         words.append(w);
         table[at] = uint16_t(words.size());
         if (uint32_t(words.size()) * 4 > mask * 3) {
@@ -1064,17 +1057,26 @@ bool IniDocument::gatherText(const Section &s, QVarLengthArray<TextLine, 128> &o
                 table[t] = uint16_t(j + 1);
             }
         }
+        const char *vb = eq + 1;
+        while (vb < e && isBlank(static_cast<unsigned char>(*vb)))
+            ++vb;
+        ++handed;
+        line(b, w.length, vb, uint32_t(e - vb));
     }
     return true;
 }
 
-void IniDocument::visitPieces(int si, VisitFn fn, void *ctx) const {
+void IniDocument::visitPieces(int si, VisitFn fn, void *ctx, uint32_t skip) const {
     ensureParsed(size_t(si));
     // By index: a visitor that looks into another section may move the entries.
     for (uint32_t j = 0; j < entryCount(sections_[size_t(si)]); ++j) {
         const Entry e = entries(sections_[size_t(si)])[j];
         if (e.deleted() || e.raw())
             continue;
+        if (skip) {
+            --skip; // handed over from the text already
+            continue;
+        }
         // Written texts are copied: the visitor may add written texts of its own.
         const QString key = e.ownKey() ? owned_[e.key()] : QString();
         const QString value = e.ownValue() ? owned_[e.value()] : QString();
@@ -1115,18 +1117,16 @@ void IniDocument::visit(const QString &section, void (*fn)(void *, QStringView, 
             return w.decoded;
         }
     } c{this, fn, ctx, {}, {}};
-    if (!sections_[size_t(si)].parsed) {
-        QVarLengthArray<TextLine, 128> lines;
-        if (gatherText(sections_[size_t(si)], lines)) {
-            const char *base = bytes_.constData();
-            for (const TextLine &l : lines) {
-                const QStringView k = c.view(base + l.key, l.keyLen, nullptr, c.k);
-                const QStringView v = c.view(base + l.value, l.valueLen, nullptr, c.v);
-                fn(ctx, k, v);
-            }
-            return;
-        }
-    }
+    uint32_t handed = 0;
+    if (!sections_[size_t(si)].parsed && streamText(
+                                             sections_[size_t(si)],
+                                             [&](const char *k, uint32_t kn, const char *v, uint32_t vn) {
+                                                 const QStringView kv = c.view(k, kn, nullptr, c.k);
+                                                 const QStringView vv = c.view(v, vn, nullptr, c.v);
+                                                 fn(ctx, kv, vv);
+                                             },
+                                             handed))
+        return;
     visitPieces(
         si,
         [](void *x, const Piece &k, const Piece &v) {
@@ -1135,7 +1135,7 @@ void IniDocument::visit(const QString &section, void (*fn)(void *, QStringView, 
             const QStringView vv = c.view(v.p, v.n, v.owned, c.v);
             c.fn(c.ctx, kv, vv);
         },
-        &c);
+        &c, handed);
 }
 
 void IniDocument::visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &),
@@ -1145,18 +1145,16 @@ void IniDocument::visitRaw(const QString &section, void (*fn)(void *, QByteArray
         return;
     RawValue value;
     value.encoding_ = encoding_;
-    if (!sections_[size_t(si)].parsed) {
-        QVarLengthArray<TextLine, 128> lines;
-        if (gatherText(sections_[size_t(si)], lines)) {
-            const char *base = bytes_.constData();
-            for (const TextLine &l : lines) {
-                value.p_ = base + l.value;
-                value.n_ = l.valueLen;
-                fn(ctx, QByteArrayView(base + l.key, qsizetype(l.keyLen)), value);
-            }
-            return;
-        }
-    }
+    uint32_t handed = 0;
+    if (!sections_[size_t(si)].parsed && streamText(
+                                             sections_[size_t(si)],
+                                             [&](const char *k, uint32_t kn, const char *v, uint32_t vn) {
+                                                 value.p_ = v;
+                                                 value.n_ = vn;
+                                                 fn(ctx, QByteArrayView(k, qsizetype(kn)), value);
+                                             },
+                                             handed))
+        return;
     struct Context {
         void (*fn)(void *, QByteArrayView, const RawValue &);
         void *ctx;
@@ -1167,7 +1165,8 @@ void IniDocument::visitRaw(const QString &section, void (*fn)(void *, QByteArray
         si,
         [](void *x, const Piece &k, const Piece &v) {
             Context &c = *static_cast<Context *>(x);
-            RawValue value = c.value;
+            RawValue value;
+            value.encoding_ = c.value.encoding_;
             if (v.owned) {
                 value.written_ = true;
                 value.text_ = *v.owned;
@@ -1186,7 +1185,7 @@ void IniDocument::visitRaw(const QString &section, void (*fn)(void *, QByteArray
                 c.key = k.owned->toUtf8();
             c.fn(c.ctx, QByteArrayView(c.key), value);
         },
-        &c);
+        &c, handed);
 }
 
 QString IniDocument::RawValue::toString() const {

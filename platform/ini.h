@@ -14,7 +14,6 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <QVarLengthArray>
 
 #include <cstdint>
 #include <memory>
@@ -203,11 +202,9 @@ private:
 
     void visit(const QString &section, void (*fn)(void *, QStringView, QStringView), void *ctx) const;
     void visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx) const;
-    void visitPieces(int section, VisitFn fn, void *ctx) const;
-    struct TextLine {
-        uint32_t key, keyLen, value, valueLen;
-    };
-    bool gatherText(const Section &s, QVarLengthArray<TextLine, 128> &out) const;
+    // Visits the taken-apart section, past its first `skip` keys.
+    void visitPieces(int section, VisitFn fn, void *ctx, uint32_t skip = 0) const;
+    template <class Line> bool streamText(const Section &s, Line &&line, uint32_t &handed) const;
     // Takes the section's lines apart into entries and its index, once.
     void ensureParsed(size_t section) const;
     void parseLines(uint32_t begin, uint32_t end, std::vector<uint32_t> &hashes) const;
