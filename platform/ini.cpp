@@ -1077,12 +1077,10 @@ void IniDocument::visitPieces(int si, VisitFn fn, void *ctx, uint32_t skip) cons
             --skip; // handed over from the text already
             continue;
         }
-        // Written texts are copied: the visitor may add written texts of its own.
-        const QString key = e.ownKey() ? owned_[e.key()] : QString();
-        const QString value = e.ownValue() ? owned_[e.value()] : QString();
-        const Piece k = e.ownKey() ? Piece{nullptr, 0, &key} : Piece{bytes_.constData() + e.key(), e.keyLen, nullptr};
-        const Piece v =
-            e.ownValue() ? Piece{nullptr, 0, &value} : Piece{bytes_.constData() + e.value(), e.valueLen, nullptr};
+        const Piece k = e.ownKey() ? Piece{nullptr, 0, true, owned_[e.key()]}
+                                   : Piece{bytes_.constData() + e.key(), e.keyLen, false, {}};
+        const Piece v = e.ownValue() ? Piece{nullptr, 0, true, owned_[e.value()]}
+                                     : Piece{bytes_.constData() + e.value(), e.valueLen, false, {}};
         fn(ctx, k, v);
     }
 }
@@ -1104,7 +1102,7 @@ void IniDocument::visit(const QString &section, void (*fn)(void *, QStringView, 
         void (*fn)(void *, QStringView, QStringView);
         void *ctx;
         Widened k, v;
-        QStringView view(const char *p, uint32_t n, const QString *owned, Widened &w) {
+        QStringView view(const char *p, uint32_t n, const QStringView *owned, Widened &w) {
             if (owned)
                 return *owned;
             if (isAscii(p, n)) {
@@ -1131,8 +1129,8 @@ void IniDocument::visit(const QString &section, void (*fn)(void *, QStringView, 
         si,
         [](void *x, const Piece &k, const Piece &v) {
             Context &c = *static_cast<Context *>(x);
-            const QStringView kv = c.view(k.p, k.n, k.owned, c.k);
-            const QStringView vv = c.view(v.p, v.n, v.owned, c.v);
+            const QStringView kv = c.view(k.p, k.n, k.isOwned ? &k.owned : nullptr, c.k);
+            const QStringView vv = c.view(v.p, v.n, v.isOwned ? &v.owned : nullptr, c.v);
             c.fn(c.ctx, kv, vv);
         },
         &c, handed);
@@ -1167,22 +1165,29 @@ void IniDocument::visitRaw(const QString &section, void (*fn)(void *, QByteArray
             Context &c = *static_cast<Context *>(x);
             RawValue value;
             value.encoding_ = c.value.encoding_;
-            if (v.owned) {
+            if (v.isOwned) {
                 value.written_ = true;
-                value.text_ = *v.owned;
+                value.text_ = v.owned;
             } else {
                 value.p_ = v.p;
                 value.n_ = v.n;
             }
-            if (!k.owned) {
+            if (!k.isOwned) {
                 c.fn(c.ctx, QByteArrayView(k.p, qsizetype(k.n)), value);
+                return;
+            }
+            if (k.owned.size() <= 64 && isAscii(k.owned)) {
+                char narrow[64];
+                for (qsizetype i = 0; i < k.owned.size(); ++i)
+                    narrow[i] = char(k.owned[i].unicode());
+                c.fn(c.ctx, QByteArrayView(narrow, k.owned.size()), value);
                 return;
             }
             c.key.clear();
             if (value.encoding_ == Encoding::Cp1250)
-                cp1250::appendEncoded(c.key, *k.owned);
+                cp1250::appendEncoded(c.key, k.owned);
             else
-                c.key = k.owned->toUtf8();
+                c.key = k.owned.toUtf8();
             c.fn(c.ctx, QByteArrayView(c.key), value);
         },
         &c, handed);

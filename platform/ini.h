@@ -103,8 +103,8 @@ public:
         bool parseInt(int &value) const;
         int toInt(int def) const {
             int v = 0;
-            if (!written_ && n_ > 0 && n_ <= 9 && plainDigits(v))
-                return v; // the usual case, read straight from the bytes
+            if (written_ ? plainDigits(text_, v) : n_ > 0 && n_ <= 9 && plainDigits(v))
+                return v; // the usual case, read straight from the text
             v = def;
             return parseInt(v) ? v : def;
         }
@@ -112,6 +112,16 @@ public:
 
     private:
         friend class IniDocument;
+        static bool plainDigits(QStringView t, int &v) {
+            if (t.isEmpty() || t.size() > 9)
+                return false;
+            for (QChar c : t) {
+                if (c.unicode() < '0' || c.unicode() > '9')
+                    return false;
+                v = v * 10 + (c.unicode() - '0');
+            }
+            return true;
+        }
         bool plainDigits(int &v) const {
             for (uint32_t i = 0; i < n_; ++i) {
                 if (p_[i] < '0' || p_[i] > '9')
@@ -196,7 +206,8 @@ private:
     struct Piece {
         const char *p;
         uint32_t n;
-        const QString *owned;
+        bool isOwned;
+        QStringView owned; // its text stays where it is while written texts are added
     };
     using VisitFn = void (*)(void *, const Piece &, const Piece &);
 
