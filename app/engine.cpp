@@ -315,12 +315,19 @@ QString numberText(int n) {
         std::vector<char16_t> chars;
         std::vector<std::pair<int, int>> spans; // offset, length
         Table() {
+            // Written digit by digit: two thousand QString::number calls cost a fresh process.
             spans.reserve(2000);
+            chars.reserve(2000 * 5);
             for (int i = -1000; i < 1000; ++i) {
-                const QString t = QString::number(i);
-                spans.emplace_back(int(chars.size()), int(t.size()));
-                for (QChar c : t)
-                    chars.push_back(c.unicode());
+                char16_t digits[8];
+                int n = 0;
+                for (int v = i < 0 ? -i : i; n == 0 || v > 0; v /= 10)
+                    digits[n++] = char16_t('0' + v % 10);
+                spans.emplace_back(int(chars.size()), n + (i < 0));
+                if (i < 0)
+                    chars.push_back(u'-');
+                while (n > 0)
+                    chars.push_back(digits[--n]);
             }
         }
     };
