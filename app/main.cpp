@@ -19,6 +19,9 @@ int main(int argc, char **argv) {
     // only add a completion event, and a wakeup, to every one of them.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // The menu stays in the window's own fixed layout. Asking the desktop for a
+    // global menu bar opens a session-bus connection (and its thread) at every start.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kalvorix"));
     kx::tuneDisplayConnection();

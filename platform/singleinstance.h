@@ -3,10 +3,13 @@
 // data.ini would each save their own memory over the other's records, so a second
 // start finds the first through a local socket in $XDG_RUNTIME_DIR, hands it its
 // request and ends without touching a file.
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+#include <memory>
+
+class QSocketNotifier;
 
 namespace kx {
 
@@ -35,7 +38,9 @@ signals:
 
 private:
     void acceptConnection();
-    QLocalServer *server_ = nullptr;
+    void readClient(int fd, QSocketNotifier *notifier, const std::shared_ptr<QByteArray> &pending);
+    int listenFd_ = -1;
+    QSocketNotifier *listening_ = nullptr;
 };
 
 } // namespace kx

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -75,4 +76,34 @@ TEST_F(SingleCopy, CopiesOfOtherDataFoldersDoNotMeet) {
     const QString mine = kx::SingleInstance::socketPath();
     kx::test::TempHome other;
     EXPECT_NE(kx::SingleInstance::socketPath(), mine);
+}
+
+TEST_F(SingleCopy, OnlyThisUserReachesTheSocketAndAStrayClientChangesNothing) {
+    kx::SingleInstance copy;
+    QStringList got;
+    QObject::connect(&copy, &kx::SingleInstance::requested, [&](const QString &r) { got << r; });
+    ASSERT_TRUE(copy.claim(kx::SingleInstance::kShowRequest));
+    const QByteArray path = QFile::encodeName(kx::SingleInstance::socketPath());
+    struct stat st {};
+    ASSERT_EQ(::stat(path.constData(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 077, 0u);
+
+    // A client that sends something else, or far too much, is read and dropped.
+    const auto send = [&](const QByteArray &bytes) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)), 0);
+        (void)!::write(fd, bytes.constData(), size_t(bytes.size()));
+        ::close(fd);
+    };
+    send("rm -rf /\n");
+    send(QByteArray(5000, 'x'));
+    send("show"); // a request without its line end is no request
+    kx::SingleInstance later;
+    EXPECT_FALSE(later.claim(kx::SingleInstance::kNoRequest));
+    ASSERT_TRUE(waitFor([&] { return !got.isEmpty(); }));
+    EXPECT_EQ(got, QStringList{kx::SingleInstance::kNoRequest});
 }
