@@ -101,7 +101,7 @@ public:
         QString toString() const;
         // The integer forms readInteger accepts; false (value untouched) otherwise.
         bool parseInt(int &value) const;
-        int toInt(int def) const {
+        Q_ALWAYS_INLINE int toInt(int def) const {
             int v = 0;
             if (written_ ? plainDigits(text_, v) : n_ > 0 && n_ <= 9 && plainDigits(v))
                 return v; // the usual case, read straight from the text
@@ -112,7 +112,7 @@ public:
 
     private:
         friend class IniDocument;
-        static bool plainDigits(QStringView t, int &v) {
+        static Q_ALWAYS_INLINE bool plainDigits(QStringView t, int &v) {
             if (t.isEmpty() || t.size() > 9)
                 return false;
             for (QChar c : t) {
@@ -122,7 +122,7 @@ public:
             }
             return true;
         }
-        bool plainDigits(int &v) const {
+        Q_ALWAYS_INLINE bool plainDigits(int &v) const {
             for (uint32_t i = 0; i < n_; ++i) {
                 if (p_[i] < '0' || p_[i] > '9')
                     return false;
