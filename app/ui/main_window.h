@@ -40,6 +40,8 @@ public:
     // ---- start-up and shutdown (main_window_start.cpp) ----
     void FormCreate();
     void FormShow();
+    // Set by an autostart's creation: the rows are made at the window's first show.
+    bool radkyPriZobrazeni = false;
     // Closing the main window (wired in FormCreate): whether it may close, then
     // the end steps.
     void FormCloseQuery(bool &canClose);

@@ -149,7 +149,13 @@ void MainWindow::FormCreate() {
     nactitoolbar();
     nejblbudik(0);
     prectibudik();
-    aktualizuj();
+    // An autostart shows the current reminders first and often ends there: the
+    // main window's rows (every flagged event of the file) are made when the
+    // window is first shown. The reminders run the engine themselves.
+    if (startArgument1 == QLatin1String("s"))
+        radkyPriZobrazeni = true;
+    else
+        aktualizuj();
     nactijmena();
 
     // 24. A program locked at its last end asks for the password first.
@@ -162,6 +168,10 @@ void MainWindow::FormCreate() {
 }
 
 void MainWindow::FormShow() {
+    if (radkyPriZobrazeni) {
+        radkyPriZobrazeni = false;
+        aktualizuj();
+    }
     // 1.-2. The texts on the first show, the today header and the edition texts.
     if (BitBtn2 && BitBtn2->text() == QLatin1String("2")) {
         zmenjazyk(this, Form2, Form34);

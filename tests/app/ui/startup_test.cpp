@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "app/state.h"
 #include "app/ui/main_window.h"
 
 #include "platform/clock.h"
@@ -160,6 +161,25 @@ TEST_F(Startup, TheOnceADayRuleNeedsAllThreeConditions) {
         EXPECT_EQ(kx::startup::uzdnesspusteno(QString::fromLatin1(c.arg2)), c.ends)
             << c.spoustet << " " << c.run << " " << c.arg2;
     }
+}
+
+TEST_F(Startup, AnAutostartMakesTheMainWindowsRowsOnlyWhenTheWindowShows) {
+    home.writeProgramFile(QStringLiteral("data.ini"),
+                          QString::fromUtf8("[pocet]\r\npocet=1\r\n[1]\r\njm=Jana\r\npr=Nová\r\n"
+                                            "dn=15\r\nmn=12\r\nrn=1990\r\nnn=1\r\n"));
+    auto w = start(QStringLiteral("s"), QStringLiteral("s"));
+    EXPECT_TRUE(w->radkyPriZobrazeni);
+    EXPECT_TRUE(tabulkaoslav.empty());
+    w->show();
+    EXPECT_FALSE(w->radkyPriZobrazeni);
+    EXPECT_EQ(w->Label7->text(), "1");
+    ASSERT_EQ(tabulkaoslav.size(), 1u);
+    EXPECT_EQ(tabulkaoslav[0].col[0], QString::fromUtf8("Jana Nová"));
+    w->hide();
+    // A start by hand makes them at once.
+    auto byHand = start();
+    EXPECT_FALSE(byHand->radkyPriZobrazeni);
+    EXPECT_EQ(byHand->Label7->text(), "1");
 }
 
 TEST_F(Startup, EveryStartRewritesTheEntryFromTheStartUpMode) {
