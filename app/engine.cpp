@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 
 
 namespace kx {
@@ -338,6 +339,29 @@ QString numberText(int n) {
     return QString::fromRawData(reinterpret_cast<const QChar *>(table.chars.data()) + span.first, span.second);
 }
 
+// Section names of records as texts over buffers kept for the program's life:
+// each record's writes carry its name, and these copies count no references.
+// Names of records past 99,999 are made as they are needed.
+QString recordSectionText(int n) {
+    if (n >= 0 && n < 1000)
+        return numberText(n);
+    if (n < 1000 || n >= 100000)
+        return recordSection(n);
+    constexpr int kStride = 5;
+    static std::vector<std::unique_ptr<char16_t[]>> blocks(100); // numbers b*1000 .. b*1000+999
+    std::unique_ptr<char16_t[]> &block = blocks[size_t(n / 1000)];
+    if (!block) {
+        block = std::make_unique<char16_t[]>(1000 * kStride);
+        for (int i = 0; i < 1000; ++i) {
+            int v = n / 1000 * 1000 + i, len = v >= 10000 ? 5 : 4;
+            for (int d = len - 1; d >= 0; --d, v /= 10)
+                block[size_t(i * kStride + d)] = char16_t('0' + v % 10);
+        }
+    }
+    return QString::fromRawData(reinterpret_cast<const QChar *>(block.get()) + (n % 1000) * kStride,
+                                n >= 10000 ? 5 : 4);
+}
+
 // Day texts of a date: the day in words (with or without preposition) and "d.m.YYYY".
 struct DayTexts {
     QString withPreposition, weekdayOnly, shortDate;
@@ -482,7 +506,7 @@ void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &
     Categories categories(doc);
 
     for (int n = 1; n <= count; ++n) {
-        const QString section = recordSection(n);
+        const QString section = recordSectionText(n);
         PreparedRecord rec;
         rec.n = n;
         rec.data = readRecord(doc, section);
