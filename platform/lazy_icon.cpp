@@ -12,6 +12,7 @@ namespace {
 
 struct Pending {
     std::function<QIcon()> make;
+    bool neverNull = false;
     std::optional<QIcon> icon;
     const QIcon &get() {
         if (!icon) {
@@ -41,7 +42,7 @@ public:
         return p_->get().availableSizes(mode, state);
     }
     QString iconName() override { return p_->get().name(); }
-    bool isNull() override { return p_->get().isNull(); }
+    bool isNull() override { return !p_->neverNull && p_->get().isNull(); }
     QString key() const override { return QStringLiteral("kalvorix-lazy"); }
     QIconEngine *clone() const override { return new LazyIconEngine(p_); }
 
@@ -51,9 +52,10 @@ private:
 
 } // namespace
 
-QIcon lazyIcon(std::function<QIcon()> make) {
+QIcon lazyIcon(std::function<QIcon()> make, bool neverNull) {
     auto p = std::make_shared<Pending>();
     p->make = std::move(make);
+    p->neverNull = neverNull;
     return QIcon(new LazyIconEngine(std::move(p)));
 }
 

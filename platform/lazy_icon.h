@@ -8,8 +8,10 @@
 
 namespace kx {
 
-// make runs once, on the first use of the icon or of any copy of it.
-QIcon lazyIcon(std::function<QIcon()> make);
+// make runs once, on the first use of the icon or of any copy of it. An icon
+// known never to be empty says so, so that asking isNull() (as setting a window's
+// icon does) does not make it.
+QIcon lazyIcon(std::function<QIcon()> make, bool neverNull = false);
 // The icon theme's icon of that name, looked up when first used.
 QIcon themeIcon(const QString &name);
 // Outside a desktop session Qt knows no icon theme; Adwaita is what Debian

@@ -37,7 +37,7 @@ QIcon commandIcon(const QString &themeName, const QString &symbol, const QColor 
         for (int size : {16, 24, 32, 48})
             icon.addPixmap(symbolPixmap(symbol, colour, size));
         return icon;
-    });
+    }, true);
 }
 
 QIcon programIcon() {
@@ -65,5 +65,5 @@ QIcon programIcon() {
             icon.addPixmap(pm);
         }
         return icon;
-    });
+    }, true);
 }

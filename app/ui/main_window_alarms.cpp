@@ -216,7 +216,7 @@ void MainWindow::nactitoolbar() {
             ImageList2.append(kx::lazyIcon([path = e.path, generic = ImageList2[0]] {
                 const QIcon icon = kx::quickLaunchIcon(path);
                 return icon.isNull() ? generic : icon;
-            }));
+            }, true));
             index = int(ImageList2.size()) - 1;
         }
         b->setIcon(ImageList2[index]);

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -31,6 +32,35 @@ void playDueSound(QString &sound) {
         return;
     prehrajsoubor(sound);
     sound.clear();
+}
+
+// Plays a due sound once its window is on the screen: loading the audio stack
+// before would hold back the window's map and first frame.
+class SoundOnExpose : public QObject {
+public:
+    SoundOnExpose(QWindow *window, std::shared_ptr<QString> sound) : QObject(window), sound_(std::move(sound)) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            // After the expose is handled: the first frame goes out first.
+            QTimer::singleShot(0, qApp, [sound = sound_] { playDueSound(*sound); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::shared_ptr<QString> sound_;
+};
+
+void playWhenShown(QWidget *w, const std::shared_ptr<QString> &sound) {
+    QWindow *window = w->windowHandle();
+    if (window && !window->isExposed())
+        new SoundOnExpose(window, sound);
+    else
+        playDueSound(*sound);
 }
 
 } // namespace
@@ -86,7 +116,7 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
             auto soundDue = std::make_shared<QString>();
             if ((mainHidden || zobrazenipostartu) && nastaveni(QStringLiteral("Soundaktuse")) == QLatin1String("1")) {
                 *soundDue = nastaveni(QStringLiteral("Soundakt"));
-                QTimer::singleShot(0, w, [soundDue] { playDueSound(*soundDue); });
+                QTimer::singleShot(0, w, [w, soundDue] { playWhenShown(w, soundDue); });
             }
             if (zamceno && kx::reminderWindowHooks().lockDialog)
                 kx::reminderWindowHooks().lockDialog();
@@ -150,3 +180,4 @@ void MainWindow::Spustit1Click() {
     if (!wasOpen && own && Form4 == own.get())
         Form4 = nullptr;
 }
+

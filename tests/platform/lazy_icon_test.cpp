@@ -37,4 +37,18 @@ TEST(LazyIcon, AnEmptyResultIsANullIcon) {
     EXPECT_TRUE(icon.pixmap(16, 16).isNull());
 }
 
+TEST(LazyIcon, AnIconKnownNeverToBeEmptyIsNotMadeToAnswerIsNull) {
+    int made = 0;
+    const QIcon icon = kx::lazyIcon(
+        [&made] {
+            ++made;
+            return red();
+        },
+        true);
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(icon.pixmap(16, 16).isNull());
+    EXPECT_EQ(made, 1);
+}
+
 } // namespace

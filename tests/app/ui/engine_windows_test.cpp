@@ -235,6 +235,27 @@ TEST_F(ReminderWindows, WithRemindOnceCancelAtAnAutostartStillSavesEveryDismissa
     EXPECT_EQ(nastaveni("lastrun"), "15.12.2026");
 }
 
+TEST_F(ReminderWindows, TheReminderSoundStartsWhileItsWindowIsOpenOnceItIsShown) {
+    writeData(mwtest::kFixture);
+    home.writeProgramFile("upozorneni.wav", "RIFF");
+    zapisnastaveni("Soundaktuse", "1");
+    zapisnastaveni("Soundakt", kx::programFile("upozorneni.wav"));
+    kx::clearSoundLog();
+    MainWindow &w = autostart("1");
+    bool silentAtShow = false, playedWhileOpen = false;
+    whenForm4Shown([&](CurrentReminders &f) {
+        silentAtShow = kx::soundLog().isEmpty();
+        QTimer::singleShot(300, &f, [&f, &playedWhileOpen] {
+            playedWhileOpen = f.isVisible() && kx::soundLog().size() == 1;
+            f.Button1->click();
+        });
+    });
+    w.upozorneniPriStartu();
+    EXPECT_TRUE(silentAtShow);
+    EXPECT_TRUE(playedWhileOpen);
+    EXPECT_EQ(kx::soundLog(), QStringList({kx::programFile("upozorneni.wav")})); // once
+}
+
 TEST_F(ReminderWindows, AWindowManagerCloseAtAnAutostartIsTheCancelButton) {
     writeData(mwtest::kFixture);
     MainWindow &w = autostart("1");
