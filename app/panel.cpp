@@ -10,11 +10,17 @@ PanelCounts panelCounts(const IniDocument &doc) {
     PanelCounts c;
     c.records = recordCount(doc);
     // The death anniversary and the second other anniversary are not counted.
-    static const char *const flags[] = {"ss", "nn", "jj", "pp"};
+    // One pass through each record's keys, as the engine reads them: looking the
+    // four keys up one by one costs a lookup structure per record.
+    static const QLatin1String flags[] = {QLatin1String("ss"), QLatin1String("nn"), QLatin1String("jj"),
+                                          QLatin1String("pp")};
     for (int n = 1; n <= c.records; ++n)
-        for (const char *flag : flags)
-            if (doc.readInteger(recordSection(n), QString::fromLatin1(flag), 0) == 1)
-                ++c.reminders;
+        doc.forEachValue(recordSection(n), [&c](QStringView key, QStringView value) {
+            int v = 0;
+            for (const QLatin1String &flag : flags)
+                if (key.compare(flag, Qt::CaseInsensitive) == 0 && parseIniInteger(value, v) && v == 1)
+                    ++c.reminders;
+        });
     c.greetings = doc.readString(QStringLiteral("blahoprani"), QStringLiteral("pocet"), QStringLiteral("0"));
     c.tasks = doc.readString(kTaskCountSection, kTaskCountSection, QStringLiteral("0"));
     return c;

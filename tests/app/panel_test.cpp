@@ -123,7 +123,7 @@ TEST(PanelCounts, RecordsSwitchedOnRemindersGreetingsAndTasks) {
     kx::IniDocument doc;
     doc.parse(kx::cp1250::encode(QStringLiteral("[pocet]\npocet=3\n"
                                                 "[1]\nss=1\nnn=1\nxx=1\njj2=1\n"
-                                                "[2]\njj=1\npp=1\nnn=0\n"
+                                                "[2]\nJJ=1\njj=0\npp= 1\nnn=0\n" // the first of two, in any case
                                                 "[3]\nxx=1\n"
                                                 "[4]\nss=1\n" // beyond the count
                                                 "[blahoprani]\npocet=abc\n"
