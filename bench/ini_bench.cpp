@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <vector>
+
 namespace {
 
 // Records as the record editor writes them: every key present, most of them short
@@ -75,6 +77,25 @@ void BM_LoadDataFile5000(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
 BENCHMARK(BM_LoadDataFile5000)->Unit(benchmark::kMillisecond);
+
+// A load finds the sections only: the same load with one key read from every
+// record, which takes each section apart, as the record editor's lookups do.
+void BM_LoadDataFile5000AndLookUpEveryRecord(benchmark::State &state) {
+    const QString path = fixture().path;
+    std::vector<QString> sections;
+    for (int n = 1; n <= 5000; ++n)
+        sections.push_back(QString::number(n));
+    for (auto _ : state) {
+        kx::IniDocument doc;
+        doc.load(path);
+        int sum = 0;
+        for (const QString &s : sections)
+            sum += doc.readInteger(s, QStringLiteral("dn"), 0);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
+}
+BENCHMARK(BM_LoadDataFile5000AndLookUpEveryRecord)->Unit(benchmark::kMillisecond);
 
 void BM_SaveDataFile5000(benchmark::State &state) {
     const QString path = fixture().path;

@@ -94,6 +94,72 @@ void appendOneLine(QByteArray &out, const QString &v, IniDocument::Encoding enco
     append(w);
 }
 
+// Hands out the line breaks and "=" of a text one by one in order, found
+// sixteen bytes at a time; stop when there are no more.
+class Specials {
+public:
+    Specials(const char *begin, const char *stop) : at_(begin), stop_(stop) { load(); }
+    const char *pop() {
+        while (!mask_) {
+            at_ += 16;
+            if (at_ >= stop_)
+                return stop_;
+            load();
+        }
+        const char *c = at_ + __builtin_ctz(mask_);
+        mask_ &= mask_ - 1;
+        return c;
+    }
+
+private:
+    void load() {
+        const size_t left = size_t(stop_ - at_);
+        const char *block = at_;
+        char tail[16];
+        if (left < 16) {
+            std::memset(tail, 0, sizeof tail);
+            std::memcpy(tail, at_, left);
+            block = tail;
+        }
+#ifdef __SSE2__
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block));
+        const __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')),
+                                                    _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))),
+                                       _mm_cmpeq_epi8(v, _mm_set1_epi8('=')));
+        mask_ = uint32_t(_mm_movemask_epi8(m));
+#else
+        mask_ = 0;
+        for (int i = 0; i < 16; ++i)
+            if (block[i] == '\n' || block[i] == '\r' || block[i] == '=')
+                mask_ |= 1u << i;
+#endif
+        if (left < 16)
+            mask_ &= (1u << left) - 1;
+    }
+    const char *at_, *stop_;
+    uint32_t mask_ = 0;
+};
+
+// A key of up to eight ASCII bytes lower-cased into one word; false for others.
+inline bool shortKey(const char *p, size_t n, const char *end, uint64_t &word) {
+    if (n > 8)
+        return false;
+    uint64_t w = 0;
+    if (p + 8 <= end) {
+        std::memcpy(&w, p, 8);
+        w = n == 8 ? w : w & ((uint64_t(1) << (8 * n)) - 1);
+    } else {
+        std::memcpy(&w, p, n);
+    }
+    constexpr uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
+    if (w & high)
+        return false;
+    // Bytes from 'A' to 'Z' get 0x20 added.
+    const uint64_t upper = (w + (0x80 - 'A') * ones) & ~(w + (0x80 - 'Z' - 1) * ones) & high;
+    word = w | (upper >> 2);
+    return true;
+}
+
 } // namespace
 
 struct IniDocument::Grown {
@@ -592,18 +658,20 @@ void IniDocument::parseLines(uint32_t begin, uint32_t end, std::vector<uint32_t>
     const char *const base = bytes_.constData();
     const char *const stop = base + end;
     const char *p = base + begin;
+    Specials specials(p, stop);
     while (p < stop) {
         // Lines end at CR LF, LF or a lone CR; the first "=" splits key and value.
-        const char *q = p, *eq = nullptr;
-        for (; q < stop; ++q) {
-            const char c = *q;
-            if (c == '\n' || c == '\r')
-                break;
-            if (c == '=' && !eq)
-                eq = q;
+        const char *q = specials.pop(), *eq = nullptr;
+        if (q < stop && *q == '=') {
+            eq = q;
+            do
+                q = specials.pop();
+            while (q < stop && *q == '=');
         }
         const char *b = p, *e = q;
         p = q + 1;
+        if (q + 1 < stop && q[0] == '\r' && q[1] == '\n')
+            p = specials.pop() + 1; // the LF of this CR LF
         while (b < e && isBlank(static_cast<unsigned char>(*b)))
             ++b;
         while (e > b && isBlank(static_cast<unsigned char>(e[-1])))
@@ -658,7 +726,16 @@ void IniDocument::parseLines(uint32_t begin, uint32_t end, std::vector<uint32_t>
 void IniDocument::ensureParsed(size_t si) const {
     if (sections_[si].parsed)
         return;
-    std::vector<uint32_t> hashes;
+    if (entries_.capacity() == 0) {
+        // Room for the whole file's keys at about ten bytes a line: one block that
+        // the pages of are taken only as sections are taken apart.
+        const size_t lines = size_t(bytes_.size()) / 10 + 16;
+        entries_.reserve(lines);
+        slots_.reserve(lines + lines / 2 + 64);
+    }
+    // The keys' hashes, reused: sections are taken apart one by one.
+    static thread_local std::vector<uint32_t> hashes;
+    hashes.clear();
     {
         Section &s = sections_[si];
         s.parsed = true;
@@ -908,75 +985,6 @@ bool IniDocument::valueExists(const QString &section, const QString &key) const 
     return findEntry(sections_[size_t(si)], Key(key)) >= 0;
 }
 
-namespace {
-
-// Hands out the line breaks and "=" of a text one by one in order, found
-// sixteen bytes at a time; stop when there are no more.
-class Specials {
-public:
-    Specials(const char *begin, const char *stop) : at_(begin), stop_(stop) { load(); }
-    const char *pop() {
-        while (!mask_) {
-            at_ += 16;
-            if (at_ >= stop_)
-                return stop_;
-            load();
-        }
-        const char *c = at_ + __builtin_ctz(mask_);
-        mask_ &= mask_ - 1;
-        return c;
-    }
-
-private:
-    void load() {
-        const size_t left = size_t(stop_ - at_);
-        const char *block = at_;
-        char tail[16];
-        if (left < 16) {
-            std::memset(tail, 0, sizeof tail);
-            std::memcpy(tail, at_, left);
-            block = tail;
-        }
-#ifdef __SSE2__
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block));
-        const __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')),
-                                                    _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))),
-                                       _mm_cmpeq_epi8(v, _mm_set1_epi8('=')));
-        mask_ = uint32_t(_mm_movemask_epi8(m));
-#else
-        mask_ = 0;
-        for (int i = 0; i < 16; ++i)
-            if (block[i] == '\n' || block[i] == '\r' || block[i] == '=')
-                mask_ |= 1u << i;
-#endif
-        if (left < 16)
-            mask_ &= (1u << left) - 1;
-    }
-    const char *at_, *stop_;
-    uint32_t mask_ = 0;
-};
-
-// A key of up to eight ASCII bytes lower-cased into one word; false for others.
-inline bool shortKey(const char *p, size_t n, const char *end, uint64_t &word) {
-    if (n > 8)
-        return false;
-    uint64_t w = 0;
-    if (p + 8 <= end) {
-        std::memcpy(&w, p, 8);
-        w = n == 8 ? w : w & ((uint64_t(1) << (8 * n)) - 1);
-    } else {
-        std::memcpy(&w, p, n);
-    }
-    constexpr uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
-    if (w & high)
-        return false;
-    // Bytes from 'A' to 'Z' get 0x20 added.
-    const uint64_t upper = (w + (0x80 - 'A') * ones) & ~(w + (0x80 - 'Z' - 1) * ones) & high;
-    word = w | (upper >> 2);
-    return true;
-}
-
-} // namespace
 
 // A section not yet taken apart is read straight from its text, and its key
 // lines handed to line(key, keyLength, value, valueLength) as they come, the
