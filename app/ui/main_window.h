@@ -128,6 +128,11 @@ public:
         bool operator==(const UkolKUpozorneni &) const = default;
     };
     QList<UkolKUpozorneni> cekajiciukoly, upozorneneukoly;
+    // The event table searched for tasks due at this minute of this day (-1: not
+    // yet, or the table was rebuilt since): once a minute is enough, the table
+    // holds every flagged event of the file.
+    int prohledanaminuta = -1;
+    QDate prohledanyden;
     // The tasks of the event table due now pop up in the task editor's alarm mode.
     void upozornenanaukol(const QDateTime &now);
     // The day changed: the panel, the today header, sun and moon.

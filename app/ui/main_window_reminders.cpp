@@ -89,6 +89,7 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
     kx::applyWrites(*dataini, result.writes);
     tabulkaoslav = std::move(result.rows);
     pocetoslav = int(tabulkaoslav.size());
+    prohledanaminuta = -1; // a new table is searched again for this minute's tasks
     const bool builtRows = pocetoslav > 0;
     const bool showsList = !seznam && !ticho && builtRows;
 

@@ -139,8 +139,10 @@ void MainWindow::Timer1Timer() {
 
 void MainWindow::upozornenanaukol(const QDateTime &now) {
     const QDate today = now.date();
-    if (now.time().second() < 4) {
-        const int minuteOfDay = now.time().hour() * 60 + now.time().minute();
+    const int minuteOfDay = now.time().hour() * 60 + now.time().minute();
+    if (now.time().second() < 4 && (minuteOfDay != prohledanaminuta || today != prohledanyden)) {
+        prohledanaminuta = minuteOfDay;
+        prohledanyden = today;
         // Only the due rows are taken out of the table: a refresh inside a pop-up
         // replaces the table, and the rows are looked up again before each pop-up.
         for (int i = 0; i < pocetoslav && i < int(tabulkaoslav.size()); ++i) {

@@ -157,6 +157,18 @@ TEST_F(MainTimer, AClosedPopUpDoesNotReturnInTheSameMinuteAndOutsideTheFirstSeco
     EXPECT_EQ(watcher->seen.size(), 1);
 }
 
+TEST_F(MainTimer, ATaskEnteredWithinItsMinuteStillPopsUpAfterTheRefresh) {
+    start("[jine]\r\njine=0\r\n");
+    tickAt(at(kToday, 10, 30, 0)); // the minute's search: nothing yet
+    EXPECT_TRUE(watcher->seen.isEmpty());
+    home.writeProgramFile("data.ini", kDentist);
+    window->aktualizuj(); // as the task editor's save refreshes the window
+    tickAt(at(kToday, 10, 30, 1));
+    EXPECT_EQ(watcher->seen.size(), 1);
+    tickAt(at(kToday, 10, 30, 2));
+    EXPECT_EQ(watcher->seen.size(), 1);
+}
+
 TEST_F(MainTimer, TwoTasksOfOneMinutePopUpOneAfterTheOtherAndANestedTickOpensNoSecond) {
     start(kDentist.left(kDentist.indexOf("[j1]")).replace("jine=1", "jine=2") +
           "[j1]\r\ndd=15\r\nmm=12\r\nyy=2026\r\nch=10\r\ncm=30\r\ntx=První\\n\r\npe=0\r\n"
