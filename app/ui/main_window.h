@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -133,6 +134,14 @@ public:
     // holds every flagged event of the file.
     int prohledanaminuta = -1;
     QDate prohledanyden;
+    // The rows of tasks due on the table's day, found once per table.
+    struct TodaysTaskRows {
+        const void *table = nullptr;
+        size_t size = 0;
+        int count = -1;
+        std::vector<int> rows;
+    } dnesniukoly;
+    const std::vector<int> &radkyDnesnichUkolu();
     // The tasks of the event table due now pop up in the task editor's alarm mode.
     void upozornenanaukol(const QDateTime &now);
     // The day changed: the panel, the today header, sun and moon.

@@ -89,7 +89,10 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
     kx::applyWrites(*dataini, result.writes);
     tabulkaoslav = std::move(result.rows);
     pocetoslav = int(tabulkaoslav.size());
-    prohledanaminuta = -1; // a new table is searched again for this minute's tasks
+    // A new table is searched again for this minute's tasks (its address may be
+    // that of a table freed before).
+    prohledanaminuta = -1;
+    dnesniukoly.count = -1;
     const bool builtRows = pocetoslav > 0;
     const bool showsList = !seznam && !ticho && builtRows;
 

@@ -137,6 +137,20 @@ void MainWindow::Timer1Timer() {
     upozornenanaukol(now);
 }
 
+const std::vector<int> &MainWindow::radkyDnesnichUkolu() {
+    TodaysTaskRows &d = dnesniukoly;
+    if (d.table != tabulkaoslav.data() || d.size != tabulkaoslav.size() || d.count != pocetoslav) {
+        d.table = tabulkaoslav.data();
+        d.size = tabulkaoslav.size();
+        d.count = pocetoslav;
+        d.rows.clear();
+        for (int i = 0; i < pocetoslav && i < int(tabulkaoslav.size()); ++i)
+            if (tabulkaoslav[size_t(i)].isTask() && tabulkaoslav[size_t(i)].days == 0)
+                d.rows.push_back(i);
+    }
+    return d.rows;
+}
+
 void MainWindow::upozornenanaukol(const QDateTime &now) {
     const QDate today = now.date();
     const int minuteOfDay = now.time().hour() * 60 + now.time().minute();
@@ -145,9 +159,9 @@ void MainWindow::upozornenanaukol(const QDateTime &now) {
         prohledanyden = today;
         // Only the due rows are taken out of the table: a refresh inside a pop-up
         // replaces the table, and the rows are looked up again before each pop-up.
-        for (int i = 0; i < pocetoslav && i < int(tabulkaoslav.size()); ++i) {
+        for (const int i : radkyDnesnichUkolu()) {
             const kx::EventRow &row = tabulkaoslav[size_t(i)];
-            if (!row.isTask() || row.days != 0 || row.minutes != minuteOfDay)
+            if (row.minutes != minuteOfDay)
                 continue;
             const UkolKUpozorneni due{row.number, row.minutes, row.col[0], today};
             if (!upozorneneukoly.contains(due) && !cekajiciukoly.contains(due))
