@@ -140,6 +140,26 @@ private:
     uint32_t mask_ = 0;
 };
 
+// One line of a text: [begin, end) before its line break, eq its first "=" (or
+// nullptr). Lines end at CR LF, LF or a lone CR; p moves past the line's end.
+struct LineCut {
+    const char *begin, *end, *eq;
+};
+inline LineCut nextLine(Specials &specials, const char *&p, const char *stop) {
+    const char *q = specials.pop(), *eq = nullptr;
+    if (q < stop && *q == '=') {
+        eq = q;
+        do
+            q = specials.pop();
+        while (q < stop && *q == '=');
+    }
+    const LineCut line{p, q, eq};
+    p = q + 1;
+    if (q + 1 < stop && q[0] == '\r' && q[1] == '\n')
+        p = specials.pop() + 1; // the LF of this CR LF
+    return line;
+}
+
 // A key of up to eight ASCII bytes lower-cased into one word; false for others.
 inline bool shortKey(const char *p, size_t n, const char *end, uint64_t &word) {
     if (n > 8)
@@ -660,18 +680,8 @@ void IniDocument::parseLines(uint32_t begin, uint32_t end, std::vector<uint32_t>
     const char *p = base + begin;
     Specials specials(p, stop);
     while (p < stop) {
-        // Lines end at CR LF, LF or a lone CR; the first "=" splits key and value.
-        const char *q = specials.pop(), *eq = nullptr;
-        if (q < stop && *q == '=') {
-            eq = q;
-            do
-                q = specials.pop();
-            while (q < stop && *q == '=');
-        }
-        const char *b = p, *e = q;
-        p = q + 1;
-        if (q + 1 < stop && q[0] == '\r' && q[1] == '\n')
-            p = specials.pop() + 1; // the LF of this CR LF
+        const LineCut cut = nextLine(specials, p, stop);
+        const char *b = cut.begin, *e = cut.end, *eq = cut.eq;
         while (b < e && isBlank(static_cast<unsigned char>(*b)))
             ++b;
         while (e > b && isBlank(static_cast<unsigned char>(e[-1])))
@@ -1014,18 +1024,8 @@ template <class Line> bool IniDocument::streamText(const Section &s, Line &&line
     const char *p = base + s.bodyBegin;
     Specials specials(p, stop);
     while (p < stop) {
-        // Lines end at CR LF, LF or a lone CR; the first "=" splits key and value.
-        const char *q = specials.pop(), *eq = nullptr;
-        if (q < stop && *q == '=') {
-            eq = q;
-            do
-                q = specials.pop();
-            while (q < stop && *q == '=');
-        }
-        const char *b = p, *e = q;
-        p = q + 1;
-        if (q + 1 < stop && q[0] == '\r' && q[1] == '\n')
-            p = specials.pop() + 1; // the LF of this CR LF
+        const LineCut cut = nextLine(specials, p, stop);
+        const char *b = cut.begin, *e = cut.end, *eq = cut.eq;
         if (!eq)
             continue; // blank, comment or a line without "=": none is a key
         while (b < eq && isBlank(static_cast<unsigned char>(*b)))
