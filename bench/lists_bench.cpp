@@ -2,6 +2,7 @@
 // tasks. The date-sorted list's list-mode run with its lines, the all-records
 // list's build and sort, a search, and a 2,000-line list printed to PDF.
 #include "app/engine.h"
+#include "bench/bench_data.h"
 #include "platform/flowreport.h"
 #include "platform/ini.h"
 #include "texts/jazyk.h"
@@ -37,43 +38,11 @@ kx::IniDocument &bigDocument() {
             d.writeString(s, "em", QStringLiteral("osoba%1@example.cz").arg(n));
             d.writeString(s, "am", n % 2 ? QStringLiteral("Brno") : QStringLiteral("Praha"));
             d.writeInteger(s, "ka", n % 3);
-            const char *days[6] = {"ds", "dn", "dp", "dj", "dx", "dj2"};
-            const char *months[6] = {"ms", "mn", "mp", "mj", "mx", "mj2"};
-            const char *years[6] = {nullptr, "rn", "rp", "rj", "rx", "rj2"};
-            const char *flags[6] = {"ss", "nn", "pp", "jj", "xx", "jj2"};
-            const char *leads[6] = {"us", "un", "up", "uj", "ux", "uj2"};
-            for (int k = 0; k < 6; ++k) {
-                d.writeInteger(s, days[k], 1 + (n * 7 + k * 5) % 28);
-                d.writeInteger(s, months[k], 1 + (n + k) % 12);
-                if (years[k])
-                    d.writeInteger(s, years[k], 1930 + (n + k) % 90);
-                d.writeString(s, flags[k], "1");
-                d.writeString(s, leads[k], "7");
-            }
-            d.writeString(s, "ud", "Promoce");
-            d.writeString(s, "ud2", "Byt");
+            bench::writeEvents(d, s, n);
         }
         d.writeInteger("jine", "jine", tasks);
-        for (int n = 1; n <= tasks; ++n) {
-            const QString s = QStringLiteral("j") + QString::number(n);
-            QDate date = QDate(2025, 12, 16).addDays(n);
-            d.writeInteger(s, "dd", date.day());
-            d.writeInteger(s, "mm", date.month());
-            d.writeInteger(s, "yy", date.year());
-            d.writeString(s, "pr", "3");
-            d.writeString(s, "tx", QStringLiteral("Úkol číslo %1\\n").arg(n));
-            const bool recurring = n <= 100;
-            d.writeString(s, "pe", recurring ? "1" : "0");
-            if (recurring) {
-                d.writeString(s, "tp", "1");
-                for (int k = 1; k <= 104; ++k) {
-                    date = date.addDays(7);
-                    d.writeInteger(s, QStringLiteral("yy%1").arg(k), date.year());
-                    d.writeInteger(s, QStringLiteral("dd%1").arg(k), date.day());
-                    d.writeInteger(s, QStringLiteral("mm%1").arg(k), date.month());
-                }
-            }
-        }
+        for (int n = 1; n <= tasks; ++n)
+            bench::writeTask(d, n, false);
         return d;
     }();
     return doc;

@@ -113,20 +113,6 @@ QStringList boxReportLines(const std::vector<BoxPage> &pages) {
 }
 
 namespace {
-QString htmlEscaped(const QString &v) {
-    QString out;
-    out.reserve(v.size());
-    for (const QChar c : v) {
-        switch (c.unicode()) {
-        case '&': out += QStringLiteral("&amp;"); break;
-        case '<': out += QStringLiteral("&lt;"); break;
-        case '>': out += QStringLiteral("&gt;"); break;
-        case '"': out += QStringLiteral("&quot;"); break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 QString csvCell(const QString &v) {
     if (!v.contains(QLatin1Char(';')) && !v.contains(QLatin1Char(',')) && !v.contains(QLatin1Char('"')))
         return v;
@@ -164,13 +150,13 @@ QByteArray exportBoxReport(const BoxReport &r, BoxExport format, const QString &
     }
     case BoxExport::Html:
         out << QStringLiteral("<!DOCTYPE html>") << QStringLiteral("<html><head><meta charset=\"utf-8\">")
-            << QStringLiteral("<title>%1</title></head><body>").arg(htmlEscaped(title)) << QStringLiteral("<table>");
+            << QStringLiteral("<title>%1</title></head><body>").arg(title.toHtmlEscaped()) << QStringLiteral("<table>");
         for (const Band &b : r.bands) {
             QString row = QStringLiteral("<tr>");
             for (const TextBox &t : b) {
                 QStringList lines;
                 for (const QString &l : t.text.split(QLatin1Char('\n')))
-                    lines << htmlEscaped(l);
+                    lines << l.toHtmlEscaped();
                 row += QStringLiteral("<td>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</td>");
             }
             out << row + QStringLiteral("</tr>");

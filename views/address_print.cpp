@@ -20,20 +20,6 @@ void putFlag(IniDocument &doc, const char *key, bool on) {
     else
         doc.deleteKey(kAddressPrintSection, QString::fromLatin1(key));
 }
-QString escaped(const QString &v) {
-    QString out;
-    out.reserve(v.size());
-    for (const QChar c : v) {
-        switch (c.unicode()) {
-        case '&': out += QStringLiteral("&amp;"); break;
-        case '<': out += QStringLiteral("&lt;"); break;
-        case '>': out += QStringLiteral("&gt;"); break;
-        case '"': out += QStringLiteral("&quot;"); break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 } // namespace
 
 AddressPrintSettings readAddressPrintSettings(const IniDocument &doc) {
@@ -93,7 +79,7 @@ QByteArray addressDataPacket(const std::vector<cAdresa> &ticked, const AddressPr
             continue;
         QString row = QStringLiteral("<ROW");
         auto attr = [&](const char *name, const QString &value) {
-            row += QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + escaped(value) + QLatin1Char('"');
+            row += QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + value.toHtmlEscaped() + QLatin1Char('"');
         };
         attr("Jmeno", a.jmeno());
         attr("Prijmeni", a.prijmeni());

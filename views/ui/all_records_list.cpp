@@ -17,7 +17,6 @@
 #include "records/handover.h"
 #include "records/records.h"
 #include "records/state.h"
-#include "texts/barvy.h"
 #include "texts/settings.h"
 #include "texts/uitexty.h"
 #include "views/state.h"
@@ -77,16 +76,7 @@ AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
     setWindowTitle(uitexty[128]);
 
     model_ = new kx::LineListModel(this);
-    ListBox1 = new QListView(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setModel(model_);
-    ListBox1->setFrameShape(QFrame::NoFrame);
-    ListBox1->setUniformItemSizes(true);
-    ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QPalette pal = ListBox1->palette();
-    pal.setColor(QPalette::Base, kx::toQColor(kx::clBtnFace));
-    ListBox1->setPalette(pal);
-    ListBox1->viewport()->installEventFilter(this);
+    ListBox1 = kx::lineListView(this, model_);
 
     auto radio = [this](QRadioButton *&r, const char *name, int slot, QWidget *parent) {
         r = new QRadioButton(uitexty[slot], parent);
@@ -149,7 +139,7 @@ AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
     CheckListBox1->setResizeMode(QListView::Adjust);
     CheckListBox1->setSelectionMode(QAbstractItemView::NoSelection);
     CheckListBox1->setFixedHeight(48);
-    CheckListBox1->setPalette(pal);
+    CheckListBox1->setPalette(ListBox1->palette()); // the lists share the button face
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this] {
         if (!loading_ && !nacitaniporadi)
             rebuild(true);

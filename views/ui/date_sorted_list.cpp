@@ -19,7 +19,6 @@
 #include "records/state.h"
 #include "records/tasks.h"
 #include "records/ui/task_editor.h"
-#include "texts/barvy.h"
 #include "texts/settings.h"
 #include "texts/uitexty.h"
 #include "views/state.h"
@@ -64,17 +63,8 @@ DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     setWindowTitle(uitexty[117]);
 
     model_ = new kx::LineListModel(this);
-    ListBox1 = new QListView(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setModel(model_);
-    ListBox1->setFrameShape(QFrame::NoFrame);
-    ListBox1->setUniformItemSizes(true);
-    ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListBox1 = kx::lineListView(this, model_);
     ListBox1->setContextMenuPolicy(Qt::NoContextMenu);
-    QPalette pal = ListBox1->palette();
-    pal.setColor(QPalette::Base, kx::toQColor(kx::clBtnFace));
-    ListBox1->setPalette(pal);
-    ListBox1->viewport()->installEventFilter(this);
     colourDelegate_ = new kx::ReminderLineDelegate(ListBox1);
     colourDelegate_->boldPieces = false;
     plainDelegate_ = new QStyledItemDelegate(ListBox1);
@@ -107,7 +97,7 @@ DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     CheckListBox1->setResizeMode(QListView::Adjust);
     CheckListBox1->setSelectionMode(QAbstractItemView::NoSelection);
     CheckListBox1->setFixedHeight(48);
-    CheckListBox1->setPalette(pal);
+    CheckListBox1->setPalette(ListBox1->palette()); // the lists share the button face
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this] {
         if (!loading_)
             filterClicked();

@@ -1,6 +1,9 @@
 #include "views/ui/line_list_model.h"
 
 #include "app/ui/current_reminders.h"
+#include "texts/barvy.h"
+
+#include <QListView>
 
 namespace kx {
 
@@ -41,6 +44,20 @@ QVariant LineListModel::data(const QModelIndex &index, int role) const {
     default:
         return {};
     }
+}
+
+QListView *lineListView(QWidget *owner, LineListModel *model) {
+    auto *list = new QListView(owner);
+    list->setObjectName(QStringLiteral("ListBox1"));
+    list->setModel(model);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setUniformItemSizes(true);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Base, toQColor(clBtnFace));
+    list->setPalette(pal);
+    list->viewport()->installEventFilter(owner);
+    return list;
 }
 
 } // namespace kx

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+class QListView;
+class QWidget;
+
 namespace kx {
 
 class LineListModel : public QAbstractListModel {
@@ -27,5 +30,10 @@ public:
 private:
     std::vector<Line> lines_;
 };
+
+// The list of a list window (ListBox1) over model: no frame, not editable, the
+// button face behind the lines, owner watching its clicks (an event filter on
+// the viewport).
+QListView *lineListView(QWidget *owner, LineListModel *model);
 
 } // namespace kx

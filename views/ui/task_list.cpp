@@ -13,7 +13,6 @@
 #include "records/state.h"
 #include "records/tasks.h"
 #include "records/ui/task_editor.h"
-#include "texts/barvy.h"
 #include "texts/uitexty.h"
 #include "views/state.h"
 #include "views/ui/line_list_model.h"
@@ -44,16 +43,7 @@ TaskList::TaskList(QWidget *parent) : QDialog(parent) {
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     model_ = new kx::LineListModel(this);
-    ListBox1 = new QListView(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setModel(model_);
-    ListBox1->setFrameShape(QFrame::NoFrame);
-    ListBox1->setUniformItemSizes(true);
-    ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QPalette pal = ListBox1->palette();
-    pal.setColor(QPalette::Base, kx::toQColor(kx::clBtnFace));
-    ListBox1->setPalette(pal);
-    ListBox1->viewport()->installEventFilter(this);
+    ListBox1 = kx::lineListView(this, model_);
 
     auto button = [this](QPushButton *&b, const char *name, int slot, const char *icon) {
         b = new QPushButton(uitexty[slot], this);
