@@ -129,12 +129,8 @@ public:
         bool operator==(const UkolKUpozorneni &) const = default;
     };
     QList<UkolKUpozorneni> cekajiciukoly, upozorneneukoly;
-    // The event table searched for tasks due at this minute of this day (-1: not
-    // yet, or the table was rebuilt since): once a minute is enough, the table
-    // holds every flagged event of the file.
-    int prohledanaminuta = -1;
-    QDate prohledanyden;
-    // The rows of tasks due on the table's day, found once per table.
+    // The rows of tasks due on the table's day, found once per table: the table
+    // holds every flagged event of the file, the timer looks four times a minute.
     struct TodaysTaskRows {
         const void *table = nullptr;
         size_t size = 0;

@@ -89,9 +89,7 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
     kx::applyWrites(*dataini, result.writes);
     tabulkaoslav = std::move(result.rows);
     pocetoslav = int(tabulkaoslav.size());
-    // A new table is searched again for this minute's tasks (its address may be
-    // that of a table freed before).
-    prohledanaminuta = -1;
+    // The new table's task rows are found anew (its address may be that of a table freed before).
     dnesniukoly.count = -1;
     const bool builtRows = pocetoslav > 0;
     const bool showsList = !seznam && !ticho && builtRows;
@@ -184,4 +182,3 @@ void MainWindow::Spustit1Click() {
     if (!wasOpen && own && Form4 == own.get())
         Form4 = nullptr;
 }
-

@@ -153,10 +153,8 @@ const std::vector<int> &MainWindow::radkyDnesnichUkolu() {
 
 void MainWindow::upozornenanaukol(const QDateTime &now) {
     const QDate today = now.date();
-    const int minuteOfDay = now.time().hour() * 60 + now.time().minute();
-    if (now.time().second() < 4 && (minuteOfDay != prohledanaminuta || today != prohledanyden)) {
-        prohledanaminuta = minuteOfDay;
-        prohledanyden = today;
+    if (now.time().second() < 4) {
+        const int minuteOfDay = now.time().hour() * 60 + now.time().minute();
         // Only the due rows are taken out of the table: a refresh inside a pop-up
         // replaces the table, and the rows are looked up again before each pop-up.
         for (const int i : radkyDnesnichUkolu()) {
