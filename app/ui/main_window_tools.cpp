@@ -1,7 +1,7 @@
 // The main window's tools: greetings, the notes pad, photos, the SMS phone book and dialling.
 #include "app/ui/main_window.h"
 
-#include "app/ui/current_reminders.h"
+#include "reminders/ui/current_reminders.h"
 #include "platform/messageboxes.h"
 #include "records/dates.h"
 #include "texts/uitexty.h"

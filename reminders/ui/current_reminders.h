@@ -3,9 +3,9 @@
 // The window of current reminders. The engine fills it and shows it; from it the
 // user stops a reminder, edits or deletes the record or task, writes an e-mail,
 // dials or sees the photo, and at an autostart ends the program or opens it.
-#include "app/contact_links.h"
-#include "app/engine.h"
-#include "app/reminder_lines.h"
+#include "records/contact_links.h"
+#include "reminders/engine.h"
+#include "reminders/reminder_lines.h"
 
 #include <QDialog>
 #include <QStyledItemDelegate>
@@ -110,4 +110,4 @@ private:
 
 // The one current-reminders window, while its caller keeps it.
 extern CurrentReminders *Form4;
-#include "app/state.h"
+#include "reminders/state.h"

@@ -1,4 +1,4 @@
-#include "app/ui/current_reminders.h"
+#include "reminders/ui/current_reminders.h"
 
 #include "app/ui/main_window.h"
 #include "platform/clock.h"

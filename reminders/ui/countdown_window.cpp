@@ -1,7 +1,7 @@
-#include "app/ui/countdown_window.h"
+#include "reminders/ui/countdown_window.h"
 
 #include "app/ui/main_window.h"
-#include "app/ui/current_reminders.h"
+#include "reminders/ui/current_reminders.h"
 #include "texts/uitexty.h"
 
 #include <QCloseEvent>
