@@ -27,17 +27,16 @@ cd "$root" || exit 2
 # Rank of each folder; a folder may include its own headers and those of lower ranks.
 declare -A rank=([platform]=0 [texts]=1 [records]=2 [reminders]=3 [views]=4 [tools]=4 [app]=5)
 
-# Includes against the rules that stand today and go when the windows reach the
-# program through a command interface instead: "file|included header".
+# Includes against the rules that stand today, "file|included header": windows
+# that still reach the main window (they go when it offers the other windows a
+# few commands), and windows that use a higher folder's logic or window (they go
+# when that piece moves down or is reached through a hook).
 known=(
     "records/ui/record_chooser.cpp|app/ui/main_window.h"
     "records/ui/record_editor.cpp|app/ui/main_window.h"
     "records/ui/task_editor.cpp|app/ui/main_window.h"
-    "reminders/ui/countdown_window.cpp|app/ui/main_window.h"
-    "reminders/ui/current_reminders.cpp|app/ui/main_window.h"
     "reminders/ui/current_reminders.cpp|tools/dialling.h"
     "reminders/ui/current_reminders.cpp|tools/sound.h"
-    "reminders/ui/current_reminders.cpp|tools/ui/greeting_wizard.h"
     "records/ui/data_export.cpp|views/category_filter.h"
     "records/ui/exchange_lists.cpp|views/record_list.h"
     "records/ui/record_editor.cpp|tools/photos.h"
@@ -46,7 +45,6 @@ known=(
     "texts/ui/general_settings.cpp|tools/sound.h"
     "texts/ui/startup_settings.cpp|records/dates.h"
     "tools/ui/alarm_ringing.cpp|app/ui/main_icons.h"
-    "tools/ui/alarm_ringing.cpp|app/ui/main_window.h"
     "tools/ui/greeting_archive.cpp|app/ui/main_window.h"
     "tools/ui/greeting_editor.cpp|app/ui/main_window.h"
     "tools/ui/greeting_save_dialog.cpp|app/ui/main_window.h"
