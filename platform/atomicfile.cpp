@@ -200,8 +200,11 @@ bool copyFileAtomically(const QString &src, const QString &dst, QString *error) 
     return writeFileAtomically(dst, in.readAll(), error);
 }
 
-bool isTemporaryName(const QString &name, const QString &of) {
-    // "." + the file's name + ".tmp-" + what mkstemp put in place of XXXXXX.
+namespace {
+
+// True when name is a temporary file of a save: "." + the file's name + ".tmp-"
+// + what mkstemp put in place of XXXXXX; with of given, of a save of that file only.
+bool isTemporaryName(const QString &name, const QString &of = QString()) {
     const qsizetype mark = name.lastIndexOf(QLatin1String(".tmp-"));
     if (!name.startsWith(QLatin1Char('.')) || mark < 2 || mark + 5 >= name.size())
         return false;
@@ -210,8 +213,6 @@ bool isTemporaryName(const QString &name, const QString &of) {
             return false;
     return of.isEmpty() || QStringView(name).mid(1, mark - 1) == of;
 }
-
-namespace {
 
 // Removes path when it is a regular file no running save holds locked.
 void removeUnlockedTemporary(const QString &path) {

@@ -46,8 +46,5 @@ void removeInterruptedSaves(const QString &folder);
 // The same for the saves of one file only, beside its save target (a shared
 // folder such as the desktop's autostart folder).
 void removeInterruptedSavesOf(const QString &path);
-// True when name is a temporary file of a save (".NAME.tmp-" and letters or
-// digits); with of given, of a save of that file name only.
-bool isTemporaryName(const QString &name, const QString &of = QString());
 
 } // namespace kx
