@@ -360,6 +360,10 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
         // The header: the almanac box with the day's line, the sayings lines shown.
         EXPECT_FALSE(w.GroupBox2->isHidden());
         EXPECT_EQ(lines(w.ListBox1), QStringList{c.almanac});
+        // Wider than the box: the whole line is in its tooltip.
+        ASSERT_EQ(w.ListBox1->count(), 1);
+        EXPECT_GT(w.ListBox1->fontMetrics().horizontalAdvance(c.almanac), w.ListBox1->viewport()->width());
+        EXPECT_EQ(w.ListBox1->item(0)->toolTip(), c.almanac);
         EXPECT_FALSE(w.Label44->isHidden());
         EXPECT_FALSE(w.Label45->isHidden());
         if (cislojazyka == 3) {
