@@ -1,8 +1,8 @@
 // The almanac collections as lines and the encoding of their web links.
-#include "app/header.h"
 #include "platform/cp1250.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
+#include "reminders/header.h"
 #include "support/testenv.h"
 #include "texts/state.h"
 #include "tools/almanac.h"
