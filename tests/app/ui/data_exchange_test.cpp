@@ -209,6 +209,24 @@ TEST_F(DataExchange, ContactsOfTheChosenVcardFilesAreListedThroughTheContactsFil
                     .startsWith(QString::fromUtf8("[1]\r\njm=Karina\r\nds=2\r\nms=1\r\nss=1\r\npr=Nováková\r\n")));
 }
 
+TEST_F(DataExchange, TheVcardCommandIsNeverNarrowerThanItsTextInAnyLanguage) {
+    writeData(kData);
+    otevridata();
+    const struct {
+        const char *lang, *text;
+    } cases[] = {{"1", "Načíst kontakty ze souboru vCard…"},
+                 {"2", "Načítať kontakty zo súboru vCard…"},
+                 {"5", "Wczytaj kontakty z pliku vCard…"}};
+    for (const auto &c : cases) {
+        loadLanguage(QString::fromLatin1(c.lang));
+        MainWindow &w = open();
+        DataImportDialog f(&w);
+        f.show();
+        EXPECT_EQ(f.JvBitBtn1->text(), QString::fromUtf8(c.text)) << c.lang;
+        EXPECT_GE(f.JvBitBtn1->width(), f.JvBitBtn1->fontMetrics().horizontalAdvance(f.JvBitBtn1->text())) << c.lang;
+    }
+}
+
 TEST_F(DataExchange, ACancelledOrUnreadableChoiceLeavesAnOlderContactsFileAsItWas) {
     writeData(kData);
     otevridata();
