@@ -2,7 +2,7 @@
 // temperature records, sayings and almanac lines.
 #include "app/ui/main_window.h"
 
-#include "app/header.h"
+#include "reminders/header.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "records/namedays.h"

@@ -1,6 +1,6 @@
 // The today header as plain data and in the window: date line, names and
 // holidays, coming days, temperature records and the rotating sayings.
-#include "app/header.h"
+#include "reminders/header.h"
 
 #include "app/ui/main_window_fixture.h"
 
