@@ -28,6 +28,7 @@ inline constexpr int kNoYear = 999;
 
 inline const QString kCountSection = QStringLiteral("pocet"); // section and key of the record count
 inline const QString kTaskCountSection = QStringLiteral("jine"); // section and key of the task count
+inline const QString kGreetingSection = QStringLiteral("blahoprani"); // the saved greeting texts
 inline const QString kCategorySection = QStringLiteral("kat");
 
 // Section name of record n / task n.

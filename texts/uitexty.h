@@ -23,6 +23,8 @@ inline constexpr int kTextReasonDamaged = 846;
 inline constexpr int kTextReasonKeptUnread = 847; // a save refused because the file was not read at start
 inline constexpr int kTextDataCut = 848;          // %1 file
 inline constexpr int kTextSettingsPutAside = 849; // %1 the kept copy
+// The week planner's note file with records that cannot be read.
+inline constexpr int kTextPlannerNotesDamaged = 833; // %1 file
 
 // Fills every slot with its built-in Czech text (the slots built from other slots
 // included) and empties the rest, so nothing of an earlier language remains.

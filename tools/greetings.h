@@ -2,6 +2,8 @@
 // Greetings: the texts kept in [blahoprani] of the data file, the pages of the
 // greeting wizard and the request the edition's web site takes. Memo texts are
 // handed in and out with CR LF line breaks, the way the stored form counts them.
+#include "records/records.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -13,8 +15,6 @@
 
 namespace kx {
 class IniDocument;
-
-inline const QString kGreetingSection = QStringLiteral("blahoprani");
 
 // ---- saved texts ----
 

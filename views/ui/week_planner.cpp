@@ -282,6 +282,10 @@ void WeekPlanner::showEvent(QShowEvent *e) {
 void WeekPlanner::FormShow() {
     if (!dataini || !kx::readPlannerSettings(*dataini).infoShown)
         kx::MessageBoxes::information(this, uitexty[734]);
+    if (noteFile == kx::NoteFileRead::Damaged) {
+        kx::MessageBoxes::warning(this, uitexty[kTextPlannerNotesDamaged].arg(kx::noteFilePath()));
+        damageTold_ = true;
+    }
     const QDate today = kx::Clock::today();
     Kalendar->setSelection(today, today);
     naplntyden(0, kx::mondayOf(today));
@@ -300,7 +304,7 @@ bool WeekPlanner::FormClose() {
     bool saved = true;
     if (kalendarzmenen) {
         QString error;
-        if (noteFile == kx::NoteFileRead::Failed) {
+        if (noteFile == kx::NoteFileRead::Failed || (noteFile == kx::NoteFileRead::Damaged && !damageTold_)) {
             // The old file could not be read: writing the part we have would lose the rest.
             error = kx::noteFilePath();
             saved = false;
