@@ -2,8 +2,8 @@
 // The UI text table and the language it was filled for.
 #include <QString>
 
-inline constexpr int kUiTextSlots = 850;
-// Slots 0 to 832 are filled at every load; of 833 to 849 only the later slots below.
+inline constexpr int kUiTextSlots = 851;
+// Slots 0 to 832 are filled at every load; of 833 to 850 only the later slots below.
 inline constexpr int kFilledUiTexts = 833;
 // Pieces that a language joins in a form of its own where the first 833 texts share one.
 inline constexpr int kTaskTimeWord = 839;       // "v" before a task's time: "(DNES v 10:30)"
@@ -24,7 +24,7 @@ inline constexpr int kTextReasonKeptUnread = 847; // a save refused because the 
 inline constexpr int kTextDataCut = 848;          // %1 file
 inline constexpr int kTextSettingsPutAside = 849; // %1 the kept copy
 // The week planner's note file with records that cannot be read.
-inline constexpr int kTextPlannerNotesDamaged = 833; // %1 file
+inline constexpr int kTextPlannerNotesDamaged = 850; // %1 file
 
 // Fills every slot with its built-in Czech text (the slots built from other slots
 // included) and empties the rest, so nothing of an earlier language remains.

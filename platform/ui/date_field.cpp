@@ -54,6 +54,13 @@ void DateField::keyPressEvent(QKeyEvent *event) {
     QDateEdit::keyPressEvent(event);
 }
 
+bool DateField::focusNextPrevChild(bool next) {
+    // Tab reaches here before any key handler, and QDateEdit would read the typed text.
+    if (typing_)
+        endTyping();
+    return QDateEdit::focusNextPrevChild(next);
+}
+
 void DateField::focusOutEvent(QFocusEvent *event) {
     if (typing_)
         endTyping();

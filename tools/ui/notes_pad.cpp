@@ -79,10 +79,12 @@ void NotesPad::FormCreate() {
     Button1->setText(uitexty[137] + QStringLiteral(" a ") + uitexty[282].toLower());
     Button2->setText(uitexty[282] + QLatin1Char(' ') + uitexty[623]);
     // Both buttons as wide as the longer caption, side by side within the window.
-    const int buttonWidth = qMax(150, qMax(Button1->sizeHint().width(), Button2->sizeHint().width()));
+    int buttonWidth = 150;
+    for (const QPushButton *b : {Button1, Button2})
+        buttonWidth = qMax(buttonWidth, b->fontMetrics().horizontalAdvance(b->text()) + 24);
     for (QPushButton *b : {Button1, Button2})
         b->resize(buttonWidth, b->sizeHint().height());
-    const int smallest = qMax(kx::kNotesMinWidth, 2 * buttonWidth + 28);
+    const int smallest = qMax(kx::kNotesMinWidth, 2 * buttonWidth + 16);
     setMinimumWidth(smallest);
     Memo1->setPlainText(kx::defaultNotesText());
 

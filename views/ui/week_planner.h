@@ -75,6 +75,7 @@ public:
     void CheckBox4Click();
     void nastavvzhledseznamu();
     void zmenpolohuobjektu();
+    int smallestWidth() const;
     void selectEntry(int weekday);
     void dayListDoubleClick(int weekday);
     void dayListKey(int weekday, const QString &typed, int key);

@@ -183,12 +183,19 @@ TEST_F(DataExchange, AnImportedPhotoNameNeverTakesTheFileOfAnotherRecord) {
     f.BitBtn1Click();
     f.Button3Click();
     ASSERT_TRUE(f.Button2Click());
-    EXPECT_EQ(dataini->readString("1", "ft"), QStringLiteral("a.jpg"));
-    EXPECT_EQ(dataini->readString("2", "ft"), QStringLiteral("a (2).jpg"));
-    EXPECT_EQ(dataini->readString("2", "fz"), QStringLiteral("2"));
+    const auto section = [](const char *name) {
+        for (int n = 1; n <= 3; ++n)
+            if (dataini->readString(QString::number(n), "jm") == QLatin1String(name))
+                return QString::number(n);
+        return QString();
+    };
+    EXPECT_EQ(dataini->readString(section("Eva"), "ft"), QStringLiteral("a.jpg"));
+    EXPECT_EQ(dataini->readString(section("Petr"), "ft"), QStringLiteral("a (2).jpg"));
+    EXPECT_EQ(dataini->readString(section("Petr"), "fz"), QStringLiteral("2"));
     EXPECT_EQ(readFile(photos + QStringLiteral("/a.jpg")), QByteArray("Eva's photo"));
     EXPECT_EQ(readFile(photos + QStringLiteral("/a (2).jpg")), QByteArray("Petr's photo"));
-    EXPECT_FALSE(dataini->valueExists("3", "ft"));
+    ASSERT_FALSE(section("Karel").isEmpty());
+    EXPECT_FALSE(dataini->valueExists(section("Karel"), "ft"));
 }
 
 TEST_F(DataExchange, TheExportAsksBeforeItReplacesAnExportIni) {

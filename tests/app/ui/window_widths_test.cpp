@@ -45,6 +45,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -64,8 +65,9 @@ QString drawnText(QString t) {
 
 int widestLine(const QFontMetrics &fm, const QString &text) {
     int w = 0;
-    for (const QString &line : drawnText(text).split(QLatin1Char('\n')))
-        w = std::max(w, fm.horizontalAdvance(line));
+    static const QRegularExpression trailingBlanks(QStringLiteral("\\s+$"));
+    for (QString line : drawnText(text).split(QLatin1Char('\n')))
+        w = std::max(w, fm.horizontalAdvance(line.remove(trailingBlanks))); // blanks at the end show nothing
     return w;
 }
 

@@ -247,7 +247,11 @@ TEST_F(PlannerTest, ADamagedNoteIsToldOnceAndTheFileKeptUntilAChangeIsSaved) {
     QByteArray bytes = serializeNoteRecords(three);
     const double broken = -12345.0; // long before 1900
     std::memcpy(bytes.data() + kNoteRecordSize, &broken, sizeof broken);
-    home.writeProgramFile("kalendar.klv", bytes);
+    {
+        QFile f(noteFilePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
     {
         WeekPlanner p;
         p.show();
