@@ -76,7 +76,7 @@ void NotesPad::FormCreate() {
     otevrenepoznamky = true;
     zmenenepoznamky = false;
     setWindowTitle(uitexty[621]);
-    Button1->setText(uitexty[137] + QStringLiteral(" a ") + uitexty[282].toLower());
+    Button1->setText(uitexty[kNotesSaveAndClose]);
     Button2->setText(uitexty[282] + QLatin1Char(' ') + uitexty[623]);
     // Both buttons as wide as the longer caption, side by side within the window.
     int buttonWidth = 150;

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "app/edition.h"
+#include "texts/edition.h"
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
 #include "platform/flowreport.h"
 #include "platform/textexport.h"
+#include "platform/ui/light_window.h"
 #include "records/datafile.h"
 #include "records/dates.h"
 #include "records/handover.h"
@@ -52,6 +53,7 @@ kx::MarkedDayTable &markedDays() {
 MonthCalendar::MonthCalendar(QWidget *parent) : QDialog(parent) {
     // FormCreate: the controls and their captions.
     setObjectName(QStringLiteral("kalendar"));
+    kx::keepLightPalette(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(uitexty[14]);

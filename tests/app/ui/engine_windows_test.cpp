@@ -1,8 +1,8 @@
 // The reminder engine's windows: the current reminders, the countdown, what
 // their commands write and how the autostart ends.
 #include "app/ui/main_window.h"
-#include "app/ui/current_reminders.h"
-#include "app/ui/countdown_window.h"
+#include "reminders/ui/current_reminders.h"
+#include "reminders/ui/countdown_window.h"
 #include "app/ui/main_window_fixture.h"
 #include "platform/messageboxes.h"
 #include "tools/sound.h"
@@ -174,6 +174,28 @@ TEST_F(ReminderWindows, ReminderLinesSplitIntoNameMiddleAndKindWithoutTheMarks) 
     const kx::LinePieces none = kx::splitReminderLine("bez značek", false, "1");
     EXPECT_FALSE(none.hasThird);
     EXPECT_EQ(none.first + none.middle, "bez značek");
+}
+
+TEST_F(ReminderWindows, SlovakLinesSplitAtTheirOwnColonAndTheDashOfTheDead) {
+    loadLanguage(QStringLiteral("2"));
+    const struct {
+        const char8_t *line;
+        bool task;
+        const char *kind;
+        const char8_t *first, *middle, *third;
+    } cases[] = {
+        {u8"Úloha na utorok 15. 12. (DNES o 10:30): Zubař", true, "5", u8"Úloha", u8" na utorok 15. 12. (DNES o 10:30):",
+         u8" Zubař"},
+        {u8"Josef Dvořák – v nedeľu 3. 1. (za 19 dní) § 7. výročie úmrtia", false, "7", u8"Josef Dvořák ",
+         u8"– v nedeľu 3. 1. (za 19 dní) ", u8"7. výročie úmrtia"},
+    };
+    for (const auto &c : cases) {
+        const kx::LinePieces p = kx::splitReminderLine(QString::fromUtf8(c.line), c.task, c.kind);
+        EXPECT_TRUE(p.hasThird) << reinterpret_cast<const char *>(c.line);
+        EXPECT_EQ(p.first, QString::fromUtf8(c.first));
+        EXPECT_EQ(p.middle, QString::fromUtf8(c.middle));
+        EXPECT_EQ(p.third, QString::fromUtf8(c.third));
+    }
 }
 
 TEST_F(ReminderWindows, AStopAtAnAutostartSilencesTheEventUntilItsDayAndOpeningShowsNoSecondList) {

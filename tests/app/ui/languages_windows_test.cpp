@@ -1,7 +1,7 @@
 // The main window's panel and the reminder windows in Polish and Slovak: the
 // years after a number, the time of a task and buttons that fit their captions.
-#include "app/ui/countdown_window.h"
-#include "app/ui/current_reminders.h"
+#include "reminders/ui/countdown_window.h"
+#include "reminders/ui/current_reminders.h"
 #include "app/ui/main_window_fixture.h"
 #include "texts/state.h"
 
@@ -46,7 +46,7 @@ TEST_F(WindowsInLanguages, PolishPanelRowsCountTheYearsByThePolishRule) {
     EXPECT_EQ(w.Label36->text(), QString::fromUtf8(u8",  Promoce - 10 lat  (za 5 dni) "));
     w.posunradky();
     EXPECT_EQ(row(w.Label19, w.Label37, w.Label38),
-              (QStringList{u8"Najbliższe zadanie: (2/2) : ", u8"Zubař", u8"  (DZIŚ o 10:30) "}));
+              (QStringList{u8"Najbliższe zadanie: (2/2): ", u8"Zubař", u8"  (DZIŚ o 10:30) "}));
 }
 
 TEST_F(WindowsInLanguages, SlovakPanelRowsAreSlovak) {
@@ -58,7 +58,7 @@ TEST_F(WindowsInLanguages, SlovakPanelRowsAreSlovak) {
     EXPECT_EQ(w.Label34->text(), QString::fromUtf8(u8" - 25 rokov  (POZAJTRA) "));
     w.posunradky();
     EXPECT_EQ(row(w.Label19, w.Label37, w.Label38),
-              (QStringList{u8"Najbližšia úloha: (2/2) : ", u8"Zubař", u8"  (DNES o 10:30) "}));
+              (QStringList{u8"Najbližšia úloha: (2/2): ", u8"Zubař", u8"  (DNES o 10:30) "}));
 }
 
 TEST_F(WindowsInLanguages, TheOpenTheProgramButtonsFitTheirCaptionInEveryLanguage) {

@@ -2,8 +2,8 @@
 // size: no visible label, check box or button is narrower than its text, and
 // none reaches past the window's edge.
 #include "app/ui/about_box.h"
-#include "app/ui/countdown_window.h"
-#include "app/ui/current_reminders.h"
+#include "reminders/ui/countdown_window.h"
+#include "reminders/ui/current_reminders.h"
 #include "app/ui/main_window_fixture.h"
 #include "records/ui/category_name_dialog.h"
 #include "records/ui/data_export.h"
