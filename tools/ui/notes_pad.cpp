@@ -81,7 +81,7 @@ void NotesPad::FormCreate() {
     // Both buttons as wide as the longer caption, side by side within the window.
     int buttonWidth = 150;
     for (const QPushButton *b : {Button1, Button2})
-        buttonWidth = qMax(buttonWidth, b->fontMetrics().horizontalAdvance(b->text()) + 24);
+        buttonWidth = qMax(buttonWidth, b->fontMetrics().horizontalAdvance(b->text()) + 8);
     for (QPushButton *b : {Button1, Button2})
         b->resize(buttonWidth, b->sizeHint().height());
     const int smallest = qMax(kx::kNotesMinWidth, 2 * buttonWidth + 16);
