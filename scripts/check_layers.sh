@@ -40,6 +40,7 @@ known=(
     "records/ui/data_export.cpp|views/category_filter.h"
     "records/ui/exchange_lists.cpp|views/record_list.h"
     "records/ui/record_editor.cpp|tools/photos.h"
+    "records/ui/data_import.cpp|tools/photos.h"
     "texts/ui/general_settings.cpp|records/datafile.h"
     "texts/ui/general_settings.cpp|records/leads.h"
     "texts/ui/general_settings.cpp|tools/sound.h"

@@ -11,6 +11,7 @@
 #include "views/category_filter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -137,8 +138,13 @@ bool DataExportDialog::Button2Click() {
     const QString folder = exchangeFileDialogs().saveExport(this, uitexty[367], start);
     if (folder.isEmpty())
         return false;
-    // Always export.ini, whatever name was typed.
-    if (!written || !kx::copyFileAtomically(work, QDir(folder).filePath(QStringLiteral("export.ini")))) {
+    // Always export.ini, whatever name was typed: the question names the file replaced.
+    const QString target = QDir(folder).filePath(QStringLiteral("export.ini"));
+    if (QFileInfo::exists(target) &&
+        kx::MessageBoxes::yesNo(this, QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                                          .arg(QDir::toNativeSeparators(target))) != kx::MessageBoxes::Answer::Yes)
+        return false;
+    if (!written || !kx::copyFileAtomically(work, target)) {
         kx::MessageBoxes::error(this, QString::fromUtf8(kCopyFailed));
         return false;
     }

@@ -6,6 +6,7 @@
 #include "records/datafile.h"
 #include "records/exchange.h"
 #include "records/ui/exchange_lists.h"
+#include "tools/photos.h"
 #include "texts/settings.h"
 #include "texts/uitexty.h"
 
@@ -171,7 +172,10 @@ bool DataImportDialog::Button2Click() {
     if (dataini && !chosen.empty()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         // One save after the whole walk: the file holds the old data or all of the merge.
-        merged = kx::mergeImport(*dataini, doc_, chosen);
+        const QString folder = QFileInfo(file_).absolutePath();
+        merged = kx::mergeImport(*dataini, doc_, chosen, [&folder](const QString &imported, const QString &kept) {
+            return kx::adoptImportedPhoto(imported, kept, folder);
+        });
         if (merged.total() > 0 && !ulozdata(this)) {
             // Nothing of the merge stays half: the file on disk is read back.
             otevridata(this);

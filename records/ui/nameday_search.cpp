@@ -1,11 +1,14 @@
 #include "records/ui/nameday_search.h"
 
+#include <algorithm>
+
 #include "platform/messageboxes.h"
 #include "texts/plural.h"
 #include "texts/uitexty.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -109,6 +112,9 @@ void NameDaySearch::zmenjazyk() {
     RadioButton3->setText(uitexty[219]);
     Hledattlac->setText(uitexty[68]);
     Button2->setText(uitexty[60]);
+    // Never narrower than the longest choice of the language.
+    layout()->invalidate();
+    setMinimumWidth(std::max(340, layout()->minimumSize().width()));
 }
 
 void NameDaySearch::ukaz() {

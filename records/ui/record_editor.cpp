@@ -148,12 +148,12 @@ void RecordEditor::buildControls() {
     KX_NEW(QComboBox, ComboBox24);
     KX_NEW(QComboBox, ComboBox25);
     KX_NEW(QComboBox, ComboBox26);
-    KX_NEW(QDateEdit, DateEdit1);
-    KX_NEW(QDateEdit, DateEdit2);
-    KX_NEW(QDateEdit, DateEdit3);
-    KX_NEW(QDateEdit, DateEdit4);
-    KX_NEW(QDateEdit, DateEdit5);
-    KX_NEW(QDateEdit, DateEdit6);
+    KX_NEW(kx::DateField, DateEdit1);
+    KX_NEW(kx::DateField, DateEdit2);
+    KX_NEW(kx::DateField, DateEdit3);
+    KX_NEW(kx::DateField, DateEdit4);
+    KX_NEW(kx::DateField, DateEdit5);
+    KX_NEW(kx::DateField, DateEdit6);
     KX_NEW(QPlainTextEdit, Memo1);
     KX_NEW(QGroupBox, GroupBox1);
     KX_NEW(QGroupBox, GroupBox2);
@@ -337,6 +337,11 @@ void RecordEditor::connectControls() {
         if (i != kx::RowNameDay)
             connect(c.year, &QComboBox::activated, this, [this, i] { seznamZmenen(i, kx::RowList::Year); });
         connect(c.date, &QDateEdit::dateChanged, this, [this, i] { datumZmenen(i); });
+        connect(c.date, &kx::DateField::typedDate, this, [this, i] { datumNapsan(i); });
+        connect(c.date, &QDateEdit::editingFinished, this, [this, i] {
+            if (halfTyped_[size_t(i)])
+                datumNapsan(i);
+        });
         // Ticking a box from the program runs its click rule too, as a click does.
         connect(c.box, &QCheckBox::toggled, this, [this, i](bool on) { boxKlik(i, on); });
     }
@@ -677,15 +682,32 @@ void RecordEditor::nastavdatumzcomb(int r) {
 }
 
 void RecordEditor::datumZmenen(int r) {
+    const kx::DateField *field = rows_[size_t(r)].date;
+    if (nastavujidatum == 0 && (field->isTyping() || (field->hasFocus() && !kx::completeTypedDate(field->text()).isValid()))) {
+        // Half typed (a year 197 on the way to 1975): the lists wait for the whole date.
+        halfTyped_[size_t(r)] = true;
+        return;
+    }
     if (nastavujidatum == 0)
         nastavcombazdata(r);
     if (nacitani == 0 && kx::ticksOnDateChange(r, rowState(r)))
         zaskrtni(r);
 }
 
-void RecordEditor::nastavcombazdata(int r) {
+void RecordEditor::datumNapsan(int r) {
+    halfTyped_[size_t(r)] = false;
+    if (!kx::completeTypedDate(rows_[size_t(r)].date->text()).isValid())
+        return;
+    nastavcombazdata(r, true);
+    if (nacitani == 0 && kx::ticksOnDateChange(r, rowState(r)))
+        zaskrtni(r);
+}
+
+void RecordEditor::nastavcombazdata(int r, bool typed) {
     const QDate d = rows_[size_t(r)].date->date();
-    if (d == kx::Clock::today())
+    // The fields start at today, so today from the arrows or the calendar leaves the
+    // lists alone; a date the user typed is taken whatever it is.
+    if (!typed && d == kx::Clock::today())
         return;
     rows_[size_t(r)].day->setCurrentIndex(d.day());
     rows_[size_t(r)].month->setCurrentIndex(d.month());

@@ -1,5 +1,7 @@
 #include "views/ui/month_calendar.h"
 
+#include <algorithm>
+
 #include "texts/edition.h"
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
@@ -79,6 +81,17 @@ MonthCalendar::MonthCalendar(QWidget *parent) : QDialog(parent) {
     Button9 = button("Button9", 289, 392, 68, 142);
     Button2 = button("Button2", 285, 244, 98, 140);
     Button3->setDefault(true);
+    // Two columns of buttons as wide as their longest captions; the window widens with them.
+    int left = 140, right = 142;
+    for (QPushButton *b : {Button4, Button6, Button8, Button2})
+        left = std::max(left, b->sizeHint().width());
+    for (QPushButton *b : {Button3, Button7, Button9})
+        right = std::max(right, b->sizeHint().width());
+    for (QPushButton *b : {Button4, Button6, Button8, Button2})
+        b->resize(left, 25);
+    for (QPushButton *b : {Button3, Button7, Button9})
+        b->setGeometry(244 + left + 8, b->y(), right, 25);
+    setFixedSize(std::max(542, 244 + left + 8 + right + 8), 407);
 
     Label1 = named(new QLabel(uitexty[293], this), "Label1");
     Label1->setGeometry(244, 132, 150, 20);

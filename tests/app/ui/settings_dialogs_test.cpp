@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -167,6 +168,27 @@ TEST_F(SettingsDialogs, ChoosingSlovakRunsTheLanguageStepsInOrderAndKeepsTheUser
     EXPECT_EQ(w.Pidatjmno1->text().remove(QLatin1Char('&')), QStringLiteral("Pridať záznam"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Kalvorant 3.9.5"));
     EXPECT_EQ(vybranemisto, 47);
+}
+
+TEST_F(SettingsDialogs, TheLockDialogStandsInTheMiddleOfTheDesktopWithTheWindowsOwnMinimiseButton) {
+    writeData(mwtest::kFixture);
+    otevridata();
+    MainWindow &w = open(); // a locked start: the main window is not shown
+    w.move(0, 0);
+    LockDialog f(hooksOf(w), &w);
+    f.show();
+    QCoreApplication::processEvents();
+    const QRect desk = f.screen()->availableGeometry();
+    EXPECT_LE(std::abs(f.frameGeometry().center().x() - desk.center().x()), 2);
+    EXPECT_LE(std::abs(f.frameGeometry().center().y() - desk.center().y()), 2);
+    EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+    for (const QPushButton *b : f.findChildren<QPushButton *>())
+        EXPECT_NE(b->text(), QStringLiteral("_"));
+    // Minimised from its caption bar, it takes the program with it.
+    w.show();
+    f.showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.isMinimized());
 }
 
 TEST_F(SettingsDialogs, ALockedWindowHidesItsCountsAndRowsUntilTheRightPasswordUnlocksIt) {

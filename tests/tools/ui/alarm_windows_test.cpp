@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -370,6 +371,41 @@ TEST_F(AlarmWindows, TheRingLoopRingsUpToItsCountWithAPause) {
     EXPECT_EQ(soundLog().size(), 3);
     EXPECT_EQ(pocetzazvoneni, 3);
     EXPECT_FALSE(clock.Timer1->isActive());
+}
+
+TEST_F(AlarmWindows, ARingThatCannotSoundCountsItsRingsAndEndsAsWithSound) {
+    MainWindow &w = openAt(QDateTime(kToday, QTime(10, 0)));
+    AlarmClock clock(&w);
+    clock.FormShow();
+    clock.CheckBox9->setChecked(true);
+    clock.SpinEdit3->setValue(3);
+    clock.SpinEdit4->setValue(20);
+    // Not a sound at all: it fails with an audio output or without one.
+    const QString file = home.programFolder() + "/pokazeny.wav";
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("this is not a sound at all");
+    f.close();
+    otevrenozvoneni = true; // the ringing window is open
+    w.prehraj(file);
+    for (int i = 0; i < 200 && (soundLog().size() < 3 || prehravacvytvoren); ++i)
+        wait(15);
+    wait(60);
+    EXPECT_EQ(soundLog().size(), 3);
+    EXPECT_EQ(pocetzazvoneni, 3);
+    EXPECT_FALSE(clock.Timer1->isActive());
+    EXPECT_FALSE(prehravacvytvoren);
+    EXPECT_EQ(clock.Button2->text(), uitexty[274]);
+    otevrenozvoneni = false;
+}
+
+TEST_F(AlarmWindows, TheAlarmTimeShowsItsMinutesWithTwoDigits) {
+    MainWindow &w = openAt(QDateTime(kToday, QTime(10, 0)));
+    AlarmClock clock(&w);
+    clock.FormShow();
+    clock.SpinEdit1->setValue(9);
+    clock.SpinEdit2->setValue(0);
+    EXPECT_EQ(clock.SpinEdit1->text() + " : " + clock.SpinEdit2->text(), "9 : 00");
 }
 
 TEST_F(AlarmWindows, TheMenuAndToolbarOpenTheAlarmClock) {
