@@ -102,8 +102,6 @@ public:
     void bindTableCommands();
     void openTaskList();
     void openDetailedTable();
-    // The address book for a record (0: from the menu, with the one-off entry).
-    static void openAddressBook(int record, QWidget *parent);
 
     // ---- main timer (main_window_timer.cpp) ----
     QTimer *Timer1 = nullptr;
@@ -168,10 +166,6 @@ public:
     bool outlookimport();
 
     // ---- record commands (main_window_records.cpp) ----
-    // Opens record index + 1 in the record editor, or deletes it after a question
-    // when mazani is 1. caller is the asking window: the record chooser is hidden
-    // while the editor is open and closed afterwards.
-    static void bla(int index, QWidget *caller);
     // The records menu: "Nový záznam" opens the editor for a new record; "Upravit
     // záznam" and "Vymazat záznam" open the record chooser.
     void Pidatjmno1Click();
@@ -189,6 +183,8 @@ public:
     void poznmky1Click();
     // The tools' menu commands and the current reminders' photo and dial hooks.
     void bindToolCommands();
+    // The commands other windows reach the program by (platform/ui/program_commands.h).
+    void bindProgramCommands();
 
     // ---- sun, moon and almanac (main_window_sun.cpp) ----
     // Sun and moon times of the date's day for the place of the settings: mode 0 the
@@ -339,36 +335,8 @@ public:
     void Budk1Click();
     void Rychlspoutnprogram1Click();
     void casovanespoust1Click();
-    void ToolButton31Click();
-    void ToolButton32Click();
-    void ToolButton33Click();
-    void ToolButton34Click();
-    void ToolButton35Click();
-    void ToolButton36Click();
-    void ToolButton37Click();
-    void ToolButton38Click();
-    void ToolButton39Click();
-    void ToolButton40Click();
-    void ToolButton41Click();
-    void ToolButton43Click();
-    void ToolButton45Click();
-    void ToolButton46Click();
-    void ToolButton47Click();
-    void ToolButton44Click();
-    void ToolButton49Click();
-    void ToolButton50Click();
-    void ToolButton51Click();
-    void ToolButton52Click();
-    void ToolButton53Click();
-    void ToolButton54Click();
-    void ToolButton55Click();
-    void ToolButton56Click();
-    void ToolButton57Click();
-    void ToolButton58Click();
-    void ToolButton60Click();
-    void ToolButton61Click();
-    void ToolButton62Click();
-    void ToolButton63Click();
+    // Button k of the strip (1 .. 30) opens the file of entry k.
+    void launchEntry(int k);
     QToolBar *ToolBar2 = nullptr;
     // ToolButton31 ... ToolButton63 in the strip's order: button k serves entry k.
     std::array<QToolButton *, 30> rychlatlacitka{};

@@ -1,6 +1,6 @@
 #include "records/ui/record_editor.h"
 
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/lazy_icon.h"
@@ -753,18 +753,17 @@ void RecordEditor::vytoc(QLineEdit *number) {
         kx::MessageBoxes::error(this, uitexty[560]);
         return;
     }
-    if (Form1)
-        Form1->zavolej(n, Edit1->text() + QLatin1Char(' ') + Edit2->text());
+    kx::dial(n, Edit1->text() + QLatin1Char(' ') + Edit2->text());
 }
 
 void RecordEditor::Button9Click() {
-    if (!Form1 || !dataini)
+    if (!dataini)
         return;
     // A new record's photo goes into the section it will be saved as.
     if (editace == 1)
-        Form1->openfoto(upravovanyzaznam);
+        kx::openPhoto(upravovanyzaznam);
     else
-        Form1->openfoto(kx::recordCount(*dataini) + 1, Edit1->text() + QLatin1Char(' ') + Edit2->text());
+        kx::openPhoto(kx::recordCount(*dataini) + 1, Edit1->text() + QLatin1Char(' ') + Edit2->text());
 }
 
 void RecordEditor::Button3Click() {
@@ -874,13 +873,11 @@ void RecordEditor::Button1Click() {
         return;
     }
     if (editace == 1) {
-        if (Form1)
-            Form1->aktualizuj();
+        kx::refreshProgram();
         accept();
         return;
     }
-    if (Form1)
-        Form1->aktualizuj();
+    kx::refreshProgram();
     if (kx::MessageBoxes::yesNo(this, uitexty[423], uitexty[485]) == kx::MessageBoxes::Answer::Yes)
         dalsizaznam();
     else
@@ -934,7 +931,7 @@ void RecordEditor::Image7Click() {
     QStringList before;
     for (const Taken &t : taken)
         before << dataini->readString(s, QString::fromLatin1(t.key));
-    MainWindow::openAddressBook(upravovanyzaznam, this);
+    kx::openAddressBookOf(upravovanyzaznam, this);
     for (int i = 0; i < int(std::size(taken)); ++i) {
         const QString now = dataini->readString(s, QString::fromLatin1(taken[i].key));
         if (now != before[i])

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "platform/messageboxes.h"
 #include "records/datafile.h"
@@ -434,8 +434,8 @@ bool TaskEditor::askYes(const QString &text) {
 void TaskEditor::refreshMainWindow() {
     if (obnovaposuloze)
         obnovaposuloze();
-    else if (Form1)
-        Form1->aktualizuj();
+    else
+        kx::refreshProgram();
 }
 
 void TaskEditor::Button1Click() {

@@ -1,7 +1,7 @@
 #include "tools/ui/greeting_editor.h"
 
 #include "texts/edition.h"
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
 #include "records/datafile.h"
@@ -132,8 +132,7 @@ void GreetingEditor::Button5Click() {
     kx::deleteGreeting(*dataini, i);
     ulozdata(this);
     kx::MessageBoxes::information(this, uitexty[378] + name + uitexty[379]);
-    if (Form1)
-        Form1->aktualizuj();
+    kx::refreshProgram();
     FormShow();
 }
 

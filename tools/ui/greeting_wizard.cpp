@@ -1,7 +1,7 @@
 #include "tools/ui/greeting_wizard.h"
 
 #include "texts/edition.h"
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "platform/messageboxes.h"
 #include "records/datafile.h"
@@ -191,8 +191,8 @@ void GreetingWizard::Button3Click() {
 void GreetingWizard::Button4Click() {
     if (editRecords())
         editRecords()(this);
-    else if (Form1)
-        Form1->Editovatjmno1Click();
+    else
+        kx::chooseRecordToEdit();
     FormShow();
 }
 

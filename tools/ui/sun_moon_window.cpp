@@ -1,6 +1,6 @@
 #include "tools/ui/sun_moon_window.h"
 
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "texts/settings.h"
 #include "texts/state.h"
@@ -234,9 +234,7 @@ void SunMoonWindow::aktualizuj_nastaveni_poholy() {
     if (RadioButton7->isChecked()) delkastupne = -delkastupne;
     if (RadioButton6->isChecked()) sirkastupne = -sirkastupne;
     const QDateTime date(MonthCalendar1->selectedDate(), QTime(0, 0));
-    if (Form1)
-        Form1->nastav_slunce_mesic(1, date);
-    else
+    if (!kx::showSunAndMoon(1, date))
         zobrazcasy(date.date());
 }
 
@@ -297,7 +295,7 @@ void SunMoonWindow::uloz_nastaveni_poholy() {
 
 void SunMoonWindow::FormClose() {
     uloz_nastaveni_poholy();
-    if (Form1) Form1->nastav_slunce_mesic(0, kx::Clock::now());
+    kx::showSunAndMoon(0, kx::Clock::now());
 }
 
 void SunMoonWindow::done(int result) {

@@ -4,7 +4,9 @@
 #include "records/contact_links.h"
 #include "texts/edition.h"
 #include "reminders/ui/current_reminders.h"
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
+#include "views/ui/address_book.h"
+#include "records/ui/record_chooser.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/flowreport.h"
@@ -321,11 +323,11 @@ void AllRecordsList::selectRow(int row) {
 }
 
 void AllRecordsList::rebuild(bool keepFilter) {
-    if (!Form1)
+    if (!kx::programCommands().showAllRecords)
         return;
     const bool before = pouzeobnovit;
     pouzeobnovit = keepFilter;
-    Form1->Zobrazitvechnajmna1Click();
+    kx::showAllRecords();
     pouzeobnovit = before;
 }
 
@@ -367,7 +369,7 @@ void AllRecordsList::aktualizujmenu() {
 
 void AllRecordsList::Image7Click() {
     if (const kx::RecordListLine *line = selectedLine())
-        MainWindow::openAddressBook(line->record, this);
+        kx::openAddressBook(line->record, this);
     ListBox1->setFocus();
 }
 
@@ -452,11 +454,10 @@ void AllRecordsList::Button4Click() {
     editace = 1;
     mazani = 0;
     ulozeno = 0;
-    MainWindow::bla(line->record - 1, this);
+    kx::bla(line->record - 1, this);
     editace = 0;
     if (ulozeno == 1) {
-        if (Form1)
-            Form1->aktualizuj();
+        kx::refreshProgram();
         rebuild(true);
     }
     ListBox1->setFocus();
@@ -478,8 +479,7 @@ void AllRecordsList::Button2Click() {
         dataini->eraseSection(kx::recordSection(line.record));
         posun(line.record);
         mazani = 0;
-        if (Form1)
-            Form1->aktualizuj();
+        kx::refreshProgram();
         // The ticks of this window stay as the user set them.
         rebuild(true);
         povoltlacitka();

@@ -1,7 +1,8 @@
 #include "views/ui/detailed_table.h"
 
 #include "texts/edition.h"
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
+#include "records/ui/record_chooser.h"
 #include "platform/atomicfile.h"
 #include "platform/lazy_icon.h"
 #include "platform/messageboxes.h"
@@ -367,11 +368,10 @@ void DetailedTable::edit() {
     posledniotevreny = n - 1;
     ulozeno = 0;
     mazani = 0;
-    MainWindow::bla(n - 1, this);
+    kx::bla(n - 1, this);
     editace = 0;
     if (ulozeno == 1) {
-        if (Form1)
-            Form1->aktualizuj();
+        kx::refreshProgram();
         if (sloupcepresunuty) {
             naplngrid();
             zmizsloupce();
@@ -406,8 +406,7 @@ void DetailedTable::BitBtn4Click() {
         }
         posledniotevreny = -1;
         // The main window and its event table follow the new numbering.
-        if (Form1)
-            Form1->aktualizuj();
+        kx::refreshProgram();
         const bool any = !rows().empty();
         Button2->setEnabled(any);
         BitBtn4->setEnabled(any);

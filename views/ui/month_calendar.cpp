@@ -1,7 +1,7 @@
 #include "views/ui/month_calendar.h"
 
 #include "texts/edition.h"
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "platform/flowreport.h"
 #include "platform/textexport.h"
@@ -353,8 +353,7 @@ void MonthCalendar::MonthCalendar2DblClick() {
         MonthCalendar2Click();
         if (obnovaposuloze)
             obnovaposuloze();
-        else if (Form1)
-            Form1->aktualizuj();
+        else kx::refreshProgram();
     }
     ukolzmenen = 0;
 }

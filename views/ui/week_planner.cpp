@@ -1,6 +1,7 @@
 #include "views/ui/week_planner.h"
 
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
+#include "records/ui/record_chooser.h"
 #include "platform/atomicfile.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
@@ -610,10 +611,9 @@ void WeekPlanner::otevriexterni(kx::cExterniZaznamvkalendari *entry) {
     const int n = entry->cislozdroje;
     if (entry->druh == 1) {
         ulozeno = 0;
-        MainWindow::bla(n - 1, this);
+        kx::bla(n - 1, this);
         if (ulozeno) {
-            if (Form1)
-                Form1->aktualizuj();
+            kx::refreshProgram();
             CheckBox4Click();
         }
     } else {
@@ -623,8 +623,7 @@ void WeekPlanner::otevriexterni(kx::cExterniZaznamvkalendari *entry) {
         editor.Label5->clear();
         editor.exec();
         if (editor.Label9->text() != QLatin1String("0")) {
-            if (Form1)
-                Form1->aktualizuj();
+            kx::refreshProgram();
             CheckBox4Click();
         }
         editace = 0;

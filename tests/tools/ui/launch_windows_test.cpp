@@ -151,7 +151,7 @@ TEST_F(LaunchWindows, AnExecutableWithAShellCharacterInItsNameStartsAsItself) {
     quick("rspath1", odd);
     MainWindow &w = open();
     w.nactitoolbar();
-    w.ToolButton31Click();
+    w.findChild<QToolButton *>(QStringLiteral("ToolButton31"))->click();
     QElapsedTimer t;
     t.start();
     while (!QFile::exists(home.programFolder() + "/out.txt") && t.elapsed() < 5000) {
