@@ -792,14 +792,20 @@ void applyWrites(IniDocument &doc, const std::vector<KeyWrite> &writes) {
         doc.writeInteger(w.section, w.key, w.value);
 }
 
+const QString &reminderVerb(const EventRow &row) {
+    if (row.col[10] != QLatin1String("1"))
+        return uitexty[311];
+    return row.col[5] == QLatin1String("7") ? uitexty[kDeathAnniversaryVerb] : uitexty[757];
+}
+
 QString reminderLine(const EventRow &row, bool showCategories) {
     if (row.isTask())
         return (row.col[5] == QLatin1String("5") ? uitexty[326] : uitexty[327]) + QStringLiteral(" na ") + row.col[1] +
-               row.col[3] + QStringLiteral(": ") + row.col[0];
+               taskDueAndColon(row.col[3]) + row.col[0];
     QString mark;
     if (showCategories && !row.col[11].isEmpty())
         mark = QStringLiteral(" °[") + row.col[11] + QLatin1Char(']');
-    const QString &verb = row.col[10] == QLatin1String("1") ? uitexty[757] : uitexty[311];
+    const QString &verb = reminderVerb(row);
     return row.col[0] + mark + QLatin1Char(' ') + verb + QLatin1Char(' ') + row.col[1] + row.col[3] + row.col[2];
 }
 

@@ -1,6 +1,9 @@
 #include "texts/barvy.h"
 
+#include "platform/light_palette.h"
 #include "texts/settings.h"
+#include "texts/state.h"
+#include "texts/uitexty.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -11,15 +14,15 @@
 namespace kx {
 
 const StandardColor kStandardColors[16] = {
-    {clBlack, "clBlack", "černá"},          {clMaroon, "clMaroon", "kaštanová"},
-    {clGreen, "clGreen", "zelená"},         {clOlive, "clOlive", "olivová"},
-    {clNavy, "clNavy", "námořnická modrá"}, {clPurple, "clPurple", "fialová"},
-    {clTeal, "clTeal", "šedozelená"},       {clGray, "clGray", "šedivá"},
-    {clSilver, "clSilver", "stříbrná"},     {clRed, "clRed", "červená"},
-    {clLime, "clLime", "žlutozenená"},      {clYellow, "clYellow", "žlutá"},
-    {clBlue, "clBlue", "modrá"},            {clFuchsia, "clFuchsia", "fuchsiová"},
-    {clAqua, "clAqua", "akvamarínová"},     {clWhite, "clWhite", "bílá"},
+    {clBlack, "clBlack"},   {clMaroon, "clMaroon"}, {clGreen, "clGreen"},     {clOlive, "clOlive"},
+    {clNavy, "clNavy"},     {clPurple, "clPurple"}, {clTeal, "clTeal"},       {clGray, "clGray"},
+    {clSilver, "clSilver"}, {clRed, "clRed"},       {clLime, "clLime"},       {clYellow, "clYellow"},
+    {clBlue, "clBlue"},     {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"},     {clWhite, "clWhite"},
 };
+
+QString standardColorName(int index) {
+    return index >= 0 && index < 16 ? uitexty[kColourNames + index] : QString();
+}
 
 namespace {
 
@@ -101,7 +104,9 @@ bool stringToColor(const QString &text, ColorValue &value) {
 
 QColor toQColor(ColorValue c) {
     if (c & 0x80000000u) {
-        const QPalette pal = QGuiApplication::palette();
+        // The windows that show these colours keep a light palette, so the system
+        // colours are taken from it, not from the desktop's theme.
+        const QPalette pal = lightPalette();
         switch (c & 0xFF) {
         case 0x05: return pal.color(QPalette::Base);
         case 0x08: return pal.color(QPalette::Text);

@@ -46,7 +46,7 @@ QString dateListLine(const EventRow &row, bool plain, bool showCategories) {
     const QString &kind = row.col[2];
     const QStringView kindText =
         plain && kind.contains(QChar(0x00A7)) ? QStringView(kind).mid(2) : QStringView(kind);
-    const QString &verb = row.col[10] == QLatin1String("1") ? uitexty[757] : uitexty[311];
+    const QString &verb = reminderVerb(row);
     const bool mark = showCategories && !row.col[11].isEmpty();
     QString line;
     line.reserve(row.col[0].size() + (mark ? row.col[11].size() + 4 : 0) + verb.size() + row.col[1].size() +

@@ -2,6 +2,7 @@
 
 #include "texts/settings.h"
 #include "texts/uitexty.h"
+#include "platform/ui/light_window.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -27,8 +28,8 @@ QIcon swatch(const QColor &c) {
 } // namespace
 
 ColourComboBox::ColourComboBox(QWidget *parent) : QComboBox(parent) {
-    for (const kx::StandardColor &s : kx::kStandardColors)
-        addItem(swatch(kx::toQColor(s.value)), QString::fromUtf8(s.czechName));
+    for (int i = 0; i < 16; ++i)
+        addItem(swatch(kx::toQColor(kx::kStandardColors[i].value)), kx::standardColorName(i));
     setCurrentIndex(0);
     connect(this, &QComboBox::activated, this, [this](int i) {
         if (i >= 0 && i < 16)
@@ -64,6 +65,7 @@ void ColourComboBox::showPopup() {
 
 ColourDialog::ColourDialog(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form33"));
+    kx::keepLightPalette(this);
     setWindowTitle(uitexty[431]);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

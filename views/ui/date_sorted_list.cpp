@@ -13,6 +13,7 @@
 #include "platform/lazy_icon.h"
 #include "platform/messageboxes.h"
 #include "platform/textexport.h"
+#include "platform/ui/light_window.h"
 #include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
 #include "records/dates.h"
@@ -65,6 +66,7 @@ std::function<bool(const kx::ListFilter &)> &kx::dateListEngineRun() {
 
 DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form13"));
+    kx::keepLightPalette(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(uitexty[117]);

@@ -4,10 +4,13 @@
 #include "support/children.h"
 
 #include "app/ui/main_window_fixture.h"
+#include "platform/folders.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +219,10 @@ TEST_F(Header, SayingsSurviveARefreshAndRepeatedHeadersDoNotPileUp) {
 }
 
 TEST_F(Header, CollectionsThatAreNotInstalledAreNotShown) {
+    // No collection installed beside the program either.
+    QTemporaryDir emptyInstall;
+    kx::setInstalledDataFolder(emptyInstall.path());
+    const auto restore = qScopeGuard([] { kx::setInstalledDataFolder(QString()); });
     MainWindow &w = open();
     EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label44")->isHidden());
     EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label45")->isHidden());
@@ -237,6 +244,8 @@ TEST_F(Header, CollectionsThatAreNotInstalledAreNotShown) {
 TEST_F(Header, PolishLayoutShowsOnThisDayAboveTheSayings) {
     loadLanguage(QStringLiteral("5"));
     ASSERT_EQ(cislojazyka, 3);
+    // An on-this-day file with nothing for the day: the line shows its empty form.
+    home.writeProgramFile(QStringLiteral("stalose_pl.ini"), QStringLiteral("[0101]\n1=Inny dzień\n"));
     MainWindow &w = open();
     EXPECT_TRUE(kx::test::child<QAction>(&w, "stalose1")->isVisible());
     EXPECT_FALSE(kx::test::child<QAction>(&w, "Pvodjmen1")->isVisible());
