@@ -31,7 +31,6 @@ declare -A rank=([platform]=0 [texts]=1 [records]=2 [reminders]=3 [views]=4 [too
 # that use a higher folder's logic or window (they go when that piece moves down
 # or is reached through a hook).
 known=(
-    "reminders/ui/current_reminders.cpp|tools/dialling.h"
     "reminders/ui/current_reminders.cpp|tools/sound.h"
     "records/ui/data_export.cpp|views/category_filter.h"
     "records/ui/exchange_lists.cpp|views/record_list.h"

@@ -9,7 +9,7 @@
 #include "views/ui/date_sorted_list.h"
 #include "records/dates.h"
 #include "texts/uitexty.h"
-#include "tools/dialling.h"
+#include "records/dialling.h"
 #include "tools/ui/alarm_ringing.h"
 #include "tools/ui/greeting_archive.h"
 #include "tools/ui/greeting_editor.h"
@@ -142,8 +142,7 @@ void MainWindow::openfoto(int record, const QString &name) {
 }
 
 void MainWindow::zavolej(const QString &number, const QString &) {
-    if (!kx::dialNumber(number))
-        kx::MessageBoxes::error(this, uitexty[559]);
+    kx::dialRecord(this, number);
 }
 
 void MainWindow::poslisms(const QString &) {}

@@ -1,4 +1,5 @@
 #include "records/ui/task_editor.h"
+#include "platform/ui/named.h"
 
 #include <algorithm>
 
@@ -30,17 +31,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+using kx::named;
+
 
 TaskEditor *Form26 = nullptr;
 
 namespace {
 
 const QString kDateFormat = QStringLiteral("d.M.yyyy");
-
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 void fixedDialogFlags(QDialog *d) {
     d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -14,7 +14,7 @@
 #include "texts/barvy.h"
 #include "texts/settings.h"
 #include "texts/uitexty.h"
-#include "tools/dialling.h"
+#include "records/dialling.h"
 #include "tools/sound.h"
 
 #include <QApplication>
@@ -399,13 +399,9 @@ void CurrentReminders::deleteClick() {
         vymazukol(n);
         aktualizujukoly(n);
     } else {
-        const QString question = uitexty[486] + QLatin1Char(' ') + row->col[0] + QLatin1Char(' ') + uitexty[487];
-        if (kx::MessageBoxes::yesNo(this, question, uitexty[485]) != kx::MessageBoxes::Answer::Yes)
+        if (!kx::confirmDeleteRecord(this, n, row->col[0]))
             return;
         cislozaznamu = n;
-        if (dataini)
-            dataini->eraseSection(kx::recordSection(n));
-        posun(n);
     }
     mazani = 0;
     ukolzmenen = 1;
@@ -468,10 +464,7 @@ void CurrentReminders::dialClick() {
     const QString tl = recordKey(row->number, "tl");
     if (tl.isEmpty())
         return;
-    if (kx::reminderWindowHooks().dial)
-        kx::reminderWindowHooks().dial(tl, napisjmeno(row->number, 0));
-    else if (!kx::dialNumber(tl))
-        kx::MessageBoxes::error(this, uitexty[559]);
+    kx::dialRecord(this, tl);
 }
 
 void CurrentReminders::greetingClick() {

@@ -1,4 +1,5 @@
 #include "tools/ui/greeting_editor.h"
+#include "platform/ui/named.h"
 
 #include "texts/edition.h"
 #include "platform/ui/program_commands.h"
@@ -20,11 +21,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+using kx::named;
+
 namespace {
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 } // namespace
 
 GreetingEditor::GreetingEditor(QWidget *parent) : QDialog(parent) {

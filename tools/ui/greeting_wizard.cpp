@@ -1,4 +1,5 @@
 #include "tools/ui/greeting_wizard.h"
+#include "platform/ui/named.h"
 
 #include "texts/edition.h"
 #include "platform/ui/program_commands.h"
@@ -20,11 +21,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using kx::named;
+
 namespace {
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 const kx::IniDocument &dataFile() {
     static const kx::IniDocument empty;
     return dataini ? *dataini : empty;

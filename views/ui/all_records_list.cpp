@@ -16,6 +16,7 @@
 #include "platform/ui/light_window.h"
 #include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
+#include "records/dialling.h"
 #include "records/dates.h"
 #include "records/handover.h"
 #include "records/records.h"
@@ -475,11 +476,7 @@ void AllRecordsList::Button2Click() {
         rebuild(true);
         return;
     }
-    const QString question =
-        uitexty[486] + QLatin1Char(' ') + napisjmeno(line.record, 1) + QLatin1Char(' ') + uitexty[487];
-    if (kx::MessageBoxes::yesNo(this, question, uitexty[485]) == kx::MessageBoxes::Answer::Yes) {
-        dataini->eraseSection(kx::recordSection(line.record));
-        posun(line.record);
+    if (kx::confirmDeleteRecord(this, line.record, napisjmeno(line.record, 1))) {
         mazani = 0;
         kx::refreshProgram();
         // The ticks of this window stay as the user set them.
@@ -496,10 +493,7 @@ void AllRecordsList::Image1Click() {
     const QString tl = recordKey(n, "tl");
     if (n == 0 || tl.isEmpty())
         return;
-    if (kx::reminderWindowHooks().dial)
-        kx::reminderWindowHooks().dial(tl, napisjmeno(n, 0));
-    else
-        kx::openUrl(kx::telephoneUrl(tl));
+    kx::dialRecord(this, tl);
 }
 
 void AllRecordsList::Image2Click() {

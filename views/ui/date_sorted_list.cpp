@@ -16,6 +16,7 @@
 #include "platform/ui/light_window.h"
 #include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
+#include "records/dialling.h"
 #include "records/dates.h"
 #include "records/handover.h"
 #include "records/records.h"
@@ -466,13 +467,10 @@ void DateSortedList::Button2Click() {
         vymazukol(n);
         aktualizujukoly(n);
     } else {
-        const QString question = uitexty[486] + QLatin1Char(' ') + row.col[0] + QLatin1Char(' ') + uitexty[487];
-        if (kx::MessageBoxes::yesNo(this, question, uitexty[485]) != kx::MessageBoxes::Answer::Yes) {
+        if (!kx::confirmDeleteRecord(this, n, row.col[0])) {
             ListBox1->setFocus();
             return;
         }
-        dataini->eraseSection(kx::recordSection(n));
-        posun(n);
     }
     mazani = 0;
     afterChange();
@@ -488,10 +486,7 @@ void DateSortedList::Image1Click() {
     const QString tl = recordKey(row->number, "tl");
     if (tl.isEmpty())
         return;
-    if (kx::reminderWindowHooks().dial)
-        kx::reminderWindowHooks().dial(tl, napisjmeno(row->number, 0));
-    else
-        kx::openUrl(kx::telephoneUrl(tl));
+    kx::dialRecord(this, tl);
 }
 
 void DateSortedList::Image2Click() {

@@ -388,12 +388,9 @@ void DetailedTable::BitBtn4Click() {
         return;
     }
     const kx::DetailRow r = rows()[size_t(row)];
-    const QString question = uitexty[486] + QStringLiteral(" \"") + r.cells[1] + QLatin1Char(' ') + r.cells[2] +
-                             QStringLiteral("\" ") + uitexty[487];
-    if (kx::MessageBoxes::yesNo(this, question, uitexty[485]) == kx::MessageBoxes::Answer::Yes) {
-        const int last = kx::recordCount(*dataini);
-        dataini->eraseSection(kx::recordSection(r.record));
-        posun(r.record); // the last record moves into this number; saved
+    const int last = kx::recordCount(*dataini);
+    // The last record moves into this number; saved.
+    if (kx::confirmDeleteRecord(this, r.record, QLatin1Char('"') + r.cells[1] + QLatin1Char(' ') + r.cells[2] + QLatin1Char('"'))) {
         model_->removeRowAt(row);
         // The row of the moved record takes its new number.
         for (size_t i = 0; i < rows().size(); ++i) {

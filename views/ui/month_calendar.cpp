@@ -1,4 +1,5 @@
 #include "views/ui/month_calendar.h"
+#include "platform/ui/named.h"
 
 #include "texts/edition.h"
 #include "platform/ui/program_commands.h"
@@ -31,12 +32,9 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
-namespace {
+using kx::named;
 
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+namespace {
 
 // The table is built at the first need after each showing and task save.
 kx::MarkedDayTable &markedDays() {

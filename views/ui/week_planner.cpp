@@ -1,4 +1,5 @@
 #include "views/ui/week_planner.h"
+#include "platform/ui/named.h"
 
 #include "platform/ui/program_commands.h"
 #include "records/ui/record_chooser.h"
@@ -34,12 +35,9 @@
 
 #include <cmath>
 
-namespace {
+using kx::named;
 
-template <class W> W *named(W *w, const QString &name) {
-    w->setObjectName(name);
-    return w;
-}
+namespace {
 
 const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
 constexpr int kBar = 17;

@@ -18,7 +18,7 @@
 #include "texts/settings.h"
 #include "texts/uitexty.h"
 #include "texts/ui/window_texts.h"
-#include "tools/dialling.h"
+#include "records/dialling.h"
 #include "tools/notes.h"
 #include "tools/photos.h"
 #include "tools/state.h"
