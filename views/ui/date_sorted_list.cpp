@@ -4,6 +4,7 @@
 #include "texts/edition.h"
 #include "reminders/state.h"
 #include "reminders/ui/current_reminders.h"
+#include "reminders/ui/reminder_line_delegate.h"
 #include "platform/ui/program_commands.h"
 #include "records/ui/record_chooser.h"
 #include "views/ui/address_book.h"
