@@ -1,6 +1,8 @@
 #include "records/records.h"
 
 #include "records/datafile.h"
+#include "platform/messageboxes.h"
+#include "texts/state.h"
 
 #include <QList>
 #include <algorithm>
@@ -97,3 +99,17 @@ void posun(int n) {
     kx::deleteRecord(*dataini, n);
     ulozdata();
 }
+
+namespace kx {
+
+bool confirmDeleteRecord(QWidget *parent, int n, const QString &shown) {
+    const QString question = uitexty[486] + QLatin1Char(' ') + shown + QLatin1Char(' ') + uitexty[487];
+    if (MessageBoxes::yesNo(parent, question, uitexty[485]) != MessageBoxes::Answer::Yes)
+        return false;
+    if (dataini)
+        dataini->eraseSection(recordSection(n));
+    posun(n);
+    return true;
+}
+
+} // namespace kx

@@ -1,4 +1,5 @@
 #include "records/ui/data_export.h"
+#include "platform/ui/named.h"
 
 #include "platform/atomicfile.h"
 #include "platform/folders.h"
@@ -23,12 +24,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+using kx::named;
 
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+namespace {
 
 // The failure of the copy into the chosen folder: a fixed text in every language.
 const char kCopyFailed[] = "Data se nepovedlo uložit na zvolené umístění. Ujistěte se, že disk není chráněn proti "

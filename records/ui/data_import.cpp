@@ -1,4 +1,5 @@
 #include "records/ui/data_import.h"
+#include "platform/ui/named.h"
 
 #include "platform/atomicfile.h"
 #include "platform/folders.h"
@@ -21,12 +22,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+using kx::named;
 
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+namespace {
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "records/ui/nameday_search.h"
+#include "platform/ui/named.h"
 
 #include <algorithm>
 
@@ -19,14 +20,11 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+using kx::named;
+
 NameDaySearch *Form2 = nullptr;
 
 namespace {
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
 QString velkepismeno(QString s) {
     if (!s.isEmpty())
         s[0] = s[0].toUpper();

@@ -1,6 +1,7 @@
 #include "records/ui/record_editor.h"
+#include "platform/ui/named.h"
 
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/lazy_icon.h"
@@ -8,6 +9,7 @@
 #include "records/categories.h"
 #include "records/ui/category_combo.h"
 #include "records/datafile.h"
+#include "records/dialling.h"
 #include "records/dates.h"
 #include "records/handover.h"
 #include "records/namedays.h"
@@ -35,17 +37,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+using kx::named;
+
 RecordEditor *Form7 = nullptr;
 
 namespace {
 
 const QString kNoSign = QStringLiteral("---------------------------------");
-
-template <class W> W *named(QWidget *parent, const char *name) {
-    auto *w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 void setBold(QLabel *label, bool bold) {
     QFont f = label->font();
@@ -75,7 +73,7 @@ RecordEditor::~RecordEditor() {
 // ---------------------------------------------------------------- controls
 
 void RecordEditor::buildControls() {
-#define KX_NEW(type, name) name = named<type>(this, #name)
+#define KX_NEW(type, name) name = named(new type(this), #name)
     KX_NEW(QLineEdit, Edit1);
     KX_NEW(QLineEdit, Edit2);
     KX_NEW(QLineEdit, Edit3);
@@ -174,13 +172,13 @@ void RecordEditor::buildControls() {
     KX_NEW(QFrame, Panel1);
 #undef KX_NEW
     // The address lives in its group box.
-    Edit12 = named<QLineEdit>(GroupBox1, "Edit12");
-    Edit13 = named<QLineEdit>(GroupBox1, "Edit13");
-    Edit14 = named<QLineEdit>(GroupBox1, "Edit14");
-    Label24 = named<QLabel>(GroupBox1, "Label24");
-    Label25 = named<QLabel>(GroupBox1, "Label25");
-    Label26 = named<QLabel>(GroupBox1, "Label26");
-    Image7 = named<QToolButton>(GroupBox1, "Image7");
+    Edit12 = named(new QLineEdit(GroupBox1), "Edit12");
+    Edit13 = named(new QLineEdit(GroupBox1), "Edit13");
+    Edit14 = named(new QLineEdit(GroupBox1), "Edit14");
+    Label24 = named(new QLabel(GroupBox1), "Label24");
+    Label25 = named(new QLabel(GroupBox1), "Label25");
+    Label26 = named(new QLabel(GroupBox1), "Label26");
+    Image7 = named(new QToolButton(GroupBox1), "Image7");
 
     rows_[kx::RowNameDay] = {ComboBox4, ComboBox5, ComboBox21, ComboBox6, DateEdit5, CheckBox2, Label9, Label8, nullptr};
     rows_[kx::RowBirthday] = {ComboBox1, ComboBox2, ComboBox3, ComboBox12, DateEdit1, CheckBox1, Label10, Label13, nullptr};
@@ -775,18 +773,17 @@ void RecordEditor::vytoc(QLineEdit *number) {
         kx::MessageBoxes::error(this, uitexty[560]);
         return;
     }
-    if (Form1)
-        Form1->zavolej(n, Edit1->text() + QLatin1Char(' ') + Edit2->text());
+    kx::dialRecord(this, n);
 }
 
 void RecordEditor::Button9Click() {
-    if (!Form1 || !dataini)
+    if (!dataini)
         return;
     // A new record's photo goes into the section it will be saved as.
     if (editace == 1)
-        Form1->openfoto(upravovanyzaznam);
+        kx::openPhoto(upravovanyzaznam);
     else
-        Form1->openfoto(kx::recordCount(*dataini) + 1, Edit1->text() + QLatin1Char(' ') + Edit2->text());
+        kx::openPhoto(kx::recordCount(*dataini) + 1, Edit1->text() + QLatin1Char(' ') + Edit2->text());
 }
 
 void RecordEditor::Button3Click() {
@@ -896,13 +893,11 @@ void RecordEditor::Button1Click() {
         return;
     }
     if (editace == 1) {
-        if (Form1)
-            Form1->aktualizuj();
+        kx::refreshProgram();
         accept();
         return;
     }
-    if (Form1)
-        Form1->aktualizuj();
+    kx::refreshProgram();
     if (kx::MessageBoxes::yesNo(this, uitexty[423], uitexty[485]) == kx::MessageBoxes::Answer::Yes)
         dalsizaznam();
     else
@@ -956,7 +951,7 @@ void RecordEditor::Image7Click() {
     QStringList before;
     for (const Taken &t : taken)
         before << dataini->readString(s, QString::fromLatin1(t.key));
-    MainWindow::openAddressBook(upravovanyzaznam, this);
+    kx::openAddressBookOf(upravovanyzaznam, this);
     for (int i = 0; i < int(std::size(taken)); ++i) {
         const QString now = dataini->readString(s, QString::fromLatin1(taken[i].key));
         if (now != before[i])

@@ -1,8 +1,9 @@
 #include "records/ui/task_editor.h"
+#include "platform/ui/named.h"
 
 #include <algorithm>
 
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "platform/messageboxes.h"
 #include "platform/ui/two_digit_spin_box.h"
@@ -31,17 +32,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+using kx::named;
+
 
 TaskEditor *Form26 = nullptr;
 
 namespace {
 
 const QString kDateFormat = QStringLiteral("d.M.yyyy");
-
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 void fixedDialogFlags(QDialog *d) {
     d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -446,8 +444,8 @@ bool TaskEditor::askYes(const QString &text) {
 void TaskEditor::refreshMainWindow() {
     if (obnovaposuloze)
         obnovaposuloze();
-    else if (Form1)
-        Form1->aktualizuj();
+    else
+        kx::refreshProgram();
 }
 
 void TaskEditor::Button1Click() {

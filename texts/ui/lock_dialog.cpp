@@ -1,4 +1,5 @@
 #include "texts/ui/lock_dialog.h"
+#include "platform/ui/named.h"
 
 #include "platform/messageboxes.h"
 #include "texts/password_lock.h"
@@ -17,12 +18,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-namespace {
+using kx::named;
 
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+namespace {
 
 // Stands in the edits for a remembered password: only its hash is stored, so the
 // password itself cannot be shown.

@@ -1,7 +1,8 @@
 #include "tools/ui/greeting_editor.h"
+#include "platform/ui/named.h"
 
 #include "texts/edition.h"
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
 #include "records/datafile.h"
@@ -20,11 +21,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+using kx::named;
+
 namespace {
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 } // namespace
 
 GreetingEditor::GreetingEditor(QWidget *parent) : QDialog(parent) {
@@ -132,8 +131,7 @@ void GreetingEditor::Button5Click() {
     kx::deleteGreeting(*dataini, i);
     ulozdata(this);
     kx::MessageBoxes::information(this, uitexty[378] + name + uitexty[379]);
-    if (Form1)
-        Form1->aktualizuj();
+    kx::refreshProgram();
     FormShow();
 }
 

@@ -1,6 +1,6 @@
 #include "tools/ui/phone_book.h"
 
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/messageboxes.h"
 #include "records/datafile.h"
 #include "texts/uitexty.h"
@@ -87,6 +87,5 @@ void PhoneBookWindow::Button2Click() {
         kx::MessageBoxes::error(this, uitexty[560]);
         return;
     }
-    if (Form1)
-        Form1->poslisms(Edit1->text());
+    kx::sendSms(Edit1->text());
 }

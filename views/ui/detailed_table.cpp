@@ -1,7 +1,8 @@
 #include "views/ui/detailed_table.h"
 
 #include "texts/edition.h"
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
+#include "records/ui/record_chooser.h"
 #include "platform/atomicfile.h"
 #include "platform/lazy_icon.h"
 #include "platform/messageboxes.h"
@@ -406,11 +407,10 @@ void DetailedTable::edit() {
     posledniotevreny = n - 1;
     ulozeno = 0;
     mazani = 0;
-    MainWindow::bla(n - 1, this);
+    kx::bla(n - 1, this);
     editace = 0;
     if (ulozeno == 1) {
-        if (Form1)
-            Form1->aktualizuj();
+        kx::refreshProgram();
         if (sloupcepresunuty) {
             naplngrid();
             zmizsloupce();
@@ -427,12 +427,9 @@ void DetailedTable::BitBtn4Click() {
         return;
     }
     const kx::DetailRow r = rows()[size_t(row)];
-    const QString question = uitexty[486] + QStringLiteral(" \"") + r.cells[1] + QLatin1Char(' ') + r.cells[2] +
-                             QStringLiteral("\" ") + uitexty[487];
-    if (kx::MessageBoxes::yesNo(this, question, uitexty[485]) == kx::MessageBoxes::Answer::Yes) {
-        const int last = kx::recordCount(*dataini);
-        dataini->eraseSection(kx::recordSection(r.record));
-        posun(r.record); // the last record moves into this number; saved
+    const int last = kx::recordCount(*dataini);
+    // The last record moves into this number; saved.
+    if (kx::confirmDeleteRecord(this, r.record, QLatin1Char('"') + r.cells[1] + QLatin1Char(' ') + r.cells[2] + QLatin1Char('"'))) {
         model_->removeRowAt(row);
         // The row of the moved record takes its new number.
         for (size_t i = 0; i < rows().size(); ++i) {
@@ -445,8 +442,7 @@ void DetailedTable::BitBtn4Click() {
         }
         posledniotevreny = -1;
         // The main window and its event table follow the new numbering.
-        if (Form1)
-            Form1->aktualizuj();
+        kx::refreshProgram();
         const bool any = !rows().empty();
         Button2->setEnabled(any);
         BitBtn4->setEnabled(any);

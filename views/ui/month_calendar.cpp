@@ -1,9 +1,10 @@
 #include "views/ui/month_calendar.h"
+#include "platform/ui/named.h"
 
 #include <algorithm>
 
 #include "texts/edition.h"
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "platform/flowreport.h"
 #include "platform/textexport.h"
@@ -33,12 +34,9 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
-namespace {
+using kx::named;
 
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+namespace {
 
 // The table is built at the first need after each showing and task save.
 kx::MarkedDayTable &markedDays() {
@@ -368,8 +366,7 @@ void MonthCalendar::MonthCalendar2DblClick() {
         MonthCalendar2Click();
         if (obnovaposuloze)
             obnovaposuloze();
-        else if (Form1)
-            Form1->aktualizuj();
+        else kx::refreshProgram();
     }
     ukolzmenen = 0;
 }

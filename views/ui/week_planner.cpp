@@ -1,6 +1,8 @@
 #include "views/ui/week_planner.h"
+#include "platform/ui/named.h"
 
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
+#include "records/ui/record_chooser.h"
 #include "platform/atomicfile.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
@@ -34,12 +36,9 @@
 
 #include <cmath>
 
-namespace {
+using kx::named;
 
-template <class W> W *named(W *w, const QString &name) {
-    w->setObjectName(name);
-    return w;
-}
+namespace {
 
 const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
 constexpr int kBar = 17;
@@ -620,10 +619,9 @@ void WeekPlanner::otevriexterni(kx::cExterniZaznamvkalendari *entry) {
     const int n = entry->cislozdroje;
     if (entry->druh == 1) {
         ulozeno = 0;
-        MainWindow::bla(n - 1, this);
+        kx::bla(n - 1, this);
         if (ulozeno) {
-            if (Form1)
-                Form1->aktualizuj();
+            kx::refreshProgram();
             CheckBox4Click();
         }
     } else {
@@ -633,8 +631,7 @@ void WeekPlanner::otevriexterni(kx::cExterniZaznamvkalendari *entry) {
         editor.Label5->clear();
         editor.exec();
         if (editor.Label9->text() != QLatin1String("0")) {
-            if (Form1)
-                Form1->aktualizuj();
+            kx::refreshProgram();
             CheckBox4Click();
         }
         editace = 0;

@@ -1,6 +1,7 @@
 // The general settings, language and lock dialogs as the user works them, and
 // what the main window does after each.
 #include "app/ui/main_window_fixture.h"
+#include "support/children.h"
 
 #include "texts/edition.h"
 #include "platform/folders.h"
@@ -165,7 +166,7 @@ TEST_F(SettingsDialogs, ChoosingSlovakRunsTheLanguageStepsInOrderAndKeepsTheUser
     EXPECT_EQ(steps, (QStringList{"zjistijazyk", "zmenjazyk", "zjistisvatky", "nastav_slunce_mesic", "FormShow",
                                   "aktualizuj", "napisuvodnisvatky"}));
     EXPECT_EQ(nastaveni(QStringLiteral("Lang")), QStringLiteral("2"));
-    EXPECT_EQ(w.Pidatjmno1->text().remove(QLatin1Char('&')), QStringLiteral("Pridať záznam"));
+    EXPECT_EQ(kx::test::child<QAction>(&w, "Pidatjmno1")->text().remove(QLatin1Char('&')), QStringLiteral("Pridať záznam"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Kalvorant 3.9.5"));
     EXPECT_EQ(vybranemisto, 47);
 }
@@ -211,7 +212,7 @@ TEST_F(SettingsDialogs, ALockedWindowHidesItsCountsAndRowsUntilTheRightPasswordU
     EXPECT_TRUE(f.Edit2->isHidden());
 
     const auto anyShown = [&w] {
-        if (w.GroupBox1->isVisible())
+        if (kx::test::child<QGroupBox>(&w, "GroupBox1")->isVisible())
             return true;
         for (int n = 29; n <= 38; ++n)
             if (QLabel *l = w.findChild<QLabel *>(QStringLiteral("Label%1").arg(n)); l && l->isVisible())
