@@ -16,6 +16,7 @@
 #include <QAbstractTableModel>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <array>
 
 namespace kx {
 
@@ -71,6 +73,62 @@ public:
 
 namespace {
 constexpr int kCheckColumns = 7;
+
+// The advance of each letter of the Latin alphabets, measured once.
+class LetterAdvances {
+public:
+    explicit LetterAdvances(const QFont &font) : fm_(font) { advance_.fill(-1); }
+    // The letters' advances summed: a text is never wider once shaped, as the fonts
+    // kern letters only closer together. Negative for a text with letters beyond
+    // the table (other scripts, combining marks), which must be shaped to be known.
+    qreal sum(const QString &text) {
+        qreal w = 0;
+        for (const QChar ch : text) {
+            const char16_t u = ch.unicode();
+            if (u >= advance_.size())
+                return -1;
+            if (advance_[u] < 0)
+                advance_[u] = fm_.horizontalAdvance(ch);
+            w += advance_[u];
+        }
+        return w;
+    }
+
+private:
+    QFontMetricsF fm_;
+    std::array<qreal, 0x250> advance_;
+};
+
+// The widest cell of column c, as wide as the font draws it. Shaping every cell
+// costs microseconds each; only the cells whose letters could make them wider than
+// the widest shaped so far are shaped.
+int widestCell(const QFontMetrics &fm, LetterAdvances &letters, const std::vector<kx::DetailRow> &rows, int c) {
+    struct Candidate {
+        qreal bound;
+        const QString *text;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(rows.size());
+    int widest = 0;
+    for (const kx::DetailRow &r : rows) {
+        const QString &text = r.cells[size_t(c)];
+        if (text.isEmpty())
+            continue;
+        const qreal bound = letters.sum(text);
+        if (bound < 0)
+            widest = std::max(widest, fm.horizontalAdvance(text));
+        else
+            candidates.push_back({bound, &text});
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate &a, const Candidate &b) { return a.bound > b.bound; });
+    for (const Candidate &k : candidates) {
+        if (qRound(k.bound) <= widest)
+            break;
+        widest = std::max(widest, fm.horizontalAdvance(*k.text));
+    }
+    return widest;
+}
 
 QListWidget *checkList(QWidget *parent, const char *name) {
     auto *l = new QListWidget(parent);
@@ -235,15 +293,14 @@ void DetailedTable::zmizsloupce() {
                                              : std::vector<bool>(size_t(kx::kDetailColumns), false);
     const QFontMetrics fm(SortGrid1->font());
     const QFontMetrics hfm(SortGrid1->horizontalHeader()->font());
+    LetterAdvances letters(SortGrid1->font());
     for (int c = 1; c < kx::kDetailColumns; ++c) {
         if (hidden[size_t(c)]) {
             SortGrid1->setColumnHidden(c, true);
             continue;
         }
         SortGrid1->setColumnHidden(c, false);
-        int widest = 0;
-        for (const kx::DetailRow &r : rows())
-            widest = std::max(widest, fm.horizontalAdvance(r.cells[size_t(c)]));
+        int widest = widestCell(fm, letters, rows(), c);
         const bool empty = widest == 0;
         widest = std::max(widest, hfm.horizontalAdvance(headers()[c]) + (c == sortColumn_ ? 12 : 0) + 12);
         SortGrid1->setColumnWidth(c, empty && headers()[c].trimmed().isEmpty()
