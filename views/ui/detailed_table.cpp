@@ -99,9 +99,9 @@ private:
     std::array<qreal, 0x250> advance_;
 };
 
-// The widest cell of column c, as wide as the font draws it. Shaping every cell
-// costs microseconds each; only the cells whose letters could make them wider than
-// the widest shaped so far are shaped.
+// The widest cell of column c, as wide as the font draws it (or a pixel more).
+// Shaping a cell costs microseconds; only the cells whose letters could make them
+// wider than the widest shaped so far are shaped.
 int widestCell(const QFontMetrics &fm, LetterAdvances &letters, const std::vector<kx::DetailRow> &rows, int c) {
     struct Candidate {
         qreal bound;
@@ -120,11 +120,23 @@ int widestCell(const QFontMetrics &fm, LetterAdvances &letters, const std::vecto
         else
             candidates.push_back({bound, &text});
     }
-    std::sort(candidates.begin(), candidates.end(),
-              [](const Candidate &a, const Candidate &b) { return a.bound > b.bound; });
+    // Widest bound first; equal texts side by side, so each is shaped once.
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
+        return a.bound != b.bound ? a.bound > b.bound : *a.text < *b.text;
+    });
+    const QString *previous = nullptr;
     for (const Candidate &k : candidates) {
-        if (qRound(k.bound) <= widest)
+        // A shaped width is rounded to whole pixels: below half a pixel over the
+        // widest, no text left can be wider.
+        if (k.bound < widest + 0.5)
             break;
+        // Within a pixel and a half, none can be more than one pixel wider: one
+        // pixel more holds them all without shaping them.
+        if (k.bound < widest + 1.5)
+            return widest + 1;
+        if (previous && *previous == *k.text)
+            continue;
+        previous = k.text;
         widest = std::max(widest, fm.horizontalAdvance(*k.text));
     }
     return widest;
