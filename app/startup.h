@@ -34,4 +34,4 @@ QString slozkazaloh();
 QString slozkafotek();
 
 } // namespace kx::startup
-#include "app/state.h"
+#include "reminders/state.h"

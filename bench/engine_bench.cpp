@@ -1,7 +1,7 @@
 // A full silent rebuild of the event table: 2,000 records with all six events and
 // 300 tasks, 100 of them recurring weekly with two years of stored occurrences;
 // and load + engine of files of 500 to 32,000 people.
-#include "app/engine.h"
+#include "reminders/engine.h"
 #include "bench/bench_data.h"
 #include "platform/ini.h"
 #include "texts/jazyk.h"

@@ -1,7 +1,7 @@
 // The lists on a large data file: 2,000 records with all six events and 300
 // tasks. The date-sorted list's list-mode run with its lines, the all-records
 // list's build and sort, a search, and a 2,000-line list printed to PDF.
-#include "app/engine.h"
+#include "reminders/engine.h"
 #include "bench/bench_data.h"
 #include "platform/flowreport.h"
 #include "platform/ini.h"

@@ -7,7 +7,7 @@
 //   reminder_driver memory FILE            heap taken by the loaded file
 // A plain program, not a Google Benchmark one: every run pays for each library it
 // links. The benchmark of load + engine is in engine_bench.cpp.
-#include "app/engine.h"
+#include "reminders/engine.h"
 #include "platform/ini.h"
 #include "texts/jazyk.h"
 

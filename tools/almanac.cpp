@@ -1,6 +1,6 @@
 #include "tools/almanac.h"
 
-#include "app/header.h"
+#include "reminders/header.h"
 #include "platform/cp1250.h"
 #include "platform/folders.h"
 #include "texts/state.h"

@@ -1,6 +1,6 @@
 #include "tools/dialling.h"
 
-#include "app/contact_links.h"
+#include "records/contact_links.h"
 #include "platform/desktop.h"
 
 #include <QProcess>

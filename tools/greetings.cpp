@@ -1,6 +1,6 @@
 #include "tools/greetings.h"
 
-#include "app/edition.h"
+#include "texts/edition.h"
 #include "platform/ini.h"
 #include "records/czechcollate.h"
 #include "records/records.h"

@@ -1,6 +1,6 @@
 #include "app/ui/about_box.h"
 
-#include "app/edition.h"
+#include "texts/edition.h"
 #include "texts/uitexty.h"
 
 #include <QEvent>

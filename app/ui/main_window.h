@@ -2,8 +2,8 @@
 #pragma once
 // The main window and the program's run state. Its methods live in several files
 // of app/ui/, one per concern; each concern keeps its declarations in its own block.
-#include "app/engine.h"
-#include "app/panel.h"
+#include "reminders/engine.h"
+#include "reminders/panel.h"
 
 #include <QDate>
 #include <QDateTime>

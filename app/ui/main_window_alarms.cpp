@@ -2,7 +2,7 @@
 // countdown and its ring, the strip along the bottom, the launches of the timer.
 #include "app/ui/main_window.h"
 
-#include "app/edition.h"
+#include "texts/edition.h"
 #include "app/ui/main_icons.h"
 #include "platform/clock.h"
 #include "platform/launcher.h"

@@ -2,7 +2,7 @@
 // temperature records, sayings and almanac lines.
 #include "app/ui/main_window.h"
 
-#include "app/header.h"
+#include "reminders/header.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "records/namedays.h"
@@ -131,6 +131,9 @@ void MainWindow::napisuvodnisvatky() {
 
     ListBox1->clear();
     ListBox1->addItems(v.almanac);
+    // The box is narrow: a line wider than it is read whole in its tooltip.
+    for (int i = 0; i < ListBox1->count(); ++i)
+        ListBox1->item(i)->setToolTip(ListBox1->item(i)->text());
     GroupBox2->setVisible(lists.haveAlmanac);
 
     // Language layout: the Polish interface shows the on-this-day line above the

@@ -2,10 +2,10 @@
 // label opens what, the web links, the tray, minimising and the missed-events offer.
 #include "app/ui/main_window.h"
 
-#include "app/edition.h"
+#include "texts/edition.h"
 #include "app/mainchrome.h"
 #include "app/ui/help_window.h"
-#include "app/ui/current_reminders.h"
+#include "reminders/ui/current_reminders.h"
 #include "app/ui/about_box.h"
 #include "platform/clock.h"
 #include "platform/messageboxes.h"

@@ -2,8 +2,8 @@
 // every writer of the data file calls, and the rows shown in turn.
 #include "app/ui/main_window.h"
 
-#include "app/engine.h"
-#include "app/panel.h"
+#include "reminders/engine.h"
+#include "reminders/panel.h"
 #include "records/datafile.h"
 #include "texts/barvy.h"
 

@@ -2,9 +2,9 @@
 // writes, shows the current reminders, the countdown or a message, and saves.
 #include "app/ui/main_window.h"
 
-#include "app/engine.h"
-#include "app/ui/current_reminders.h"
-#include "app/ui/countdown_window.h"
+#include "reminders/engine.h"
+#include "reminders/ui/current_reminders.h"
+#include "reminders/ui/countdown_window.h"
 #include "platform/clock.h"
 #include "platform/messageboxes.h"
 #include "records/datafile.h"

@@ -2,7 +2,7 @@
 // steps that follow it, and the password lock with what it hides.
 #include "app/ui/main_window.h"
 
-#include "app/ui/current_reminders.h"
+#include "reminders/ui/current_reminders.h"
 #include "platform/clock.h"
 #include "records/namedays.h"
 #include "records/ui/nameday_search.h"

@@ -1,7 +1,7 @@
 // The main window's sun and moon lines, the moon phase and the almanac openers and links.
 #include "app/ui/main_window.h"
 
-#include "app/edition.h"
+#include "texts/edition.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
 #include "texts/state.h"

@@ -3,9 +3,9 @@
 
 #include "app/ui/analog_clock.h"
 
-#include "app/engine.h"
+#include "reminders/engine.h"
 #include "app/ui/timer_pending.h"
-#include "app/ui/current_reminders.h"
+#include "reminders/ui/current_reminders.h"
 #include "platform/clock.h"
 #include "records/handover.h"
 #include "records/ui/task_editor.h"

@@ -1,11 +1,12 @@
 // The main window's tools: greetings, the notes pad, photos, the SMS phone book and dialling.
 #include "app/ui/main_window.h"
 
-#include "app/ui/current_reminders.h"
+#include "reminders/ui/current_reminders.h"
 #include "platform/messageboxes.h"
 #include "records/dates.h"
 #include "texts/uitexty.h"
 #include "tools/dialling.h"
+#include "tools/ui/alarm_ringing.h"
 #include "tools/ui/greeting_archive.h"
 #include "tools/ui/greeting_editor.h"
 #include "tools/ui/greeting_wizard.h"
@@ -14,6 +15,7 @@
 #include "tools/ui/photo_window.h"
 
 #include <QAction>
+#include <QLabel>
 
 void MainWindow::bindToolCommands() {
     setCommand(Nov1, [this] {
@@ -42,6 +44,37 @@ void MainWindow::bindToolCommands() {
     hooks.dial = [](const QString &number, const QString &name) {
         if (Form1)
             Form1->zavolej(number, name);
+    };
+    hooks.editRecord = [](int index, QWidget *caller) { MainWindow::bla(index, caller); };
+    hooks.sendGreeting = [](QWidget *parent, int record, int occasion) {
+        kx::sendGreetingFromReminder(parent, record, occasion);
+    };
+    hooks.refresh = [] {
+        if (Form1)
+            Form1->aktualizuj();
+    };
+    hooks.rerunEngine = [] {
+        if (Form1)
+            Form1->Oslava(false, false, false);
+    };
+    hooks.startArgument = [] { return Form1 ? Form1->startArgument1 : QString(); };
+    // Without a main window nothing was started by the session, so nothing is pending.
+    hooks.programOpened = [] { return !Form1 || Form1->programotevren; };
+    hooks.openProgram = [] {
+        if (Form1)
+            Form1->programotevren = true;
+    };
+    hooks.endProgram = [] {
+        if (Form1)
+            Form1->konecprogramu = true;
+    };
+    hooks.releaseOnTop = [] {
+        if (Form1)
+            Form1->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    };
+    kx::alarmRingingShownHook() = [] {
+        if (Form1 && Form1->Label21)
+            Form1->Label21->hide();
     };
 }
 

@@ -1,8 +1,17 @@
 // The almanac collections as lines and the encoding of their web links.
+#include "platform/cp1250.h"
+#include "platform/folders.h"
 #include "platform/ini.h"
+#include "reminders/header.h"
 #include "support/testenv.h"
 #include "texts/state.h"
 #include "tools/almanac.h"
+
+#include <QDate>
+#include <QFile>
+#include <QMap>
+#include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,8 +27,16 @@ IniDocument doc(const char *text) {
 
 class AlmanacFiles : public test::Fixture {
   protected:
-    void SetUp() override { resetTextsState(); }
-    void TearDown() override { resetTextsState(); }
+    // Only the files a test writes into the program folder are there.
+    void SetUp() override {
+        resetTextsState();
+        setInstalledDataFolder(emptyInstall.path());
+    }
+    void TearDown() override {
+        setInstalledDataFolder(QString());
+        resetTextsState();
+    }
+    QTemporaryDir emptyInstall;
 };
 
 } // namespace
@@ -91,4 +108,87 @@ TEST_F(AlmanacFiles, FilesOfTheLanguageAndMissingFiles) {
     cislojazyka = 3;
     EXPECT_EQ(nactikalendarium(14, 3), QStringList{"Dzień"});
     EXPECT_EQ(nactistalose(0, 3), (QStringList{"14. 3.", "   Stało się"}));
+}
+
+namespace {
+
+// The sections of a file as they stand in its text, each with its keys in order.
+QList<std::pair<QString, QStringList>> sectionsOf(const QString &text) {
+    QList<std::pair<QString, QStringList>> out;
+    for (const QString &line : text.split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
+            out.append({line.mid(1, line.size() - 2), {}});
+        else if (!line.isEmpty() && !out.isEmpty())
+            out.last().second.append(line.section(QLatin1Char('='), 0, 0));
+    }
+    return out;
+}
+
+} // namespace
+
+// The collections shipped in data/: Windows-1250 with CR LF lines, a section for a
+// real day (or, in the sayings, a month) once only, keys 1..n that the readers take
+// in full, and the Polish almanac lines the same days and years as the Czech ones.
+TEST(ShippedAlmanacFiles, AreWellFormedAndTheTranslationsMatch) {
+    setInstalledDataFolder(QString());
+    const char *files[] = {"klndrm.ini",  "klndrmpl.ini", "stalose.ini",  "stalose_pl.ini",
+                           "prnstk.ini", "prnstk2.ini",  "prnstk_pl.ini"};
+    QMap<QString, QMap<QString, QStringList>> years; // file -> section -> leading years of its lines
+    for (const char *name : files) {
+        SCOPED_TRACE(name);
+        const bool sayings = QByteArray(name).startsWith("prnstk");
+        const QString path = findDataFile(QString::fromLatin1(name));
+        ASSERT_FALSE(path.isEmpty());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
+        const QString text = cp1250::decode(bytes);
+        EXPECT_EQ(cp1250::encode(text), bytes);
+        IniDocument doc;
+        ASSERT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
+        QSet<QString> seen;
+        int lineCount = 0;
+        for (const auto &[section, keys] : sectionsOf(text)) {
+            SCOPED_TRACE(section.toStdString());
+            EXPECT_FALSE(seen.contains(section));
+            seen.insert(section);
+            const int month = section.left(2).toInt();
+            QStringList entries;
+            if (section.size() == 2 && sayings) {
+                EXPECT_TRUE(month >= 1 && month <= 12);
+                entries = almanacMonthEntries(doc, month);
+            } else {
+                ASSERT_EQ(section.size(), 4);
+                const int day = section.mid(2).toInt();
+                EXPECT_TRUE(QDate::isValid(2000, month, day));
+                entries = almanacDayEntries(doc, month, day);
+            }
+            QStringList numbers;
+            for (int k = 1; k <= keys.size(); ++k) numbers << QString::number(k);
+            EXPECT_EQ(keys, numbers);
+            EXPECT_EQ(entries.size(), keys.size());
+            lineCount += entries.size();
+            for (const QString &e : entries) {
+                EXPECT_EQ(e, e.trimmed());
+                years[QString::fromLatin1(name)][section] << e.section(QStringLiteral(" – "), 0, 0);
+            }
+        }
+        EXPECT_GT(lineCount, 0);
+    }
+    EXPECT_EQ(years["klndrmpl.ini"].keys(), years["klndrm.ini"].keys());
+    EXPECT_EQ(years["stalose_pl.ini"].keys(), years["stalose.ini"].keys());
+    for (const QString &section : years["klndrm.ini"].keys())
+        EXPECT_EQ(years["klndrmpl.ini"][section].size(), years["klndrm.ini"][section].size()) << section.toStdString();
+    for (const QString &section : years["stalose.ini"].keys())
+        EXPECT_EQ(years["stalose_pl.ini"][section].size(), years["stalose.ini"][section].size()) << section.toStdString();
+    // The years match where both lines begin with one (BC years are written in each language's way).
+    for (const auto &[cs, pl] : {std::pair{"klndrm.ini", "klndrmpl.ini"}, std::pair{"stalose.ini", "stalose_pl.ini"}})
+        for (const QString &section : years[cs].keys())
+            for (qsizetype i = 0; i < years[cs][section].size() && i < years[pl][section].size(); ++i) {
+                bool a = false, b = false;
+                const int ycs = years[cs][section][i].toInt(&a), ypl = years[pl][section][i].toInt(&b);
+                EXPECT_EQ(a, b) << cs << " " << section.toStdString();
+                if (a && b) EXPECT_EQ(ycs, ypl) << cs << " " << section.toStdString();
+            }
 }

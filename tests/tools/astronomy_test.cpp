@@ -147,7 +147,7 @@ TEST(Astronomy, DeltaTFollowsThePublishedPolynomials) {
 // further tables (all the places of the table); the largest deviations are printed.
 TEST(Astronomy, AgreesWithReferenceTables) {
     QStringList files;
-    const QDir own(QString::fromStdString((std::filesystem::path(__FILE__).parent_path() / "sun_moon").string()));
+    const QDir own(QStringLiteral(KX_TESTS_SOURCE_DIR "/tools/sun_moon"));
     for (const QString &f : own.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
         files << own.filePath(f);
     ASSERT_EQ(files.size(), 3) << own.path().toStdString();

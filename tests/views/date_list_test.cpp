@@ -1,7 +1,7 @@
 // The date-sorted list's filter storage, its lines and the check of stale lines.
 #include "views/date_list.h"
 
-#include "app/engine.h"
+#include "reminders/engine.h"
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "records/records.h"

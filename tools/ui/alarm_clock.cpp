@@ -1,6 +1,6 @@
 #include "tools/ui/alarm_clock.h"
 
-#include "app/state.h"
+#include "reminders/state.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/messageboxes.h"

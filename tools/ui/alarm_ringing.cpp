@@ -1,7 +1,6 @@
 #include "tools/ui/alarm_ringing.h"
 
 #include "app/ui/main_icons.h"
-#include "app/ui/main_window.h"
 #include "platform/clock.h"
 #include "platform/registry.h"
 #include "texts/uitexty.h"
@@ -104,14 +103,19 @@ namespace {
 QString minuteWord(int m) { return m == 1 ? uitexty[234] : m >= 2 && m <= 4 ? uitexty[235] : uitexty[236]; }
 } // namespace
 
+std::function<void()> &kx::alarmRingingShownHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 void AlarmRinging::FormShow() {
     otevrenozvoneni = true;
     Timer1->start();
     zvonicibudik = nejblizsibudik;
     blikani = 1;
     zavrenotlacitkem = false;
-    if (Form1 && Form1->Label21)
-        Form1->Label21->hide();
+    if (kx::alarmRingingShownHook())
+        kx::alarmRingingShownHook()();
     Button2->setFocus();
 
     const kx::RegistryStore &reg = kx::RegistryStore::instance();

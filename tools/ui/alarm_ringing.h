@@ -5,12 +5,19 @@
 // ring); how it is left decides the alarm's next time (tools/alarms.h).
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTimer;
+
+namespace kx {
+// Set by the main window: hides its line of the coming alarm while one rings.
+std::function<void()> &alarmRingingShownHook();
+} // namespace kx
 
 class AlarmRinging : public QDialog {
     Q_OBJECT

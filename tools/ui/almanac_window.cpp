@@ -1,6 +1,6 @@
 #include "tools/ui/almanac_window.h"
 
-#include "app/edition.h"
+#include "texts/edition.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"

@@ -1,6 +1,6 @@
 #include "tools/ui/greeting_editor.h"
 
-#include "app/edition.h"
+#include "texts/edition.h"
 #include "app/ui/main_window.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"

@@ -1,6 +1,6 @@
 #include "tools/ui/greeting_wizard.h"
 
-#include "app/edition.h"
+#include "texts/edition.h"
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
 #include "platform/messageboxes.h"

@@ -1,6 +1,6 @@
 #include "views/ui/address_book.h"
 
-#include "app/edition.h"
+#include "texts/edition.h"
 #include "platform/atomicfile.h"
 #include "platform/folders.h"
 #include "platform/lazy_icon.h"

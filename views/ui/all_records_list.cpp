@@ -1,9 +1,9 @@
 #include "views/ui/all_records_list.h"
 #include "views/ui/record_icons.h"
 
-#include "app/contact_links.h"
-#include "app/edition.h"
-#include "app/ui/current_reminders.h"
+#include "records/contact_links.h"
+#include "texts/edition.h"
+#include "reminders/ui/current_reminders.h"
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"

@@ -1,9 +1,9 @@
 #include "views/ui/date_sorted_list.h"
 #include "views/ui/record_icons.h"
 
-#include "app/edition.h"
-#include "app/state.h"
-#include "app/ui/current_reminders.h"
+#include "texts/edition.h"
+#include "reminders/state.h"
+#include "reminders/ui/current_reminders.h"
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"

@@ -4,7 +4,7 @@
 // boxes); the window keeps a copy of each line's row, so its commands act on the
 // record or task the line was made for even after the main table was rebuilt.
 // Opened (or refilled) by MainWindow::Seazenpodledataoslavy1Click.
-#include "app/engine.h"
+#include "reminders/engine.h"
 #include "views/date_list.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "views/ui/detailed_table.h"
 
-#include "app/edition.h"
+#include "texts/edition.h"
 #include "app/ui/main_window.h"
 #include "platform/atomicfile.h"
 #include "platform/lazy_icon.h"

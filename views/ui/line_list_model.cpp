@@ -1,6 +1,6 @@
 #include "views/ui/line_list_model.h"
 
-#include "app/ui/current_reminders.h"
+#include "reminders/ui/current_reminders.h"
 #include "texts/barvy.h"
 
 #include <QListView>

@@ -1,8 +1,8 @@
 // The reminder engine's windows: the current reminders, the countdown, what
 // their commands write and how the autostart ends.
 #include "app/ui/main_window.h"
-#include "app/ui/current_reminders.h"
-#include "app/ui/countdown_window.h"
+#include "reminders/ui/current_reminders.h"
+#include "reminders/ui/countdown_window.h"
 #include "app/ui/main_window_fixture.h"
 #include "platform/messageboxes.h"
 #include "tools/sound.h"

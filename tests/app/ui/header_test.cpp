@@ -1,12 +1,15 @@
 // The today header as plain data and in the window: date line, names and
 // holidays, coming days, temperature records and the rotating sayings.
-#include "app/header.h"
+#include "reminders/header.h"
 
 #include "app/ui/main_window_fixture.h"
+#include "platform/folders.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +218,10 @@ TEST_F(Header, SayingsSurviveARefreshAndRepeatedHeadersDoNotPileUp) {
 }
 
 TEST_F(Header, CollectionsThatAreNotInstalledAreNotShown) {
+    // No collection installed beside the program either.
+    QTemporaryDir emptyInstall;
+    kx::setInstalledDataFolder(emptyInstall.path());
+    const auto restore = qScopeGuard([] { kx::setInstalledDataFolder(QString()); });
     MainWindow &w = open();
     EXPECT_TRUE(w.Label44->isHidden());
     EXPECT_TRUE(w.Label45->isHidden());
@@ -236,6 +243,8 @@ TEST_F(Header, CollectionsThatAreNotInstalledAreNotShown) {
 TEST_F(Header, PolishLayoutShowsOnThisDayAboveTheSayings) {
     loadLanguage(QStringLiteral("5"));
     ASSERT_EQ(cislojazyka, 3);
+    // An on-this-day file with nothing for the day: the line shows its empty form.
+    home.writeProgramFile(QStringLiteral("stalose_pl.ini"), QStringLiteral("[0101]\n1=Inny dzień\n"));
     MainWindow &w = open();
     EXPECT_TRUE(w.stalose1->isVisible());
     EXPECT_FALSE(w.Pvodjmen1->isVisible());

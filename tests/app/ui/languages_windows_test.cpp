@@ -1,7 +1,7 @@
 // The main window's panel and the reminder windows in Polish and Slovak: the
 // years after a number, the time of a task and buttons that fit their captions.
-#include "app/ui/countdown_window.h"
-#include "app/ui/current_reminders.h"
+#include "reminders/ui/countdown_window.h"
+#include "reminders/ui/current_reminders.h"
 #include "app/ui/main_window_fixture.h"
 #include "texts/state.h"
 

@@ -15,7 +15,7 @@
 #include "texts/ui/window_texts.h"
 
 #include "support/testenv.h"
-#include "app/fixture_data.h"
+#include "reminders/fixture_data.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 // file, the record commands, the links, minimising and the missed-events offer.
 #include "app/ui/main_window_fixture.h"
 
-#include "app/edition.h"
+#include "texts/edition.h"
 #include "app/mainchrome.h"
 #include "app/ui/help_window.h"
 #include "app/ui/about_box.h"

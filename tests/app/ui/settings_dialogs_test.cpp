@@ -2,7 +2,7 @@
 // what the main window does after each.
 #include "app/ui/main_window_fixture.h"
 
-#include "app/edition.h"
+#include "texts/edition.h"
 #include "platform/folders.h"
 #include "platform/messageboxes.h"
 #include "texts/edition_shortcuts.h"

@@ -1,5 +1,5 @@
 #include "app/startup.h"
-#include "app/state.h"
+#include "reminders/state.h"
 #include "app/ui/main_window.h"
 
 #include "platform/clock.h"

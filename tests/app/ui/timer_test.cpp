@@ -1,6 +1,6 @@
 // The main timer: tasks popping up at their minute, the day change, the clock
 // labels, and what an ordinary tick leaves alone.
-#include "app/engine.h"
+#include "reminders/engine.h"
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
 #include "platform/folders.h"

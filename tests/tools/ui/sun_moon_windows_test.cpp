@@ -1,6 +1,6 @@
 // The sun and moon window, the almanac month window and their openers and lines
 // in the main window, driven as a user drives them.
-#include "app/edition.h"
+#include "texts/edition.h"
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -307,4 +307,100 @@ TEST_F(SunMoonWindows, TheAlmanacOpenersChooseTheirMode) {
     whenModal<AlmanacWindow>(record);
     w.Label39Click();
     EXPECT_EQ(modes.mid(6), (QList<int>{3, 3}));
+}
+
+// The collections installed with the program, as a user meets them on 15 December.
+TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
+    kx::Clock::set(QDate(2026, 12, 15), QTime(9, 0));
+    auto lines = [](const QListWidget *list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+        return out;
+    };
+    // The month window in a mode: the day header of 15 December and what follows it.
+    auto monthWindow = [&](MainWindow &w, int mode) {
+        AlmanacWindow f(&w);
+        f.nastavokno(mode);
+        f.show();
+        EXPECT_EQ(zobrazenymesic, 12);
+        return lines(f.ListBox1);
+    };
+    auto dayOf = [](const QStringList &month, const QString &header) {
+        QStringList day;
+        for (qsizetype i = month.indexOf(header) + 1; i > 0 && i < month.size() && month[i].startsWith("   "); ++i)
+            day << month[i].mid(3);
+        return day;
+    };
+    const struct {
+        const char *lang;
+        QString almanac;      // the almanac line of the day
+        QStringList onThisDay; // on-this-day lines of the day, in file order
+        QString monthSaying;
+    } cases[] = {
+        {"1", QStringLiteral("1890 – při zatýkání byl zastřelen náčelník Siouxů Sedící Býk"),
+         {QStringLiteral("1791 – v USA vstoupila v platnost Listina práv"),
+          QStringLiteral("1976 – tanker Argo Merchant najel na mělčinu u Nantucketu a způsobil ropnou skvrnu")},
+         QStringLiteral("Zelené Vánoce – bílé Velikonoce.")},
+        {"2", QStringLiteral("1890 – při zatýkání byl zastřelen náčelník Siouxů Sedící Býk"),
+         {QStringLiteral("1791 – v USA vstoupila v platnost Listina práv"),
+          QStringLiteral("1976 – tanker Argo Merchant najel na mělčinu u Nantucketu a způsobil ropnou skvrnu")},
+         QStringLiteral("Zelené Vianoce – biela Veľká noc.")},
+        {"5", QStringLiteral("1890 – podczas aresztowania zastrzelono wodza Siuksów Siedzącego Byka"),
+         {QStringLiteral("1791 – w USA weszła w życie Karta Praw"),
+          QStringLiteral("1976 – tankowiec Argo Merchant wszedł na mieliznę u wybrzeży Nantucket i spowodował wyciek ropy")},
+         QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lang);
+        start(QString::fromLatin1(c.lang));
+        MainWindow &w = mainWindow();
+        w.aktualizuj();
+        w.napisuvodnisvatky();
+
+        // The header: the almanac box with the day's line, the sayings lines shown.
+        EXPECT_FALSE(w.GroupBox2->isHidden());
+        EXPECT_EQ(lines(w.ListBox1), QStringList{c.almanac});
+        // Wider than the box: the whole line is in its tooltip.
+        ASSERT_EQ(w.ListBox1->count(), 1);
+        EXPECT_GT(w.ListBox1->fontMetrics().horizontalAdvance(c.almanac), w.ListBox1->viewport()->width());
+        EXPECT_EQ(w.ListBox1->item(0)->toolTip(), c.almanac);
+        EXPECT_FALSE(w.Label44->isHidden());
+        EXPECT_FALSE(w.Label45->isHidden());
+        if (cislojazyka == 3) {
+            // The Polish header shows the day's on-this-day lines in turn.
+            ASSERT_EQ(w.staloseradky.size(), 2);
+            EXPECT_TRUE(w.Label45->text().endsWith(QStringLiteral("(1/2): ") + c.onThisDay[0]))
+                << w.Label45->text().toStdString();
+        } else {
+            EXPECT_TRUE(w.Label45->text().endsWith(QStringLiteral(": ") + c.monthSaying))
+                << w.Label45->text().toStdString();
+        }
+
+        // The month window: almanac and on-this-day lines under "15. 12.", the sayings of December.
+        EXPECT_EQ(dayOf(monthWindow(w, 1), QStringLiteral("15. 12.")), QStringList{c.almanac});
+        EXPECT_EQ(dayOf(monthWindow(w, 3), QStringLiteral("15. 12.")), c.onThisDay);
+        const QStringList sayings = monthWindow(w, 2);
+        ASSERT_FALSE(sayings.isEmpty());
+        if (!c.monthSaying.isEmpty()) EXPECT_EQ(sayings.first(), c.monthSaying);
+        EXPECT_FALSE(dayOf(sayings, QStringLiteral("13. 12.")).isEmpty());
+        window.reset();
+        Form1 = nullptr;
+        delete dataini;
+        dataini = nullptr;
+    }
+
+    // St Lucy's day: the day's saying in the header, in Czech and in Polish.
+    kx::Clock::set(QDate(2026, 12, 13), QTime(9, 0));
+    for (const auto &[lang, saying] : {std::pair{"1", QStringLiteral("Lucie noci upije a dne nepřidá.")},
+                                       std::pair{"5", QStringLiteral("Święta Łucja dnia przyczynia.")}}) {
+        start(QString::fromLatin1(lang));
+        MainWindow &w = mainWindow();
+        w.aktualizuj();
+        w.napisuvodnisvatky();
+        EXPECT_TRUE(w.Label44->text().endsWith(QStringLiteral(": ") + saying)) << w.Label44->text().toStdString();
+        window.reset();
+        Form1 = nullptr;
+        delete dataini;
+        dataini = nullptr;
+    }
 }

@@ -1,7 +1,7 @@
 // The windows of greetings, the notes pad, photos and the SMS phone book, driven as
 // a user drives them, and the main window's openers.
-#include "app/edition.h"
-#include "app/ui/current_reminders.h"
+#include "texts/edition.h"
+#include "reminders/ui/current_reminders.h"
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
 #include "platform/cp1250.h"

@@ -2,7 +2,7 @@
 // list, the record search, printing and the text files.
 #include "app/ui/main_window_fixture.h"
 
-#include "app/state.h"
+#include "reminders/state.h"
 #include "platform/cp1250.h"
 #include "platform/desktop.h"
 #include "platform/flowreport.h"

@@ -1,8 +1,8 @@
 // The reminder lines of the five-record fixture as Polish and Slovak readers see
 // them: the words joined around the numbers, the verbs and the time of a task.
-#include "app/engine.h"
-#include "app/header.h"
-#include "app/fixture_data.h"
+#include "reminders/engine.h"
+#include "reminders/header.h"
+#include "reminders/fixture_data.h"
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "support/testenv.h"

@@ -1,6 +1,5 @@
-#include "app/ui/current_reminders.h"
+#include "reminders/ui/current_reminders.h"
 
-#include "app/ui/main_window.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/lazy_icon.h"
@@ -16,7 +15,6 @@
 #include "texts/uitexty.h"
 #include "tools/dialling.h"
 #include "tools/sound.h"
-#include "tools/ui/greeting_wizard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -82,6 +80,14 @@ QSize ReminderLineDelegate::sizeHint(const QStyleOptionViewItem &option, const Q
 ReminderWindowHooks &reminderWindowHooks() {
     static ReminderWindowHooks hooks;
     return hooks;
+}
+
+bool autostartPending(const QString &argument) {
+    const ReminderWindowHooks &hooks = reminderWindowHooks();
+    if (!hooks.startArgument || !hooks.programOpened)
+        return false;
+    const QString given = hooks.startArgument();
+    return (argument.isEmpty() ? !given.isEmpty() : given == argument) && !hooks.programOpened();
 }
 
 } // namespace kx
@@ -267,7 +273,7 @@ void CurrentReminders::FormShow() {
     ListBox1Click();
     const QString upz = nastaveni(QStringLiteral("Upz"));
     rezimupozorneni = upz == QLatin1String("1") ? 1 : upz == QLatin1String("2") ? 2 : 0;
-    const bool phase = Form1 && !Form1->startArgument1.isEmpty() && !Form1->programotevren;
+    const bool phase = kx::autostartPending();
     Button5->setText(phase && rezimupozorneni == 2 ? uitexty[787] : uitexty[157]);
     ListBox1->setFocus();
 }
@@ -343,8 +349,8 @@ bool CurrentReminders::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void CurrentReminders::rerunEngine() {
-    if (Form1)
-        Form1->Oslava(false, false, false);
+    if (kx::reminderWindowHooks().rerunEngine)
+        kx::reminderWindowHooks().rerunEngine();
     if (isVisible())
         ListBox1->setFocus();
 }
@@ -364,8 +370,8 @@ void CurrentReminders::editClick() {
             editor.exec();
         }
         if (ukolzmenen == 1) {
-            if (Form1)
-                Form1->aktualizuj();
+            if (kx::reminderWindowHooks().refresh)
+                kx::reminderWindowHooks().refresh();
             rerunEngine();
         }
         return;
@@ -373,7 +379,8 @@ void CurrentReminders::editClick() {
     const int record = row->number;
     ulozeno = 0;
     mazani = 0;
-    MainWindow::bla(record - 1, this);
+    if (kx::reminderWindowHooks().editRecord)
+        kx::reminderWindowHooks().editRecord(record - 1, this);
     if (ulozeno == 1)
         rerunEngine();
 }
@@ -400,8 +407,8 @@ void CurrentReminders::deleteClick() {
     }
     mazani = 0;
     ukolzmenen = 1;
-    if (Form1)
-        Form1->aktualizuj();
+    if (kx::reminderWindowHooks().refresh)
+        kx::reminderWindowHooks().refresh();
     rerunEngine();
 }
 
@@ -419,7 +426,7 @@ void CurrentReminders::stopClick() {
         return;
     const int kind = row->eventKind, record = row->number, days = row->days;
     const QString eventName = kx::eventNameText(row->col[5]);
-    const bool phase = Form1 && !Form1->startArgument1.isEmpty() && !Form1->programotevren;
+    const bool phase = kx::autostartPending();
     if (Button5->text() == uitexty[787]) {
         uloz(kind, record, -1, 1);
         kx::MessageBoxes::information(this, uitexty[495] + QLatin1Char(' ') + eventName + QLatin1Char(' ') + uitexty[496]);
@@ -473,7 +480,8 @@ void CurrentReminders::greetingClick() {
     // Name day, birthday, wedding and the first other anniversary are occasions of
     // the site (the same numbers); for the others the user chooses on page 3.
     const int kind = row->eventKind;
-    kx::sendGreetingFromReminder(this, row->number, kind >= 1 && kind <= 4 ? kind : 0);
+    if (kx::reminderWindowHooks().sendGreeting)
+        kx::reminderWindowHooks().sendGreeting(this, row->number, kind >= 1 && kind <= 4 ? kind : 0);
 }
 
 void CurrentReminders::photoClick() {
@@ -487,10 +495,11 @@ void CurrentReminders::photoClick() {
 
 void CurrentReminders::Button1Click() {
     zastavzvuk();
-    if (autostart_ && Form1 && Form1->startArgument1 == QLatin1String("s") && !Form1->programotevren) {
+    if (autostart_ && kx::autostartPending(QStringLiteral("s"))) {
         // The program ends once the engine has saved what this run wrote.
         kx::storeRunToday();
-        Form1->konecprogramu = true;
+        if (kx::reminderWindowHooks().endProgram)
+            kx::reminderWindowHooks().endProgram();
     }
     hide();
     done(QDialog::Rejected);
@@ -499,8 +508,8 @@ void CurrentReminders::Button1Click() {
 
 void CurrentReminders::Button2Click() {
     zastavzvuk();
-    if (Form1)
-        Form1->programotevren = true;
+    if (kx::reminderWindowHooks().openProgram)
+        kx::reminderWindowHooks().openProgram();
     hide();
     done(QDialog::Accepted);
     finishClose();

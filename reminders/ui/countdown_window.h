@@ -36,4 +36,4 @@ private:
 };
 
 extern CountdownWindow *Form8;
-#include "app/state.h"
+#include "reminders/state.h"

@@ -1,4 +1,4 @@
-#include "app/contact_links.h"
+#include "records/contact_links.h"
 
 namespace kx {
 

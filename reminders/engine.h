@@ -102,4 +102,4 @@ namespace kx {
 // its reminder flag off ("0"). Does not save.
 void writeReminderState(IniDocument &doc, int eventKind, int record, int value, int mode);
 } // namespace kx
-#include "app/state.h"
+#include "reminders/state.h"

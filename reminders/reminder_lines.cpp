@@ -1,4 +1,4 @@
-#include "app/reminder_lines.h"
+#include "reminders/reminder_lines.h"
 
 #include "platform/clock.h"
 #include "records/dates.h"

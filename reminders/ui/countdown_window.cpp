@@ -1,7 +1,6 @@
-#include "app/ui/countdown_window.h"
+#include "reminders/ui/countdown_window.h"
 
-#include "app/ui/main_window.h"
-#include "app/ui/current_reminders.h"
+#include "reminders/ui/current_reminders.h"
 #include "texts/uitexty.h"
 
 #include <QCloseEvent>
@@ -83,12 +82,14 @@ void CountdownWindow::cancelAction() {
         return;
     finished_ = true;
     Timer1->stop();
-    if (Form1 && Form1->startArgument1 == QLatin1String("s") && !Form1->programotevren) {
+    const kx::ReminderWindowHooks &hooks = kx::reminderWindowHooks();
+    if (kx::autostartPending(QStringLiteral("s"))) {
         kx::storeRunToday();
-        Form1->konecprogramu = true; // ends once the engine has saved
+        if (hooks.endProgram)
+            hooks.endProgram(); // ends once the engine has saved
     }
-    if (Form1)
-        Form1->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    if (hooks.releaseOnTop)
+        hooks.releaseOnTop();
     hide();
     done(QDialog::Rejected);
 }
@@ -101,10 +102,11 @@ void CountdownWindow::Button1Click() {
     finished_ = true;
     hide();
     kx::storeRunToday();
-    if (Form1) {
-        Form1->programotevren = true;
-        Form1->setWindowFlag(Qt::WindowStaysOnTopHint, false);
-    }
+    const kx::ReminderWindowHooks &hooks = kx::reminderWindowHooks();
+    if (hooks.openProgram)
+        hooks.openProgram();
+    if (hooks.releaseOnTop)
+        hooks.releaseOnTop();
     Timer1->stop();
     done(QDialog::Accepted);
 }

@@ -1,4 +1,4 @@
-#include "app/state.h"
+#include "reminders/state.h"
 
 #include "records/state.h"
 #include "texts/state.h"

@@ -1,4 +1,4 @@
-#include "app/edition.h"
+#include "texts/edition.h"
 
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"

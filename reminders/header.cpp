@@ -1,4 +1,4 @@
-#include "app/header.h"
+#include "reminders/header.h"
 
 #include "platform/folders.h"
 #include "texts/uitexty.h"

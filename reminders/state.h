@@ -3,7 +3,7 @@
 // open-window words of the reminder windows and the reminder mode. One object, so
 // that a test can start afresh with kx::resetAppState(); the Parts' names are
 // references into it.
-#include "app/engine.h"
+#include "reminders/engine.h"
 
 #include <vector>
 

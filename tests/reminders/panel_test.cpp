@@ -1,6 +1,6 @@
 // The nearest-events panel as plain data: counts of the data file, the five rows
 // and their rotation lists.
-#include "app/panel.h"
+#include "reminders/panel.h"
 
 #include "platform/cp1250.h"
 #include "platform/ini.h"

@@ -1,7 +1,7 @@
 // The reminder engine: which events are due, their texts and order, and the
 // dismissal keys it writes.
-#include "app/engine.h"
-#include "app/fixture_data.h"
+#include "reminders/engine.h"
+#include "reminders/fixture_data.h"
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "support/testenv.h"

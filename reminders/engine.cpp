@@ -1,6 +1,6 @@
 // Texts here are joined in one allocation each.
 #define QT_USE_QSTRINGBUILDER
-#include "app/engine.h"
+#include "reminders/engine.h"
 
 #include "platform/ini.h"
 #include "records/dates.h"

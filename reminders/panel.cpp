@@ -1,4 +1,4 @@
-#include "app/panel.h"
+#include "reminders/panel.h"
 
 #include "records/records.h"
 #include "texts/plural.h"

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Keeps the tree's layers as they are meant to be:
+#  - a logic file (the top of platform/, texts/, records/, reminders/, views/,
+#    tools/, app/) includes no widget header: Qt Core brings the Qt include root,
+#    so <QtWidgets/QDialog> would compile there although Widgets is not linked;
+#  - folders include one way, platform <- texts <- records <- reminders <- views,
+#    tools <- app, and a logic file includes no window of any folder;
+#  - no window outside app/ui/ includes the main window's header.
+# Usage: check_layers.sh [SOURCE_DIR [QT_HEADERS_DIR]]; prints each offence and
+# exits 1 if there is one.
+set -uo pipefail
+
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+qt_headers=${2:-}
+if [[ -z $qt_headers || ! -d $qt_headers/QtWidgets ]]; then
+    qt_headers=$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null || true)
+fi
+if [[ -z $qt_headers || ! -d $qt_headers/QtWidgets ]]; then
+    qt_headers=/usr/include/x86_64-linux-gnu/qt6
+fi
+if [[ ! -d $qt_headers/QtWidgets ]]; then
+    echo "no Qt Widgets headers found; give their folder's parent as the second argument"
+    exit 2
+fi
+cd "$root" || exit 2
+
+# Rank of each folder; a folder may include its own headers and those of lower ranks.
+declare -A rank=([platform]=0 [texts]=1 [records]=2 [reminders]=3 [views]=4 [tools]=4 [app]=5)
+
+# Includes against the rules that stand today, "file|included header": windows
+# that still reach the main window (they go when it offers the other windows a
+# few commands), and windows that use a higher folder's logic or window (they go
+# when that piece moves down or is reached through a hook).
+known=(
+    "records/ui/record_chooser.cpp|app/ui/main_window.h"
+    "records/ui/record_editor.cpp|app/ui/main_window.h"
+    "records/ui/task_editor.cpp|app/ui/main_window.h"
+    "reminders/ui/current_reminders.cpp|tools/dialling.h"
+    "reminders/ui/current_reminders.cpp|tools/sound.h"
+    "records/ui/data_export.cpp|views/category_filter.h"
+    "records/ui/exchange_lists.cpp|views/record_list.h"
+    "records/ui/record_editor.cpp|tools/photos.h"
+    "texts/ui/general_settings.cpp|records/datafile.h"
+    "texts/ui/general_settings.cpp|records/leads.h"
+    "texts/ui/general_settings.cpp|tools/sound.h"
+    "texts/ui/startup_settings.cpp|records/dates.h"
+    "tools/ui/alarm_ringing.cpp|app/ui/main_icons.h"
+    "tools/ui/greeting_archive.cpp|app/ui/main_window.h"
+    "tools/ui/greeting_editor.cpp|app/ui/main_window.h"
+    "tools/ui/greeting_save_dialog.cpp|app/ui/main_window.h"
+    "tools/ui/greeting_wizard.cpp|app/ui/main_window.h"
+    "tools/ui/phone_book.cpp|app/ui/main_window.h"
+    "tools/ui/quick_launch_editor.cpp|app/ui/main_window.h"
+    "tools/ui/sun_moon_window.cpp|app/ui/main_window.h"
+    "views/ui/all_records_list.cpp|app/ui/main_window.h"
+    "views/ui/date_sorted_list.cpp|app/ui/main_window.h"
+    "views/ui/detailed_table.cpp|app/ui/main_window.h"
+    "views/ui/month_calendar.cpp|app/ui/main_window.h"
+    "views/ui/task_list.cpp|app/ui/main_window.h"
+    "views/ui/week_planner.cpp|app/ui/main_window.h"
+)
+declare -A allowed=()
+for k in "${known[@]}"; do allowed[$k]=1; done
+
+failures=0
+offence() {
+    echo "$1: $2"
+    failures=$((failures + 1))
+}
+
+is_widget_header() {
+    local h=$1
+    case $h in
+        QtWidgets/* | QtWidgets) return 0 ;;
+    esac
+    [[ $h != */* && -f $qt_headers/QtWidgets/$h ]]
+}
+
+for file in $(find "${!rank[@]}" \( -name '*.cpp' -o -name '*.h' \) | sort); do
+    folder=${file%%/*}
+    inner=${file#*/}
+    logic=1
+    [[ $inner == ui/* ]] && logic=0
+    # The program's entry point makes the application object; it is not logic.
+    [[ $file == app/main.cpp ]] && logic=0
+
+    while IFS= read -r line; do
+        if [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^\>]+)\> ]]; then
+            header=${BASH_REMATCH[1]}
+            if ((logic)) && is_widget_header "$header"; then
+                offence "$file" "widget header <$header> in a logic file"
+            fi
+            continue
+        fi
+        [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]] || continue
+        header=${BASH_REMATCH[1]}
+        target=${header%%/*}
+        [[ -n ${rank[$target]+x} && $header == */* ]] || continue
+        [[ -n ${allowed["$file|$header"]+x} ]] && continue
+        if [[ $header == app/ui/main_window.h && $file != app/ui/* && $file != app/main.cpp ]]; then
+            offence "$file" "includes $header; other windows reach the program through its commands"
+            continue
+        fi
+        if ((logic)) && [[ ${header#*/} == ui/* ]]; then
+            offence "$file" "a logic file includes the window $header"
+            continue
+        fi
+        if [[ $target != "$folder" ]] && ((rank[$target] >= rank[$folder])); then
+            offence "$file" "includes $header of a folder at or above $folder/"
+        fi
+    done <"$file"
+done
+
+# An exception that no longer occurs should come off the list, so the rules tighten.
+for k in "${known[@]}"; do
+    file=${k%%|*}
+    header=${k#*|}
+    if ! grep -Fq "#include \"$header\"" "$file" 2>/dev/null; then
+        echo "note: $file no longer includes $header; take it off the known exceptions"
+    fi
+done
+
+if ((failures)); then
+    echo "$failures layer offence(s)"
+    exit 1
+fi
+echo "layers: no offence beyond the ${#known[@]} known exceptions"

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The layer check fails on each kind of offence and passes a clean tree.
+# Usage: check_layers_test.sh CHECK_SCRIPT
+set -uo pipefail
+check=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failed=0
+
+# A tree with one file per folder that keeps the rules.
+clean_tree() {
+    rm -rf "$tmp/tree"
+    for d in platform texts records reminders views tools app app/ui views/ui reminders/ui; do
+        mkdir -p "$tmp/tree/$d"
+    done
+    printf '#include <QString>\n#include "platform/ini.h"\n' >"$tmp/tree/records/dates.cpp"
+    printf '#include <QDialog>\n#include "reminders/engine.h"\n#include "views/ui/task_list.h"\n' >"$tmp/tree/app/ui/main_window_x.cpp"
+    printf '#include <QWidget>\n#include "records/dates.h"\n' >"$tmp/tree/views/ui/task_list.cpp"
+    printf '#include <QApplication>\n#include "app/ui/main_window.h"\n' >"$tmp/tree/app/main.cpp"
+}
+
+expect() { # expect RC FILE LINE DESCRIPTION
+    clean_tree
+    [[ -n $2 ]] && printf '%s\n' "$3" >>"$tmp/tree/$2"
+    "$check" "$tmp/tree" >"$tmp/out" 2>&1
+    local rc=$?
+    if [[ $rc != "$1" ]]; then
+        echo "FAIL: $4 (exit $rc, expected $1)"
+        cat "$tmp/out"
+        failed=1
+    fi
+}
+
+expect 0 "" "" "a clean tree passes"
+expect 1 records/dates.cpp '#include <QtWidgets/QDialog>' "a QtWidgets/ include in a logic file"
+expect 1 views/date_list.cpp '#include <QLabel>' "a widget header in a logic file"
+expect 1 reminders/engine.cpp '#include "views/date_list.h"' "a logic file including a higher folder"
+expect 1 tools/dialling.cpp '#include "tools/ui/phone_book.h"' "a logic file including a window"
+expect 1 reminders/ui/countdown_window.cpp '#include "views/ui/task_list.h"' "a window including a higher folder's window"
+expect 1 views/tasks.cpp '#include "tools/sound.h"' "views including its sibling tools"
+expect 1 views/ui/record_search.cpp '#include "app/ui/main_window.h"' "a window outside app/ui including the main window"
+expect 0 views/ui/month_calendar.cpp '#include <QDialog>' "a window including widget headers"
+exit $failed
