@@ -285,7 +285,7 @@ void DateSortedList::naplnit() {
     std::vector<kx::LineListModel::Line> lines;
     lines.reserve(rows_.size());
     for (const kx::EventRow &row : rows_)
-        lines.push_back({kx::dateListLine(row, plain, zobrazovatkategorie), row.col[5], row.isTask()});
+        lines.push_back({kx::dateListLine(row, plain, zobrazovatkategorie), kx::rowKindCode(row.kind), row.isTask()});
     model_->setLines(std::move(lines));
 
     const bool any = !rows_.empty();
@@ -323,7 +323,7 @@ void DateSortedList::aktualizujnabidku() {
         return;
     }
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-    N11->setText(button1->text() + QStringLiteral(" (") + row->col[7] + QLatin1Char(')'));
+    N11->setText(button1->text() + QStringLiteral(" (") + kx::shortDate(row->date) + QLatin1Char(')'));
     N11->setEnabled(button1->isEnabled());
     N21->setText(Button4->text());
     N31->setText(Button2->text());
@@ -339,7 +339,7 @@ void DateSortedList::aktualizujnabidku() {
             b->hide();
         return;
     }
-    const QString quoted = QStringLiteral(" \"") + row->col[0] + QLatin1Char('"');
+    const QString quoted = QStringLiteral(" \"") + row->name + QLatin1Char('"');
     N21->setText(N21->text() + quoted);
     N31->setText(N31->text() + quoted);
     foto1->setEnabled(photo);
@@ -380,8 +380,8 @@ void DateSortedList::Button1Click() {
     const kx::EventRow *row = selectedRow();
     if (!row || !Form1 || !Form1->missedEventsCalendar)
         return;
-    QDate date;
-    if (!kx::parseShortDate(row->col[7], date))
+    const QDate date = row->date;
+    if (!date.isValid())
         return;
     // The calendar opens on this day instead of its saved period.
     pouzeobnovit = true;
@@ -456,7 +456,7 @@ void DateSortedList::Button2Click() {
         vymazukol(n);
         aktualizujukoly(n);
     } else {
-        const QString question = uitexty[486] + QLatin1Char(' ') + row.col[0] + QLatin1Char(' ') + uitexty[487];
+        const QString question = uitexty[486] + QLatin1Char(' ') + row.name + QLatin1Char(' ') + uitexty[487];
         if (kx::MessageBoxes::yesNo(this, question, uitexty[485]) != kx::MessageBoxes::Answer::Yes) {
             ListBox1->setFocus();
             return;
