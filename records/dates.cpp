@@ -7,6 +7,7 @@
 #include "records/datafile.h"
 #include "records/records.h"
 #include "texts/plural.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QStringList>
@@ -145,6 +146,12 @@ QString zobrazpocetdnu(int n, const QString &suffix) {
     return QStringLiteral(" (") + word + suffix + QStringLiteral(") ");
 }
 
+QString taskDueAndColon(const QString &due) {
+    if (cislojazyka == 1 || !due.endsWith(QLatin1Char(' ')))
+        return due + QStringLiteral(": ");
+    return due.left(due.size() - 1) + QStringLiteral(": ");
+}
+
 bool overdatum(int day, int month, int year) { return kx::isValidDate(year, month, day); }
 bool platnedatum(int day, int month, int year) { return kx::isValidDate(year, month, day); }
 
@@ -181,14 +188,9 @@ QString odlomitkuj(const QString &text) {
 QString zvets(const QString &text) {
     if (text.isEmpty())
         return text;
-    static const QString lower = QStringLiteral("čšěřžýáéúíóť");
-    static const QString upper = QStringLiteral("ČŠĚŘŽÝÁÉÚÍÓŤ");
+    // Unicode's own mapping, so Polish and Slovak initials (ś, ż, ł, ľ, ô) rise too.
     QString s = text;
-    const QChar c = s.at(0);
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-        s[0] = QChar(c.unicode() - 'a' + 'A');
-    else if (const qsizetype i = lower.indexOf(c); i >= 0)
-        s[0] = upper.at(i);
+    s[0] = s.at(0).toUpper();
     return s;
 }
 

@@ -53,6 +53,9 @@ int pocetdnu(int day, int month, int year, const QDate &today);
 
 // Due text of a day count: " (ZÍTRA) ", " (za 3 dny v 7:05) "; empty beyond ±900.
 QString zobrazpocetdnu(int n, const QString &suffix = QString());
+// A task's due text and the colon before the task's text: " (DNES) : " in Czech,
+// " (DNES): " in the languages that put no blank before a colon.
+QString taskDueAndColon(const QString &due);
 
 // True when the date exists.
 bool overdatum(int day, int month, int year);
@@ -71,7 +74,7 @@ QString dueTimeSuffix(const QString &hour, const QString &minute);
 // A stored multi-line text on one line: each backslash-n mark becomes a blank.
 QString odlomitkuj(const QString &text);
 
-// The first letter upper-cased: a..z and the Czech letters č š ě ř ž ý á é ú í ó ť.
+// The first letter upper-cased by its Unicode case mapping.
 QString zvets(const QString &text);
 
 // Display name of record n of the document (kind 0 .. 3; others as 1). Empty

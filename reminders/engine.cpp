@@ -785,14 +785,20 @@ const QString &rowKindCode(RowKind kind) {
     return codes[i >= 0 && i < 7 ? i : 0];
 }
 
+const QString &reminderVerb(const EventRow &row) {
+    if (!row.deceased)
+        return uitexty[311];
+    return row.kind == RowKind::Death ? uitexty[kDeathAnniversaryVerb] : uitexty[757];
+}
+
 QString reminderLine(const EventRow &row, bool showCategories) {
     if (row.isTask())
         return (row.kind == RowKind::Task ? uitexty[326] : uitexty[327]) + QStringLiteral(" na ") + row.dayText +
-               row.dueText + QStringLiteral(": ") + row.name;
+               taskDueAndColon(row.dueText) + row.name;
     QString mark;
     if (showCategories && !row.category.isEmpty())
         mark = QStringLiteral(" °[") + row.category + QLatin1Char(']');
-    const QString &verb = row.deceased ? uitexty[757] : uitexty[311];
+    const QString &verb = reminderVerb(row);
     return row.name + mark + QLatin1Char(' ') + verb + QLatin1Char(' ') + row.dayText + row.dueText + row.kindText;
 }
 

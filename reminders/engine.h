@@ -114,6 +114,9 @@ void applyWrites(IniDocument &doc, const std::vector<KeyWrite> &writes);
 
 // Line of a row as the reminder windows and the date-sorted list show it.
 QString reminderLine(const EventRow &row, bool showCategories);
+// The words between a record row's name and its date: the living "will have", the
+// deceased "would have", and for the death anniversary words of its own.
+const QString &reminderVerb(const EventRow &row);
 
 // Dismissal and reminder-flag keys of a record event kind 1..6.
 QString dismissalKey(int eventKind);   // "y1" .. "y6"

@@ -101,7 +101,11 @@ NearestRows nearestRows(size_t count, const std::function<const PanelEvent &(siz
                 size[r] = groupSize(count, at, t, r);
             const int n = size[r];
             RotationEntry entry;
-            entry.label = n > 1 ? QStringLiteral("%1: (%2/%3) : ").arg(texts.rowText[r]).arg(i).arg(n)
+            // Only Czech puts a blank before the colon after the count.
+            entry.label = n > 1 ? (texts.language == 1 ? QStringLiteral("%1: (%2/%3) : ") : QStringLiteral("%1: (%2/%3): "))
+                                      .arg(texts.rowText[r])
+                                      .arg(i)
+                                      .arg(n)
                                 : texts.rowText[r] + QStringLiteral(": ");
             entry.name = e.name;
             switch (r) {

@@ -14,12 +14,15 @@ LinePieces splitReminderLine(const QString &line, bool isTask, const QString &ro
     bool trimMark = false;
     if (isTask) {
         a = (rowKind == QLatin1String("5") ? uitexty[326] : uitexty[327]).size();
-        const qsizetype colon = s.indexOf(QStringLiteral(" :"));
-        b = colon < 0 ? -1 : colon + 2;
+        // The text follows the first ": ", with or without a blank before the colon.
+        const qsizetype colon = s.indexOf(QStringLiteral(": "));
+        b = colon < 0 ? -1 : colon + 1;
     } else {
         a = s.indexOf(uitexty[311]);
         if (a < 0)
             a = s.indexOf(uitexty[757]);
+        if (a < 0)
+            a = s.indexOf(uitexty[kDeathAnniversaryVerb]);
         if (const qsizetype deg = s.indexOf(QChar(0x00B0)); deg >= 0) {
             a = deg;
             s.remove(deg, 1); // the category text falls into the middle piece

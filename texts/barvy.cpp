@@ -1,6 +1,8 @@
 #include "texts/barvy.h"
 
 #include "texts/settings.h"
+#include "texts/state.h"
+#include "texts/uitexty.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -11,15 +13,15 @@
 namespace kx {
 
 const StandardColor kStandardColors[16] = {
-    {clBlack, "clBlack", "černá"},          {clMaroon, "clMaroon", "kaštanová"},
-    {clGreen, "clGreen", "zelená"},         {clOlive, "clOlive", "olivová"},
-    {clNavy, "clNavy", "námořnická modrá"}, {clPurple, "clPurple", "fialová"},
-    {clTeal, "clTeal", "šedozelená"},       {clGray, "clGray", "šedivá"},
-    {clSilver, "clSilver", "stříbrná"},     {clRed, "clRed", "červená"},
-    {clLime, "clLime", "žlutozenená"},      {clYellow, "clYellow", "žlutá"},
-    {clBlue, "clBlue", "modrá"},            {clFuchsia, "clFuchsia", "fuchsiová"},
-    {clAqua, "clAqua", "akvamarínová"},     {clWhite, "clWhite", "bílá"},
+    {clBlack, "clBlack"},   {clMaroon, "clMaroon"}, {clGreen, "clGreen"},     {clOlive, "clOlive"},
+    {clNavy, "clNavy"},     {clPurple, "clPurple"}, {clTeal, "clTeal"},       {clGray, "clGray"},
+    {clSilver, "clSilver"}, {clRed, "clRed"},       {clLime, "clLime"},       {clYellow, "clYellow"},
+    {clBlue, "clBlue"},     {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"},     {clWhite, "clWhite"},
 };
+
+QString standardColorName(int index) {
+    return index >= 0 && index < 16 ? uitexty[kColourNames + index] : QString();
+}
 
 namespace {
 

@@ -33,9 +33,10 @@ ColorValue fromQColor(const QColor &c);
 struct StandardColor {
     ColorValue value;
     const char *identifier;
-    const char *czechName;
 };
 extern const StandardColor kStandardColors[16];
+// The name of standard colour 0..15 in the interface's language.
+QString standardColorName(int index);
 // Index 0..15 of a standard colour, -1 for any other value.
 int standardColorIndex(ColorValue c);
 

@@ -81,7 +81,7 @@ void insertProgramFolder() {
 
 void assignSlovakTexts() {
     for (const BuiltInText &t : kSlovakTexts)
-        if (t.slot != 448 && t.slot != 832)
+        if (t.slot != 448)
             uitexty[t.slot] = q(t.text);
 
     uitexty[75] = q(u8"Spúšťať ") + quoted(uitexty[15]) + q(u8" pri štarte počítača");
@@ -92,7 +92,7 @@ void assignSlovakTexts() {
     uitexty[775] = q(u8"Ak si prajete uložiť vložené záznamy vo formáte aplikácie Excel, môžete použiť ponuku ") +
                    uitexty[20] + QStringLiteral(" -> ") + uitexty[662] + QStringLiteral(" -> ") + uitexty[373] +
                    QStringLiteral(". ");
-    uitexty[776] = q(u8"Pre potreby zálohovania alebo prenesenie programu na iný počítač je možné skopírovať celú "
+    uitexty[776] = q(u8"Pre potreby zálohovania alebo prenesenia programu na iný počítač je možné skopírovať celú "
                      u8"zložku, v ktorej je program nainštalovaný (") +
                    folderWithSeparator() + QLatin1Char(')');
 }

@@ -64,12 +64,12 @@ NearestAlarm findNearestAlarm(const std::array<Alarm, kAlarmCount> &alarms, cons
         QString line = uitexty[45] + QStringLiteral(" \"") + (a.name.isEmpty() ? QString::number(n) : a.name) +
                        QLatin1Char('"');
         if (!a.set) {
-            line += QStringLiteral(" - nenastaven");
+            line += QStringLiteral(" - ") + uitexty[kAlarmNotSet];
         } else if (!alarmDueToday(a, today)) {
-            line += QStringLiteral(" - nastaven na později");
+            line += QStringLiteral(" - ") + uitexty[kAlarmSetLater];
         } else {
             const QString time = alarmTimeText(a.hour, a.minute);
-            line += QStringLiteral(" - nastaven na ") + time;
+            line += QStringLiteral(" - ") + uitexty[kAlarmSetAt] + QLatin1Char(' ') + time;
             ++out.count;
             const int at = a.hour * 60 + a.minute;
             bool wins = best < 0;

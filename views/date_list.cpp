@@ -46,7 +46,7 @@ QString dateListLine(const EventRow &row, bool plain, bool showCategories) {
     const QString &kind = row.kindText;
     const QStringView kindText =
         plain && kind.contains(QChar(0x00A7)) ? QStringView(kind).mid(2) : QStringView(kind);
-    const QString &verb = row.deceased ? uitexty[757] : uitexty[311];
+    const QString &verb = reminderVerb(row);
     const bool mark = showCategories && !row.category.isEmpty();
     QString line;
     line.reserve(row.name.size() + (mark ? row.category.size() + 4 : 0) + verb.size() + row.dayText.size() +

@@ -6,6 +6,7 @@
 #include "records/records.h"
 #include "records/tasks.h"
 #include "texts/plural.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "views/section_reading.h"
 
@@ -199,7 +200,7 @@ void listSingleDay(const ListingData &data, const DayListingRequest &r, DayListi
         if (!p.on(Birth, d, m))
             continue;
         if (!births)
-            lines << kBlank + QStringLiteral("Nalezené ") + uitexty[5] + QLatin1Char(':');
+            lines << kBlank + uitexty[322] + QLatin1Char(':');
         births = true;
         lines << (p.knownYear(Birth) ? data.name(i, 0) + kDash + ageText(y - p.year[Birth]) : data.name(i, 0));
     }
@@ -257,6 +258,8 @@ bool passes(const DayListingRequest &r, const QDate &day) { return !r.pastFilter
 
 void listByKind(const ListingData &data, const DayListingRequest &r, DayListing &out) {
     QStringList holidays, nameDays, births, anniversaries, tasks;
+    int taskCount = 0; // one line holds all tasks of a day, and the heading counts the tasks
+
     const auto &people = data.people();
     for (QDate day = r.start; day <= r.end; day = day.addDays(1)) {
         const int d = day.day(), m = day.month(), y = day.year();
@@ -307,8 +310,10 @@ void listByKind(const ListingData &data, const DayListingRequest &r, DayListing 
             line.clear();
         }
         for (const TaskDates *tp : data.tasksOn(d, m))
-            for (int k = ListingData::occurrences(*tp, d, m, y); k > 0; --k)
+            for (int k = ListingData::occurrences(*tp, d, m, y); k > 0; --k) {
                 add(tp->time + kBlank + tp->text);
+                ++taskCount;
+            }
         if (!line.isEmpty())
             tasks << line;
     }
@@ -316,7 +321,9 @@ void listByKind(const ListingData &data, const DayListingRequest &r, DayListing 
     QStringList &lines = out.lines;
     const QString colon = QStringLiteral(":");
     if (!holidays.isEmpty())
-        lines << (holidays.size() == 1 ? uitexty[318] + QStringLiteral(" :") : uitexty[319] + colon) << holidays;
+        lines << (holidays.size() == 1 ? uitexty[318] + (cislojazyka == 1 ? QStringLiteral(" :") : colon)
+                                       : uitexty[319] + colon)
+              << holidays;
     if (!nameDays.isEmpty()) {
         if (!holidays.isEmpty())
             lines << QString();
@@ -335,7 +342,7 @@ void listByKind(const ListingData &data, const DayListingRequest &r, DayListing 
     if (!tasks.isEmpty()) {
         if (!nameDays.isEmpty() || !births.isEmpty() || !anniversaries.isEmpty())
             lines << QString();
-        lines << (tasks.size() == 1 ? uitexty[324] : uitexty[323]) + colon << tasks;
+        lines << (taskCount == 1 ? uitexty[324] : uitexty[323]) + colon << tasks;
     }
     if (nameDays.isEmpty() || births.isEmpty() || anniversaries.isEmpty() || tasks.isEmpty())
         lines << QString();

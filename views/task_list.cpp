@@ -52,8 +52,8 @@ TaskListLine taskListLine(const IniDocument &doc, int n, const QDate &today) {
         const int hh = h.trimmed().toInt(&okH), mm = m.trimmed().toInt(&okM);
         line.timeKey = okH && okM ? hh * 60 + mm : 0;
     }
-    text += zobrazpocetdnu(pocetdnu(day, month, shown, today), time);
-    text += QStringLiteral(": ") + odlomitkuj(doc.readString(s, taskkey::text));
+    text += taskDueAndColon(zobrazpocetdnu(pocetdnu(day, month, shown, today), time));
+    text += odlomitkuj(doc.readString(s, taskkey::text));
     line.text = text;
     // The order key keeps impossible days in their place (31.2 after 28.2).
     line.sortKey = (long long)shown * 10000 + month * 100 + day;

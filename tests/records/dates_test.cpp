@@ -132,14 +132,30 @@ TEST(SmallTexts, TimeOneLineAndCapitalisation) {
     EXPECT_EQ(napiscas("14", "30"), "14:30");
     EXPECT_EQ(odlomitkuj("a\\nb\\n"), "a b ");
     EXPECT_EQ(odlomitkuj("c:\\new"), "c: ew");
-    EXPECT_EQ(zvets(""), "");
-    EXPECT_EQ(zvets("ďábel"), "ďábel");
-    EXPECT_EQ(zvets("čeněk"), "Čeněk");
-    EXPECT_EQ(zvets("éva"), "Éva");
-    EXPECT_EQ(zvets("ťuk"), "Ťuk");
-    EXPECT_EQ(zvets("ůl"), "ůl");
-    EXPECT_EQ(zvets("1a"), "1a");
-    EXPECT_EQ(zvets("jan novák"), "Jan novák");
+}
+
+TEST(SmallTexts, TheFirstLetterRisesInEveryLanguageOfTheProgram) {
+    const struct {
+        const char8_t *in, *out;
+    } cases[] = {
+        {u8"", u8""},
+        {u8"čeněk", u8"Čeněk"},
+        {u8"éva", u8"Éva"},
+        {u8"ťuk", u8"Ťuk"},
+        {u8"ďábel", u8"Ďábel"},
+        {u8"ůl", u8"Ůl"},
+        {u8"środa", u8"Środa"},
+        {u8"żaneta", u8"Żaneta"},
+        {u8"źródło", u8"Źródło"},
+        {u8"łucja", u8"Łucja"},
+        {u8"ľubomír", u8"Ľubomír"},
+        {u8"ôsmy", u8"Ôsmy"},
+        {u8"ŚRODA", u8"ŚRODA"},
+        {u8"1a", u8"1a"},
+        {u8"jan novák", u8"Jan novák"}, // only the first letter
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(zvets(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << reinterpret_cast<const char *>(c.in);
 }
 
 TEST(DisplayName, FollowsItsKindAndTheNicknameOnlyFlag) {

@@ -77,6 +77,16 @@ TEST(NearestRows, OnlyTheNearestDayCountsAndOtherKindsInBetweenDoNotEndTheGroup)
     EXPECT_EQ(labels(rows[kx::BirthdayRow]), QStringList{"Nejbližší narozeniny: |Jan"});
 }
 
+TEST(NearestRows, OnlyCzechPutsABlankBeforeTheColonAfterTheCount) {
+    kx::PanelTexts slovak = czechTexts();
+    slovak.rowText[kx::NameDayRow] = QString::fromUtf8(u8"Najbližšie meniny");
+    slovak.language = 2;
+    const auto rows = kx::nearestRows({ev("1", 3, "Ivo"), ev("1", 3, "Iva")}, slovak);
+    EXPECT_EQ(labels(rows[kx::NameDayRow]),
+              (QStringList{QString::fromUtf8(u8"Najbližšie meniny: (1/2): |Ivo"),
+                           QString::fromUtf8(u8"Najbližšie meniny: (2/2): |Iva")}));
+}
+
 TEST(NearestRows, DetailsOfEachKind) {
     struct Case {
         const char *code;

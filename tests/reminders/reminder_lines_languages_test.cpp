@@ -51,8 +51,8 @@ TEST_F(ReminderLinesInLanguages, PolishLinesJoinTheKindsInTheNominativeAndTheDea
     ASSERT_EQ(cislojazyka, 3);
     const QStringList expected = {
         u8"Radana Malá – we wtorek 15. 12. ( !!! DZIŚ !!! ) § imieniny",
-        u8"Zadanie na wtorek 15. 12. (DZIŚ) : Koupit dárky ",
-        u8"Zadanie na wtorek 15. 12. (DZIŚ o 10:30) : Zubař",
+        u8"Zadanie na wtorek 15. 12. (DZIŚ): Koupit dárky ",
+        u8"Zadanie na wtorek 15. 12. (DZIŚ o 10:30): Zubař",
         u8"Josef Dvořák (†) – w środę 16. 12. (JUTRO) § 90. urodziny",
         u8"Petr Svoboda (Péťa) – w czwartek 17. 12. (POJUTRZE) § 25. rocznica ślubu (srebrne gody)",
         u8"Jana Nováková – w sobotę 19. 12. (za 4 dni) § 40. urodziny",
@@ -81,8 +81,8 @@ TEST_F(ReminderLinesInLanguages, SlovakLinesHoldNoCzechWord) {
     const QStringList got = lines("2", QString::fromUtf8(mwtest::kFixture), kx::EngineMode::CurrentReminders);
     const QStringList expected = {
         u8"Radana Malá bude mať v utorok 15. 12. ( !!! DNES !!! ) § meniny",
-        u8"Úloha na utorok 15. 12. (DNES) : Koupit dárky ",
-        u8"Úloha na utorok 15. 12. (DNES o 10:30) : Zubař",
+        u8"Úloha na utorok 15. 12. (DNES): Koupit dárky ",
+        u8"Úloha na utorok 15. 12. (DNES o 10:30): Zubař",
         u8"Josef Dvořák by mal(a) v stredu 16. 12. (ZAJTRA) § 90. narodeniny",
         u8"Petr Svoboda (Péťa) bude mať vo štvrtok 17. 12. (POZAJTRA) § 25. výročie svadby (strieborná svadba)",
         u8"Jana Nováková bude mať v sobotu 19. 12. (za 4 dni) § 40. narodeniny",
@@ -92,6 +92,19 @@ TEST_F(ReminderLinesInLanguages, SlovakLinesHoldNoCzechWord) {
     const QStringList more = lines("2", withSixthRecord(), kx::EngineMode::Silent);
     EXPECT_TRUE(more.contains(QString::fromUtf8(u8"Anna Nowak bude mať v piatok 18. 12. (za 3 dni) § Matura - 22 rokov")))
         << more.join('\n').toStdString();
+    // The dead would have a birthday, but their death anniversary is a date, not theirs to celebrate.
+    EXPECT_TRUE(more.contains(QString::fromUtf8(u8"Josef Dvořák – v nedeľu 3. 1. (za 19 dní) § 7. výročie úmrtia")))
+        << more.join('\n').toStdString();
+    EXPECT_TRUE(more.contains(QString::fromUtf8(u8"Josef Dvořák by mal(a) v stredu 16. 12. (ZAJTRA) § 90. narodeniny")))
+        << more.join('\n').toStdString();
+}
+
+TEST_F(ReminderLinesInLanguages, CzechKeepsItsBlankBeforeTheTaskColonAndTheVerbOfTheDead) {
+    const QStringList got = lines("1", withSixthRecord(), kx::EngineMode::Silent);
+    EXPECT_TRUE(got.contains(QString::fromUtf8(u8"Úkol na úterý 15. 12. (DNES v 10:30) : Zubař")))
+        << got.join('\n').toStdString();
+    EXPECT_TRUE(got.contains(QString::fromUtf8(u8"Josef Dvořák by měl(a) v neděli 3. 1. (za 19 dnů) § 7. výročí úmrtí")))
+        << got.join('\n').toStdString();
 }
 
 TEST_F(ReminderLinesInLanguages, PolishComingDaysSayThatSeveralCelebrate) {

@@ -88,9 +88,9 @@ TEST_F(Plurals, CaptionsAroundADayCountAgreeWithTheCount) {
         {"1", 1, u8"Zobrazit následující 1 den", u8"každý 1 den"},
         {"1", 4, u8"Zobrazit následující 4 dny", u8"každé 4 dny"},
         {"1", 22, u8"Zobrazit následujících 22 dnů", u8"každých 22 dnů"},
-        {"5", 1, u8"Pokaż naprzód 1 dzień", u8"co 1 dzień"},
-        {"5", 22, u8"Pokaż naprzód 22 dni", u8"co 22 dni"},
-        {"5", 12, u8"Pokaż naprzód 12 dni", u8"co 12 dni"},
+        {"5", 1, u8"Pokaż następny 1 dzień", u8"co 1 dzień"},
+        {"5", 22, u8"Pokaż następne 22 dni", u8"co 22 dni"},
+        {"5", 12, u8"Pokaż następnych 12 dni", u8"co 12 dni"},
     };
     for (const Case &c : cases) {
         use(c.lang);

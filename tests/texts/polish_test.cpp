@@ -45,7 +45,38 @@ TEST_F(Polish, PiecesJoinedByTheProgramHaveTheirPolishForms) {
         {kWeddingLabel, u8"ślub"},
         {kBirthLabel, u8"ur."},
         {kTaskTimeWord, u8"o"},
-        {kFollowingDaysFew, u8"Pokaż naprzód"},
+        {kFollowingDaysFew, u8"Pokaż następne"}, // 2 to 4 days
+        {294, u8"Pokaż następny"},                 // 1 day
+        {293, u8"Pokaż następnych"},               // 5 days and more
+        {kDeathAnniversaryVerb, u8"(†) –"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(uitexty[c.slot], QString::fromUtf8(c.text)) << "slot " << c.slot;
+}
+
+TEST_F(Polish, LaterWindowsUseTheTermsOfPolishPrograms) {
+    const struct {
+        int slot;
+        const char8_t *text;
+    } cases[] = {
+        {0, u8"Statystyka wpisów:"},
+        {80, u8"Limit czasu"},
+        {415, u8"Wpisz nową nazwę do zapisania"}, // "lub wybierz..." follows without a comma
+        {422, u8"Pola \"Rok\":"},
+        {528, u8"po uruchomieniu programu Tesmorildan"},
+        {639, u8"przybywający"},
+        {kMillisecondsUnit, u8"ms"},
+        {kAlarmNotSet, u8"nie ustawiony"},
+        {kAlarmSetLater, u8"ustawiony na później"},
+        {kAlarmSetAt, u8"ustawiony na"},
+        {kNoteHourPrompt, u8"Godzina"},
+        {kNoteMinutePrompt, u8"Minuta"},
+        {kNoteNoTime, u8"nie określono"},
+        {kNotesSaveAndClose, u8"Zapisz zmiany i zamknij"},
+        {kColourNames, u8"czarny"},
+        {kColourNames + 4, u8"granatowy"},
+        {kColourNames + 11, u8"żółty"},
+        {kColourNames + 15, u8"biały"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(uitexty[c.slot], QString::fromUtf8(c.text)) << "slot " << c.slot;

@@ -36,7 +36,7 @@ protected:
     Table cs, sk;
 };
 
-TEST_F(Slovak, KnownSlovakTextsAndTheTwoCzechOnes) {
+TEST_F(Slovak, KnownSlovakTextsAndTheCzechOne) {
     EXPECT_EQ(load("2").size(), size_t(kUiTextSlots));
     EXPECT_EQ(cislojazyka, 2);
     const struct {
@@ -66,7 +66,23 @@ TEST_F(Slovak, KnownSlovakTextsAndTheTwoCzechOnes) {
         {kFollowingDaysFew, u8"Zobraziť nasledujúce"},
         {kTaskTimeWord, u8"o"},
         {831, u8"Najbližšie iné výročie"},
-        {832, u8"Zobrazovat Kategorii záznamu ve výpisu Aktuálních upozornění"},
+        {832, u8"Zobrazovať kategóriu záznamu vo výpise Aktuálnych upozornení"},
+        // Terms of the later windows.
+        {266, u8"Prestávka medzi zvoneniami:"},
+        {280, u8"Nastaviť budík"},
+        {382, u8"Späť"},
+        {383, u8"Ďalej"},
+        {421, u8"Zoradenie:"},
+        {525, u8"maximalizované"},
+        {526, u8"minimalizované"},
+        {528, u8"po štarte programu Kalvorant"},
+        {771, u8"kulminácia"},
+        {kMillisecondsUnit, u8"ms"},
+        {kAlarmSetLater, u8"nastavený na neskôr"},
+        {kNoteNoTime, u8"neurčené"},
+        {kNotesSaveAndClose, u8"Uložiť zmeny a zavrieť"},
+        {kColourNames + 10, u8"žltozelená"},
+        {kColourNames + 15, u8"biela"},
         // Built from Slovak pieces.
         {75, u8"Spúšťať \"Aktuálne upozornenie\" pri štarte počítača"},
         {509, u8"Zobraziť \"Aktuálne upozornenie\" ihneď po štarte programu"},
@@ -78,20 +94,23 @@ TEST_F(Slovak, KnownSlovakTextsAndTheTwoCzechOnes) {
     };
     for (const auto &c : cases)
         EXPECT_EQ(sk[c.slot], QString::fromUtf8(c.text)) << "slot " << c.slot;
-    EXPECT_TRUE(sk[776].startsWith(QString::fromUtf8(u8"Pre potreby zálohovania"))) << sk[776].toStdString();
+    EXPECT_TRUE(sk[776].startsWith(QString::fromUtf8(u8"Pre potreby zálohovania alebo prenesenia programu")))
+        << sk[776].toStdString();
 }
 
 TEST_F(Slovak, NoListedSlotIsLeftCzechBeyondTheSharedWords) {
     const std::set<int> shared = {
         // Kept Czech in the Slovak block.
-        448, 832,
+        448,
         // Program names spelt alike: "Poznámkový blok", "Kalkulačka"; the abbreviation "nar.".
         813, 814, kBirthLabel,
         // Words and phrases spelt alike in both languages.
         2, 18, 22, 45, 47, 51, 69, 95, 96, 131, 132, 135, 146, 158, 165, 172, 245, 248, 249, 250, 257, 285, 290, 299,
         300, 306, 310, 312, 313, 338, 345, 378, 381, 389, 410, 443, 458, 511, 530, 531, 548, 550, 564, 567, 569, 571,
         572, 575, 577, 579, 581, 582, 583, 584, 585, 586, 587, 594, 599, 612, 613, 617, 621, 717, 721, 722, 751, 752,
-        755, 768, 769, 771, 795, 796, 797, 798, 802, 803, 804, 807, 808, 809, kTextReasonDiskFull,
+        755, 768, 769, 795, 796, 797, 798, 802, 803, 804, 807, 808, 809, kTextReasonDiskFull, kNoteHourPrompt,
+        // Colour names: green, olive, violet, red, blue, aquamarine.
+        kColourNames + 2, kColourNames + 3, kColourNames + 5, kColourNames + 9, kColourNames + 12, kColourNames + 14,
         // Zodiac signs and Chinese animals of the same name.
         203, 204, 205, 206, 207, 208, 213, 629, 630, 632, 635, 651, 652, 653, 654, 655, 656, 661,
         // Names, abbreviations, signs and loan words.
@@ -109,8 +128,8 @@ TEST_F(Slovak, NoListedSlotIsLeftCzechBeyondTheSharedWords) {
                                    << " of " << leftCzech.size();
     EXPECT_TRUE(nowSlovak.empty()) << "allowed but differs: " << (nowSlovak.empty() ? -1 : nowSlovak.front());
     // Texts that once kept Czech words are Slovak now and may not return to the list.
-    for (int slot : {9, 166, 423, 450, 488, 783, 787, 788, 789, 812, 815, 816, 817, 818, 819, 820, 821, 822, 823, 824,
-                     825, 826, 827})
+    for (int slot : {9, 166, 423, 450, 488, 771, 783, 787, 788, 789, 812, 815, 816, 817, 818, 819, 820, 821, 822, 823,
+                     824, 825, 826, 827, 832})
         EXPECT_EQ(shared.count(slot), 0u) << "slot " << slot;
 }
 

@@ -2,6 +2,9 @@
 // times of snooze and minutes-from-now, with the time handed in.
 #include "platform/registry.h"
 #include "support/testenv.h"
+#include "texts/jazyk.h"
+#include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "tools/alarms.h"
 
@@ -12,6 +15,8 @@ namespace {
 class Alarms : public test::Fixture {
 protected:
     void SetUp() override { assignCzechTexts(); }
+    // The next test starts from a fresh table, not from a language loaded here.
+    void TearDown() override { resetTextsState(); }
     // Writes "Name=value" pairs into budik n.
     static void alarm(int n, std::initializer_list<std::pair<const char *, const char *>> values) {
         for (const auto &[name, value] : values)
@@ -84,6 +89,33 @@ TEST_F(Alarms, NearestOfADailyAndAWeekdayAlarmWithTheSummary) {
     EXPECT_EQ(sat.number, 1);
     EXPECT_EQ(sat.count, 1);
     EXPECT_EQ(sat.lines[1], QString::fromUtf8("Budík \"2\" - nastaven na později"));
+}
+
+TEST_F(Alarms, StatusLinesInSlovakAndPolishHoldNoCzechWord) {
+    alarm(1, {{"Budikrun", "1"}, {"Budikspin1", "6"}, {"Budikspin2", "30"}, {"Budikper", "2"}});
+    alarm(2, {{"Budikrun", "1"}, {"Budikspin1", "7"}, {"Budikspin2", "0"}});
+    weekdaysMondayToFriday(2);
+    const struct {
+        const char *lang;
+        const char8_t *set, *later, *unset;
+    } cases[] = {
+        {"2", u8"Budík \"1\" - nastavený na 6:30", u8"Budík \"2\" - nastavený na neskôr", u8"Budík \"3\" - nenastavený"},
+        {"5", u8"Budzik \"1\" - ustawiony na 6:30", u8"Budzik \"2\" - ustawiony na później",
+         u8"Budzik \"3\" - nie ustawiony"},
+    };
+    for (const auto &c : cases) {
+        zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.lang));
+        zjistijazyk();
+        const NearestAlarm n = AlarmState().nejblbudik(saturday, QTime(0, 0));
+        ASSERT_EQ(n.lines.size(), kAlarmCount);
+        EXPECT_EQ(n.lines[0], QString::fromUtf8(c.set)) << c.lang;
+        EXPECT_EQ(n.lines[1], QString::fromUtf8(c.later)) << c.lang;
+        EXPECT_EQ(n.lines[2], QString::fromUtf8(c.unset)) << c.lang;
+        for (const QString &line : n.lines)
+            for (const QString &word : line.split(QLatin1Char(' ')))
+                for (const char8_t *czech : {u8"nastaven", u8"nenastaven", u8"později"})
+                    EXPECT_NE(word, QString::fromUtf8(czech)) << line.toStdString();
+    }
 }
 
 TEST_F(Alarms, TheNextToComeWinsElseTheEarliestOfTheDay) {

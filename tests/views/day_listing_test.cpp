@@ -9,6 +9,9 @@
 #include "texts/state.h"
 
 #include "support/qt_print.h"
+#include "support/testenv.h"
+#include "texts/jazyk.h"
+#include "texts/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,34 @@ protected:
         r.latest = today.addDays(365);
         r.byKind = byKind;
         r.pastFilter = past;
+        return MonthCalendar2Click(doc, r);
+    }
+    IniDocument doc;
+};
+
+// The listing under the language of a Lang value, with its weekday and month words.
+class ListingInLanguages : public kx::test::Fixture {
+protected:
+    void TearDown() override { resetTextsState(); }
+    void language(const char *lang) {
+        zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(lang));
+        zjistijazyk();
+        for (int d = 1; d <= 7; ++d) {
+            dnytydne[d] = uitexty[158 + d];
+            dnytydne2pad[d] = uitexty[165 + d];
+        }
+        for (int m = 1; m <= 12; ++m)
+            mesice2pad[m] = uitexty[172 + m];
+        fillBuiltinNamedays();
+    }
+    DayListing list(const char *utf8, QDate start, QDate end) {
+        doc.parse(cp1250::encode(QString::fromUtf8(utf8)));
+        DayListingRequest r;
+        r.start = start;
+        r.end = end;
+        r.today = QDate(2026, 3, 1);
+        r.latest = r.today.addDays(365);
+        r.byKind = true;
         return MonthCalendar2Click(doc, r);
     }
     IniDocument doc;
@@ -171,4 +202,54 @@ TEST_F(Listing, PrintTitleAndWorkingNotice) {
               QString::fromUtf8("Vybrané období:( od neděle 20. prosince 2026 do úterý 5. ledna 2027)"));
     EXPECT_EQ(workingNotice().size(), 10);
     EXPECT_EQ(workingNotice().at(1), QStringLiteral("Pracuji..."));
+}
+
+TEST_F(ListingInLanguages, TheBirthdayHeadingOfADayIsTheLanguagesOwn) {
+    const struct {
+        const char *lang;
+        const char8_t *heading;
+    } cases[] = {{"1", u8" Nalezené narozeniny:"}, {"2", u8" Nájdené narodeniny:"}, {"5", u8" Znalezione urodziny:"}};
+    for (const auto &c : cases) {
+        language(c.lang);
+        const DayListing l =
+            list("[pocet]\npocet=1\n[1]\njm=Jana\npr=Nová\ndn=12\nmn=3\nrn=1990\n", QDate(2026, 3, 12), QDate(2026, 3, 12));
+        EXPECT_TRUE(l.lines.contains(QString::fromUtf8(c.heading))) << c.lang << l.lines.join('|').toStdString();
+        if (QLatin1String(c.lang) != QLatin1String("1"))
+            for (const QString &line : l.lines)
+                EXPECT_FALSE(line.contains(QStringLiteral("Nalezen"))) << c.lang << line.toStdString();
+    }
+}
+
+TEST_F(ListingInLanguages, TheTaskHeadingOfARangeCountsTasksNotDays) {
+    // Two tasks on one day make one line of the listing but are two tasks.
+    const char *twoOnOneDay = "[jine]\njine=2\n[j1]\ndd=12\nmm=3\nyy=2026\ntx=Jedna\n"
+                              "[j2]\ndd=12\nmm=3\nyy=2026\ntx=Dva\n";
+    const char *one = "[jine]\njine=1\n[j1]\ndd=12\nmm=3\nyy=2026\ntx=Jedna\n";
+    const struct {
+        const char *lang, *data;
+        const char8_t *heading;
+    } cases[] = {
+        {"1", twoOnOneDay, u8"Nalezené úkoly:"},   {"2", twoOnOneDay, u8"Nájdené úlohy:"},
+        {"5", twoOnOneDay, u8"Znalezione zadania:"}, {"1", one, u8"Nalezený úkol:"},
+        {"2", one, u8"Nájdená úloha:"},             {"5", one, u8"Znalezione zadanie:"},
+    };
+    for (const auto &c : cases) {
+        language(c.lang);
+        const DayListing l = list(c.data, QDate(2026, 3, 10), QDate(2026, 3, 14));
+        EXPECT_TRUE(l.lines.contains(QString::fromUtf8(c.heading))) << c.lang << l.lines.join('|').toStdString();
+    }
+}
+
+TEST_F(ListingInLanguages, OnlyCzechPutsABlankBeforeTheColonOfASingleHoliday) {
+    const struct {
+        const char *lang;
+        const char8_t *heading;
+    } cases[] = {{"1", u8"Nalezený státní svátek :"}, {"2", u8"Nájdený štátny sviatok:"},
+                 {"5", u8"Znalezione święto państwowe:"}};
+    for (const auto &c : cases) {
+        language(c.lang);
+        const DayListing l = list("", QDate(2027, 1, 1), QDate(2027, 1, 2));
+        ASSERT_FALSE(l.lines.isEmpty());
+        EXPECT_EQ(l.lines[0], QString::fromUtf8(c.heading)) << c.lang;
+    }
 }

@@ -3,6 +3,8 @@
 
 #include "platform/cp1250.h"
 #include "platform/ini.h"
+#include "texts/jazyk.h"
+#include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/uitexty.h"
 
@@ -62,6 +64,22 @@ TEST_F(TaskListTest, IdenticalLinesKeepTheirOwnTasksAndRepeatingTasksShowTheirSt
     EXPECT_EQ(lines[2].task, 2);
     // A month that is no month shows no month word.
     EXPECT_TRUE(lines[3].text.startsWith(QStringLiteral("4.  2026 ")));
+}
+
+TEST_F(TaskListTest, SlovakAndPolishLinesPutNoBlankBeforeTheColon) {
+    const auto d = doc("[jine]\njine=2\n"
+                       "[j1]\ndd=5\nmm=3\nyy=2026\ntx=A\n"
+                       "[j2]\ndd=5\nmm=3\nyy=2026\nch=9\ncm=0\ntx=B\n");
+    for (const char *lang : {"2", "5"}) {
+        zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(lang));
+        zjistijazyk();
+        for (const auto &line : kx::buildTaskList(d, today)) {
+            EXPECT_FALSE(line.text.contains(QStringLiteral(" : "))) << line.text.toStdString();
+            EXPECT_TRUE(line.text.endsWith(QStringLiteral("): A")) || line.text.endsWith(QStringLiteral("): B")))
+                << line.text.toStdString();
+        }
+    }
+    kx::resetTextsState();
 }
 
 TEST_F(TaskListTest, CaptionTakesThePluralOfTheCount) {

@@ -27,8 +27,8 @@ QIcon swatch(const QColor &c) {
 } // namespace
 
 ColourComboBox::ColourComboBox(QWidget *parent) : QComboBox(parent) {
-    for (const kx::StandardColor &s : kx::kStandardColors)
-        addItem(swatch(kx::toQColor(s.value)), QString::fromUtf8(s.czechName));
+    for (int i = 0; i < 16; ++i)
+        addItem(swatch(kx::toQColor(kx::kStandardColors[i].value)), kx::standardColorName(i));
     setCurrentIndex(0);
     connect(this, &QComboBox::activated, this, [this](int i) {
         if (i >= 0 && i < 16)

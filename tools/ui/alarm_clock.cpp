@@ -118,7 +118,8 @@ AlarmClock::AlarmClock(QWidget *parent) : QDialog(parent) {
     periodLayout->addWidget(RadioButton9, 1, 0, 1, 2);
     periodLayout->addWidget(RadioButton11, 2, 0, 1, 2);
     for (int d = 0; d < 7; ++d) {
-        *days[d] = named<QCheckBox>(GroupBox2, dayNames[d], uitexty[160 + d]);
+        // Sunday's nominative stands first in the weekday block; 166 is its form after "od".
+        *days[d] = named<QCheckBox>(GroupBox2, dayNames[d], uitexty[d == 6 ? 159 : 160 + d]);
         periodLayout->addWidget(*days[d], 3 + d % 4, d / 4);
     }
     periodLayout->setColumnMinimumWidth(0, 110);
@@ -165,7 +166,7 @@ AlarmClock::AlarmClock(QWidget *parent) : QDialog(parent) {
     SpinEdit4 = named<QSpinBox>(GroupBox1, "SpinEdit4");
     SpinEdit4->setRange(1, 2000);
     Label7->setBuddy(SpinEdit4);
-    Label8 = named<QLabel>(GroupBox1, "Label8", QStringLiteral("msec."));
+    Label8 = named<QLabel>(GroupBox1, "Label8", uitexty[kMillisecondsUnit]);
     Button2 = named<QPushButton>(GroupBox1, "Button2", uitexty[274]);
     Button5 = named<QPushButton>(GroupBox1, "Button5", uitexty[540]);
     for (QPushButton *b : {Button2, Button5})

@@ -76,7 +76,7 @@ void NotesPad::FormCreate() {
     otevrenepoznamky = true;
     zmenenepoznamky = false;
     setWindowTitle(uitexty[621]);
-    Button1->setText(uitexty[137] + QStringLiteral(" a ") + uitexty[282].toLower());
+    Button1->setText(uitexty[kNotesSaveAndClose]);
     Button2->setText(uitexty[282] + QLatin1Char(' ') + uitexty[623]);
     for (QPushButton *b : {Button1, Button2})
         b->resize(qMax(150, b->sizeHint().width()), b->sizeHint().height());

@@ -21,7 +21,6 @@ template <class W> W *named(W *w, const char *name) {
     w->setObjectName(QLatin1String(name));
     return w;
 }
-const QString kNone = QStringLiteral("Neurčeno");
 } // namespace
 
 PlannerNoteDialog::PlannerNoteDialog(kx::cSeznamZaznamu &notes, kx::cZaznamvkalendari *vybranyzaznam, QWidget *parent)
@@ -47,10 +46,10 @@ PlannerNoteDialog::PlannerNoteDialog(kx::cSeznamZaznamu &notes, kx::cZaznamvkale
     CbMinuta = named(new QComboBox(this), "CbMinuta");
     cbHodina->setEditable(true);
     CbMinuta->setEditable(true);
-    cbHodina->addItem(kNone);
+    cbHodina->addItem(uitexty[kNoteNoTime]);
     for (int h = 0; h < 24; ++h)
         cbHodina->addItem(QString::number(h));
-    CbMinuta->addItem(kNone);
+    CbMinuta->addItem(uitexty[kNoteNoTime]);
     for (int m = 0; m < 60; m += 5)
         CbMinuta->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
     cbHodina->setInsertPolicy(QComboBox::NoInsert);
@@ -58,8 +57,8 @@ PlannerNoteDialog::PlannerNoteDialog(kx::cSeznamZaznamu &notes, kx::cZaznamvkale
     loading_ = true;
     cbHodina->setCurrentIndex(-1);
     CbMinuta->setCurrentIndex(-1);
-    cbHodina->setEditText(QStringLiteral("Hodina"));
-    CbMinuta->setEditText(QStringLiteral("Minuta"));
+    cbHodina->setEditText(uitexty[kNoteHourPrompt]);
+    CbMinuta->setEditText(uitexty[kNoteMinutePrompt]);
     loading_ = false;
     Label3 = named(new QLabel(colon, this), "Label3");
     Label5 = named(new QLabel(uitexty[697] + colon, this), "Label5");
@@ -128,10 +127,10 @@ void PlannerNoteDialog::cbHodinaChange() {
     if (loading_)
         return;
     zmenacasu_ = true;
-    if (cbHodina->currentText() == kNone && CbMinuta->currentText() != kNone) {
+    if (cbHodina->currentText() == uitexty[kNoteNoTime] && CbMinuta->currentText() != uitexty[kNoteNoTime]) {
         loading_ = true;
         CbMinuta->setCurrentIndex(0);
-        CbMinuta->setEditText(kNone);
+        CbMinuta->setEditText(uitexty[kNoteNoTime]);
         loading_ = false;
     }
 }
@@ -140,10 +139,10 @@ void PlannerNoteDialog::CbMinutaChange() {
     if (loading_)
         return;
     zmenacasu_ = true;
-    if (CbMinuta->currentText() == kNone && cbHodina->currentText() != kNone) {
+    if (CbMinuta->currentText() == uitexty[kNoteNoTime] && cbHodina->currentText() != uitexty[kNoteNoTime]) {
         loading_ = true;
         cbHodina->setCurrentIndex(0);
-        cbHodina->setEditText(kNone);
+        cbHodina->setEditText(uitexty[kNoteNoTime]);
         loading_ = false;
     }
 }

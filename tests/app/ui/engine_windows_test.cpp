@@ -176,6 +176,28 @@ TEST_F(ReminderWindows, ReminderLinesSplitIntoNameMiddleAndKindWithoutTheMarks) 
     EXPECT_EQ(none.first + none.middle, "bez značek");
 }
 
+TEST_F(ReminderWindows, SlovakLinesSplitAtTheirOwnColonAndTheDashOfTheDead) {
+    loadLanguage(QStringLiteral("2"));
+    const struct {
+        const char8_t *line;
+        bool task;
+        const char *kind;
+        const char8_t *first, *middle, *third;
+    } cases[] = {
+        {u8"Úloha na utorok 15. 12. (DNES o 10:30): Zubař", true, "5", u8"Úloha", u8" na utorok 15. 12. (DNES o 10:30):",
+         u8" Zubař"},
+        {u8"Josef Dvořák – v nedeľu 3. 1. (za 19 dní) § 7. výročie úmrtia", false, "7", u8"Josef Dvořák ",
+         u8"– v nedeľu 3. 1. (za 19 dní) ", u8"7. výročie úmrtia"},
+    };
+    for (const auto &c : cases) {
+        const kx::LinePieces p = kx::splitReminderLine(QString::fromUtf8(c.line), c.task, c.kind);
+        EXPECT_TRUE(p.hasThird) << reinterpret_cast<const char *>(c.line);
+        EXPECT_EQ(p.first, QString::fromUtf8(c.first));
+        EXPECT_EQ(p.middle, QString::fromUtf8(c.middle));
+        EXPECT_EQ(p.third, QString::fromUtf8(c.third));
+    }
+}
+
 TEST_F(ReminderWindows, AStopAtAnAutostartSilencesTheEventUntilItsDayAndOpeningShowsNoSecondList) {
     writeData(mwtest::kFixture);
     MainWindow &w = autostart("1");

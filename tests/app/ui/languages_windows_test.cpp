@@ -46,7 +46,7 @@ TEST_F(WindowsInLanguages, PolishPanelRowsCountTheYearsByThePolishRule) {
     EXPECT_EQ(w.Label36->text(), QString::fromUtf8(u8",  Promoce - 10 lat  (za 5 dni) "));
     w.posunradky();
     EXPECT_EQ(row(w.Label19, w.Label37, w.Label38),
-              (QStringList{u8"Najbliższe zadanie: (2/2) : ", u8"Zubař", u8"  (DZIŚ o 10:30) "}));
+              (QStringList{u8"Najbliższe zadanie: (2/2): ", u8"Zubař", u8"  (DZIŚ o 10:30) "}));
 }
 
 TEST_F(WindowsInLanguages, SlovakPanelRowsAreSlovak) {
@@ -58,7 +58,7 @@ TEST_F(WindowsInLanguages, SlovakPanelRowsAreSlovak) {
     EXPECT_EQ(w.Label34->text(), QString::fromUtf8(u8" - 25 rokov  (POZAJTRA) "));
     w.posunradky();
     EXPECT_EQ(row(w.Label19, w.Label37, w.Label38),
-              (QStringList{u8"Najbližšia úloha: (2/2) : ", u8"Zubař", u8"  (DNES o 10:30) "}));
+              (QStringList{u8"Najbližšia úloha: (2/2): ", u8"Zubař", u8"  (DNES o 10:30) "}));
 }
 
 TEST_F(WindowsInLanguages, TheOpenTheProgramButtonsFitTheirCaptionInEveryLanguage) {

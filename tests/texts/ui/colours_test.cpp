@@ -3,10 +3,13 @@
 #include "texts/barvy.h"
 #include "texts/jazyk.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/ui/colour_dialog.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+#include <array>
 
 using kx::ColorValue;
 
@@ -111,6 +114,34 @@ TEST_F(Colours, ACustomColourIsStoredAsHexAndShownOnItsOwnBackground) {
     dialog.Button1->click();
     EXPECT_EQ(nastaveni("barva2"), "$000080FF");
     EXPECT_EQ(barvanarozeniny, 0x000080FFu);
+}
+
+TEST_F(Colours, TheListsNameTheColoursInTheChosenLanguage) {
+    const struct {
+        const char *lang;
+        std::array<const char8_t *, 16> names;
+    } cases[] = {
+        {"1", {u8"černá", u8"kaštanová", u8"zelená", u8"olivová", u8"námořnická modrá", u8"fialová", u8"šedozelená",
+               u8"šedivá", u8"stříbrná", u8"červená", u8"žlutozelená", u8"žlutá", u8"modrá", u8"fuchsiová",
+               u8"akvamarínová", u8"bílá"}},
+        {"2", {u8"čierna", u8"gaštanová", u8"zelená", u8"olivová", u8"námornícka modrá", u8"fialová", u8"modrozelená",
+               u8"sivá", u8"strieborná", u8"červená", u8"žltozelená", u8"žltá", u8"modrá", u8"fuksiová",
+               u8"akvamarínová", u8"biela"}},
+        {"5", {u8"czarny", u8"kasztanowy", u8"zielony", u8"oliwkowy", u8"granatowy", u8"fioletowy", u8"morski",
+               u8"szary", u8"srebrny", u8"czerwony", u8"limonkowy", u8"żółty", u8"niebieski", u8"fuksja",
+               u8"akwamaryna", u8"biały"}},
+    };
+    for (const auto &c : cases) {
+        zapisnastaveni("Lang", c.lang);
+        zjistijazyk();
+        ColourDialog dialog;
+        for (int n = 1; n <= 7; ++n) {
+            ASSERT_EQ(dialog.combo(n)->count(), 16) << c.lang;
+            for (int i = 0; i < 16; ++i)
+                EXPECT_EQ(dialog.combo(n)->itemText(i), QString::fromUtf8(c.names[size_t(i)])) << c.lang << " " << i;
+        }
+    }
+    kx::resetTextsState();
 }
 
 TEST_F(Colours, CancelStoresNothing) {

@@ -276,6 +276,32 @@ TEST_F(AlarmWindows, TheAlarmClockSetsSwitchesOffAndRefusesAWeekdayModeWithoutDa
     EXPECT_EQ(clock.Edit1->text(), "4");
 }
 
+TEST_F(AlarmWindows, TheDayBoxesAndTheAlarmListSpeakTheChosenLanguage) {
+    alarm(1, {{"Budikrun", "1"}, {"Budikspin1", "6"}, {"Budikspin2", "30"}, {"Budikper", "2"}});
+    const struct {
+        const char *lang;
+        const char8_t *sunday, *monday, *first, *third;
+    } cases[] = {
+        {"1", u8"neděle", u8"pondělí", u8"Budík \"1\" - nastaven na 6:30", u8"Budík \"3\" - nenastaven"},
+        {"2", u8"nedeľa", u8"pondelok", u8"Budík \"1\" - nastavený na 6:30", u8"Budík \"3\" - nenastavený"},
+        {"5", u8"niedziela", u8"poniedziałek", u8"Budzik \"1\" - ustawiony na 6:30", u8"Budzik \"3\" - nie ustawiony"},
+    };
+    MainWindow &w = openAt(QDateTime(kToday, QTime(6, 0)));
+    for (const auto &c : cases) {
+        loadLanguage(QString::fromLatin1(c.lang));
+        AlarmClock clock(&w);
+        clock.FormShow();
+        // The Sunday box names the day itself, not its form after "od".
+        EXPECT_EQ(clock.CheckBox8->text(), uitexty[159]) << c.lang;
+        EXPECT_EQ(clock.CheckBox8->text(), QString::fromUtf8(c.sunday)) << c.lang;
+        EXPECT_EQ(clock.CheckBox2->text(), QString::fromUtf8(c.monday)) << c.lang;
+        EXPECT_EQ(clock.ComboBox1->itemText(0), QString::fromUtf8(c.first)) << c.lang;
+        EXPECT_EQ(clock.ComboBox1->itemText(2), QString::fromUtf8(c.third)) << c.lang;
+        if (QLatin1String(c.lang) != QLatin1String("1"))
+            EXPECT_EQ(clock.Label8->text(), QStringLiteral("ms")) << c.lang;
+    }
+}
+
 TEST_F(AlarmWindows, TheSoundChoiceRingsAndAMissingSoundIsReported) {
     MainWindow &w = openAt(QDateTime(kToday, QTime(10, 0)));
     AlarmClock clock(&w);

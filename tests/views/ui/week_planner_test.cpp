@@ -12,6 +12,8 @@
 #include "support/qt_print.h"
 #include "support/testenv.h"
 #include "texts/jazyk.h"
+#include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "texts/ui/window_texts.h"
 #include "views/ui/month_grid.h"
@@ -24,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -261,4 +264,48 @@ TEST_F(PlannerTest, DraggingANoteToAnotherDayKeepsItsTime) {
     EXPECT_EQ(b->day(), QDate(2026, 12, 17));
     EXPECT_FALSE(b->jecasurcen());
     EXPECT_TRUE(p.kalendarzmenen);
+}
+
+// Key by key, also the letters beyond ASCII that QTest::keyClicks cannot name.
+void typeKeys(QWidget *w, const QString &text) {
+    for (const QChar ch : text) {
+        if (ch.unicode() < 128)
+            QTest::keyClick(w, char(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+TEST_F(PlannerTest, TheNoteDialogsTimeBoxesSpeakTheChosenLanguage) {
+    const struct {
+        const char *lang;
+        const char8_t *hour, *minute, *none;
+    } cases[] = {
+        {"1", u8"Hodina", u8"Minuta", u8"Neurčeno"},
+        {"2", u8"Hodina", u8"Minúta", u8"neurčené"},
+        {"5", u8"Godzina", u8"Minuta", u8"nie określono"},
+    };
+    for (const auto &c : cases) {
+        zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.lang));
+        zjistijazyk();
+        cSeznamZaznamu notes;
+        PlannerNoteDialog d(notes, nullptr);
+        EXPECT_EQ(d.cbHodina->currentText(), QString::fromUtf8(c.hour)) << c.lang;
+        EXPECT_EQ(d.CbMinuta->currentText(), QString::fromUtf8(c.minute)) << c.lang;
+        EXPECT_EQ(d.cbHodina->itemText(0), QString::fromUtf8(c.none)) << c.lang;
+        EXPECT_EQ(d.CbMinuta->itemText(0), QString::fromUtf8(c.none)) << c.lang;
+        // A time typed, then "no time" typed in the hour box: the minute follows it.
+        d.cbHodina->lineEdit()->selectAll();
+        QTest::keyClicks(d.cbHodina->lineEdit(), QStringLiteral("9"));
+        d.CbMinuta->lineEdit()->selectAll();
+        QTest::keyClicks(d.CbMinuta->lineEdit(), QStringLiteral("30"));
+        d.cbHodina->lineEdit()->selectAll();
+        typeKeys(d.cbHodina->lineEdit(), QString::fromUtf8(c.none));
+        EXPECT_EQ(d.CbMinuta->currentText(), QString::fromUtf8(c.none)) << c.lang;
+        QTest::keyClicks(d.Memo1, QStringLiteral("x"));
+        d.btnVlozitClick();
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_FALSE(notes[0]->jecasurcen()) << c.lang;
+    }
+    resetTextsState();
 }
