@@ -1,8 +1,9 @@
 // The windows of the main menu at 5,000 and 32,000 people: from the menu command
 // to the window shown with its first frame painted (offscreen). Each window opens
 // modally from the main window as the user opens it; the time stops when the
-// paint of its first frame has ended, before it closes. cpu_ms is the processor
-// time of that span.
+// paint of its first frame has ended, before it closes; the very first opening,
+// which stores the window's first settings, is not timed. cpu_ms is the
+// processor time of that span.
 #include "app/ui/main_window.h"
 #include "bench/bench_data.h"
 #include "platform/clock.h"
@@ -89,6 +90,15 @@ void openWindow(benchmark::State &state, const char *item, int people) {
     if (!action || !action->isEnabled()) {
         state.SkipWithError("menu item missing or disabled");
         return;
+    }
+    // The first opening on a file writes what a window stores once (the hidden
+    // columns, the shown hint) and saves the file: an opening as the user has it
+    // every day is the one after.
+    {
+        FirstFrame frame;
+        qApp->installEventFilter(&frame);
+        action->trigger();
+        qApp->removeEventFilter(&frame);
     }
     double cpu = 0;
     for (auto _ : state) {
