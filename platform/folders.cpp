@@ -33,8 +33,10 @@ QString installedDataFolder() {
     if (!g_dataFolderOverride.isEmpty())
         return g_dataFolderOverride;
     const QString base = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    // Installed as bin/kalvorix with bin/data; in the build tree tests sit one level deeper.
-    for (const QString &candidate : {base + QLatin1String("/data"), base + QLatin1String("/../data")})
+    // The build tree keeps data/ beside the program (its tests one level deeper);
+    // an install keeps it in share/kalvorix beside bin/.
+    for (const QString &candidate : {base + QLatin1String("/data"), base + QLatin1String("/../data"),
+                                     base + QLatin1String("/../share/kalvorix")})
         if (QFileInfo(candidate).isDir())
             return QDir::cleanPath(candidate);
     return QDir::cleanPath(base + QLatin1String("/data"));

@@ -10,10 +10,11 @@ namespace kx {
 QString programFolder();
 // programFolder() + "/" + name.
 QString programFile(const QString &name);
-// The folder of files installed beside the executable (data/).
+// The folder of files installed with the executable: data/ beside it (the build
+// tree) or share/kalvorix beside its bin/ (an install).
 QString installedDataFolder();
 // An installed file (lists, language files, sounds): the program folder first,
-// then data/ beside the executable. Empty when neither has it.
+// then the installed data folder. Empty when neither has it.
 QString findDataFile(const QString &name);
 // $XDG_CONFIG_HOME (default ~/.config).
 QString configHome();

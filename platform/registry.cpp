@@ -314,7 +314,7 @@ void RegistryStore::mirrorAutostart() {
         exec += QLatin1Char(' ') + (plainWord.match(word).hasMatch() ? word : quoteDesktopExecArgument(word));
     const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=Kalvorix\n"
                                         "Comment=Reminders of name days, birthdays, anniversaries and tasks\n"
-                                        "Exec=%1\nTerminal=false\nX-GNOME-Autostart-enabled=true\n")
+                                        "Exec=%1\nIcon=kalvorix\nTerminal=false\nX-GNOME-Autostart-enabled=true\n")
                              .arg(exec);
     // Every start mirrors the entry: an unchanged file is left alone, so that a
     // start writes (and waits for the disk) only when something changed.

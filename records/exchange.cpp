@@ -1,7 +1,9 @@
 #include "records/exchange.h"
 
 #include "records/namedays.h"
+#include "records/recordedit.h"
 #include "records/records.h"
+#include "records/vcard.h"
 
 #include <QHash>
 
@@ -211,13 +213,13 @@ QString oneLine(QString s) {
     return s;
 }
 
-void writeDate(IniDocument &out, const QString &section, const QDate &d, const char *dk, const char *mk,
-               const char *yk, const char *flag) {
-    if (!d.isValid() || d.year() <= 1800 || d.year() >= 2100)
+void writeDate(IniDocument &out, const QString &section, const QDate &d, bool yearless, const char *dk,
+               const char *mk, const char *yk, const char *flag) {
+    if (!d.isValid() || (!yearless && (d.year() <= 1800 || d.year() >= 2100)))
         return;
     out.writeString(section, QString::fromLatin1(dk), QString::number(d.day()));
     out.writeString(section, QString::fromLatin1(mk), QString::number(d.month()));
-    out.writeString(section, QString::fromLatin1(yk), QString::number(d.year()));
+    out.writeString(section, QString::fromLatin1(yk), yearless ? QStringLiteral("999") : QString::number(d.year()));
     out.writeString(section, QString::fromLatin1(flag), QStringLiteral("1"));
 }
 
@@ -258,27 +260,38 @@ bool contactsToRecords(ContactSource &source, NamedayLookup lookup, IniDocument 
         put("au", c->street);
         put("am", c->city);
         put("ap", c->postCode);
-        writeDate(out, section, c->birthday, "dn", "mn", "rn", "nn");
-        writeDate(out, section, c->anniversary, "dp", "mp", "rp", "pp");
+        writeDate(out, section, c->birthday, c->birthdayYearless, "dn", "mn", "rn", "nn");
+        writeDate(out, section, c->anniversary, c->anniversaryYearless, "dp", "mp", "rp", "pp");
+        QStringList notes;
+        if (!c->company.trimmed().isEmpty())
+            notes << oneLine(c->company.trimmed());
+        if (!c->note.trimmed().isEmpty())
+            notes << c->note.trimmed();
+        if (!notes.isEmpty()) {
+            QString joined = notes.join(QLatin1Char('\n'));
+            joined.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            joined.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            out.writeString(section, QStringLiteral("pz"), notesToStored(joined));
+        }
     }
     out.writeInteger(kCountSection, kCountSection, m);
     return true;
 }
 
 namespace {
-std::function<std::unique_ptr<ContactSource>()> &contactSourceFactory() {
-    static std::function<std::unique_ptr<ContactSource>()> factory;
+ContactSourceFactory &contactSourceFactory() {
+    static ContactSourceFactory factory;
     return factory;
 }
 } // namespace
 
-std::unique_ptr<ContactSource> makeContactSource() {
+std::unique_ptr<ContactSource> makeContactSource(const QStringList &files) {
     if (contactSourceFactory())
-        return contactSourceFactory()();
-    return std::make_unique<UnavailableContactSource>();
+        return contactSourceFactory()(files);
+    return std::make_unique<VcardContactSource>(files);
 }
 
-void setContactSourceFactory(std::function<std::unique_ptr<ContactSource>()> factory) {
+void setContactSourceFactory(ContactSourceFactory factory) {
     contactSourceFactory() = std::move(factory);
 }
 

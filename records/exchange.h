@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -66,11 +67,14 @@ struct Contact {
     QString firstName, lastName, title, nickName, email1, email2;
     QString homePhone, businessPhone, mobilePhone, homeFax;
     QString street, city, postCode;
+    QString company, note; // both go into the record's notes
     QDate birthday, anniversary;
+    // A day and month known without the year (the date then lies in 2000).
+    bool birthdayYearless = false, anniversaryYearless = false;
 };
 
-// Where contacts come from. open() false: the source is not there (no such
-// program on this system, the logon failed); item() empty: not a contact.
+// Where contacts come from. open() false: the source is not there (no file could
+// be read); item() empty: not a contact.
 class ContactSource {
 public:
     virtual ~ContactSource() = default;
@@ -79,8 +83,7 @@ public:
     virtual std::optional<Contact> item(int position) = 0; // 1 .. count
 };
 
-// The address book of the desktop this program runs on: there is none it can
-// read, so open() is false.
+// A source that is never there.
 class UnavailableContactSource : public ContactSource {
 public:
     bool open() override { return false; }
@@ -90,7 +93,8 @@ public:
 
 // The contacts as records of outlook.ini (the name day looked up by first name),
 // in a fresh document; false when the source could not be opened (nothing is
-// written then).
+// written then). A date without its year is kept with the year 999; the company
+// and the note become the record's notes (pz), the company on the first line.
 using NamedayLookup = bool (*)(const QString &name, int &day, int &month);
 bool contactsToRecords(ContactSource &source, NamedayLookup lookup, IniDocument &out);
 
@@ -98,8 +102,9 @@ bool contactsToRecords(ContactSource &source, NamedayLookup lookup, IniDocument 
 // atomically, in a fresh file); false, leaving an older outlook.ini as it is,
 // when the source could not be read or the file not written.
 bool importContacts(ContactSource &source, const QString &path);
-// The source the program reads: none on this system unless a test sets one.
-std::unique_ptr<ContactSource> makeContactSource();
-void setContactSourceFactory(std::function<std::unique_ptr<ContactSource>()> factory);
+// The source over the vCard files the user chose, unless a test sets another.
+using ContactSourceFactory = std::function<std::unique_ptr<ContactSource>(const QStringList &files)>;
+std::unique_ptr<ContactSource> makeContactSource(const QStringList &files);
+void setContactSourceFactory(ContactSourceFactory factory);
 
 } // namespace kx

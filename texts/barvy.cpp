@@ -1,5 +1,6 @@
 #include "texts/barvy.h"
 
+#include "platform/light_palette.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/uitexty.h"
@@ -103,7 +104,9 @@ bool stringToColor(const QString &text, ColorValue &value) {
 
 QColor toQColor(ColorValue c) {
     if (c & 0x80000000u) {
-        const QPalette pal = QGuiApplication::palette();
+        // The windows that show these colours keep a light palette, so the system
+        // colours are taken from it, not from the desktop's theme.
+        const QPalette pal = lightPalette();
         switch (c & 0xFF) {
         case 0x05: return pal.color(QPalette::Base);
         case 0x08: return pal.color(QPalette::Text);

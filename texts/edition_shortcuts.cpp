@@ -18,6 +18,8 @@ const Edition kCzech{"Kalvorint", "Kalvorint - aktuální upozornění"};
 const Edition kSlovak{"Kalvorant", "Kalvorant - aktuálne upozornenie"};
 const Edition kPolish{"Tesmorildan", "Tesmorildan - Aktualne ostrzeżenia"};
 
+const QString kLauncher = QStringLiteral("kalvorix.desktop");
+
 QString desktopFile(const char *name) { return QString::fromUtf8(name) + QStringLiteral(".desktop"); }
 
 QString g_desktop, g_programs;
@@ -62,6 +64,10 @@ std::vector<ShortcutRename> shortcutRenames(int language, const QString &desktop
         {p + QString::fromUtf8(folderFrom.name), p + QString::fromUtf8(own.name), true},
         {ownFolder + desktopFile(folderFrom.name), ownFolder + desktopFile(own.name), false},
         {ownFolder + desktopFile(folderFrom.reminders), ownFolder + desktopFile(own.reminders), false},
+        // The program's own launcher keeps its file name (the desktops know the
+        // program, its icon and its windows by it) and takes the edition's name.
+        {d + kLauncher, d + kLauncher, false, QString::fromUtf8(own.name)},
+        {p + kLauncher, p + kLauncher, false, QString::fromUtf8(own.name)},
     };
 }
 
@@ -71,9 +77,12 @@ int applyShortcutRenames(const std::vector<ShortcutRename> &renames) {
         const QFileInfo from(r.from);
         if (r.folder ? !from.isDir() : !from.isFile())
             continue;
+        const bool inPlace = r.from == r.to;
         // rename(2) would replace an existing file or an empty folder.
-        if (QFileInfo::exists(r.to) || QFileInfo(r.to).isSymLink())
+        if (!inPlace && (QFileInfo::exists(r.to) || QFileInfo(r.to).isSymLink()))
             continue;
+        if (inPlace && from.isSymLink())
+            continue; // a link to the installed launcher is not the user's to rewrite
         if (r.folder) {
             if (QDir().rename(r.from, r.to))
                 ++done;
@@ -84,12 +93,20 @@ int applyShortcutRenames(const std::vector<ShortcutRename> &renames) {
             continue;
         const QByteArray content = in.readAll();
         in.close();
-        QString name = QFileInfo(r.to).fileName();
-        name.chop(int(qstrlen(".desktop")));
-        if (!writeFileAtomically(r.to, renamedEntry(content, name)))
+        QString name = r.name;
+        if (name.isEmpty()) {
+            name = QFileInfo(r.to).fileName();
+            name.chop(int(qstrlen(".desktop")));
+        }
+        const QByteArray renamed = renamedEntry(content, name);
+        if (inPlace && renamed == content)
             continue;
-        QFile::setPermissions(r.to, QFile::permissions(r.from));
-        QFile::remove(r.from);
+        const QFile::Permissions permissions = QFile::permissions(r.from);
+        if (!writeFileAtomically(r.to, renamed))
+            continue;
+        QFile::setPermissions(r.to, permissions);
+        if (!inPlace)
+            QFile::remove(r.from);
         ++done;
     }
     return done;

@@ -9,12 +9,15 @@
 namespace kx {
 
 struct ShortcutRename {
-    QString from, to; // full paths
+    QString from, to; // full paths; the same path renames the launcher in place
     bool folder = false;
+    QString name; // the launcher's new Name=; empty: the target's file name
 };
 
 // The renames for a language number (2 Slovak, 3 Polish, any other Czech), in the
-// order they must run: the desktop launchers, the folder, then the launchers in it.
+// order they must run: the desktop launchers, the folder, the launchers in it,
+// then the program's own launcher (kalvorix.desktop) on the desktop and in the
+// applications folder, which keeps its file name.
 std::vector<ShortcutRename> shortcutRenames(int language, const QString &desktop, const QString &programs);
 // Runs them in order; each only when its source exists and its target does not
 // (a rename would replace an existing file). A renamed launcher's Name= (and its

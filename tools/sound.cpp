@@ -86,8 +86,11 @@ void fail(SoundHost *host) {
 SoundBackend *soundBackend() {
     static SoundBackend *const backend = []() -> SoundBackend * {
         using Entry = SoundBackend *(*)();
-        // Installed beside the program; a build tree's test programs live apart from it.
-        QStringList candidates{QCoreApplication::applicationDirPath() + QStringLiteral("/libkalvorix-sound.so")};
+        // Beside the program in the build tree, in lib/kalvorix of an install; a
+        // build tree's test programs live apart from it.
+        const QString dir = QCoreApplication::applicationDirPath();
+        QStringList candidates{dir + QStringLiteral("/libkalvorix-sound.so"),
+                               dir + QStringLiteral("/../lib/kalvorix/libkalvorix-sound.so")};
 #ifdef KX_SOUND_MODULE_BUILT
         candidates.append(QStringLiteral(KX_SOUND_MODULE_BUILT));
 #endif

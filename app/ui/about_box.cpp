@@ -2,6 +2,7 @@
 
 #include "texts/edition.h"
 #include "texts/uitexty.h"
+#include "platform/ui/light_window.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -22,6 +23,7 @@ void setColour(QWidget *w, const QColor &c) {
 
 AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form9"));
+    kx::keepLightPalette(this);
     setWindowTitle(uitexty[56] + QLatin1Char(' ') + uitexty[468]);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

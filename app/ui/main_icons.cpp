@@ -1,8 +1,11 @@
 #include "app/ui/main_icons.h"
 
+#include "app/program_icon.h"
 #include "platform/lazy_icon.h"
+#include "platform/light_palette.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 
@@ -31,7 +34,9 @@ QPixmap symbolPixmap(const QString &symbol, const QColor &colour, int size) {
 QIcon commandIcon(const QString &themeName, const QString &symbol, const QColor &colour) {
     return kx::lazyIcon([themeName, symbol, colour] {
         kx::useDesktopIconTheme();
-        if (!themeName.isEmpty() && QIcon::hasThemeIcon(themeName))
+        // A dark desktop's icon theme draws light symbols for dark bars; the main
+        // window keeps a light one, so there its own drawn symbols are shown.
+        if (!themeName.isEmpty() && !kx::isDarkPalette(QGuiApplication::palette()) && QIcon::hasThemeIcon(themeName))
             return QIcon::fromTheme(themeName);
         QIcon icon;
         for (int size : {16, 24, 32, 48})
@@ -44,26 +49,8 @@ QIcon programIcon() {
     // Painted when first shown.
     return kx::lazyIcon([] {
         QIcon icon;
-        for (int size : {16, 24, 32, 48, 64}) {
-            QPixmap pm(size, size);
-            pm.fill(Qt::transparent);
-            QPainter p(&pm);
-            p.setRenderHint(QPainter::Antialiasing);
-            const qreal s = size;
-            // A calendar leaf with a red top and the day number.
-            p.setPen(QPen(QColor(0x40, 0x40, 0x40), qMax(1.0, s / 32)));
-            p.setBrush(Qt::white);
-            p.drawRoundedRect(QRectF(s * 0.08, s * 0.12, s * 0.84, s * 0.8), s * 0.1, s * 0.1);
-            p.setBrush(QColor(0xc0, 0x20, 0x20));
-            p.drawRoundedRect(QRectF(s * 0.08, s * 0.12, s * 0.84, s * 0.26), s * 0.1, s * 0.1);
-            QFont f(QStringLiteral("DejaVu Sans"));
-            f.setBold(true);
-            f.setPixelSize(int(s * 0.42));
-            p.setFont(f);
-            p.setPen(QColor(0x20, 0x20, 0x50));
-            p.drawText(QRectF(0, s * 0.38, s, s * 0.54), Qt::AlignCenter, QStringLiteral("15"));
-            icon.addPixmap(pm);
-        }
+        for (int size : {16, 24, 32, 48, 64})
+            icon.addPixmap(QPixmap::fromImage(kx::programIconImage(size)));
         return icon;
     }, true);
 }

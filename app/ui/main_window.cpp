@@ -2,6 +2,7 @@
 
 #include "app/ui/analog_clock.h"
 #include "app/ui/main_icons.h"
+#include "platform/ui/light_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,6 +63,7 @@ void setColour(QWidget *w, const QColor &c) {
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
+    kx::keepLightPalette(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);

@@ -164,8 +164,8 @@ public:
     // ---- data export and import (main_window_exchange.cpp) ----
     void Exportdat1Click();
     void Importdat1Click();
-    // The address book's contacts into outlook.ini; false when there is none to read.
-    bool outlookimport();
+    // The contacts of the vCard files into outlook.ini; false when no file could be read.
+    bool outlookimport(const QStringList &files);
 
     // ---- record commands (main_window_records.cpp) ----
     // Opens record index + 1 in the record editor, or deletes it after a question

@@ -1,5 +1,5 @@
 // The main window's data exchange: the export and import windows and the contacts
-// of an address book.
+// of vCard files.
 #include "app/ui/main_window.h"
 
 #include "platform/folders.h"
@@ -15,7 +15,7 @@ void MainWindow::Exportdat1Click() {
 
 void MainWindow::Importdat1Click() {
     DataImportDialog f(this);
-    f.outlookimport = [this] { return outlookimport(); };
+    f.outlookimport = [this](const QStringList &files) { return outlookimport(files); };
     f.poImportu = [this] {
         aktualizujukoly(0);
         aktualizuj();
@@ -23,7 +23,7 @@ void MainWindow::Importdat1Click() {
     f.exec();
 }
 
-bool MainWindow::outlookimport() {
-    const std::unique_ptr<kx::ContactSource> source = kx::makeContactSource();
+bool MainWindow::outlookimport(const QStringList &files) {
+    const std::unique_ptr<kx::ContactSource> source = kx::makeContactSource(files);
     return kx::importContacts(*source, kx::programFile(QStringLiteral("outlook.ini")));
 }

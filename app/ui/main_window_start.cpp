@@ -13,6 +13,7 @@
 #include "records/namedays.h"
 #include "records/slovnik.h"
 #include "records/tasks.h"
+#include "records/ui/data_import.h"
 #include "records/ui/nameday_search.h"
 #include "texts/autostart.h"
 #include "texts/barvy.h"
@@ -40,14 +41,6 @@ namespace {
 
 const QString kRunAppKey = QStringLiteral("Software\\Vrok\\runapp");
 
-// Office versions whose Outlook the contact import can read, in the order tried.
-const char *const kOutlookKeys[] = {
-    "Software\\Microsoft\\Office\\11.0\\Outlook", "Software\\Microsoft\\Office\\12.0\\Outlook",
-    "Software\\Microsoft\\Office\\13.0\\Outlook", "Software\\Microsoft\\Office\\14.0\\Outlook",
-    "Software\\Microsoft\\Office\\10.0\\Outlook", "Software\\Microsoft\\Office\\9.0\\Outlook",
-    "Software\\Microsoft\\Office\\8.0\\Outlook",
-};
-
 // Routes the main window's close through FormCloseQuery and FormClose before the
 // window's own close handling runs.
 class CloseHandler : public QObject {
@@ -73,6 +66,14 @@ private:
 void savePendingData(QWidget *parent) {
     if (dataini && dataini->isModified() && !dataini->protectsDamagedFile())
         ulozdata(parent, kx::SaveKind::Background);
+}
+
+// Whether data.ini holds a person record: the contact import is offered only
+// to a user who has none yet.
+bool hasStoredRecords() {
+    kx::IniDocument doc;
+    doc.load(kx::programFile(QStringLiteral("data.ini")));
+    return doc.readInteger(QStringLiteral("pocet"), QStringLiteral("pocet"), 0) > 0;
 }
 
 // A rename that replaces an existing target, as the file moves of the Outlook import need.
@@ -188,16 +189,18 @@ void MainWindow::FormShow() {
         QFile::remove(kx::programFile(QStringLiteral("kalvorix.exe")));
     }
 
-    // 5.-7. The Outlook offer, once, never at an autostart; then the data file anew.
+    // 5.-7. The contact import offer, once, to a user who has no records yet and
+    // never at an autostart; then the data file anew.
     savePendingData(this);
-    bool outlook = false;
-    for (const char *key : kOutlookKeys)
-        outlook = outlook || kx::RegistryStore::instance().keyExists(QString::fromLatin1(key));
-    if (outlook && nastaveni(QStringLiteral("Outlookimport")).isEmpty() && startArgument1 != QLatin1String("s")) {
+    if (nastaveni(QStringLiteral("Outlookimport")).isEmpty() && startArgument1 != QLatin1String("s") &&
+        !hasStoredRecords()) {
         zapisnastaveni(QStringLiteral("Outlookimport"), QStringLiteral("1"));
-        if (kx::MessageBoxes::yesNo(this, uitexty[603], uitexty[485]) == kx::MessageBoxes::Answer::Yes) {
+        const QStringList files = kx::MessageBoxes::yesNo(this, uitexty[603], uitexty[485]) == kx::MessageBoxes::Answer::Yes
+                                      ? chooseContactFiles(this)
+                                      : QStringList();
+        if (!files.isEmpty()) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            if (outlookimport()) {
+            if (outlookimport(files)) {
                 const QString data = kx::programFile(QStringLiteral("data.ini"));
                 const QString imported = kx::programFile(QStringLiteral("outlook.ini"));
                 if (QFile::exists(data))

@@ -29,6 +29,13 @@ template <class W> W *named(W *w, const char *name) {
 
 } // namespace
 
+QStringList chooseContactFiles(QWidget *parent) {
+    QString title = uitexty[596];
+    if (title.endsWith(QChar(0x2026)))
+        title.chop(1);
+    return exchangeFileDialogs().openContacts(parent, title, QDir::homePath());
+}
+
 DataImportDialog::DataImportDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
@@ -37,8 +44,6 @@ DataImportDialog::DataImportDialog(QWidget *parent)
     Label1 = named(new QLabel(uitexty[359], this), "Label1");
     BitBtn1 = named(new QPushButton(QStringLiteral("…"), this), "BitBtn1");
     JvBitBtn1 = named(new QPushButton(uitexty[596], this), "JvBitBtn1");
-    // No address book of this desktop can be read: the command is not offered.
-    JvBitBtn1->hide();
     Label2 = named(new QLabel(uitexty[360], this), "Label2");
     Label3 = named(new QLabel(uitexty[361], this), "Label3");
     CheckListBox1 = named(new QListWidget(this), "CheckListBox1");
@@ -135,9 +140,12 @@ void DataImportDialog::listFile(const QString &path) {
 }
 
 void DataImportDialog::JvBitBtn1Click() {
+    const QStringList files = chooseContactFiles(this);
+    if (files.isEmpty())
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     importzoutlooku = true;
-    if (outlookimport && outlookimport())
+    if (outlookimport && outlookimport(files))
         BitBtn1Click();
     else
         kx::MessageBoxes::error(this, uitexty[597]);

@@ -11,6 +11,10 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+// The vCard files to take contacts from, chosen by the user (the file dialog
+// starts in the home folder); empty when cancelled.
+QStringList chooseContactFiles(QWidget *parent);
+
 class DataImportDialog : public QDialog {
     Q_OBJECT
 public:
@@ -22,7 +26,7 @@ public:
     QCheckBox *CheckBox1;
 
     void FormShow();
-    // Chooses a file (or, in the address-book mode, takes outlook.ini) and lists it.
+    // Chooses a file (or, in the contacts mode, takes outlook.ini) and lists it.
     void BitBtn1Click();
     void JvBitBtn1Click();
     void Button3Click();
@@ -31,11 +35,11 @@ public:
 
     // Refreshes after a merge: the task roll-over and the main window.
     std::function<void()> poImportu;
-    // The address book's contacts into outlook.ini (MainWindow::outlookimport).
-    std::function<bool()> outlookimport;
+    // The contacts of the chosen vCard files into outlook.ini (MainWindow::outlookimport).
+    std::function<bool(const QStringList &files)> outlookimport;
 
 private:
-    // Lists a file; the address-book mode lists outlook.ini.
+    // Lists a file; the contacts mode lists outlook.ini.
     void listFile(const QString &path);
     bool importzoutlooku = false;
     QString file_;        // the listed file

@@ -76,6 +76,10 @@ ExchangeFileDialogs &exchangeFileDialogs() {
         [](QWidget *parent, const QString &title, const QString &start) {
             return QFileDialog::getOpenFileName(parent, title, start, QStringLiteral("export.ini (export.ini)"));
         },
+        [](QWidget *parent, const QString &title, const QString &start) {
+            return QFileDialog::getOpenFileNames(parent, title, start,
+                                                 QStringLiteral("vCard (*.vcf *.vcard *.VCF *.VCARD)"));
+        },
     };
     return dialogs;
 }

@@ -31,5 +31,7 @@ struct ExchangeFileDialogs {
     std::function<QString(QWidget *parent, const QString &title, const QString &start)> saveExport;
     // The export.ini to import; empty: cancelled.
     std::function<QString(QWidget *parent, const QString &title, const QString &start)> openImport;
+    // The vCard files of the contact import; empty: cancelled.
+    std::function<QStringList(QWidget *parent, const QString &title, const QString &start)> openContacts;
 };
 ExchangeFileDialogs &exchangeFileDialogs();

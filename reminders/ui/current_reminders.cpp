@@ -4,6 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/lazy_icon.h"
 #include "platform/messageboxes.h"
+#include "platform/ui/light_window.h"
 #include "records/dates.h"
 #include "records/datafile.h"
 #include "records/handover.h"
@@ -100,6 +101,7 @@ QString recordKey(int record, const char *key) {
 
 CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form4"));
+    kx::keepLightPalette(this);
     setWindowTitle(uitexty[468] + QStringLiteral(" - ") + uitexty[15]);
 
     ListBox1 = new QListWidget(this);

@@ -170,6 +170,24 @@ TEST_F(Shortcuts, WithBothLaunchersPresentNeitherChanges) {
     EXPECT_EQ(read(d() + "/Kalvorint.desktop"), QByteArray("Name=Kalvorint\n"));
 }
 
+TEST_F(Shortcuts, TheProgramsOwnLauncherKeepsItsFileNameAndTakesTheEditionsName) {
+    const QByteArray installed = "[Desktop Entry]\nType=Application\nName=Kalvorint\nName[cs]=Kalvorint\n"
+                                 "Name[sk]=Kalvorant\nName[pl]=Tesmorildan\nGenericName[pl]=Osobisty przypominacz\n"
+                                 "Exec=kalvorix\nIcon=kalvorix\n";
+    write(d() + "/kalvorix.desktop", installed);
+    write(p() + "/kalvorix.desktop", installed);
+    QFile::setPermissions(d() + "/kalvorix.desktop", QFile::permissions(d() + "/kalvorix.desktop") | QFile::ExeUser);
+    EXPECT_EQ(kx::applyShortcutRenames(kx::shortcutRenames(3, d(), p())), 2);
+    const QByteArray polish = "[Desktop Entry]\nType=Application\nName=Tesmorildan\nName[cs]=Tesmorildan\n"
+                              "Name[sk]=Tesmorildan\nName[pl]=Tesmorildan\nGenericName[pl]=Osobisty przypominacz\n"
+                              "Exec=kalvorix\nIcon=kalvorix\n";
+    EXPECT_EQ(read(d() + "/kalvorix.desktop"), polish);
+    EXPECT_EQ(read(p() + "/kalvorix.desktop"), polish);
+    EXPECT_TRUE(QFile::permissions(d() + "/kalvorix.desktop") & QFile::ExeUser); // a trusted desktop launcher stays so
+    // Already named for the edition: nothing is written again.
+    EXPECT_EQ(kx::applyShortcutRenames(kx::shortcutRenames(3, d(), p())), 0);
+}
+
 TEST_F(Shortcuts, TheFolderIsRenamedFirstAndThenTheLaunchersInIt) {
     QDir().mkpath(p() + "/Kalvorint");
     write(p() + "/Kalvorint/Kalvorint.desktop", "Name=Kalvorint\r\n");

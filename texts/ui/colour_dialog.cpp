@@ -2,6 +2,7 @@
 
 #include "texts/settings.h"
 #include "texts/uitexty.h"
+#include "platform/ui/light_window.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -64,6 +65,7 @@ void ColourComboBox::showPopup() {
 
 ColourDialog::ColourDialog(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form33"));
+    kx::keepLightPalette(this);
     setWindowTitle(uitexty[431]);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

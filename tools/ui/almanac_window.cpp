@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
+#include "platform/ui/light_window.h"
 #include "texts/state.h"
 #include "tools/almanac.h"
 #include "tools/state.h"
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 AlmanacWindow::AlmanacWindow(QWidget *parent) : QDialog(parent) {
+    kx::keepLightPalette(this);
     setObjectName(QStringLiteral("frmKalendarium"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont bold = font();

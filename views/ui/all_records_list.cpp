@@ -11,6 +11,7 @@
 #include "platform/lazy_icon.h"
 #include "platform/messageboxes.h"
 #include "platform/textexport.h"
+#include "platform/ui/light_window.h"
 #include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
 #include "records/dates.h"
@@ -71,6 +72,7 @@ const QColor kMaroon(0x80, 0, 0);
 
 AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form14"));
+    kx::keepLightPalette(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(uitexty[128]);

@@ -11,6 +11,7 @@
 #include "platform/lazy_icon.h"
 #include "platform/messageboxes.h"
 #include "platform/textexport.h"
+#include "platform/ui/light_window.h"
 #include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
 #include "records/dates.h"
@@ -58,6 +59,7 @@ constexpr int kCategoryColumns = 7;
 
 DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form13"));
+    kx::keepLightPalette(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(uitexty[117]);

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/flowreport.h"
 #include "platform/textexport.h"
+#include "platform/ui/light_window.h"
 #include "records/datafile.h"
 #include "records/dates.h"
 #include "records/handover.h"
@@ -50,6 +51,7 @@ kx::MarkedDayTable &markedDays() {
 MonthCalendar::MonthCalendar(QWidget *parent) : QDialog(parent) {
     // FormCreate: the controls and their captions.
     setObjectName(QStringLiteral("kalendar"));
+    kx::keepLightPalette(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(uitexty[14]);

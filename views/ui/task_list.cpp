@@ -7,6 +7,7 @@
 #include "platform/lazy_icon.h"
 #include "platform/messageboxes.h"
 #include "platform/textexport.h"
+#include "platform/ui/light_window.h"
 #include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
 #include "records/records.h"
@@ -36,6 +37,7 @@ TaskList *&form27() {
 
 TaskList::TaskList(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form27"));
+    kx::keepLightPalette(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(uitexty[35]);

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/messageboxes.h"
+#include "platform/ui/light_window.h"
 #include "records/datafile.h"
 #include "records/dates.h"
 #include "records/handover.h"
@@ -101,6 +102,7 @@ void PlannerDayList::dropEvent(QDropEvent *e) {
 WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
     // FormCreate.
     setObjectName(QStringLiteral("frmPlankal"));
+    kx::keepLightPalette(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(uitexty[67]);

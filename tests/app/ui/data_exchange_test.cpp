@@ -179,45 +179,73 @@ TEST_F(DataExchange, OnlyThePlannerTickedAndDeclinedMergesNothing) {
     EXPECT_FALSE(QFile::exists(kx::programFile(QStringLiteral("kalendar.klv"))));
 }
 
-class FakeBook : public kx::ContactSource {
-public:
-    bool open() override { return true; }
-    int count() override { return 1; }
-    std::optional<kx::Contact> item(int) override {
-        kx::Contact c;
-        c.firstName = QStringLiteral("Karina");
-        c.lastName = QString::fromUtf8("Nováková");
-        c.birthday = QDate(1980, 3, 5);
-        return c;
-    }
-};
+const char kCard[] = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nováková;Karina;;;\r\nBDAY:1980-03-05\r\nEND:VCARD\r\n";
 
-TEST_F(DataExchange, HereNoAddressBookIsOfferedAndAnOlderContactsFileStaysAsItWas) {
+TEST_F(DataExchange, ContactsOfTheChosenVcardFilesAreListedThroughTheContactsFile) {
     writeData(kData);
     otevridata();
-    home.writeProgramFile(QStringLiteral("outlook.ini"), QStringLiteral("[1]\r\njm=old\r\n"));
-    const QByteArray before = home.readProgramFile(QStringLiteral("outlook.ini"));
+    const QString vcf = target.filePath(QStringLiteral("contacts.vcf"));
+    QFile card(vcf);
+    ASSERT_TRUE(card.open(QIODevice::WriteOnly));
+    card.write(kCard);
+    card.close();
+    QStringList offered;
+    exchangeFileDialogs().openContacts = [&](QWidget *, const QString &title, const QString &) {
+        offered << title;
+        return QStringList{vcf};
+    };
     MainWindow &w = open();
     DataImportDialog f(&w);
-    EXPECT_TRUE(f.JvBitBtn1->isHidden());
-    EXPECT_FALSE(w.outlookimport());
-    EXPECT_EQ(home.readProgramFile(QStringLiteral("outlook.ini")), before);
-}
-
-TEST_F(DataExchange, AnAddressBookSourceIsListedThroughTheContactsFile) {
-    writeData(kData);
-    otevridata();
-    kx::setContactSourceFactory([] { return std::make_unique<FakeBook>(); });
-    MainWindow &w = open();
-    DataImportDialog f(&w);
-    f.outlookimport = [&w] { return w.outlookimport(); };
+    f.outlookimport = [&w](const QStringList &files) { return w.outlookimport(files); };
+    EXPECT_FALSE(f.JvBitBtn1->isHidden());
+    EXPECT_EQ(f.JvBitBtn1->text(), QString::fromUtf8("Načíst kontakty ze souboru vCard…"));
     const QString before = nastaveni(QStringLiteral("Exportpath"));
     f.JvBitBtn1Click();
+    EXPECT_EQ(offered, QStringList{QString::fromUtf8("Načíst kontakty ze souboru vCard")});
     EXPECT_EQ(lines(f.CheckListBox1).size(), 1);
     EXPECT_TRUE(lines(f.CheckListBox1).first().startsWith(QString::fromUtf8("Nováková Karina")));
     EXPECT_EQ(nastaveni(QStringLiteral("Exportpath")), before);
     EXPECT_TRUE(kx::cp1250::decode(home.readProgramFile(QStringLiteral("outlook.ini")))
                     .startsWith(QString::fromUtf8("[1]\r\njm=Karina\r\nds=2\r\nms=1\r\nss=1\r\npr=Nováková\r\n")));
+}
+
+TEST_F(DataExchange, TheVcardCommandIsNeverNarrowerThanItsTextInAnyLanguage) {
+    writeData(kData);
+    otevridata();
+    const struct {
+        const char *lang, *text;
+    } cases[] = {{"1", "Načíst kontakty ze souboru vCard…"},
+                 {"2", "Načítať kontakty zo súboru vCard…"},
+                 {"5", "Wczytaj kontakty z pliku vCard…"}};
+    for (const auto &c : cases) {
+        loadLanguage(QString::fromLatin1(c.lang));
+        MainWindow &w = open();
+        DataImportDialog f(&w);
+        f.show();
+        EXPECT_EQ(f.JvBitBtn1->text(), QString::fromUtf8(c.text)) << c.lang;
+        EXPECT_GE(f.JvBitBtn1->width(), f.JvBitBtn1->fontMetrics().horizontalAdvance(f.JvBitBtn1->text())) << c.lang;
+    }
+}
+
+TEST_F(DataExchange, ACancelledOrUnreadableChoiceLeavesAnOlderContactsFileAsItWas) {
+    writeData(kData);
+    otevridata();
+    home.writeProgramFile(QStringLiteral("outlook.ini"), QStringLiteral("[1]\r\njm=old\r\n"));
+    const QByteArray before = home.readProgramFile(QStringLiteral("outlook.ini"));
+    QStringList chosen;
+    exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) { return chosen; };
+    MainWindow &w = open();
+    DataImportDialog f(&w);
+    f.outlookimport = [&w](const QStringList &files) { return w.outlookimport(files); };
+    const int boxes = int(MessageBoxes::log().size());
+    f.JvBitBtn1Click(); // cancelled: nothing is said or written
+    EXPECT_EQ(int(MessageBoxes::log().size()), boxes);
+    chosen = {target.filePath(QStringLiteral("gone.vcf"))};
+    f.JvBitBtn1Click();
+    ASSERT_EQ(int(MessageBoxes::log().size()), boxes + 1);
+    EXPECT_EQ(MessageBoxes::log().last().text, uitexty[597]);
+    EXPECT_EQ(f.CheckListBox1->count(), 0);
+    EXPECT_EQ(home.readProgramFile(QStringLiteral("outlook.ini")), before);
 }
 
 } // namespace

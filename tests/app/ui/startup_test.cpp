@@ -3,12 +3,15 @@
 #include "app/ui/main_window.h"
 
 #include "platform/clock.h"
+#include "platform/cp1250.h"
 #include "platform/folders.h"
 #include "platform/messageboxes.h"
 #include "platform/registry.h"
 #include "records/datafile.h"
 #include "records/dates.h"
+#include "records/ui/exchange_lists.h"
 #include "texts/settings.h"
+#include "texts/uitexty.h"
 
 #include "support/testenv.h"
 
@@ -251,6 +254,64 @@ TEST_F(Startup, UpdateLeftoversGoFromTheProgramFolderOnly) {
     }
     EXPECT_EQ(nastaveni(QStringLiteral("verze29")), QStringLiteral("1"));
     QDir::setCurrent(cwd);
+}
+
+// The first start of a user without records offers, once, to take contacts from
+// vCard files; the chosen file's contacts become the data file.
+TEST_F(Startup, AUserWithoutRecordsIsOfferedTheContactsOfVcardFilesOnce) {
+    QTemporaryDir files;
+    const QString vcf = files.filePath(QStringLiteral("kontakty.vcf"));
+    QFile card(vcf);
+    ASSERT_TRUE(card.open(QIODevice::WriteOnly));
+    card.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nováková;Karina;;;\r\nBDAY:--0305\r\nEND:VCARD\r\n");
+    card.close();
+    const ExchangeFileDialogs saved = exchangeFileDialogs();
+    int chosen = 0;
+    exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) {
+        ++chosen;
+        return QStringList{vcf};
+    };
+    QStringList asked;
+    kx::MessageBoxes::setResponder([&](const kx::MessageBoxes::Shown &s) {
+        asked << s.text;
+        return s.text == uitexty[603] ? kx::MessageBoxes::Answer::Yes : kx::MessageBoxes::Answer::No;
+    });
+    struct Case {
+        const char *what;
+        const char *data; // nullptr: no data file yet
+        QString arg1;
+        bool offered;
+    } cases[] = {
+        {"an autostart is never interrupted", nullptr, QStringLiteral("s"), false},
+        {"a user with records is not asked", kData, QString(), false},
+        {"a fresh user is asked", nullptr, QString(), true},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(kx::programFile(QStringLiteral("data.ini")));
+        if (c.data)
+            home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(c.data));
+        zapisnastaveni(QStringLiteral("Outlookimport"), QString());
+        asked.clear();
+        chosen = 0;
+        auto w = start(c.arg1);
+        w->FormShow();
+        EXPECT_EQ(asked.contains(uitexty[603]), c.offered) << c.what;
+        EXPECT_EQ(chosen, c.offered ? 1 : 0) << c.what;
+        delete dataini;
+        dataini = nullptr;
+    }
+    const QString data = kx::cp1250::decode(home.readProgramFile(QStringLiteral("data.ini")));
+    EXPECT_TRUE(data.contains(QString::fromUtf8("jm=Karina\r\nds=2\r\nms=1\r\nss=1\r\npr=Nováková\r\n"
+                                                "dn=5\r\nmn=3\r\nrn=999\r\nnn=1\r\n")))
+        << data.toStdString();
+    EXPECT_EQ(nastaveni(QStringLiteral("Outlookimport")), QStringLiteral("1"));
+    // Once: the next start does not ask again, even though the user still has few records.
+    QFile::remove(kx::programFile(QStringLiteral("data.ini")));
+    asked.clear();
+    auto again = start();
+    again->FormShow();
+    EXPECT_FALSE(asked.contains(uitexty[603]));
+    exchangeFileDialogs() = saved;
 }
 
 TEST_F(Startup, StartDatesAreRepaired) {
