@@ -3,6 +3,7 @@
 #include "platform/atomicfile.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
+#include "platform/registry.h"
 #include "records/datafile.h"
 #include "records/dates.h"
 #include "records/records.h"
@@ -40,7 +41,12 @@ void prevezmiaktualizaci() {
 void smazpozustatkyaktualizace() {
     for (const char *name : {"update.bat", "kalvorint.bak", "aktual.ini"})
         QFile::remove(programFile(QString::fromLatin1(name)));
-    removeInterruptedSaves(programFolder());
+    // What saves cut off by a crash or a kill left: beside the data, the backups,
+    // the photos and the settings, and beside the autostart entry in the desktop's folder.
+    for (const QString &folder : {programFolder(), slozkazaloh(), slozkafotek(),
+                                  QFileInfo(RegistryStore::instance().filePath()).absolutePath()})
+        removeInterruptedSaves(folder);
+    removeInterruptedSavesOf(autostartDesktopFile());
 }
 
 bool uzdnesspusteno(const QString &argument2) {

@@ -1,6 +1,5 @@
 #include "platform/atomicfile.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,9 +89,37 @@ bool writeImpl(const QString &path, const QByteArray &data,
     const bool replacing = ::stat(target.constData(), &st) == 0;
     if (replacing && isWriteProtected(info.absoluteFilePath()))
         return fail("the file is write-protected", EACCES);
-    const int fd = ::mkstemp(tmpl.data());
+    // The temporary file is locked while the save runs: the start-up cleanup
+    // removes only unlocked ones, which no running save holds.
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 8; ++attempt) {
+        QByteArray name = tmpl;
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0)
+            return fail("cannot create a temporary file", errno);
+        struct stat made {};
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        // A cleanup may have taken the file between its making and the lock.
+        if (::fstat(fd, &made) != 0 || made.st_nlink == 0) {
+            ::close(fd);
+            fd = -1;
+            continue;
+        }
+        tmpl = name;
+    }
     if (fd < 0)
-        return fail("cannot create a temporary file", errno);
+        return fail("cannot create a temporary file", EAGAIN);
+    // A second handle keeps the lock from the close, which reports late write
+    // errors, to the rename.
+    const int lockFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    struct LockHolder {
+        int fd;
+        ~LockHolder() {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } holder{lockFd};
     // mkstemp made it 0600, right for a new file; a replaced file keeps its mode
     // and, where we may, its owner.
     if (replacing) {
@@ -172,12 +200,55 @@ bool copyFileAtomically(const QString &src, const QString &dst, QString *error) 
     return writeFileAtomically(dst, in.readAll(), error);
 }
 
+namespace {
+
+// True when name is a temporary file of a save: "." + the file's name + ".tmp-"
+// + what mkstemp put in place of XXXXXX; with of given, of a save of that file only.
+bool isTemporaryName(const QString &name, const QString &of = QString()) {
+    const qsizetype mark = name.lastIndexOf(QLatin1String(".tmp-"));
+    if (!name.startsWith(QLatin1Char('.')) || mark < 2 || mark + 5 >= name.size())
+        return false;
+    for (QChar c : QStringView(name).mid(mark + 5))
+        if (!(c.isDigit() || (c.unicode() < 128 && c.isLetter())))
+            return false;
+    return of.isEmpty() || QStringView(name).mid(1, mark - 1) == of;
+}
+
+// Removes path when it is a regular file no running save holds locked.
+void removeUnlockedTemporary(const QString &path) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat opened {}, there {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(name.constData(), &there) == 0 && there.st_dev == opened.st_dev && there.st_ino == opened.st_ino)
+        ::unlink(name.constData());
+    ::close(fd);
+}
+
+} // namespace
+
+void removeInterruptedSavesOf(const QString &path) {
+    const QFileInfo target(saveTarget(path));
+    const QString folder = target.absolutePath();
+    const QStringList there = QDir(folder).entryList({QLatin1Char('.') + target.fileName() + QLatin1String(".tmp-*")},
+                                                     QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : there)
+        if (isTemporaryName(name, target.fileName()))
+            removeUnlockedTemporary(folder + QLatin1Char('/') + name);
+}
+
 void removeInterruptedSaves(const QString &folder) {
-    const QDateTime limit = QDateTime::currentDateTime().addSecs(-60);
-    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral(".*.tmp-??????")}, QDir::Files | QDir::Hidden);
-    for (const QFileInfo &f : files)
-        if (f.lastModified() < limit)
-            QFile::remove(f.absoluteFilePath());
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &f : entries) {
+        // A linked file is saved beside its target, in a folder that need not be
+        // ours: there only the temporary files of the target's own name go.
+        if (f.isSymLink())
+            removeInterruptedSavesOf(f.absoluteFilePath());
+        else if (isTemporaryName(f.fileName()))
+            removeUnlockedTemporary(f.absoluteFilePath());
+    }
 }
 
 } // namespace kx

@@ -39,7 +39,12 @@ bool writeFileAtomicallyVerified(const QString &path, const QByteArray &data,
 bool copyFileAtomically(const QString &src, const QString &dst, QString *error = nullptr);
 
 // Removes the temporary files that saves interrupted by a crash or a kill left in
-// folder (only those older than a minute, so a save in progress is left alone).
+// folder, and beside the target of each of its files that is a symbolic link (there
+// only those of the target's name). A save in progress holds its temporary file
+// locked and keeps it.
 void removeInterruptedSaves(const QString &folder);
+// The same for the saves of one file only, beside its save target (a shared
+// folder such as the desktop's autostart folder).
+void removeInterruptedSavesOf(const QString &path);
 
 } // namespace kx

@@ -19,8 +19,10 @@ QString envFolder(const char *var, const char *fallback) {
 }
 } // namespace
 
+QString programFolderPath() { return envFolder("XDG_DATA_HOME", ".local/share") + QLatin1String("/kalvorix"); }
+
 QString programFolder() {
-    const QString dir = envFolder("XDG_DATA_HOME", ".local/share") + QLatin1String("/kalvorix");
+    const QString dir = programFolderPath();
     QDir().mkpath(dir);
     return dir;
 }

@@ -8,6 +8,8 @@ namespace kx {
 // Everything the program writes beside itself (data.ini, backup/, photos/,
 // exports) lives here.
 QString programFolder();
+// The same path, the folder left as it is (not created).
+QString programFolderPath();
 // programFolder() + "/" + name.
 QString programFile(const QString &name);
 // The folder of files installed with the executable: data/ beside it (the build

@@ -1,15 +1,19 @@
 #pragma once
 // One running copy of the program per user and data folder. Two copies on one
 // data.ini would each save their own memory over the other's records, so a second
-// start finds the first through a local socket in $XDG_RUNTIME_DIR, hands it its
-// request and ends without touching a file.
+// start finds the first through a local socket in a private folder of the program
+// folder itself (so any path to the folder, a link or another spelling, meets the
+// same socket, whatever the session's runtime folder), hands it its request and
+// ends without touching a file.
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 
-#include <memory>
+#include <list>
 
 class QSocketNotifier;
+class QTimer;
 
 namespace kx {
 
@@ -20,27 +24,49 @@ public:
     static inline const QString kShowRequest = QStringLiteral("show"); // a normal start
     static inline const QString kNoRequest = QStringLiteral("none");   // "s s", "u": nothing
 
+    // A client that has not said its request and gone within this time is
+    // dropped, and no more than kMaxClients are held at once (the oldest goes
+    // first), so idle connections cannot pile up.
+    static constexpr int kClientMilliseconds = 3000;
+    static constexpr int kMaxClients = 8;
+
     explicit SingleInstance(QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // The socket of the current program folder (so copies of other sandboxes of
-    // the same user do not meet).
+    // The program folder with its links resolved (where it does not exist yet, its
+    // nearest existing parent resolved and the rest as written). Copies of other
+    // sandboxes of the same user do not meet.
+    static QString canonicalProgramFolder();
+    // The socket of the current program folder, in its private folder (0700).
     static QString socketPath();
 
     // True when this copy is now the running one (listening; a socket left by a
-    // killed copy is removed). False when another copy answered: it got request
-    // and this copy should end.
+    // killed copy is removed), or when there is nothing to meet on. False when
+    // another copy answered: it got request and this copy should end.
     bool claim(const QString &request);
+
+    // Clients held now (tests).
+    int clientCount() const { return int(clients_.size()); }
 
 signals:
     // A second start asked something of this copy.
     void requested(const QString &request);
 
 private:
+    struct Client {
+        int fd = -1;
+        QSocketNotifier *notifier = nullptr;
+        QByteArray pending;
+        QDeadlineTimer deadline;
+    };
     void acceptConnection();
-    void readClient(int fd, QSocketNotifier *notifier, const std::shared_ptr<QByteArray> &pending);
+    void readClient(int fd);
+    void drop(std::list<Client>::iterator client);
+    void dropExpired();
     int listenFd_ = -1;
     QSocketNotifier *listening_ = nullptr;
+    std::list<Client> clients_; // oldest first
+    QTimer *expiry_ = nullptr;
 };
 
 } // namespace kx

@@ -83,7 +83,10 @@ int daysToNextOccurrence(const QDate &today, int month, int day) {
 }
 
 QString shortDate(const QDate &d) {
-    return QStringLiteral("%1.%2.%3").arg(d.day()).arg(d.month()).arg(d.year());
+    // A year of one or two digits would read back as 19xx or 20xx.
+    const int y = d.year();
+    const QString year = y >= 1 && y < 100 ? QStringLiteral("%1").arg(y, 4, 10, QLatin1Char('0')) : QString::number(y);
+    return QStringLiteral("%1.%2.%3").arg(d.day()).arg(d.month()).arg(year);
 }
 
 bool parseShortDate(const QString &text, QDate &out) {

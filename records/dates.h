@@ -33,7 +33,8 @@ QDate nextOccurrence(const QDate &today, int month, int day);
 int daysToNextOccurrence(const QDate &today, int month, int day);
 
 // Short date text "d.m.YYYY" and its reading (false when the text is no date); a
-// one- or two-digit year reads as 2000-2049 (00-49) or 1950-1999 (50-99).
+// one- or two-digit year reads as 2000-2049 (00-49) or 1950-1999 (50-99), so the
+// years 1 to 99 are written with four digits.
 QString shortDate(const QDate &d);
 bool parseShortDate(const QString &text, QDate &out);
 

@@ -63,7 +63,7 @@ QString taskIdentity(const IniDocument &doc, const QString &section) {
 
 int exchangeRecordCount(const IniDocument &doc) { return bounded(doc, kCountSection, kCountSection); }
 int exchangeTaskCount(const IniDocument &doc) { return bounded(doc, kTaskCountSection, kTaskCountSection); }
-int exchangeGreetingCount(const IniDocument &doc) { return bounded(doc, kGreetingSection, kCountSection); }
+int exchangeGreetingCount(const IniDocument &doc) { return greetingCount(doc); }
 
 QString exchangeTaskLine(const IniDocument &doc, int task) {
     QString text = doc.readString(taskSection(task), QStringLiteral("tx"));

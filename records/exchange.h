@@ -5,6 +5,7 @@
 // as records into outlook.ini. Every item is named by its kind and number, never
 // found again by its text.
 #include "platform/ini.h"
+#include "records/records.h"
 
 #include <QDate>
 #include <QString>
@@ -25,10 +26,8 @@ struct ExchangeItem {
     bool operator==(const ExchangeItem &) const = default;
 };
 
-inline const QString kGreetingSection = QStringLiteral("blahoprani");
-
-// Counts of a file, bounded by the sections present (an imported or damaged count
-// cannot run away).
+// Counts of a file, bounded by the sections present, and for greetings by the keys
+// of their one section (an imported or damaged count cannot run away).
 int exchangeRecordCount(const IniDocument &doc);
 int exchangeTaskCount(const IniDocument &doc);
 int exchangeGreetingCount(const IniDocument &doc);

@@ -47,6 +47,23 @@ int boundedCount(const IniDocument &doc, int stored, const QString &prefix) {
 
 } // namespace
 
+int greetingCount(const IniDocument &doc) {
+    const int stored = doc.readInteger(kGreetingSection, kCountSection, 0);
+    if (stored <= 0)
+        return 0;
+    const QString last = QString::number(stored);
+    if (doc.valueExists(kGreetingSection, last) || doc.valueExists(kGreetingSection, QStringLiteral("n") + last))
+        return stored;
+    int best = 0;
+    doc.forEachValue(kGreetingSection, [&](QStringView key, QStringView) {
+        const QString name = key.toString();
+        const int n = std::max(sectionNumber(name, QString()), sectionNumber(name, QStringLiteral("n")));
+        if (n > best && n <= stored)
+            best = n;
+    });
+    return best;
+}
+
 int recordCount(const IniDocument &doc) { return boundedCount(doc, storedRecordCount(doc), QString()); }
 int taskCount(const IniDocument &doc) { return boundedCount(doc, storedTaskCount(doc), QStringLiteral("j")); }
 

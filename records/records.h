@@ -29,6 +29,7 @@ inline constexpr int kNoYear = 999;
 inline const QString kCountSection = QStringLiteral("pocet"); // section and key of the record count
 inline const QString kTaskCountSection = QStringLiteral("jine"); // section and key of the task count
 inline const QString kCategorySection = QStringLiteral("kat");
+inline const QString kGreetingSection = QStringLiteral("blahoprani"); // keys pocet, n1 .. nN, 1 .. N
 
 // Section name of record n / task n.
 inline QString recordSection(int n) { return QString::number(n); }
@@ -40,6 +41,10 @@ inline QString taskSection(int n) { return QStringLiteral("j") + QString::number
 // its end from here.
 int recordCount(const IniDocument &doc);
 int taskCount(const IniDocument &doc);
+// The saved greetings to walk: pocet of [blahoprani], never beyond the last
+// greeting whose name or text is there. Greetings are keys of one section, so it
+// is these keys, not sections, that bound the count.
+int greetingCount(const IniDocument &doc);
 // The counts as stored (read default 0).
 int storedRecordCount(const IniDocument &doc);
 int storedTaskCount(const IniDocument &doc);

@@ -41,10 +41,6 @@ QString yearsText(int day, int month, int year, const QDate &today) {
 
 // ---- saved texts ----
 
-int greetingCount(const IniDocument &doc) {
-    return qMax(0, doc.readInteger(kGreetingSection, QStringLiteral("pocet"), 0));
-}
-
 QStringList greetingNames(const IniDocument &doc) {
     QStringList names;
     const int n = greetingCount(doc);

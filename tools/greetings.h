@@ -2,6 +2,8 @@
 // Greetings: the texts kept in [blahoprani] of the data file, the pages of the
 // greeting wizard and the request the edition's web site takes. Memo texts are
 // handed in and out with CR LF line breaks, the way the stored form counts them.
+#include "records/records.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -12,14 +14,10 @@
 #include <functional>
 
 namespace kx {
-class IniDocument;
-
-inline const QString kGreetingSection = QStringLiteral("blahoprani");
 
 // ---- saved texts ----
 
-// pocet of [blahoprani]; missing or damaged reads 0.
-int greetingCount(const IniDocument &doc);
+// greetingCount (records.h) gives N: pocet of [blahoprani], bounded by the texts there.
 // n1 .. nN.
 QStringList greetingNames(const IniDocument &doc);
 // Text i as the memo shows it (each backslash-n a CR LF).

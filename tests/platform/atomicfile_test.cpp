@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -113,4 +115,67 @@ TEST_F(AtomicSave, KillingTheWriterAtAnyMomentLeavesTheOldOrTheNewFile) {
     // Temporary files of killed writers are the only leftovers, never the file itself.
     for (const QString &name : QDir(kx::programFolder()).entryList(QDir::Files | QDir::Hidden))
         EXPECT_TRUE(name == QStringLiteral("data.ini") || name.startsWith(QStringLiteral(".data.ini.tmp-"))) << name.toStdString();
+    // and the next start's cleanup takes them.
+    kx::removeInterruptedSaves(kx::programFolder());
+    EXPECT_EQ(QDir(kx::programFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data.ini")});
+}
+
+TEST_F(AtomicSave, TheCleanupTakesOnlyTheTemporaryFilesOfOurSaves) {
+    QTemporaryDir elsewhere; // a synchronised folder, say, that a linked data file lives in
+    const QString own = kx::programFolder();
+    const auto touch = [](const QString &path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    };
+    const struct {
+        QString path;
+        bool kept;
+    } files[] = {
+        {own + "/.registry.ini.tmp-x", false},
+        {own + "/.data.ini.tmp-Ab3dE9", false},
+        {own + "/registry.ini.tmp-x", true}, // not hidden: no name a save makes
+        {own + "/.registry.ini.bak", true},
+        {own + "/.registry.ini.tmp-", true},
+        {own + "/.registry.ini.tmp-a.b", true},
+        {own + "/notes.tmp", true},
+        {elsewhere.filePath("real.ini"), true},
+        {elsewhere.filePath(".real.ini.tmp-q1W2e3"), false},
+        {elsewhere.filePath(".other.ini.tmp-q1W2e3"), true}, // another program's save
+        {elsewhere.filePath(".real.ini.tmp-q1W2e3.part"), true},
+    };
+    for (const auto &f : files)
+        touch(f.path);
+    ASSERT_EQ(::symlink(QFile::encodeName(elsewhere.filePath("real.ini")).constData(),
+                        QFile::encodeName(own + "/data.ini").constData()),
+              0);
+    kx::removeInterruptedSaves(own);
+    for (const auto &f : files)
+        EXPECT_EQ(QFileInfo::exists(f.path), f.kept) << f.path.toStdString();
+    EXPECT_TRUE(QFileInfo(own + "/data.ini").isSymLink());
+}
+
+TEST_F(AtomicSave, ACleanupBesideSavesInProgressNeverTakesTheirFiles) {
+    // Another copy of the program (another data folder, the same settings) saves
+    // while this one starts.
+    const QString path = kx::programFile(QStringLiteral("registry.ini"));
+    const kx::IniDocument doc = bigDataFile(QStringLiteral("A"));
+    const QByteArray bytes = doc.serialize();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int failed = 0;
+        for (int i = 0; i < 100; ++i)
+            failed += kx::writeFileAtomically(path, bytes) ? 0 : 1;
+        ::_exit(failed);
+    }
+    int status = 0;
+    int sweeps = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        kx::removeInterruptedSaves(kx::programFolder());
+        ++sweeps;
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves failed beside " << sweeps << " cleanups";
+    EXPECT_EQ(readFile(path), bytes);
 }

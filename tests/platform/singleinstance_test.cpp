@@ -4,10 +4,15 @@
 #include "support/testenv.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -19,13 +24,40 @@
 
 namespace {
 
-// Waits (running the event loop) until pred holds or a second has passed.
-template <class P> bool waitFor(P pred) {
+// Waits (running the event loop) until pred holds or the time (a second) has passed.
+template <class P> bool waitFor(P pred, int ms = 1000) {
     QElapsedTimer t;
     t.start();
-    while (!pred() && t.elapsed() < 1000)
+    while (!pred() && t.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return pred();
+}
+
+// A client of the running copy that connects and says nothing; -1 when the
+// connection could not be made.
+int idleClient() {
+    const QByteArray path = QFile::encodeName(kx::SingleInstance::socketPath());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
+    // The copy's queue may be full until its event loop runs.
+    for (int i = 0; i < 100; ++i) {
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) == 0)
+            return fd;
+        if (errno != EAGAIN)
+            break;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    ::close(fd);
+    return -1;
+}
+
+// True once the other end has closed the connection.
+bool closedByPeer(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    char c;
+    return ::poll(&p, 1, 0) == 1 && ::recv(fd, &c, 1, MSG_DONTWAIT) == 0;
 }
 
 } // namespace
@@ -53,6 +85,7 @@ TEST_F(SingleCopy, ASecondStartHandsItsRequestToTheFirstAndEnds) {
 TEST_F(SingleCopy, TheSocketOfAKilledCopyDoesNotBlockTheStart) {
     // A socket file nobody listens on, as a killed copy leaves it.
     const QByteArray path = QFile::encodeName(kx::SingleInstance::socketPath());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(kx::SingleInstance::socketPath()).absolutePath()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
     sockaddr_un addr{};
@@ -106,4 +139,115 @@ TEST_F(SingleCopy, OnlyThisUserReachesTheSocketAndAStrayClientChangesNothing) {
     EXPECT_FALSE(later.claim(kx::SingleInstance::kNoRequest));
     ASSERT_TRUE(waitFor([&] { return !got.isEmpty(); }));
     EXPECT_EQ(got, QStringList{kx::SingleInstance::kNoRequest});
+}
+
+TEST_F(SingleCopy, AnyPathToTheDataFolderMeetsTheSameCopy) {
+    const QString real = home.dataHome();
+    QTemporaryDir links;
+    const QString link = links.filePath(QStringLiteral("link"));
+    ASSERT_EQ(::symlink(QFile::encodeName(real).constData(), QFile::encodeName(link).constData()), 0);
+    // Before the program folder exists: the parent resolved, the rest as written.
+    const QString before = kx::SingleInstance::socketPath();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(link));
+    EXPECT_EQ(kx::SingleInstance::socketPath(), before);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(real));
+
+    kx::SingleInstance first;
+    QStringList got;
+    QObject::connect(&first, &kx::SingleInstance::requested, [&](const QString &r) { got << r; });
+    ASSERT_TRUE(first.claim(kx::SingleInstance::kShowRequest));
+    EXPECT_EQ(kx::SingleInstance::socketPath(), before);
+    const QString spellings[] = {link, link + QStringLiteral("/"), real + QStringLiteral("//"),
+                                 real + QStringLiteral("/./"), real + QStringLiteral("/../") + QFileInfo(real).fileName(),
+                                 link + QStringLiteral("/kalvorix/..")};
+    for (const QString &spelling : spellings) {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(spelling));
+        kx::SingleInstance second;
+        EXPECT_FALSE(second.claim(kx::SingleInstance::kNoRequest)) << spelling.toStdString();
+    }
+    qputenv("XDG_DATA_HOME", QFile::encodeName(real));
+    EXPECT_TRUE(waitFor([&] { return got.size() == int(std::size(spellings)); }));
+}
+
+TEST_F(SingleCopy, ALongFolderPathStillMeetsTheCopy) {
+    // Longer than a local socket's address can hold.
+    const QString deep = home.dataHome() + QStringLiteral("/") + QString(60, 'a') + QStringLiteral("/") + QString(60, 'b');
+    qputenv("XDG_DATA_HOME", QFile::encodeName(deep));
+    ASSERT_GT(QFile::encodeName(kx::SingleInstance::socketPath()).size(), 108);
+    kx::SingleInstance first;
+    bool asked = false;
+    QObject::connect(&first, &kx::SingleInstance::requested, [&] { asked = true; });
+    ASSERT_TRUE(first.claim(kx::SingleInstance::kShowRequest));
+    kx::SingleInstance second;
+    EXPECT_FALSE(second.claim(kx::SingleInstance::kShowRequest));
+    EXPECT_TRUE(waitFor([&] { return asked; }));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.dataHome()));
+}
+
+TEST_F(SingleCopy, AHeldOrPlantedLockDelaysAStartABoundedTimeAndIsNeverFollowed) {
+    const QString folder = QFileInfo(kx::SingleInstance::socketPath()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString lock = folder + QStringLiteral("/lock");
+    {
+        // Held by something that never lets go: the start runs after a short wait.
+        const int held = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT, 0600);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        QElapsedTimer t;
+        t.start();
+        kx::SingleInstance copy;
+        EXPECT_TRUE(copy.claim(kx::SingleInstance::kShowRequest));
+        EXPECT_LT(t.elapsed(), 5000);
+        // and a later start still finds it.
+        kx::SingleInstance later;
+        EXPECT_FALSE(later.claim(kx::SingleInstance::kShowRequest));
+        ::close(held);
+    }
+    // A link in the lock's place is not followed: its target is neither made nor locked.
+    ASSERT_TRUE(QFile::remove(lock));
+    QTemporaryDir other;
+    const QString target = other.filePath(QStringLiteral("victim"));
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(lock).constData()), 0);
+    kx::SingleInstance copy;
+    EXPECT_TRUE(copy.claim(kx::SingleInstance::kShowRequest));
+    EXPECT_FALSE(QFileInfo::exists(target));
+    kx::SingleInstance later;
+    EXPECT_FALSE(later.claim(kx::SingleInstance::kShowRequest));
+}
+
+TEST_F(SingleCopy, IdleClientsAreDroppedAndNeverCrowdOutASecondStart) {
+    kx::SingleInstance copy;
+    QStringList got;
+    QObject::connect(&copy, &kx::SingleInstance::requested, [&](const QString &r) { got << r; });
+    ASSERT_TRUE(copy.claim(kx::SingleInstance::kShowRequest));
+
+    const int silent = idleClient();
+    const int unfinished = idleClient();
+    ASSERT_GE(silent, 0);
+    ASSERT_GE(unfinished, 0);
+    ASSERT_EQ(::write(unfinished, "sho", 3), 3);
+    ASSERT_TRUE(waitFor([&] { return copy.clientCount() == 2; }));
+    QElapsedTimer t;
+    t.start();
+    EXPECT_TRUE(waitFor([&] { return closedByPeer(silent) && closedByPeer(unfinished); }, 10000));
+    EXPECT_LT(t.elapsed(), 10000);
+    EXPECT_EQ(copy.clientCount(), 0);
+    ::close(silent);
+    ::close(unfinished);
+
+    std::vector<int> crowd;
+    for (int i = 0; i < 100; ++i) {
+        const int fd = idleClient();
+        ASSERT_GE(fd, 0) << i;
+        crowd.push_back(fd);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_LE(copy.clientCount(), kx::SingleInstance::kMaxClients);
+    t.restart();
+    kx::SingleInstance second;
+    EXPECT_FALSE(second.claim(kx::SingleInstance::kShowRequest));
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_TRUE(waitFor([&] { return got == QStringList{kx::SingleInstance::kShowRequest}; }));
+    EXPECT_LE(copy.clientCount(), kx::SingleInstance::kMaxClients);
+    for (int fd : crowd)
+        ::close(fd);
 }

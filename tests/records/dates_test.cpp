@@ -96,6 +96,19 @@ TEST(CalendarArithmetic, ShortDateTextsReadAndWrite) {
     EXPECT_FALSE(kx::parseShortDate("1.1", d));
 }
 
+TEST(CalendarArithmetic, EveryDateOfTheRangeSurvivesAWriteAndARead) {
+    // Years of one or two digits are the trap: "8.2.2" reads as 8.2.2002.
+    EXPECT_EQ(kx::shortDate(QDate(2, 2, 8)), "8.2.0002");
+    EXPECT_EQ(kx::shortDate(QDate(99, 12, 31)), "31.12.0099");
+    EXPECT_EQ(kx::shortDate(QDate(100, 1, 1)), "1.1.100");
+    for (int n = kx::dayNumber(1, 1, 1); n <= kx::dayNumber(9999, 12, 31); ++n) {
+        const QDate date = kx::dateFromDayNumber(n);
+        QDate back;
+        ASSERT_TRUE(kx::parseShortDate(kx::shortDate(date), back)) << kx::shortDate(date).toStdString();
+        ASSERT_EQ(back, date) << kx::shortDate(date).toStdString();
+    }
+}
+
 TEST(DaysFromToday, AreTheCalendarDifferenceAlsoAcrossYears) {
     kx::Clock::set(QDate(2023, 3, 15));
     EXPECT_EQ(pocetdnu(1, 3, 2024), 352);

@@ -88,6 +88,23 @@ TEST(BoundedCounts, ACountBeyondTheSectionsWalksOnlyTheSectionsThere) {
     }
 }
 
+TEST(BoundedCounts, GreetingsAreCountedByTheirKeysNotBySections) {
+    const struct {
+        const char *text;
+        int greetings;
+    } cases[] = {
+        {"[blahoprani]\npocet=2147483647\nn1=A\n1=a\n", 1},
+        {"[blahoprani]\npocet=5\nn1=A\n1=a\nn2=B\n2=b\nn3=C\n3=c\nn4=D\n4=d\nn5=E\n5=e\n", 5},
+        {"[blahoprani]\npocet=4\nn1=A\n1=a\n3=c\n", 3},   // a text without its name still counts
+        {"[blahoprani]\npocet=9\nn2=B\nn12=L\nx7=?\n", 2}, // a key beyond the count stays out
+        {"[blahoprani]\npocet=-3\nn1=A\n", 0},
+        {"[blahoprani]\nn1=A\n1=a\n", 0},
+        {"[pocet]\npocet=2\n[1]\n[2]\n", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(greetingCount(docOf(c.text)), c.greetings) << c.text;
+}
+
 TEST(BoundedCounts, AHugeCountNeitherHangsTheRollOverNorADelete) {
     IniDocument doc = docOf("[pocet]\npocet=2147483647\n[1]\njm=A\n[2]\njm=B\n[jine]\njine=2147483647\n"
                             "[j1]\ndd=1\nmm=3\nyy=2026\npe=1\ntp=2\ned=\n");

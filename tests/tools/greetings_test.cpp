@@ -8,6 +8,7 @@
 #include "tools/greetings.h"
 #include "tools/urlencode.h"
 
+#include <QElapsedTimer>
 #include <QUrl>
 
 using namespace kx;
@@ -247,6 +248,18 @@ TEST_F(Greetings, SavingUnderASharedNameAsksForEachAndTheLastYesWins) {
     // Names compare case-sensitively: "a" is a new entry.
     EXPECT_EQ(saveGreeting(doc, QStringLiteral("a"), QStringLiteral("t"), {}).entry, 4);
     EXPECT_EQ(greetingNames(doc), (QStringList{"A", "B", "A", "a"}));
+}
+
+TEST_F(Greetings, AMistypedHugeCountListsTheTextsThereAtOnceAndTheNextSaveFollowsThem) {
+    IniDocument doc = docFrom("[blahoprani]\npocet=2147483647\nn1=A\n1=x\n");
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(greetingNames(doc), QStringList{"A"});
+    EXPECT_EQ(saveGreeting(doc, QStringLiteral("B"), QStringLiteral("y"), {}).entry, 2);
+    EXPECT_EQ(doc.readString(kGreetingSection, QStringLiteral("pocet")), QStringLiteral("2"));
+    deleteGreeting(doc, 1);
+    EXPECT_EQ(greetingNames(doc), QStringList{"B"});
+    EXPECT_LT(t.elapsed(), 1000);
 }
 
 TEST_F(Greetings, DeletingMovesTheLastTextIntoTheGap) {

@@ -113,6 +113,23 @@ TEST_F(DataExchange, OnlyThePlannerChosenWritesZeroCountsAndACopyOfTheNoteFile) 
     EXPECT_EQ(readFile(target.filePath("kalexp.klv")), bytes);
 }
 
+TEST_F(DataExchange, EveryGreetingOfTheOneSectionIsOfferedForExport) {
+    // Five greetings and only three sections: the greetings are keys, not sections.
+    writeData("[pocet]\r\npocet=1\r\n[1]\r\njm=Jan\r\npr=Novák\r\n[blahoprani]\r\npocet=5\r\n"
+              "n1=A\r\n1=a\r\nn2=B\r\n2=b\r\nn3=C\r\n3=c\r\nn4=D\r\n4=d\r\nn5=E\r\n5=e\r\n");
+    otevridata();
+    DataExportDialog f;
+    QStringList greetings;
+    for (const QString &line : lines(f.CheckListBox1))
+        if (line.startsWith(QChar(0x00A8)))
+            greetings << line;
+    EXPECT_EQ(greetings.size(), 5) << greetings.join('|').toStdString();
+    f.Button3Click();
+    ASSERT_TRUE(f.Button2Click());
+    const QString written = kx::cp1250::decode(readFile(target.filePath("export.ini")));
+    EXPECT_TRUE(written.contains(QStringLiteral("n5=E\r\n5=e\r\npocet=5\r\n"))) << written.toStdString();
+}
+
 TEST_F(DataExchange, WithoutPersonRecordsTasksAndGreetingsAreStillListed) {
     writeData("[pocet]\r\npocet=0\r\n[jine]\r\njine=1\r\n[j1]\r\ndd=1\r\nmm=3\r\nyy=2026\r\ntx=A\r\n");
     otevridata();

@@ -212,6 +212,43 @@ TEST_F(TwoCopies, TheSecondStartEndsAtOnceAndTouchesNoFile) {
     again.waitForFinished();
 }
 
+TEST_F(TwoCopies, ASecondStartThroughALinkOrWithoutARuntimeFolderEndsAtOnce) {
+    QProcess first;
+    first.setProcessEnvironment(env());
+    first.start(QStringLiteral(KX_PROGRAM_FILE), {QStringLiteral("u")});
+    ASSERT_TRUE(first.waitForStarted());
+    const QString photos = dir.filePath(QStringLiteral("data/kalvorix/photos"));
+    for (int i = 0; i < 200 && !QFileInfo(photos).isDir(); ++i)
+        first.waitForFinished(50);
+    ASSERT_EQ(first.state(), QProcess::Running);
+
+    const QString link = dir.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("data")), link));
+    for (const bool runtime : {true, false}) {
+        QProcessEnvironment e = env();
+        e.insert(QStringLiteral("XDG_DATA_HOME"), link);
+        if (!runtime)
+            e.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        QProcess second;
+        second.setProcessEnvironment(e);
+        QElapsedTimer t;
+        t.start();
+        second.start(QStringLiteral(KX_PROGRAM_FILE), {QStringLiteral("s"), QStringLiteral("s")});
+        const bool ended = second.waitForFinished(5000);
+        if (!ended) {
+            second.kill();
+            second.waitForFinished();
+        }
+        EXPECT_TRUE(ended) << "runtime folder " << runtime;
+        EXPECT_LT(t.elapsed(), 1000) << "runtime folder " << runtime;
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0);
+    }
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished();
+}
+
 TEST(RunningCopy, ANormalSecondStartBringsTheMainWindowForward) {
     kx::test::TempHome home;
     MainWindow w;

@@ -256,6 +256,34 @@ TEST_F(Startup, UpdateLeftoversGoFromTheProgramFolderOnly) {
     QDir::setCurrent(cwd);
 }
 
+TEST_F(Startup, WhatCutSavesLeftBesideTheSettingsTheBackupsAndTheDataGoesAndNothingElse) {
+    const QString settings = QFileInfo(kx::RegistryStore::instance().filePath()).absolutePath();
+    const QString backup = kx::programFile(QStringLiteral("backup"));
+    const QString autostart = QFileInfo(kx::autostartDesktopFile()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(settings) && QDir().mkpath(backup) && QDir().mkpath(autostart));
+    const struct {
+        QString path;
+        bool kept;
+    } files[] = {
+        {settings + "/.registry.ini.tmp-x", false},
+        {backup + "/.backupnew1.ini.tmp-x", false},
+        {kx::programFile(".data.ini.tmp-a1B2c3"), false},
+        {autostart + "/.kalvorix.desktop.tmp-a1B2c3", false},
+        {autostart + "/.other.desktop.tmp-a1B2c3", true}, // the desktop's folder holds others' files too
+        {settings + "/registry.ini.tmp-x", true},
+        {backup + "/backupnew1.ini.old", true},
+        {kx::programFile("notes.tmp"), true},
+    };
+    for (const auto &f : files) {
+        QFile file(f.path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << f.path.toStdString();
+        file.write("psw=$argon2id$...");
+    }
+    auto w = start();
+    for (const auto &f : files)
+        EXPECT_EQ(QFileInfo::exists(f.path), f.kept) << f.path.toStdString();
+}
+
 // The first start of a user without records offers, once, to take contacts from
 // vCard files; the chosen file's contacts become the data file.
 TEST_F(Startup, AUserWithoutRecordsIsOfferedTheContactsOfVcardFilesOnce) {
