@@ -7,14 +7,10 @@
 #include "platform/ui/program_commands.h"
 #include "views/ui/address_book.h"
 #include "records/ui/record_chooser.h"
-#include "platform/clock.h"
 #include "platform/desktop.h"
-#include "platform/flowreport.h"
 #include "platform/lazy_icon.h"
 #include "platform/messageboxes.h"
-#include "platform/textexport.h"
 #include "platform/ui/light_window.h"
-#include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
 #include "records/dialling.h"
 #include "records/dates.h"
@@ -25,6 +21,7 @@
 #include "texts/uitexty.h"
 #include "views/state.h"
 #include "views/ui/line_list_model.h"
+#include "views/ui/list_output.h"
 #include "views/ui/record_search.h"
 
 #include <QAction>
@@ -136,15 +133,7 @@ AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
 
     Label4 = new QLabel(uitexty[558], this);
     Label4->setObjectName(QStringLiteral("Label4"));
-    CheckListBox1 = new QListWidget(this);
-    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    CheckListBox1->setFrameShape(QFrame::NoFrame);
-    CheckListBox1->setFlow(QListView::LeftToRight);
-    CheckListBox1->setWrapping(true);
-    CheckListBox1->setResizeMode(QListView::Adjust);
-    CheckListBox1->setSelectionMode(QAbstractItemView::NoSelection);
-    CheckListBox1->setFixedHeight(48);
-    CheckListBox1->setPalette(ListBox1->palette()); // the lists share the button face
+    CheckListBox1 = kx::categoryTickList(this, ListBox1, 800, kCategoryColumns);
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this] {
         if (!loading_ && !nacitaniporadi)
             rebuild(true);
@@ -211,7 +200,6 @@ AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
     layout->addWidget(CheckListBox1);
     layout->addLayout(commands);
     setFixedSize(800, 520);
-    CheckListBox1->setGridSize(QSize((800 - 24) / kCategoryColumns, 22));
 
     connect(ListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { aktualizujmenu(); });
     connect(ListBox1, &QListView::doubleClicked, this, &AllRecordsList::Button4Click);
@@ -254,23 +242,11 @@ void AllRecordsList::nactikategorie() {
     const QStringList items = kx::categoryItems(*dataini);
     const kx::CategoryTicks ticks = kx::readCategoryTicks(*dataini, items);
     loading_ = true;
-    CheckListBox1->clear();
-    for (const auto &[name, on] : ticks) {
-        auto *it = new QListWidgetItem(name, CheckListBox1);
-        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        it->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-    }
+    kx::fillCategoryTicks(CheckListBox1, ticks);
     loading_ = false;
 }
 
-kx::CategoryTicks AllRecordsList::kategorie() const {
-    kx::CategoryTicks ticks;
-    for (int i = 0; i < CheckListBox1->count(); ++i) {
-        const QListWidgetItem *it = CheckListBox1->item(i);
-        ticks.emplace_back(it->text(), it->checkState() == Qt::Checked);
-    }
-    return ticks;
-}
+kx::CategoryTicks AllRecordsList::kategorie() const { return kx::categoryTicks(CheckListBox1); }
 
 void AllRecordsList::nactiporadi() {
     nacitaniporadi = true;
@@ -377,18 +353,9 @@ void AllRecordsList::Image7Click() {
 }
 
 bool AllRecordsList::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonPress) {
-        auto *me = static_cast<QMouseEvent *>(event);
-        if (me->button() == Qt::RightButton) {
-            const QModelIndex index = ListBox1->indexAt(me->position().toPoint());
-            if (index.isValid())
-                selectRow(index.row());
-            aktualizujmenu();
-            if (selectedLine())
-                PopupMenu1->popup(me->globalPosition().toPoint());
-            return true;
-        }
-    }
+    if (kx::rightClickMenu(ListBox1, watched, event, PopupMenu1, [this] { aktualizujmenu(); },
+                           [this] { return selectedLine() != nullptr; }))
+        return true;
     if (watched == Label2 || watched == Label3) {
         auto *label = static_cast<QLabel *>(watched);
         if (event->type() == QEvent::Enter) {
@@ -508,18 +475,22 @@ void AllRecordsList::Image4Click() {
         kx::reminderWindowHooks().openPhoto(n);
 }
 
+namespace {
+
+kx::ListOutput recordListOutput() {
+    return {uitexty[468] + QStringLiteral(" - ") + uitexty[801], uitexty[794] + QLatin1Char(' '),
+            uitexty[795] + QLatin1Char(' ') + kx::editionProductName(cislojazyka), QStringLiteral("kalvorint2.txt")};
+}
+
+} // namespace
+
 void AllRecordsList::BitBtn1Click() {
-    kx::FlowReport report;
-    report.title = uitexty[468] + QStringLiteral(" - ") + uitexty[801];
-    report.lines = lines();
-    report.footer = kx::reportFooter(uitexty[794] + QLatin1Char(' '), kx::Clock::now());
-    kx::printReport(this, report, uitexty[795] + QLatin1Char(' ') + kx::editionProductName(cislojazyka));
+    kx::printList(this, recordListOutput(), lines());
     ListBox1->setFocus();
 }
 
 void AllRecordsList::BitBtn2Click() {
-    const QString heading = kx::editionProductName(cislojazyka) + QStringLiteral(" - ") + windowTitle();
-    kx::exportTextFile(this, QStringLiteral("kalvorint2.txt"), kx::listExportLines(heading, lines()));
+    kx::exportList(this, recordListOutput(), windowTitle(), lines());
     ListBox1->setFocus();
 }
 

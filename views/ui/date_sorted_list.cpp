@@ -8,14 +8,10 @@
 #include "platform/ui/program_commands.h"
 #include "records/ui/record_chooser.h"
 #include "views/ui/address_book.h"
-#include "platform/clock.h"
 #include "platform/desktop.h"
-#include "platform/flowreport.h"
 #include "platform/lazy_icon.h"
 #include "platform/messageboxes.h"
-#include "platform/textexport.h"
 #include "platform/ui/light_window.h"
-#include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
 #include "records/dialling.h"
 #include "records/dates.h"
@@ -28,6 +24,7 @@
 #include "texts/uitexty.h"
 #include "views/state.h"
 #include "views/ui/line_list_model.h"
+#include "views/ui/list_output.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -100,15 +97,7 @@ DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     for (QRadioButton *r : {RadioButton1, RadioButton2})
         connect(r, &QRadioButton::clicked, this, &DateSortedList::filterClicked);
 
-    CheckListBox1 = new QListWidget(this);
-    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    CheckListBox1->setFrameShape(QFrame::NoFrame);
-    CheckListBox1->setFlow(QListView::LeftToRight);
-    CheckListBox1->setWrapping(true);
-    CheckListBox1->setResizeMode(QListView::Adjust);
-    CheckListBox1->setSelectionMode(QAbstractItemView::NoSelection);
-    CheckListBox1->setFixedHeight(48);
-    CheckListBox1->setPalette(ListBox1->palette()); // the lists share the button face
+    CheckListBox1 = kx::categoryTickList(this, ListBox1, 780, kCategoryColumns);
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this] {
         if (!loading_)
             filterClicked();
@@ -181,7 +170,6 @@ DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     layout->addWidget(CheckListBox1);
     layout->addLayout(commands);
     setFixedSize(780, 470);
-    CheckListBox1->setGridSize(QSize((780 - 24) / kCategoryColumns, 22));
 
     connect(ListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { aktualizujnabidku(); });
     connect(ListBox1, &QListView::doubleClicked, this, [this] {
@@ -227,12 +215,7 @@ DateSortedList::~DateSortedList() {
 
 void DateSortedList::fillCategories(const kx::CategoryTicks &ticks) {
     loading_ = true;
-    CheckListBox1->clear();
-    for (const auto &[name, on] : ticks) {
-        auto *it = new QListWidgetItem(name, CheckListBox1);
-        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        it->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-    }
+    kx::fillCategoryTicks(CheckListBox1, ticks);
     loading_ = false;
 }
 
@@ -243,10 +226,7 @@ kx::DateListSettings DateSortedList::filtr() const {
     s.filter.anniversaries = CheckBox3->isChecked();
     s.filter.tasks = CheckBox4->isChecked();
     s.filter.recurringOnce = CheckBox5->isChecked();
-    for (int i = 0; i < CheckListBox1->count(); ++i) {
-        const QListWidgetItem *it = CheckListBox1->item(i);
-        s.filter.categories.emplace_back(it->text(), it->checkState() == Qt::Checked);
-    }
+    s.filter.categories = kx::categoryTicks(CheckListBox1);
     s.colours = RadioButton1->isChecked();
     return s;
 }
@@ -366,18 +346,9 @@ void DateSortedList::aktualizujnabidku() {
 }
 
 bool DateSortedList::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonPress) {
-        auto *me = static_cast<QMouseEvent *>(event);
-        if (me->button() == Qt::RightButton) {
-            const QModelIndex index = ListBox1->indexAt(me->position().toPoint());
-            if (index.isValid())
-                selectRow(index.row());
-            aktualizujnabidku();
-            if (selectedRow())
-                PopupMenu1->popup(me->globalPosition().toPoint());
-            return true;
-        }
-    }
+    if (kx::rightClickMenu(ListBox1, watched, event, PopupMenu1, [this] { aktualizujnabidku(); },
+                           [this] { return selectedRow() != nullptr; }))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 
@@ -513,19 +484,23 @@ void DateSortedList::Image4Click() {
     kx::reminderWindowHooks().openPhoto(row->number);
 }
 
+namespace {
+
+// This window keeps the fixed Czech words in every language.
+kx::ListOutput dateListOutput() {
+    return {uitexty[468] + QStringLiteral(" - ") + uitexty[37], QStringLiteral("Vytištěno "),
+            QStringLiteral("Program ") + kx::editionProductName(cislojazyka), QStringLiteral("kalvorint3.txt")};
+}
+
+} // namespace
+
 void DateSortedList::BitBtn1Click() {
-    kx::FlowReport report;
-    // This window keeps the fixed Czech words in every language.
-    report.title = uitexty[468] + QStringLiteral(" - ") + uitexty[37];
-    report.lines = plainLines();
-    report.footer = kx::reportFooter(QStringLiteral("Vytištěno "), kx::Clock::now());
-    kx::printReport(this, report, QStringLiteral("Program ") + kx::editionProductName(cislojazyka));
+    kx::printList(this, dateListOutput(), plainLines());
     ListBox1->setFocus();
 }
 
 void DateSortedList::BitBtn2Click() {
-    const QString heading = kx::editionProductName(cislojazyka) + QStringLiteral(" - ") + windowTitle();
-    kx::exportTextFile(this, QStringLiteral("kalvorint3.txt"), kx::listExportLines(heading, plainLines()));
+    kx::exportList(this, dateListOutput(), windowTitle(), plainLines());
     ListBox1->setFocus();
 }
 
