@@ -66,6 +66,14 @@ int greetingCount(const IniDocument &doc) {
     return best;
 }
 
+QString recordField(const IniDocument *doc, int n, const QString &key) {
+    return doc ? doc->readString(recordSection(n), key) : QString();
+}
+
+QString surnameThenName(const IniDocument &doc, int n) {
+    return doc.readString(recordSection(n), kSurnameKey) + QLatin1Char(' ') + doc.readString(recordSection(n), kFirstNameKey);
+}
+
 int recordCount(const IniDocument &doc) { return boundedCount(doc, storedRecordCount(doc), QString()); }
 int taskCount(const IniDocument &doc) { return boundedCount(doc, storedTaskCount(doc), QStringLiteral("j")); }
 

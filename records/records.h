@@ -31,6 +31,16 @@ inline const QString kTaskCountSection = QStringLiteral("jine"); // section and 
 inline const QString kCategorySection = QStringLiteral("kat");
 inline const QString kGreetingSection = QStringLiteral("blahoprani"); // keys pocet, n1 .. nN, 1 .. N
 
+// The name and contact keys of a record that windows read one by one.
+inline const QString kFirstNameKey = QStringLiteral("jm");
+inline const QString kSurnameKey = QStringLiteral("pr");
+inline const QString kTitleKey = QStringLiteral("ti");
+inline const QString kMailKey = QStringLiteral("em");
+inline const QString kPhoneKey = QStringLiteral("tl");
+inline const QString kStreetKey = QStringLiteral("au");
+inline const QString kTownKey = QStringLiteral("am");
+inline const QString kPostcodeKey = QStringLiteral("ap");
+
 // Section name of record n / task n.
 inline QString recordSection(int n) { return QString::number(n); }
 inline QString taskSection(int n) { return QStringLiteral("j") + QString::number(n); }
@@ -40,6 +50,10 @@ inline QString taskSection(int n) { return QStringLiteral("j") + QString::number
 // cannot keep a loop running for minutes. Every loop over records or tasks takes
 // its end from here.
 int recordCount(const IniDocument &doc);
+// One field of record n; empty without a file (null) or where the key is absent.
+QString recordField(const IniDocument *doc, int n, const QString &key);
+// "Surname FirstName" of record n, as the record chooser lists it.
+QString surnameThenName(const IniDocument &doc, int n);
 int taskCount(const IniDocument &doc);
 // The saved greetings to walk: pocet of [blahoprani], never beyond the last
 // greeting whose name or text is there. Greetings are keys of one section, so it

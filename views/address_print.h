@@ -16,6 +16,11 @@ namespace kx {
 class IniDocument;
 
 inline const QString kAddressPrintSection = QStringLiteral("nast49");
+// Keys of that section the windows write one by one: the address book was opened
+// once, the kind last saved and "do not ask again" of the save question.
+inline const QString kAddressShownKey = QStringLiteral("zobr");
+inline const QString kAddressSaveKindKey = QStringLiteral("uloztyp");
+inline const QString kAddressSaveNoAskKey = QStringLiteral("ulnesp");
 inline const QString kAddressPacketFile = QStringLiteral("adresar.xml");
 
 enum class AddressStyle { List = 0, Labels = 1, Envelopes = 2 };

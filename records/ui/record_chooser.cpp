@@ -73,9 +73,7 @@ void RecordChooser::naplnseznam() {
     std::vector<Entry> entries;
     const int count = kx::recordCount(*dataini);
     for (int i = 1; i <= count; ++i) {
-        const QString s = kx::recordSection(i);
-        const QString name =
-            dataini->readString(s, QStringLiteral("pr")) + QLatin1Char(' ') + dataini->readString(s, QStringLiteral("jm"));
+        const QString name = kx::surnameThenName(*dataini, i);
         ComboBox2->addItem(name);
         entries.push_back({name, i});
     }
@@ -129,10 +127,7 @@ void bla(int index, QWidget *caller) {
         return;
 
     if (mazani == 1) {
-        const QString name = chooser ? chooser->ComboBox1->currentText()
-                                     : dataini->readString(recordSection(n), QStringLiteral("pr")) +
-                                           QLatin1Char(' ') +
-                                           dataini->readString(recordSection(n), QStringLiteral("jm"));
+        const QString name = chooser ? chooser->ComboBox1->currentText() : surnameThenName(*dataini, n);
         const bool yes = confirmDeleteRecord(caller, n, QLatin1Char('"') + name + QLatin1Char('"'));
         zruseno = yes ? 0 : 1;
         if (!yes)

@@ -943,17 +943,18 @@ void RecordEditor::Image7Click() {
     // The fields the address book changed in the file come over; what the user
     // typed in the others stays.
     struct Taken {
-        const char *key;
+        const QString &key;
         QLineEdit *edit;
     };
-    const Taken taken[] = {{"jm", Edit1}, {"pr", Edit2}, {"ti", Edit9}, {"au", Edit12}, {"am", Edit13}, {"ap", Edit14}};
+    const Taken taken[] = {{kx::kFirstNameKey, Edit1}, {kx::kSurnameKey, Edit2}, {kx::kTitleKey, Edit9},
+                           {kx::kStreetKey, Edit12},   {kx::kTownKey, Edit13},    {kx::kPostcodeKey, Edit14}};
     const QString s = kx::recordSection(upravovanyzaznam);
     QStringList before;
     for (const Taken &t : taken)
-        before << dataini->readString(s, QString::fromLatin1(t.key));
+        before << dataini->readString(s, t.key);
     kx::openAddressBookOf(upravovanyzaznam, this);
     for (int i = 0; i < int(std::size(taken)); ++i) {
-        const QString now = dataini->readString(s, QString::fromLatin1(taken[i].key));
+        const QString now = dataini->readString(s, taken[i].key);
         if (now != before[i])
             taken[i].edit->setText(now);
     }

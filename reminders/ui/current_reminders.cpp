@@ -50,12 +50,6 @@ bool autostartPending(const QString &argument) {
 
 } // namespace kx
 
-namespace {
-QString recordKey(int record, const char *key) {
-    return dataini ? dataini->readString(kx::recordSection(record), QString::fromLatin1(key)) : QString();
-}
-} // namespace
-
 CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form4"));
     kx::keepLightPalette(this);
@@ -262,11 +256,11 @@ void CurrentReminders::ListBox1Click() {
     Image4->show();
     photo1->setEnabled(true);
     Button5->setEnabled(true);
-    const bool mail = !recordKey(row->number, "em").isEmpty();
+    const bool mail = !kx::recordField(dataini, row->number, kx::kMailKey).isEmpty();
     Button3->setEnabled(mail);
     Image2->setVisible(mail);
     N41->setEnabled(mail);
-    const bool phone = !recordKey(row->number, "tl").isEmpty();
+    const bool phone = !kx::recordField(dataini, row->number, kx::kPhoneKey).isEmpty();
     Image1->setVisible(phone);
     N51->setEnabled(phone);
 }
@@ -408,7 +402,7 @@ void CurrentReminders::mailClick() {
     const kx::EventRow *row = selectedRow();
     if (!row || row->isTask())
         return;
-    const QString em = recordKey(row->number, "em");
+    const QString em = kx::recordField(dataini, row->number, kx::kMailKey);
     if (!em.isEmpty())
         kx::openUrl(kx::mailUrl(em));
 }
@@ -418,7 +412,7 @@ void CurrentReminders::dialClick() {
     const kx::EventRow *row = selectedRow();
     if (!row || row->isTask())
         return;
-    const QString tl = recordKey(row->number, "tl");
+    const QString tl = kx::recordField(dataini, row->number, kx::kPhoneKey);
     if (tl.isEmpty())
         return;
     kx::dialRecord(this, tl);

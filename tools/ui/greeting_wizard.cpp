@@ -212,7 +212,7 @@ void sendGreeting(QWidget *parent) {
 void sendGreetingFromReminder(QWidget *parent, int record, int occasion) {
     zaznamadresata = record;
     prilezitost = occasion;
-    emailadresata = dataini ? dataini->readString(recordSection(record), QStringLiteral("em")) : QString();
+    emailadresata = kx::recordField(dataini, record, kx::kMailKey);
     emailodesilatele = nastaveni(QStringLiteral("e-mail"));
     GreetingWizard wizard(parent);
     if (!emailodesilatele.isEmpty() && occasion != 0) {

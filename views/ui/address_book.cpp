@@ -403,7 +403,7 @@ void AddressBook::FormShow() {
     loaded_ = true;
     if (!s.zobr) {
         kx::MessageBoxes::information(this, uitexty[728]);
-        dataini->writeString(kx::kAddressPrintSection, QStringLiteral("zobr"), QStringLiteral("1"));
+        dataini->writeString(kx::kAddressPrintSection, kx::kAddressShownKey, QStringLiteral("1"));
         ulozdata(this);
     }
 }

@@ -55,10 +55,6 @@ AllRecordsList *vytvorForm14(QWidget *parent) {
 
 namespace {
 
-QString recordKey(int record, const char *key) {
-    return dataini ? dataini->readString(kx::recordSection(record), QString::fromLatin1(key)) : QString();
-}
-
 void linkColour(QLabel *l, const QColor &c) {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, c);
@@ -337,10 +333,10 @@ void AllRecordsList::aktualizujmenu() {
     const bool photo = kx::reminderWindowHooks().openPhoto != nullptr;
     photo1->setEnabled(photo);
     Image4->setVisible(photo);
-    const bool phone = !recordKey(line->record, "tl").isEmpty();
+    const bool phone = !kx::recordField(dataini, line->record, kx::kPhoneKey).isEmpty();
     N51->setEnabled(phone);
     Image1->setVisible(phone);
-    const bool mail = !recordKey(line->record, "em").isEmpty();
+    const bool mail = !kx::recordField(dataini, line->record, kx::kMailKey).isEmpty();
     N61->setEnabled(mail);
     Image2->setVisible(mail);
     Image7->show();
@@ -457,14 +453,14 @@ void AllRecordsList::Button2Click() {
 
 void AllRecordsList::Image1Click() {
     const int n = selectedRecord();
-    const QString tl = recordKey(n, "tl");
+    const QString tl = kx::recordField(dataini, n, kx::kPhoneKey);
     if (n == 0 || tl.isEmpty())
         return;
     kx::dialRecord(this, tl);
 }
 
 void AllRecordsList::Image2Click() {
-    const QString em = recordKey(selectedRecord(), "em");
+    const QString em = kx::recordField(dataini, selectedRecord(), kx::kMailKey);
     if (!em.isEmpty())
         kx::openUrl(kx::mailUrl(em));
 }

@@ -49,10 +49,6 @@ DateSortedList *&form13() {
 
 namespace {
 
-QString recordKey(int record, const char *key) {
-    return dataini ? dataini->readString(kx::recordSection(record), QString::fromLatin1(key)) : QString();
-}
-
 // The kind check boxes, the category list and the radio buttons re-run the list.
 constexpr int kCategoryColumns = 7;
 
@@ -337,10 +333,10 @@ void DateSortedList::aktualizujnabidku() {
     N31->setText(N31->text() + quoted);
     foto1->setEnabled(photo);
     Image4->setVisible(photo);
-    const bool mail = !recordKey(row->number, "em").isEmpty();
+    const bool mail = !kx::recordField(dataini, row->number, kx::kMailKey).isEmpty();
     N71->setEnabled(mail);
     Image2->setVisible(mail);
-    const bool phone = !recordKey(row->number, "tl").isEmpty();
+    const bool phone = !kx::recordField(dataini, row->number, kx::kPhoneKey).isEmpty();
     N61->setEnabled(phone);
     Image1->setVisible(phone);
 }
@@ -455,7 +451,7 @@ void DateSortedList::Image1Click() {
     const kx::EventRow *row = selectedRow();
     if (!row || row->isTask())
         return;
-    const QString tl = recordKey(row->number, "tl");
+    const QString tl = kx::recordField(dataini, row->number, kx::kPhoneKey);
     if (tl.isEmpty())
         return;
     kx::dialRecord(this, tl);
@@ -465,7 +461,7 @@ void DateSortedList::Image2Click() {
     const kx::EventRow *row = selectedRow();
     if (!row || row->isTask())
         return;
-    const QString em = recordKey(row->number, "em");
+    const QString em = kx::recordField(dataini, row->number, kx::kMailKey);
     if (!em.isEmpty())
         kx::openUrl(kx::mailUrl(em));
 }

@@ -52,12 +52,12 @@ ReportSaveDialog::ReportSaveDialog(const kx::BoxReport &report, QWidget *parent)
     setFixedSize(std::max(304, sizeHint().width()), std::max(164, sizeHint().height()));
 
     if (dataini) {
-        const QString t = dataini->readString(kx::kAddressPrintSection, QStringLiteral("uloztyp"));
+        const QString t = dataini->readString(kx::kAddressPrintSection, kx::kAddressSaveKindKey);
         if (t == QLatin1String("1"))
             rbtnTxt->setChecked(true);
         else if (t == QLatin1String("2"))
             rbtnHtml->setChecked(true);
-        if (dataini->readString(kx::kAddressPrintSection, QStringLiteral("ulnesp")) == QLatin1String("1"))
+        if (dataini->readString(kx::kAddressPrintSection, kx::kAddressSaveNoAskKey) == QLatin1String("1"))
             chbSpust->setChecked(false);
     }
 }
@@ -99,14 +99,14 @@ void ReportSaveDialog::FormClose() {
         return;
     const QByteArray before = dataini->serialize();
     if (rbtnCsv->isChecked())
-        dataini->deleteKey(kx::kAddressPrintSection, QStringLiteral("uloztyp"));
+        dataini->deleteKey(kx::kAddressPrintSection, kx::kAddressSaveKindKey);
     else
-        dataini->writeString(kx::kAddressPrintSection, QStringLiteral("uloztyp"),
+        dataini->writeString(kx::kAddressPrintSection, kx::kAddressSaveKindKey,
                              rbtnTxt->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
     if (chbSpust->isChecked())
-        dataini->deleteKey(kx::kAddressPrintSection, QStringLiteral("ulnesp"));
+        dataini->deleteKey(kx::kAddressPrintSection, kx::kAddressSaveNoAskKey);
     else
-        dataini->writeString(kx::kAddressPrintSection, QStringLiteral("ulnesp"), QStringLiteral("1"));
+        dataini->writeString(kx::kAddressPrintSection, kx::kAddressSaveNoAskKey, QStringLiteral("1"));
     if (dataini->serialize() != before)
         ulozdata(this);
 }
