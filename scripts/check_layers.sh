@@ -5,7 +5,9 @@
 #    so <QtWidgets/QDialog> would compile there although Widgets is not linked;
 #  - folders include one way, platform <- texts <- records <- reminders <- views,
 #    tools <- app, and a logic file includes no window of any folder;
-#  - no window outside app/ui/ includes the main window's header.
+#  - no window outside app/ui/ includes the main window's header;
+#  - no window spells a record's data-file key as a string literal: the keys
+#    stand in records/ (records.h, recordedit.cpp) and windows use those names.
 # Usage: check_layers.sh [SOURCE_DIR [QT_HEADERS_DIR]]; prints each offence and
 # exits 1 if there is one.
 set -uo pipefail
@@ -92,6 +94,14 @@ for file in $(find "${!rank[@]}" \( -name '*.cpp' -o -name '*.h' \) | sort); do
             offence "$file" "includes $header of a folder at or above $folder/"
         fi
     done <"$file"
+done
+
+# The record keys windows once read by hand; a quoted one in a window is an offence.
+record_keys='jm|pr|ni|ti|em|e2|tl|t2|mo|fa|au|am|ap|pz|ka'
+for file in $(find "${!rank[@]}" -path '*/ui/*' \( -name '*.cpp' -o -name '*.h' \) | sort); do
+    while IFS= read -r hit; do
+        offence "$file" "data-file key literal ${hit}; name it through records/"
+    done < <(grep -noE "\"($record_keys)\"" "$file")
 done
 
 # An exception that no longer occurs should come off the list, so the rules tighten.

@@ -40,4 +40,6 @@ expect 1 reminders/ui/countdown_window.cpp '#include "views/ui/task_list.h"' "a 
 expect 1 views/tasks.cpp '#include "tools/sound.h"' "views including its sibling tools"
 expect 1 views/ui/record_search.cpp '#include "app/ui/main_window.h"' "a window outside app/ui including the main window"
 expect 0 views/ui/month_calendar.cpp '#include <QDialog>' "a window including widget headers"
+expect 1 views/ui/task_list.cpp 'QString m = doc.readString(s, QStringLiteral("em"));' "a record key literal in a window"
+expect 0 views/address_book.cpp 'const QString k = QStringLiteral("em");' "a record key literal in a logic file"
 exit $failed
