@@ -10,6 +10,7 @@
 #include "records/datafile.h"
 #include "records/handover.h"
 #include "records/records.h"
+#include "records/state.h"
 #include "records/tasks.h"
 #include "records/ui/task_editor.h"
 #include "texts/barvy.h"
@@ -256,11 +257,11 @@ void CurrentReminders::ListBox1Click() {
     Image4->show();
     photo1->setEnabled(true);
     Button5->setEnabled(true);
-    const bool mail = !kx::recordField(dataini, row->number, kx::kMailKey).isEmpty();
+    const bool mail = !kx::recordField(kx::recordsState().dataini, row->number, kx::kMailKey).isEmpty();
     Button3->setEnabled(mail);
     Image2->setVisible(mail);
     N41->setEnabled(mail);
-    const bool phone = !kx::recordField(dataini, row->number, kx::kPhoneKey).isEmpty();
+    const bool phone = !kx::recordField(kx::recordsState().dataini, row->number, kx::kPhoneKey).isEmpty();
     Image1->setVisible(phone);
     N51->setEnabled(phone);
 }
@@ -402,7 +403,7 @@ void CurrentReminders::mailClick() {
     const kx::EventRow *row = selectedRow();
     if (!row || row->isTask())
         return;
-    const QString em = kx::recordField(dataini, row->number, kx::kMailKey);
+    const QString em = kx::recordField(kx::recordsState().dataini, row->number, kx::kMailKey);
     if (!em.isEmpty())
         kx::openUrl(kx::mailUrl(em));
 }
@@ -412,7 +413,7 @@ void CurrentReminders::dialClick() {
     const kx::EventRow *row = selectedRow();
     if (!row || row->isTask())
         return;
-    const QString tl = kx::recordField(dataini, row->number, kx::kPhoneKey);
+    const QString tl = kx::recordField(kx::recordsState().dataini, row->number, kx::kPhoneKey);
     if (tl.isEmpty())
         return;
     kx::dialRecord(this, tl);

@@ -7,6 +7,7 @@
 #include "platform/messageboxes.h"
 #include "records/datafile.h"
 #include "records/records.h"
+#include "records/state.h"
 #include "texts/settings.h"
 #include "texts/uitexty.h"
 #include "tools/state.h"
@@ -212,7 +213,7 @@ void sendGreeting(QWidget *parent) {
 void sendGreetingFromReminder(QWidget *parent, int record, int occasion) {
     zaznamadresata = record;
     prilezitost = occasion;
-    emailadresata = kx::recordField(dataini, record, kx::kMailKey);
+    emailadresata = kx::recordField(kx::recordsState().dataini, record, kx::kMailKey);
     emailodesilatele = nastaveni(QStringLiteral("e-mail"));
     GreetingWizard wizard(parent);
     if (!emailodesilatele.isEmpty() && occasion != 0) {

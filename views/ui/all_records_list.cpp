@@ -17,6 +17,7 @@
 #include "records/handover.h"
 #include "records/records.h"
 #include "records/state.h"
+#include "texts/state.h"
 #include "texts/settings.h"
 #include "texts/uitexty.h"
 #include "views/state.h"
@@ -333,10 +334,10 @@ void AllRecordsList::aktualizujmenu() {
     const bool photo = kx::reminderWindowHooks().openPhoto != nullptr;
     photo1->setEnabled(photo);
     Image4->setVisible(photo);
-    const bool phone = !kx::recordField(dataini, line->record, kx::kPhoneKey).isEmpty();
+    const bool phone = !kx::recordField(kx::recordsState().dataini, line->record, kx::kPhoneKey).isEmpty();
     N51->setEnabled(phone);
     Image1->setVisible(phone);
-    const bool mail = !kx::recordField(dataini, line->record, kx::kMailKey).isEmpty();
+    const bool mail = !kx::recordField(kx::recordsState().dataini, line->record, kx::kMailKey).isEmpty();
     N61->setEnabled(mail);
     Image2->setVisible(mail);
     Image7->show();
@@ -453,14 +454,14 @@ void AllRecordsList::Button2Click() {
 
 void AllRecordsList::Image1Click() {
     const int n = selectedRecord();
-    const QString tl = kx::recordField(dataini, n, kx::kPhoneKey);
+    const QString tl = kx::recordField(kx::recordsState().dataini, n, kx::kPhoneKey);
     if (n == 0 || tl.isEmpty())
         return;
     kx::dialRecord(this, tl);
 }
 
 void AllRecordsList::Image2Click() {
-    const QString em = kx::recordField(dataini, selectedRecord(), kx::kMailKey);
+    const QString em = kx::recordField(kx::recordsState().dataini, selectedRecord(), kx::kMailKey);
     if (!em.isEmpty())
         kx::openUrl(kx::mailUrl(em));
 }

@@ -18,6 +18,7 @@
 #include "records/handover.h"
 #include "records/records.h"
 #include "records/state.h"
+#include "texts/state.h"
 #include "records/tasks.h"
 #include "records/ui/task_editor.h"
 #include "texts/settings.h"
@@ -333,10 +334,10 @@ void DateSortedList::aktualizujnabidku() {
     N31->setText(N31->text() + quoted);
     foto1->setEnabled(photo);
     Image4->setVisible(photo);
-    const bool mail = !kx::recordField(dataini, row->number, kx::kMailKey).isEmpty();
+    const bool mail = !kx::recordField(kx::recordsState().dataini, row->number, kx::kMailKey).isEmpty();
     N71->setEnabled(mail);
     Image2->setVisible(mail);
-    const bool phone = !kx::recordField(dataini, row->number, kx::kPhoneKey).isEmpty();
+    const bool phone = !kx::recordField(kx::recordsState().dataini, row->number, kx::kPhoneKey).isEmpty();
     N61->setEnabled(phone);
     Image1->setVisible(phone);
 }
@@ -451,7 +452,7 @@ void DateSortedList::Image1Click() {
     const kx::EventRow *row = selectedRow();
     if (!row || row->isTask())
         return;
-    const QString tl = kx::recordField(dataini, row->number, kx::kPhoneKey);
+    const QString tl = kx::recordField(kx::recordsState().dataini, row->number, kx::kPhoneKey);
     if (tl.isEmpty())
         return;
     kx::dialRecord(this, tl);
@@ -461,7 +462,7 @@ void DateSortedList::Image2Click() {
     const kx::EventRow *row = selectedRow();
     if (!row || row->isTask())
         return;
-    const QString em = kx::recordField(dataini, row->number, kx::kMailKey);
+    const QString em = kx::recordField(kx::recordsState().dataini, row->number, kx::kMailKey);
     if (!em.isEmpty())
         kx::openUrl(kx::mailUrl(em));
 }
