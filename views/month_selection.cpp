@@ -5,6 +5,7 @@
 #include "records/namedays.h"
 #include "records/records.h"
 #include "records/tasks.h"
+#include "views/state.h"
 
 #include <algorithm>
 

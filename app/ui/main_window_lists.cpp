@@ -6,6 +6,7 @@
 #include "records/datafile.h"
 #include "records/records.h"
 #include "records/state.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "views/record_list.h"
 #include "views/state.h"

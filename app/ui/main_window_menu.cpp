@@ -2,6 +2,7 @@
 // label opens what, the web links, the tray, minimising and the missed-events offer.
 #include "app/ui/main_window.h"
 
+#include "reminders/state.h"
 #include "texts/edition.h"
 #include "app/mainchrome.h"
 #include "app/ui/help_window.h"
@@ -10,12 +11,13 @@
 #include "platform/clock.h"
 #include "platform/messageboxes.h"
 #include "records/dates.h"
-#include "records/handover.h"
+#include "records/state.h"
 #include "records/ui/names_origin.h"
 #include "records/ui/nameday_search.h"
 #include "records/ui/task_editor.h"
 #include "texts/edition_shortcuts.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/ui/startup_settings.h"
 #include "texts/ui/colour_dialog.h"
 #include "texts/uitexty.h"

@@ -4,6 +4,7 @@
 #include "reminders/ui/current_reminders.h"
 #include "platform/messageboxes.h"
 #include "records/dates.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "tools/dialling.h"
 #include "tools/ui/alarm_ringing.h"

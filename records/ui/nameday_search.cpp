@@ -1,7 +1,9 @@
 #include "records/ui/nameday_search.h"
 
 #include "platform/messageboxes.h"
+#include "records/state.h"
 #include "texts/plural.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QComboBox>

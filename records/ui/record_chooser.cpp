@@ -3,8 +3,9 @@
 #include "app/ui/main_window.h"
 #include "records/czechcollate.h"
 #include "records/datafile.h"
-#include "records/handover.h"
+#include "records/state.h"
 #include "records/records.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QComboBox>

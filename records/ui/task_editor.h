@@ -116,4 +116,3 @@ public:
 };
 
 extern TaskEditor *Form26;
-#include "records/state.h"

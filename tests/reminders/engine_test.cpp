@@ -6,6 +6,7 @@
 #include "platform/ini.h"
 #include "support/testenv.h"
 #include "texts/jazyk.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QDate>

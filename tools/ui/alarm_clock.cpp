@@ -6,6 +6,7 @@
 #include "platform/messageboxes.h"
 #include "platform/registry.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "tools/sound.h"
 #include "tools/state.h"

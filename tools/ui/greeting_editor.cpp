@@ -1,11 +1,13 @@
 #include "tools/ui/greeting_editor.h"
 
+#include "records/state.h"
 #include "texts/edition.h"
 #include "app/ui/main_window.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
 #include "records/datafile.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "tools/greetings.h"
 #include "tools/state.h"

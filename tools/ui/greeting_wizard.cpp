@@ -1,5 +1,6 @@
 #include "tools/ui/greeting_wizard.h"
 
+#include "records/state.h"
 #include "texts/edition.h"
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
@@ -7,6 +8,7 @@
 #include "records/datafile.h"
 #include "records/records.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "tools/state.h"
 #include "tools/ui/greeting_editor.h"

@@ -1,5 +1,6 @@
 #include "views/ui/address_book.h"
 
+#include "records/state.h"
 #include "texts/edition.h"
 #include "platform/atomicfile.h"
 #include "platform/folders.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "views/state.h"
 #include "views/ui/report_save_dialog.h"

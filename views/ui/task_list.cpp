@@ -14,6 +14,7 @@
 #include "records/state.h"
 #include "records/tasks.h"
 #include "records/ui/task_editor.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "views/state.h"
 #include "views/ui/line_list_model.h"

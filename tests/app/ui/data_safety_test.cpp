@@ -7,7 +7,9 @@
 #include "platform/messageboxes.h"
 #include "platform/registry.h"
 #include "records/datafile.h"
+#include "records/state.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include "support/testenv.h"

@@ -2,6 +2,7 @@
 // list, the record search, printing and the text files.
 #include "app/ui/main_window_fixture.h"
 
+#include "records/state.h"
 #include "reminders/state.h"
 #include "platform/cp1250.h"
 #include "platform/desktop.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/print_dialog.h"
 #include "records/records.h"
 #include "records/tasks.h"
+#include "texts/state.h"
 #include "views/state.h"
 #include "views/ui/all_records_list.h"
 #include "views/ui/date_sorted_list.h"

@@ -12,6 +12,7 @@
 #include "support/testenv.h"
 #include "texts/jazyk.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "texts/ui/window_texts.h"
 #include "views/state.h"
