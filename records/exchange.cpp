@@ -109,7 +109,8 @@ bool isBareFileName(const QString &name) {
            !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
-MergeResult mergeImport(IniDocument &data, const IniDocument &file, const std::vector<ExchangeItem> &chosen) {
+MergeResult mergeImport(IniDocument &data, const IniDocument &file, const std::vector<ExchangeItem> &chosen,
+                        const ImportedPhotoName &photoName) {
     MergeResult result;
     // The records kept before the merge, by their five identifying keys; records
     // appended by this merge are not in it, so two equal new ones are both appended.
@@ -180,7 +181,27 @@ MergeResult mergeImport(IniDocument &data, const IniDocument &file, const std::v
                 data.writeInteger(kCountSection, kCountSection, target);
             }
             const QString section = recordSection(target);
+            const QString photoKey = QStringLiteral("ft"), stepsKey = QStringLiteral("fz");
+            const bool hadPhoto = data.valueExists(section, photoKey), hadSteps = data.valueExists(section, stepsKey);
+            const QString keptPhoto = data.readString(section, photoKey), keptSteps = data.readString(section, stepsKey);
             copySection(file, source, data, section, true);
+            const QString imported = file.readString(source, photoKey);
+            if (photoName && isBareFileName(imported)) {
+                const QString name = photoName(imported, keptPhoto);
+                if (!name.isEmpty()) {
+                    data.writeString(section, photoKey, name);
+                } else {
+                    // No photo came with the record: the kept record keeps its own, if any.
+                    if (hadPhoto)
+                        data.writeString(section, photoKey, keptPhoto);
+                    else
+                        data.deleteKey(section, photoKey);
+                    if (hadSteps)
+                        data.writeString(section, stepsKey, keptSteps);
+                    else
+                        data.deleteKey(section, stepsKey);
+                }
+            }
             const QString sourceKa = file.readString(source, QStringLiteral("ka"), QStringLiteral("0"));
             const QString category = file.readString(kCategorySection, sourceKa.trimmed());
             int ka = 0;

@@ -55,8 +55,13 @@ struct MergeResult {
 //   rn, mn and dn before the merge began, else it is appended as pocet + 1; its
 //   category is mapped by name (appended to [kat] when missing; none gives "0").
 // An appended section is erased first, so no key of a leftover section survives.
-// A photo name (ft) that is not a bare file name is dropped.
-MergeResult mergeImport(IniDocument &data, const IniDocument &file, const std::vector<ExchangeItem> &chosen);
+// A photo name (ft) that is not a bare file name is dropped. A bare one goes through
+// photoName, given the imported name and the one the kept record had ("" for an
+// appended record): it returns the name to store, or "" for none (the kept record's
+// photo then stays). Without photoName a bare name is taken as it is.
+using ImportedPhotoName = std::function<QString(const QString &imported, const QString &kept)>;
+MergeResult mergeImport(IniDocument &data, const IniDocument &file, const std::vector<ExchangeItem> &chosen,
+                        const ImportedPhotoName &photoName = nullptr);
 
 // A photo file name as records may hold it: a bare name inside the photos folder.
 bool isBareFileName(const QString &name);

@@ -2,6 +2,8 @@
 
 #include "records/datafile.h"
 #include "records/state.h"
+#include "platform/messageboxes.h"
+#include "texts/state.h"
 
 #include <QList>
 #include <algorithm>
@@ -98,3 +100,17 @@ void posun(int n) {
     kx::deleteRecord(*dataini, n);
     ulozdata();
 }
+
+namespace kx {
+
+bool confirmDeleteRecord(QWidget *parent, int n, const QString &shown) {
+    const QString question = uitexty[486] + QLatin1Char(' ') + shown + QLatin1Char(' ') + uitexty[487];
+    if (MessageBoxes::yesNo(parent, question, uitexty[485]) != MessageBoxes::Answer::Yes)
+        return false;
+    if (dataini)
+        dataini->eraseSection(recordSection(n));
+    posun(n);
+    return true;
+}
+
+} // namespace kx

@@ -61,3 +61,11 @@ void deleteRecord(IniDocument &doc, int n);
 
 // Deletes record n of dataini and saves the file.
 void posun(int n);
+
+class QWidget;
+namespace kx {
+// The delete command of every window that lists records: asks "Opravdu vymazat
+// <shown> ..." and, on Yes, deletes record n of dataini and saves. shown is the
+// name as that window writes it. True when the record went.
+bool confirmDeleteRecord(QWidget *parent, int n, const QString &shown);
+} // namespace kx

@@ -22,7 +22,7 @@ PanelCounts panelCounts(const IniDocument &doc) {
                 if (key.compare(flag, Qt::CaseInsensitive) == 0 && parseIniInteger(value, v) && v == 1)
                     ++c.reminders;
         });
-    c.greetings = doc.readString(QStringLiteral("blahoprani"), QStringLiteral("pocet"), QStringLiteral("0"));
+    c.greetings = doc.readString(kGreetingSection, kCountSection, QStringLiteral("0"));
     c.tasks = doc.readString(kTaskCountSection, kTaskCountSection, QStringLiteral("0"));
     return c;
 }

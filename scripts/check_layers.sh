@@ -28,37 +28,20 @@ cd "$root" || exit 2
 declare -A rank=([platform]=0 [texts]=1 [records]=2 [reminders]=3 [views]=4 [tools]=4 [app]=5)
 
 # Includes against the rules that stand today, "file|included header": windows
-# that still reach the main window (they go when it offers the other windows a
-# few commands), and windows that use a higher folder's logic or window (they go
-# when that piece moves down or is reached through a hook).
+# that use a higher folder's logic or window (they go when that piece moves down
+# or is reached through a hook).
 known=(
-    "records/ui/record_chooser.cpp|app/ui/main_window.h"
-    "records/ui/record_editor.cpp|app/ui/main_window.h"
-    "records/ui/task_editor.cpp|app/ui/main_window.h"
-    "reminders/ui/current_reminders.cpp|tools/dialling.h"
     "reminders/ui/current_reminders.cpp|tools/sound.h"
     "records/ui/data_export.cpp|views/category_filter.h"
     "records/ui/exchange_lists.cpp|views/record_list.h"
     "records/ui/record_editor.cpp|tools/photos.h"
+    "records/ui/data_import.cpp|tools/photos.h"
     "texts/ui/general_settings.cpp|records/datafile.h"
     "texts/ui/general_settings.cpp|records/leads.h"
     "texts/ui/general_settings.cpp|records/state.h"
     "texts/ui/general_settings.cpp|tools/sound.h"
     "texts/ui/startup_settings.cpp|records/dates.h"
     "tools/ui/alarm_ringing.cpp|app/ui/main_icons.h"
-    "tools/ui/greeting_archive.cpp|app/ui/main_window.h"
-    "tools/ui/greeting_editor.cpp|app/ui/main_window.h"
-    "tools/ui/greeting_save_dialog.cpp|app/ui/main_window.h"
-    "tools/ui/greeting_wizard.cpp|app/ui/main_window.h"
-    "tools/ui/phone_book.cpp|app/ui/main_window.h"
-    "tools/ui/quick_launch_editor.cpp|app/ui/main_window.h"
-    "tools/ui/sun_moon_window.cpp|app/ui/main_window.h"
-    "views/ui/all_records_list.cpp|app/ui/main_window.h"
-    "views/ui/date_sorted_list.cpp|app/ui/main_window.h"
-    "views/ui/detailed_table.cpp|app/ui/main_window.h"
-    "views/ui/month_calendar.cpp|app/ui/main_window.h"
-    "views/ui/task_list.cpp|app/ui/main_window.h"
-    "views/ui/week_planner.cpp|app/ui/main_window.h"
 )
 declare -A allowed=()
 for k in "${known[@]}"; do allowed[$k]=1; done

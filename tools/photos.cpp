@@ -90,6 +90,24 @@ bool loadPhoto(IniDocument &doc, int record, const QString &source) {
     return true;
 }
 
+QString adoptImportedPhoto(const QString &ft, const QString &keptFt, const QString &importFolder) {
+    if (!isBarePhotoName(ft))
+        return QString();
+    if (ft == keptFt)
+        return ft; // the same person's own photo, imported back
+    const QString folder = photosFolder();
+    const QDir from(importFolder);
+    for (const QString &source : {from.filePath(QStringLiteral("photos/") + ft), from.filePath(ft)}) {
+        // The photos folder itself read as the import's is no photo that came with it.
+        if (!QFileInfo(source).isFile() || canonical(QFileInfo(source).absolutePath()) == canonical(folder))
+            continue;
+        QDir().mkpath(folder);
+        const QString name = uniqueFileName(folder, ft);
+        return copyFileAtomically(source, folder + QLatin1Char('/') + name) ? name : QString();
+    }
+    return QString();
+}
+
 void removePhoto(IniDocument &doc, int record) {
     const QString sec = recordSection(record);
     const QString ft = doc.readString(sec, kPhotoKey);

@@ -27,6 +27,12 @@ bool photoNamedByOtherRecord(const IniDocument &doc, const QString &ft, int exce
 // else "name (2).ext", "name (3).ext" ...
 QString uniqueFileName(const QString &folder, const QString &fileName);
 
+// The photo name an imported record stores, for mergeImport: the kept record's own
+// name when it is the same; else the imported photo (importFolder/photos/ft or
+// importFolder/ft) copied into photos/ under a free name, so it never takes the
+// file of another record; "" when that file did not come with the import.
+QString adoptImportedPhoto(const QString &ft, const QString &keptFt, const QString &importFolder);
+
 // Loads the picture at source for record n: deletes the record's former photo
 // (unless another record names it or it is the chosen file), copies source into
 // photos/ under a free name, sets ft to that name and fz to 0. Does not save the

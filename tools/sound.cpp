@@ -80,6 +80,13 @@ void fail(SoundHost *host) {
     host->endTimer.stop();
     if (host->backend)
         host->backend->stop(host);
+    // While the alarm rings a failed sound is over at once, as an ended one is, so the
+    // ring loop counts on to its end instead of waiting for a host that stays.
+    if (otevrenozvoneni && host == g_host) {
+        g_host = nullptr;
+        prehravacvytvoren = false;
+        host->deleteLater();
+    }
 }
 
 } // namespace

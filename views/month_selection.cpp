@@ -168,7 +168,7 @@ Selection nextMarkedDay(const MarkedDayTable &t, const Selection &s, const Selec
 
 Selection previousMarkedDay(const MarkedDayTable &t, const Selection &s, const SelectionBounds &b) {
     const QDate d = t.previous(s.end);
-    if (!d.isValid() || d < b.earliest)
+    if (!d.isValid() || d <= b.earliest)
         return s;
     return {d, d};
 }

@@ -118,11 +118,12 @@ NoteFileRead nactikalendarzesouboru(cSeznamZaznamu &list, const QString &path) {
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return NoteFileRead::Failed;
-    cSeznamZaznamu read = parseNoteRecords(bytes);
+    int skipped = 0;
+    cSeznamZaznamu read = parseNoteRecords(bytes, &skipped);
     for (auto &n : read)
         list.push_back(std::move(n));
     setridseznam(list);
-    return NoteFileRead::Ok;
+    return skipped > 0 ? NoteFileRead::Damaged : NoteFileRead::Ok;
 }
 
 bool ulozkalendardosouboru(const cSeznamZaznamu &list, const QString &path, QString *error) {

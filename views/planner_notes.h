@@ -84,9 +84,10 @@ cZaznamvkalendari *vlozdoseznamu(cSeznamZaznamu &list, std::unique_ptr<cZaznamvk
 // ---- the note file ----
 
 enum class NoteFileRead {
-    Ok,      // read to its end (damaged records skipped)
+    Ok,      // read to its end
     Missing, // no file: no notes
     Failed,  // the file is there but could not be read: it must not be replaced
+    Damaged, // read, but records were passed over: the user is told before a save drops them
 };
 
 // The records of a file's bytes, in file order. A record whose moment is not a

@@ -364,7 +364,8 @@ PlannerChanges KalendarSelChange(PlannerView &v, const QDate &x, bool refresh) {
         v.year = x.year();
         v.pondelityden = monday;
     }
-    if (x.month() != v.month) {
+    // The same month of another year has other figures (February of a leap year).
+    if (x.month() != v.month || c.year) {
         c.month = true;
         v.month = x.month();
     }

@@ -102,8 +102,6 @@ public:
     void bindTableCommands();
     void openTaskList();
     void openDetailedTable();
-    // The address book for a record (0: from the menu, with the one-off entry).
-    static void openAddressBook(int record, QWidget *parent);
 
     // ---- main timer (main_window_timer.cpp) ----
     QTimer *Timer1 = nullptr;
@@ -168,10 +166,6 @@ public:
     bool outlookimport(const QStringList &files);
 
     // ---- record commands (main_window_records.cpp) ----
-    // Opens record index + 1 in the record editor, or deletes it after a question
-    // when mazani is 1. caller is the asking window: the record chooser is hidden
-    // while the editor is open and closed afterwards.
-    static void bla(int index, QWidget *caller);
     // The records menu: "Nový záznam" opens the editor for a new record; "Upravit
     // záznam" and "Vymazat záznam" open the record chooser.
     void Pidatjmno1Click();
@@ -189,6 +183,8 @@ public:
     void poznmky1Click();
     // The tools' menu commands and the current reminders' photo and dial hooks.
     void bindToolCommands();
+    // The commands other windows reach the program by (platform/ui/program_commands.h).
+    void bindProgramCommands();
 
     // ---- sun, moon and almanac (main_window_sun.cpp) ----
     // Sun and moon times of the date's day for the place of the settings: mode 0 the
@@ -246,6 +242,68 @@ public:
     // Tops of the two sayings lines (the Polish interface swaps them).
     static constexpr int kSayingsFirstTop = 128, kSayingsSecondTop = 147;
 
+
+    // Commands of the window.
+    void Oprogramu1Click();
+    void OKalvorixnaPC1Click();
+    void vodnstrnka1Click();
+    void Downloadprogramu1Click();
+    void Label10Click();
+    void Label5Click();
+    void Label15Click();
+    void Label29Click();
+    void Label31Click();
+    void Label33Click();
+    void Label35Click();
+    void Label37Click();
+    void Panel1MouseMove();
+    void AppEvents1Minimize();
+    void AppEvents1Deactivate();
+    void RxTrayIcon1Click();
+    void mini1Click();
+    void exit1Click();
+    // True when the command has a window to open (the others stay disabled).
+    bool hasCommand(const QAction *item) const;
+    // Opens the month calendar on the days from..to (the missed-events offer);
+    // empty while the program has no month calendar, and then nothing is offered.
+    std::function<void(const QDate &from, const QDate &to)> missedEventsCalendar;
+
+    // ---- alarm clock, quick launch, timed launches (main_window_alarms.cpp) ----
+    // The nearest alarm (mode 1 also refills the open alarm clock's chooser), then
+    // its time and name; the alarm clock window's ring loop for a file.
+    void nejblbudik(int mode);
+    void prectibudik();
+    void prehraj(const QString &file);
+    // Each tick: the countdown line, the tray hint, and the ring at the alarm's minute.
+    void odpocetbudiku();
+    // The timed launches that are due now.
+    void spustprogramy();
+    // The quick-launch strip from the registry; a button opens its entry's file.
+    void nactitoolbar();
+    void spustprogram(const QString &path);
+    static QString napisjmenosouboru(const QString &path);
+    void Budk1Click();
+    void Rychlspoutnprogram1Click();
+    void casovanespoust1Click();
+    // Button k of the strip (1 .. 30) opens the file of entry k.
+    void launchEntry(int k);
+    // ToolButton31 ... ToolButton63 in the strip's order: button k serves entry k.
+    std::array<QToolButton *, 30> rychlatlacitka{};
+    // The strip's icons; 0 is the icon of a file that is not there.
+    QList<QIcon> ImageList2;
+    // The paths of the strip's entries, slots 1 .. 100.
+    std::array<QString, 101> cestyprogramu;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    // main window controls: hover, pressed look, minimise, Esc
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // ---- controls: tests and other windows find them by object name ----
     // Menus: the groups and their items.
     QMenuBar *MainMenu1 = nullptr;
     QMenu *Progr1 = nullptr, *Zmnadat1 = nullptr, *kolnek1 = nullptr, *Zobrazen1 = nullptr, *Blahopn1 = nullptr,
@@ -296,99 +354,12 @@ public:
     QPushButton *Button1 = nullptr;
     QWidget *RxClock1 = nullptr;
     QSystemTrayIcon *RxTrayIcon1 = nullptr;
-
-    // Commands of the window.
-    void Oprogramu1Click();
-    void OKalvorixnaPC1Click();
-    void vodnstrnka1Click();
-    void Downloadprogramu1Click();
-    void Label10Click();
-    void Label5Click();
-    void Label15Click();
-    void Label29Click();
-    void Label31Click();
-    void Label33Click();
-    void Label35Click();
-    void Label37Click();
-    void Panel1MouseMove();
-    void AppEvents1Minimize();
-    void AppEvents1Deactivate();
-    void RxTrayIcon1Click();
-    void mini1Click();
-    void exit1Click();
-    // True when the command has a window to open (the others stay disabled).
-    bool hasCommand(const QAction *item) const;
-    // Opens the month calendar on the days from..to (the missed-events offer);
-    // empty while the program has no month calendar, and then nothing is offered.
-    std::function<void(const QDate &from, const QDate &to)> missedEventsCalendar;
-
-    // ---- alarm clock, quick launch, timed launches (main_window_alarms.cpp) ----
-    // The nearest alarm (mode 1 also refills the open alarm clock's chooser), then
-    // its time and name; the alarm clock window's ring loop for a file.
-    void nejblbudik(int mode);
-    void prectibudik();
-    void prehraj(const QString &file);
-    // Each tick: the countdown line, the tray hint, and the ring at the alarm's minute.
-    void odpocetbudiku();
-    // The timed launches that are due now.
-    void spustprogramy();
-    // The quick-launch strip from the registry; a button opens its entry's file.
-    void nactitoolbar();
-    void spustprogram(const QString &path);
-    static QString napisjmenosouboru(const QString &path);
-    void Budk1Click();
-    void Rychlspoutnprogram1Click();
-    void casovanespoust1Click();
-    void ToolButton31Click();
-    void ToolButton32Click();
-    void ToolButton33Click();
-    void ToolButton34Click();
-    void ToolButton35Click();
-    void ToolButton36Click();
-    void ToolButton37Click();
-    void ToolButton38Click();
-    void ToolButton39Click();
-    void ToolButton40Click();
-    void ToolButton41Click();
-    void ToolButton43Click();
-    void ToolButton45Click();
-    void ToolButton46Click();
-    void ToolButton47Click();
-    void ToolButton44Click();
-    void ToolButton49Click();
-    void ToolButton50Click();
-    void ToolButton51Click();
-    void ToolButton52Click();
-    void ToolButton53Click();
-    void ToolButton54Click();
-    void ToolButton55Click();
-    void ToolButton56Click();
-    void ToolButton57Click();
-    void ToolButton58Click();
-    void ToolButton60Click();
-    void ToolButton61Click();
-    void ToolButton62Click();
-    void ToolButton63Click();
+    // The quick-launch strip.
     QToolBar *ToolBar2 = nullptr;
-    // ToolButton31 ... ToolButton63 in the strip's order: button k serves entry k.
-    std::array<QToolButton *, 30> rychlatlacitka{};
     QMenu *PopupMenu1 = nullptr;
-    // The strip's icons; 0 is the icon of a file that is not there.
-    QList<QIcon> ImageList2;
-    // The paths of the strip's entries, slots 1 .. 100.
-    std::array<QString, 101> cestyprogramu;
     // Swaps the tray icon while an alarm is counted down.
     QTimer *animacetray = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    // main window controls: hover, pressed look, minimise, Esc
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
     // ---- main window controls (main_window.cpp, main_window_menu.cpp) ----
     void buildMenus();
     void buildToolBar();

@@ -169,20 +169,8 @@ void MainWindow::buildToolBar2() {
         b->setProperty("place", QVariant::fromValue(static_cast<QObject *>(place)));
         rychlatlacitka[size_t(k)] = b;
     }
-    static constexpr void (MainWindow::*kClicks[30])() = {
-        &MainWindow::ToolButton31Click, &MainWindow::ToolButton32Click, &MainWindow::ToolButton33Click,
-        &MainWindow::ToolButton34Click, &MainWindow::ToolButton35Click, &MainWindow::ToolButton36Click,
-        &MainWindow::ToolButton37Click, &MainWindow::ToolButton38Click, &MainWindow::ToolButton39Click,
-        &MainWindow::ToolButton40Click, &MainWindow::ToolButton41Click, &MainWindow::ToolButton43Click,
-        &MainWindow::ToolButton45Click, &MainWindow::ToolButton46Click, &MainWindow::ToolButton47Click,
-        &MainWindow::ToolButton44Click, &MainWindow::ToolButton49Click, &MainWindow::ToolButton50Click,
-        &MainWindow::ToolButton51Click, &MainWindow::ToolButton52Click, &MainWindow::ToolButton53Click,
-        &MainWindow::ToolButton54Click, &MainWindow::ToolButton55Click, &MainWindow::ToolButton56Click,
-        &MainWindow::ToolButton57Click, &MainWindow::ToolButton58Click, &MainWindow::ToolButton60Click,
-        &MainWindow::ToolButton61Click, &MainWindow::ToolButton62Click, &MainWindow::ToolButton63Click,
-    };
     for (int k = 0; k < 30; ++k)
-        connect(rychlatlacitka[size_t(k)], &QToolButton::clicked, this, kClicks[k]);
+        connect(rychlatlacitka[size_t(k)], &QToolButton::clicked, this, [this, k] { launchEntry(k + 1); });
 
     // The strip's context menu opens the quick-launch editor.
     PopupMenu1 = new QMenu(this);
@@ -229,6 +217,11 @@ void MainWindow::nactitoolbar() {
 
 QString MainWindow::napisjmenosouboru(const QString &path) { return kx::napisjmenosouboru(path); }
 
+void MainWindow::launchEntry(int k) {
+    if (k >= 1 && k < int(cestyprogramu.size()))
+        spustprogram(cestyprogramu[size_t(k)]);
+}
+
 void MainWindow::spustprogram(const QString &path) {
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         kx::launchFile(path, kx::WindowMode::Normal);
@@ -242,33 +235,3 @@ void MainWindow::Rychlspoutnprogram1Click() {
     f.exec();
 }
 
-void MainWindow::ToolButton31Click() { spustprogram(cestyprogramu[1]); }
-void MainWindow::ToolButton32Click() { spustprogram(cestyprogramu[2]); }
-void MainWindow::ToolButton33Click() { spustprogram(cestyprogramu[3]); }
-void MainWindow::ToolButton34Click() { spustprogram(cestyprogramu[4]); }
-void MainWindow::ToolButton35Click() { spustprogram(cestyprogramu[5]); }
-void MainWindow::ToolButton36Click() { spustprogram(cestyprogramu[6]); }
-void MainWindow::ToolButton37Click() { spustprogram(cestyprogramu[7]); }
-void MainWindow::ToolButton38Click() { spustprogram(cestyprogramu[8]); }
-void MainWindow::ToolButton39Click() { spustprogram(cestyprogramu[9]); }
-void MainWindow::ToolButton40Click() { spustprogram(cestyprogramu[10]); }
-void MainWindow::ToolButton41Click() { spustprogram(cestyprogramu[11]); }
-void MainWindow::ToolButton43Click() { spustprogram(cestyprogramu[12]); }
-void MainWindow::ToolButton45Click() { spustprogram(cestyprogramu[13]); }
-void MainWindow::ToolButton46Click() { spustprogram(cestyprogramu[14]); }
-void MainWindow::ToolButton47Click() { spustprogram(cestyprogramu[15]); }
-void MainWindow::ToolButton44Click() { spustprogram(cestyprogramu[16]); }
-void MainWindow::ToolButton49Click() { spustprogram(cestyprogramu[17]); }
-void MainWindow::ToolButton50Click() { spustprogram(cestyprogramu[18]); }
-void MainWindow::ToolButton51Click() { spustprogram(cestyprogramu[19]); }
-void MainWindow::ToolButton52Click() { spustprogram(cestyprogramu[20]); }
-void MainWindow::ToolButton53Click() { spustprogram(cestyprogramu[21]); }
-void MainWindow::ToolButton54Click() { spustprogram(cestyprogramu[22]); }
-void MainWindow::ToolButton55Click() { spustprogram(cestyprogramu[23]); }
-void MainWindow::ToolButton56Click() { spustprogram(cestyprogramu[24]); }
-void MainWindow::ToolButton57Click() { spustprogram(cestyprogramu[25]); }
-void MainWindow::ToolButton58Click() { spustprogram(cestyprogramu[26]); }
-void MainWindow::ToolButton60Click() { spustprogram(cestyprogramu[27]); }
-void MainWindow::ToolButton61Click() { spustprogram(cestyprogramu[28]); }
-void MainWindow::ToolButton62Click() { spustprogram(cestyprogramu[29]); }
-void MainWindow::ToolButton63Click() { spustprogram(cestyprogramu[30]); }

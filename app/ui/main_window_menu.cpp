@@ -1,6 +1,7 @@
 // The main window's commands: which menu item, toolbar button, large button or
 // label opens what, the web links, the tray, minimising and the missed-events offer.
 #include "app/ui/main_window.h"
+#include "records/ui/record_chooser.h"
 
 #include "reminders/state.h"
 #include "texts/edition.h"
@@ -232,7 +233,7 @@ void MainWindow::openRowEntry(int row, int n) {
     }
     editace = 1;
     mazani = 0;
-    bla(n - 1, this);
+    kx::bla(n - 1, this);
     editace = 0;
 }
 

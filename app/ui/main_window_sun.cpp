@@ -35,15 +35,16 @@ protected:
         auto *widget = qobject_cast<QWidget *>(watched);
         if (me->button() != Qt::LeftButton || !widget || !widget->rect().contains(me->position().toPoint()))
             return false;
-        if (watched == w_->Label52 || watched == w_->Label53)
+        const QString name = watched->objectName();
+        if (name == QLatin1String("Label52") || name == QLatin1String("Label53"))
             w_->sluncemesic1Click();
-        else if (watched == w_->Label44)
+        else if (name == QLatin1String("Label44"))
             w_->Label44Click();
-        else if (watched == w_->Label45)
+        else if (name == QLatin1String("Label45"))
             w_->Label45Click();
-        else if (watched == w_->Label39)
+        else if (name == QLatin1String("Label39"))
             w_->Label39Click();
-        else if (watched == w_->GroupBox2)
+        else if (name == QLatin1String("GroupBox2"))
             w_->GroupBox2Click();
         return false;
     }

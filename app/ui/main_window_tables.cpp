@@ -16,7 +16,7 @@ void MainWindow::bindTableCommands() {
     setCommand(Vpisjinchupozornn1, [this] { openTaskList(); });
     setCommand(detvypis1, [this] { openDetailedTable(); });
     setCommand(adresa1, [this] {
-        openAddressBook(0, this);
+        kx::openAddressBook(0, this);
         if (Button1)
             Button1->setFocus();
     });
@@ -50,13 +50,3 @@ void MainWindow::openDetailedTable() {
         Button1->setFocus();
 }
 
-void MainWindow::openAddressBook(int record, QWidget *parent) {
-    if (!dataini)
-        otevridata(parent);
-    predvolenyzaznam = record;
-    {
-        AddressBook book(parent);
-        book.exec();
-    }
-    predvolenyzaznam = 0;
-}

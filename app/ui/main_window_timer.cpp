@@ -31,18 +31,24 @@ void setTextIfChanged(QLabel *label, const QString &text) {
 // Hour without a leading zero, minute with two digits, the colon shown on even
 // ticks: it blinks once per two seconds. Only what changed is set, so an idle
 // window redraws the colon and the analog clock's hands and nothing else.
-void showClock(MainWindow *form, const QTime &t) {
-    QLabel *colon = form->Label23;
+// The header's clock: hours, colon and minutes, and the analog face.
+struct ClockLabels {
+    QLabel *hours, *colon, *minutes;
+    QWidget *analog;
+};
+
+void showClock(const ClockLabels &clock, int tick, const QTime &t) {
+    QLabel *colon = clock.colon;
     const QString h = QString::number(t.hour());
     const QString m = QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0'));
-    setTextIfChanged(form->Label22, h);
-    setTextIfChanged(form->Label24, m);
+    setTextIfChanged(clock.hours, h);
+    setTextIfChanged(clock.minutes, m);
     // The colon blinks by its text, not by hiding: a label shown again under the
     // pointer makes the toolkit ask the display where the pointer is, a round trip
     // and two more wakeups every two seconds of an idle window.
     if (colon)
-        setTextIfChanged(colon, form->pocettiku % 2 == 0 ? QStringLiteral(":") : QString());
-    if (QWidget *analog = form->RxClock1) {
+        setTextIfChanged(colon, tick % 2 == 0 ? QStringLiteral(":") : QString());
+    if (QWidget *analog = clock.analog) {
         if (auto *face = qobject_cast<AnalogClock *>(analog))
             face->showTime(t);
         const QString hint = uitexty[472] + QStringLiteral(": ") + h + QLatin1Char(':') + m;
@@ -58,7 +64,7 @@ void MainWindow::prvnitik() {
     ++pocettiku;
     const QDateTime now = kx::Clock::now();
     datumobnovy = now.date(); // the start-up builds today's table itself
-    showClock(this, now.time());
+    showClock({Label22, Label23, Label24, RxClock1}, pocettiku, now.time());
     resetujrotaci();
     kontrolaspousteniprobehla = true;
     spustprogramy();
@@ -95,7 +101,7 @@ void MainWindow::Timer1Timer() {
         pulnocniobnova(now);
 
     // 3., 8. The clock and the analog clock's hint.
-    showClock(this, t);
+    showClock({Label22, Label23, Label24, RxClock1}, pocettiku, t);
 
     // 4.-5. The rotating rows and sayings.
     if (pocettiku <= 4)

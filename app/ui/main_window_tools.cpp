@@ -3,10 +3,14 @@
 
 #include "reminders/ui/current_reminders.h"
 #include "platform/messageboxes.h"
+#include "platform/ui/program_commands.h"
+#include "records/ui/record_chooser.h"
+#include "views/ui/address_book.h"
+#include "views/ui/date_sorted_list.h"
 #include "records/dates.h"
 #include "texts/state.h"
 #include "texts/uitexty.h"
-#include "tools/dialling.h"
+#include "records/dialling.h"
 #include "tools/ui/alarm_ringing.h"
 #include "tools/ui/greeting_archive.h"
 #include "tools/ui/greeting_editor.h"
@@ -46,7 +50,7 @@ void MainWindow::bindToolCommands() {
         if (Form1)
             Form1->zavolej(number, name);
     };
-    hooks.editRecord = [](int index, QWidget *caller) { MainWindow::bla(index, caller); };
+    hooks.editRecord = [](int index, QWidget *caller) { kx::bla(index, caller); };
     hooks.sendGreeting = [](QWidget *parent, int record, int occasion) {
         kx::sendGreetingFromReminder(parent, record, occasion);
     };
@@ -73,9 +77,62 @@ void MainWindow::bindToolCommands() {
         if (Form1)
             Form1->setWindowFlag(Qt::WindowStaysOnTopHint, false);
     };
+    bindProgramCommands();
     kx::alarmRingingShownHook() = [] {
         if (Form1 && Form1->Label21)
             Form1->Label21->hide();
+    };
+}
+
+void MainWindow::bindProgramCommands() {
+    // The commands follow whichever main window is current, and do nothing without one.
+    kx::ProgramCommands &c = kx::programCommands();
+    c.refresh = [] {
+        if (Form1)
+            Form1->aktualizuj();
+    };
+    c.openPhoto = [](int record, const QString &name) {
+        if (Form1)
+            Form1->openfoto(record, name);
+    };
+    c.dial = [](const QString &number, const QString &name) {
+        if (Form1)
+            Form1->zavolej(number, name);
+    };
+    c.sendSms = [](const QString &number) {
+        if (Form1)
+            Form1->poslisms(number);
+    };
+    c.openAddressBook = [](int record, QWidget *parent) { kx::openAddressBook(record, parent); };
+    c.chooseRecordToEdit = [] {
+        if (Form1)
+            Form1->Editovatjmno1Click();
+    };
+    c.showAllRecords = [] {
+        if (Form1)
+            Form1->Zobrazitvechnajmna1Click();
+    };
+    c.showSunAndMoon = [](int mode, const QDateTime &date) {
+        if (!Form1)
+            return false;
+        Form1->nastav_slunce_mesic(mode, date);
+        return true;
+    };
+    c.reloadQuickLaunch = [] {
+        if (Form1)
+            Form1->nactitoolbar();
+    };
+    c.missedEventsCalendar = [](const QDate &from, const QDate &to) {
+        if (Form1 && Form1->missedEventsCalendar)
+            Form1->missedEventsCalendar(from, to);
+    };
+    c.hasMissedEventsCalendar = [] { return Form1 && Form1->missedEventsCalendar != nullptr; };
+    kx::dateListEngineRun() = [](const kx::ListFilter &filter) {
+        if (!Form1)
+            return false;
+        Form1->seznamfiltr = filter;
+        Form1->Oslava(true, false, true);
+        return true;
     };
 }
 
@@ -86,8 +143,7 @@ void MainWindow::openfoto(int record, const QString &name) {
 }
 
 void MainWindow::zavolej(const QString &number, const QString &) {
-    if (!kx::dialNumber(number))
-        kx::MessageBoxes::error(this, uitexty[559]);
+    kx::dialRecord(this, number);
 }
 
 void MainWindow::poslisms(const QString &) {}

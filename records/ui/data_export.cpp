@@ -1,4 +1,5 @@
 #include "records/ui/data_export.h"
+#include "platform/ui/named.h"
 
 #include "platform/atomicfile.h"
 #include "platform/folders.h"
@@ -13,6 +14,7 @@
 #include "views/category_filter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -24,12 +26,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+using kx::named;
 
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+namespace {
 
 // The failure of the copy into the chosen folder: a fixed text in every language.
 const char kCopyFailed[] = "Data se nepovedlo uložit na zvolené umístění. Ujistěte se, že disk není chráněn proti "
@@ -139,8 +138,13 @@ bool DataExportDialog::Button2Click() {
     const QString folder = exchangeFileDialogs().saveExport(this, uitexty[367], start);
     if (folder.isEmpty())
         return false;
-    // Always export.ini, whatever name was typed.
-    if (!written || !kx::copyFileAtomically(work, QDir(folder).filePath(QStringLiteral("export.ini")))) {
+    // Always export.ini, whatever name was typed: the question names the file replaced.
+    const QString target = QDir(folder).filePath(QStringLiteral("export.ini"));
+    if (QFileInfo::exists(target) &&
+        kx::MessageBoxes::yesNo(this, QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                                          .arg(QDir::toNativeSeparators(target))) != kx::MessageBoxes::Answer::Yes)
+        return false;
+    if (!written || !kx::copyFileAtomically(work, target)) {
         kx::MessageBoxes::error(this, QString::fromUtf8(kCopyFailed));
         return false;
     }

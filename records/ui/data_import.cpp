@@ -1,4 +1,5 @@
 #include "records/ui/data_import.h"
+#include "platform/ui/named.h"
 
 #include "platform/atomicfile.h"
 #include "platform/folders.h"
@@ -7,6 +8,7 @@
 #include "records/exchange.h"
 #include "records/state.h"
 #include "records/ui/exchange_lists.h"
+#include "tools/photos.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/uitexty.h"
@@ -22,12 +24,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+using kx::named;
 
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+namespace {
 
 } // namespace
 
@@ -173,7 +172,10 @@ bool DataImportDialog::Button2Click() {
     if (dataini && !chosen.empty()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         // One save after the whole walk: the file holds the old data or all of the merge.
-        merged = kx::mergeImport(*dataini, doc_, chosen);
+        const QString folder = QFileInfo(file_).absolutePath();
+        merged = kx::mergeImport(*dataini, doc_, chosen, [&folder](const QString &imported, const QString &kept) {
+            return kx::adoptImportedPhoto(imported, kept, folder);
+        });
         if (merged.total() > 0 && !ulozdata(this)) {
             // Nothing of the merge stays half: the file on disk is read back.
             otevridata(this);

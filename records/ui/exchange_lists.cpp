@@ -69,6 +69,8 @@ ExchangeFileDialogs &exchangeFileDialogs() {
         [](QWidget *parent, const QString &title, const QString &start) {
             QFileDialog d(parent, title, start, QStringLiteral("export.ini (export.ini)"));
             d.setAcceptMode(QFileDialog::AcceptSave);
+            // The export asks itself, about export.ini: a typed name is not the file written.
+            d.setOption(QFileDialog::DontConfirmOverwrite);
             d.selectFile(QStringLiteral("export.ini"));
             if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
                 return QString();

@@ -1,4 +1,7 @@
 #include "records/ui/nameday_search.h"
+#include "platform/ui/named.h"
+
+#include <algorithm>
 
 #include "platform/messageboxes.h"
 #include "records/state.h"
@@ -8,6 +11,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,14 +22,11 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+using kx::named;
+
 NameDaySearch *Form2 = nullptr;
 
 namespace {
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
 QString velkepismeno(QString s) {
     if (!s.isEmpty())
         s[0] = s[0].toUpper();
@@ -111,6 +112,9 @@ void NameDaySearch::zmenjazyk() {
     RadioButton3->setText(uitexty[219]);
     Hledattlac->setText(uitexty[68]);
     Button2->setText(uitexty[60]);
+    // Never narrower than the longest choice of the language.
+    layout()->invalidate();
+    setMinimumWidth(std::max(340, layout()->minimumSize().width()));
 }
 
 void NameDaySearch::ukaz() {

@@ -1,16 +1,19 @@
 #include "records/ui/record_chooser.h"
 
-#include "app/ui/main_window.h"
 #include "records/czechcollate.h"
 #include "records/datafile.h"
 #include "records/state.h"
 #include "records/records.h"
 #include "texts/state.h"
+#include "records/ui/record_editor.h"
+#include "platform/ui/program_commands.h"
 #include "texts/uitexty.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -111,9 +114,50 @@ void RecordChooser::Button1Click() {
     const int record = vybranyzaznam();
     if (record < 1)
         return;
-    MainWindow::bla(record - 1, this);
-    if (zruseno != 1 && Form1)
-        Form1->aktualizuj();
+    kx::bla(record - 1, this);
+    if (zruseno != 1)
+        kx::refreshProgram();
     if (isVisible())
         ComboBox1->setFocus();
 }
+
+namespace kx {
+
+void bla(int index, QWidget *caller) {
+    const int n = index + 1;
+    auto *chooser = qobject_cast<RecordChooser *>(caller);
+    if (!dataini || n < 1 || n > recordCount(*dataini))
+        return;
+
+    if (mazani == 1) {
+        const QString name = chooser ? chooser->ComboBox1->currentText()
+                                     : dataini->readString(recordSection(n), QStringLiteral("pr")) +
+                                           QLatin1Char(' ') +
+                                           dataini->readString(recordSection(n), QStringLiteral("jm"));
+        const bool yes = confirmDeleteRecord(caller, n, QLatin1Char('"') + name + QLatin1Char('"'));
+        zruseno = yes ? 0 : 1;
+        if (!yes)
+            return;
+        mazani = 0;
+        if (chooser)
+            chooser->accept();
+        return;
+    }
+
+    // Whoever opens an existing record edits it, the week planner included.
+    editace = 1;
+    // A hidden chooser is no parent to centre on.
+    QWidget *parent = chooser ? chooser->parentWidget() : caller;
+    QPointer<RecordEditor> editor = new RecordEditor(parent);
+    editor->nactizaznam(n);
+    editor->Edit2->setFocus();
+    if (chooser)
+        chooser->hide();
+    upravovanyzaznam = n;
+    editor->exec();
+    delete editor.data();
+    if (chooser)
+        chooser->accept();
+}
+
+} // namespace kx

@@ -35,3 +35,10 @@ protected:
 };
 
 extern RecordChooser *Form10;
+
+namespace kx {
+// Opens record index + 1 in the record editor, or deletes it after a question
+// when mazani is 1. caller is the asking window: the record chooser is hidden
+// while the editor is open and closed afterwards.
+void bla(int index, QWidget *caller);
+} // namespace kx

@@ -1,6 +1,7 @@
 #include "records/ui/record_editor.h"
+#include "platform/ui/named.h"
 
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/lazy_icon.h"
@@ -8,6 +9,7 @@
 #include "records/categories.h"
 #include "records/ui/category_combo.h"
 #include "records/datafile.h"
+#include "records/dialling.h"
 #include "records/dates.h"
 #include "records/state.h"
 #include "records/namedays.h"
@@ -36,17 +38,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+using kx::named;
+
 RecordEditor *Form7 = nullptr;
 
 namespace {
 
 const QString kNoSign = QStringLiteral("---------------------------------");
-
-template <class W> W *named(QWidget *parent, const char *name) {
-    auto *w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 void setBold(QLabel *label, bool bold) {
     QFont f = label->font();
@@ -76,7 +74,7 @@ RecordEditor::~RecordEditor() {
 // ---------------------------------------------------------------- controls
 
 void RecordEditor::buildControls() {
-#define KX_NEW(type, name) name = named<type>(this, #name)
+#define KX_NEW(type, name) name = named(new type(this), #name)
     KX_NEW(QLineEdit, Edit1);
     KX_NEW(QLineEdit, Edit2);
     KX_NEW(QLineEdit, Edit3);
@@ -149,12 +147,12 @@ void RecordEditor::buildControls() {
     KX_NEW(QComboBox, ComboBox24);
     KX_NEW(QComboBox, ComboBox25);
     KX_NEW(QComboBox, ComboBox26);
-    KX_NEW(QDateEdit, DateEdit1);
-    KX_NEW(QDateEdit, DateEdit2);
-    KX_NEW(QDateEdit, DateEdit3);
-    KX_NEW(QDateEdit, DateEdit4);
-    KX_NEW(QDateEdit, DateEdit5);
-    KX_NEW(QDateEdit, DateEdit6);
+    KX_NEW(kx::DateField, DateEdit1);
+    KX_NEW(kx::DateField, DateEdit2);
+    KX_NEW(kx::DateField, DateEdit3);
+    KX_NEW(kx::DateField, DateEdit4);
+    KX_NEW(kx::DateField, DateEdit5);
+    KX_NEW(kx::DateField, DateEdit6);
     KX_NEW(QPlainTextEdit, Memo1);
     KX_NEW(QGroupBox, GroupBox1);
     KX_NEW(QGroupBox, GroupBox2);
@@ -175,13 +173,13 @@ void RecordEditor::buildControls() {
     KX_NEW(QFrame, Panel1);
 #undef KX_NEW
     // The address lives in its group box.
-    Edit12 = named<QLineEdit>(GroupBox1, "Edit12");
-    Edit13 = named<QLineEdit>(GroupBox1, "Edit13");
-    Edit14 = named<QLineEdit>(GroupBox1, "Edit14");
-    Label24 = named<QLabel>(GroupBox1, "Label24");
-    Label25 = named<QLabel>(GroupBox1, "Label25");
-    Label26 = named<QLabel>(GroupBox1, "Label26");
-    Image7 = named<QToolButton>(GroupBox1, "Image7");
+    Edit12 = named(new QLineEdit(GroupBox1), "Edit12");
+    Edit13 = named(new QLineEdit(GroupBox1), "Edit13");
+    Edit14 = named(new QLineEdit(GroupBox1), "Edit14");
+    Label24 = named(new QLabel(GroupBox1), "Label24");
+    Label25 = named(new QLabel(GroupBox1), "Label25");
+    Label26 = named(new QLabel(GroupBox1), "Label26");
+    Image7 = named(new QToolButton(GroupBox1), "Image7");
 
     rows_[kx::RowNameDay] = {ComboBox4, ComboBox5, ComboBox21, ComboBox6, DateEdit5, CheckBox2, Label9, Label8, nullptr};
     rows_[kx::RowBirthday] = {ComboBox1, ComboBox2, ComboBox3, ComboBox12, DateEdit1, CheckBox1, Label10, Label13, nullptr};
@@ -338,6 +336,11 @@ void RecordEditor::connectControls() {
         if (i != kx::RowNameDay)
             connect(c.year, &QComboBox::activated, this, [this, i] { seznamZmenen(i, kx::RowList::Year); });
         connect(c.date, &QDateEdit::dateChanged, this, [this, i] { datumZmenen(i); });
+        connect(c.date, &kx::DateField::typedDate, this, [this, i] { datumNapsan(i); });
+        connect(c.date, &QDateEdit::editingFinished, this, [this, i] {
+            if (halfTyped_[size_t(i)])
+                datumNapsan(i);
+        });
         // Ticking a box from the program runs its click rule too, as a click does.
         connect(c.box, &QCheckBox::toggled, this, [this, i](bool on) { boxKlik(i, on); });
     }
@@ -678,15 +681,32 @@ void RecordEditor::nastavdatumzcomb(int r) {
 }
 
 void RecordEditor::datumZmenen(int r) {
+    const kx::DateField *field = rows_[size_t(r)].date;
+    if (nastavujidatum == 0 && (field->isTyping() || (field->hasFocus() && !kx::completeTypedDate(field->text()).isValid()))) {
+        // Half typed (a year 197 on the way to 1975): the lists wait for the whole date.
+        halfTyped_[size_t(r)] = true;
+        return;
+    }
     if (nastavujidatum == 0)
         nastavcombazdata(r);
     if (nacitani == 0 && kx::ticksOnDateChange(r, rowState(r)))
         zaskrtni(r);
 }
 
-void RecordEditor::nastavcombazdata(int r) {
+void RecordEditor::datumNapsan(int r) {
+    halfTyped_[size_t(r)] = false;
+    if (!kx::completeTypedDate(rows_[size_t(r)].date->text()).isValid())
+        return;
+    nastavcombazdata(r, true);
+    if (nacitani == 0 && kx::ticksOnDateChange(r, rowState(r)))
+        zaskrtni(r);
+}
+
+void RecordEditor::nastavcombazdata(int r, bool typed) {
     const QDate d = rows_[size_t(r)].date->date();
-    if (d == kx::Clock::today())
+    // The fields start at today, so today from the arrows or the calendar leaves the
+    // lists alone; a date the user typed is taken whatever it is.
+    if (!typed && d == kx::Clock::today())
         return;
     rows_[size_t(r)].day->setCurrentIndex(d.day());
     rows_[size_t(r)].month->setCurrentIndex(d.month());
@@ -754,18 +774,17 @@ void RecordEditor::vytoc(QLineEdit *number) {
         kx::MessageBoxes::error(this, uitexty[560]);
         return;
     }
-    if (Form1)
-        Form1->zavolej(n, Edit1->text() + QLatin1Char(' ') + Edit2->text());
+    kx::dialRecord(this, n);
 }
 
 void RecordEditor::Button9Click() {
-    if (!Form1 || !dataini)
+    if (!dataini)
         return;
     // A new record's photo goes into the section it will be saved as.
     if (editace == 1)
-        Form1->openfoto(upravovanyzaznam);
+        kx::openPhoto(upravovanyzaznam);
     else
-        Form1->openfoto(kx::recordCount(*dataini) + 1, Edit1->text() + QLatin1Char(' ') + Edit2->text());
+        kx::openPhoto(kx::recordCount(*dataini) + 1, Edit1->text() + QLatin1Char(' ') + Edit2->text());
 }
 
 void RecordEditor::Button3Click() {
@@ -875,13 +894,11 @@ void RecordEditor::Button1Click() {
         return;
     }
     if (editace == 1) {
-        if (Form1)
-            Form1->aktualizuj();
+        kx::refreshProgram();
         accept();
         return;
     }
-    if (Form1)
-        Form1->aktualizuj();
+    kx::refreshProgram();
     if (kx::MessageBoxes::yesNo(this, uitexty[423], uitexty[485]) == kx::MessageBoxes::Answer::Yes)
         dalsizaznam();
     else
@@ -935,7 +952,7 @@ void RecordEditor::Image7Click() {
     QStringList before;
     for (const Taken &t : taken)
         before << dataini->readString(s, QString::fromLatin1(t.key));
-    MainWindow::openAddressBook(upravovanyzaznam, this);
+    kx::openAddressBookOf(upravovanyzaznam, this);
     for (int i = 0; i < int(std::size(taken)); ++i) {
         const QString now = dataini->readString(s, QString::fromLatin1(taken[i].key));
         if (now != before[i])

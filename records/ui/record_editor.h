@@ -4,6 +4,7 @@
 // signs and six dated rows, each with its reminder box and advance notice.
 // The decisions (checks, writes, automatic ticks, signs) live in recordedit.h;
 // this window moves values between its controls and those functions.
+#include "platform/ui/date_field.h"
 #include "records/recordedit.h"
 
 #include <QDialog>
@@ -12,7 +13,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -39,7 +39,7 @@ public:
         *ComboBox9, *ComboBox10, *ComboBox11, *ComboBox12, *ComboBox13, *ComboBox14, *ComboBox15, *ComboBox16,
         *ComboBox17, *ComboBox18, *ComboBox19, *ComboBox20, *ComboBox21, *ComboBox22, *ComboBox23, *ComboBox24,
         *ComboBox25, *ComboBox26;
-    QDateEdit *DateEdit1, *DateEdit2, *DateEdit3, *DateEdit4, *DateEdit5, *DateEdit6;
+    kx::DateField *DateEdit1, *DateEdit2, *DateEdit3, *DateEdit4, *DateEdit5, *DateEdit6;
     QPlainTextEdit *Memo1;
     QGroupBox *GroupBox1, *GroupBox2;
     QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6, *Button7, *Button8, *Button9;
@@ -78,7 +78,7 @@ public:
     // The row controls of row r (kx::EditorRow order).
     struct RowControls {
         QComboBox *day, *month, *year, *lead;
-        QDateEdit *date;
+        kx::DateField *date;
         QCheckBox *box;
         QLabel *label, *before;
         QLineEdit *name; // the two other anniversaries only
@@ -99,8 +99,9 @@ private:
     kx::DateRow rowState(int r) const;
     void seznamZmenen(int r, kx::RowList changed); // a day, month or year list changed by the user
     void datumZmenen(int r);                        // a date field changed
+    void datumNapsan(int r);                        // the user typed a whole date into a field
     void nastavdatumzcomb(int r);
-    void nastavcombazdata(int r);
+    void nastavcombazdata(int r, bool typed = false);
     void boxKlik(int r, bool ticked);
     void zaskrtni(int r);
     void vyberrok(int r, const QString &year);
@@ -113,6 +114,8 @@ private:
     void smazrozepsany();
 
     std::array<RowControls, kx::kEditorRows> rows_{};
+    // A row whose field changed while its text was half typed: the lists follow on leaving.
+    std::array<bool, kx::kEditorRows> halfTyped_{};
     // The open record's own category, kept when another category is deleted.
     QString kategoriezaznamu_;
 };

@@ -1,10 +1,12 @@
 #include "records/ui/task_editor.h"
+#include "platform/ui/named.h"
 
 #include <algorithm>
 
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "platform/messageboxes.h"
+#include "platform/ui/two_digit_spin_box.h"
 #include "records/datafile.h"
 #include "records/dates.h"
 #include "records/state.h"
@@ -31,17 +33,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+using kx::named;
+
 
 TaskEditor *Form26 = nullptr;
 
 namespace {
 
 const QString kDateFormat = QStringLiteral("d.M.yyyy");
-
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 void fixedDialogFlags(QDialog *d) {
     d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -81,7 +80,7 @@ TaskEditor::TaskEditor(QWidget *parent) : QDialog(parent) {
     const int thisYear = kx::Clock::today().year();
     for (int y = thisYear - 3; y <= thisYear + 16; ++y)
         ComboBox3->addItem(QString::number(y));
-    DateEdit1 = named(new QDateEdit(this), "DateEdit1");
+    DateEdit1 = named(new kx::DateField(this), "DateEdit1");
     DateEdit1->setCalendarPopup(true);
     DateEdit1->setDisplayFormat(kDateFormat);
     DateEdit1->setToolTip(QStringLiteral("Kalendář"));
@@ -90,7 +89,7 @@ TaskEditor::TaskEditor(QWidget *parent) : QDialog(parent) {
     SpinEdit2 = named(new QSpinBox(this), "SpinEdit2");
     SpinEdit2->setRange(0, 23);
     Label6 = named(new QLabel(QStringLiteral(":"), this), "Label6");
-    SpinEdit3 = named(new QSpinBox(this), "SpinEdit3");
+    SpinEdit3 = named(new kx::TwoDigitSpinBox(this), "SpinEdit3");
     SpinEdit3->setRange(0, 59);
 
     Label3 = named(new QLabel(uitexty[240], this), "Label3");
@@ -113,7 +112,7 @@ TaskEditor::TaskEditor(QWidget *parent) : QDialog(parent) {
     Label4 = named(new QLabel(uitexty[252], GroupBox1), "Label4");
     RadioButton6 = named(new QRadioButton(uitexty[244], GroupBox1), "RadioButton6");
     RadioButton5 = named(new QRadioButton(uitexty[245], GroupBox1), "RadioButton5");
-    DateEdit2 = named(new QDateEdit(GroupBox1), "DateEdit2");
+    DateEdit2 = named(new kx::DateField(GroupBox1), "DateEdit2");
     DateEdit2->setCalendarPopup(true);
     DateEdit2->setDisplayFormat(kDateFormat);
     kindGroup_ = new QButtonGroup(this);
@@ -192,6 +191,9 @@ TaskEditor::TaskEditor(QWidget *parent) : QDialog(parent) {
         if (!loading_)
             setDateLists(d);
     });
+    // The lists move the field too, so the two never show different dates.
+    for (QComboBox *list : {ComboBox4, ComboBox5, ComboBox3})
+        connect(list, &QComboBox::activated, this, &TaskEditor::setDateFromLists);
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { applyEnables(); });
     connect(CheckBox2, &QCheckBox::toggled, this, [this] { applyEnables(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] {
@@ -245,6 +247,14 @@ void TaskEditor::selectYear(int year) {
         ComboBox3->insertItem(i, text);
     }
     ComboBox3->setCurrentIndex(i);
+}
+
+void TaskEditor::setDateFromLists() {
+    const int year = ComboBox3->currentText().toInt();
+    const int month = ComboBox5->currentIndex(), day = ComboBox4->currentIndex();
+    // "Den", "Měsíc" or 31 April gives no date: the save refuses those, the field keeps its date.
+    if (kx::isValidDate(year, month, day))
+        DateEdit1->setDate(QDate(year, month, day));
 }
 
 void TaskEditor::setDateLists(const QDate &date) {
@@ -435,8 +445,8 @@ bool TaskEditor::askYes(const QString &text) {
 void TaskEditor::refreshMainWindow() {
     if (obnovaposuloze)
         obnovaposuloze();
-    else if (Form1)
-        Form1->aktualizuj();
+    else
+        kx::refreshProgram();
 }
 
 void TaskEditor::Button1Click() {

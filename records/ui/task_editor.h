@@ -3,6 +3,7 @@
 // The task editor: enters a new task, changes or deletes one. The main timer opens
 // the same window as an alarm when a task falls due: on top of every window, with
 // its questions and notices in two stay-on-top boxes of its own (TaskAlarmQuestion, TaskAlarmNotice).
+#include "platform/ui/date_field.h"
 #include "records/tasks.h"
 
 #include <QDate>
@@ -13,7 +14,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -36,7 +36,7 @@ public:
     QComboBox *ComboBox4; // day: "Den", "1" .. "31"
     QComboBox *ComboBox5; // month: "Měsíc", "1 - leden" ..
     QComboBox *ComboBox3; // year: this year - 3 .. + 16, and a stored year outside them
-    QDateEdit *DateEdit1;
+    kx::DateField *DateEdit1;
     QCheckBox *CheckBox2; // the task has a time
     QSpinBox *SpinEdit2;  // hour
     QLabel *Label6;
@@ -50,7 +50,7 @@ public:
     QSpinBox *SpinEdit1;                                                    // N
     QLabel *Label4;
     QRadioButton *RadioButton6, *RadioButton5; // no end, until DateEdit2
-    QDateEdit *DateEdit2;
+    kx::DateField *DateEdit2;
     QPushButton *Button1, *Button2, *Button3; // save, cancel, delete
     QLabel *Label5, *Label7, *Label9;         // hidden: caller's mark, planner's task, "1" after a change
 
@@ -73,6 +73,7 @@ protected:
 
 private:
     void setDateLists(const QDate &date);
+    void setDateFromLists();
     void selectYear(int year);
     void updatePeriodCaptions();
     void applyEnables();

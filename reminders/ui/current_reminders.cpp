@@ -1,4 +1,5 @@
 #include "reminders/ui/current_reminders.h"
+#include "reminders/ui/reminder_line_delegate.h"
 
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -16,7 +17,7 @@
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/uitexty.h"
-#include "tools/dialling.h"
+#include "records/dialling.h"
 #include "tools/sound.h"
 
 #include <QApplication>
@@ -35,50 +36,6 @@
 CurrentReminders *Form4 = nullptr;
 
 namespace kx {
-
-void ReminderLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const {
-    const QString line = index.data(Qt::DisplayRole).toString();
-    const QString rowKind = index.data(RowKindRole).toString();
-    const bool isTask = index.data(IsTaskRole).toBool();
-    const LinePieces pieces = splitReminderLine(line, isTask, rowKind);
-    const QColor kindColour = toQColor(barvaradku(rowKind));
-
-    painter->save();
-    const QRect r = option.rect;
-    painter->fillRect(r, toQColor(clBtnFace));
-    if (option.state & QStyle::State_Selected) {
-        QColor h = option.palette.color(QPalette::Highlight);
-        h.setAlpha(70);
-        painter->fillRect(r, h);
-    }
-    QFont plain = option.font;
-    plain.setBold(false);
-    QFont bold = plain;
-    bold.setBold(boldPieces);
-    int x = r.left() + 5;
-    const int top = r.top() + 2;
-    auto draw = [&](const QString &text, const QFont &font, const QColor &colour) {
-        painter->setFont(font);
-        painter->setPen(colour);
-        const QFontMetrics fm(font);
-        painter->drawText(QPoint(x, top + fm.ascent()), text);
-        x += fm.horizontalAdvance(text);
-    };
-    draw(pieces.first, bold, kindColour);
-    x += 5;
-    draw(pieces.middle, plain, Qt::black);
-    if (pieces.hasThird)
-        draw(pieces.third, bold, kindColour);
-    painter->restore();
-}
-
-QSize ReminderLineDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const {
-    QFont bold = option.font;
-    bold.setBold(true);
-    const QFontMetrics fm(bold);
-    return QSize(fm.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 20, qMax(18, fm.height() + 4));
-}
 
 ReminderWindowHooks &reminderWindowHooks() {
     static ReminderWindowHooks hooks;
@@ -401,13 +358,9 @@ void CurrentReminders::deleteClick() {
         vymazukol(n);
         aktualizujukoly(n);
     } else {
-        const QString question = uitexty[486] + QLatin1Char(' ') + row->col[0] + QLatin1Char(' ') + uitexty[487];
-        if (kx::MessageBoxes::yesNo(this, question, uitexty[485]) != kx::MessageBoxes::Answer::Yes)
+        if (!kx::confirmDeleteRecord(this, n, row->col[0]))
             return;
         cislozaznamu = n;
-        if (dataini)
-            dataini->eraseSection(kx::recordSection(n));
-        posun(n);
     }
     mazani = 0;
     ukolzmenen = 1;
@@ -470,10 +423,7 @@ void CurrentReminders::dialClick() {
     const QString tl = recordKey(row->number, "tl");
     if (tl.isEmpty())
         return;
-    if (kx::reminderWindowHooks().dial)
-        kx::reminderWindowHooks().dial(tl, napisjmeno(row->number, 0));
-    else if (!kx::dialNumber(tl))
-        kx::MessageBoxes::error(this, uitexty[559]);
+    kx::dialRecord(this, tl);
 }
 
 void CurrentReminders::greetingClick() {

@@ -8,7 +8,6 @@
 #include "reminders/reminder_lines.h"
 
 #include <QDialog>
-#include <QStyledItemDelegate>
 #include <QUrl>
 
 #include <functional>
@@ -24,18 +23,6 @@ class QToolButton;
 
 namespace kx {
 
-// Draws a reminder line in its three pieces on the button-face background.
-class ReminderLineDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    // Item data roles the delegate reads besides the line itself.
-    static constexpr int RowKindRole = Qt::UserRole + 1; // column 5
-    static constexpr int IsTaskRole = Qt::UserRole + 2;
-    // Pieces 1 and 3 in bold (the current reminders) or all in normal weight (the date-sorted list).
-    bool boldPieces = true;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-};
 
 // Windows of other parts that the current reminders open, and the program's run
 // state that they and the countdown follow. The main window sets them; each may be

@@ -3,7 +3,7 @@
 #include "platform/ini.h"
 #include "platform/cp1250.h"
 #include "support/testenv.h"
-#include "tools/dialling.h"
+#include "records/dialling.h"
 #include "tools/phonebook.h"
 
 #include <QDir>

@@ -72,6 +72,15 @@ TEST_F(Marked, NextAndPreviousSkipDaysTheYearDoesNotHave) {
     EXPECT_EQ(nextMarkedDay(t, last, bounds(QDate(2026, 3, 1))), last);
 }
 
+TEST_F(Marked, PreviousStopsAfterTheEarliestSelectableDay) {
+    const MarkedDayTable t = table("[pocet]\npocet=1\n[1]\njm=Jan\ndn=3\nmn=1\n");
+    const SelectionBounds b = bounds(QDate(2026, 2, 10));
+    const Selection third{QDate(2001, 1, 3), QDate(2001, 1, 3)};
+    EXPECT_EQ(previousMarkedDay(t, {QDate(2001, 1, 10), QDate(2001, 1, 10)}, b), third);
+    // Nový rok on 1.1.2001 is the earliest day itself, and before it there is none.
+    EXPECT_EQ(previousMarkedDay(t, third, b), third);
+}
+
 TEST_F(Marked, WithoutAnyMarkedDayNothingMoves) {
     MarkedDayTable t;
     t.build(IniDocument());

@@ -118,7 +118,8 @@ TEST_F(NoteFile, DamagedRecordsAndAnIncompleteEndAreSkipped) {
     f.write(bytes);
     f.close();
     cSeznamZaznamu read;
-    EXPECT_EQ(nactikalendarzesouboru(read, noteFilePath()), NoteFileRead::Ok);
+    // Read, but not as a whole file: the planner tells the user before a save drops the rest.
+    EXPECT_EQ(nactikalendarzesouboru(read, noteFilePath()), NoteFileRead::Damaged);
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0]->dejobsah(true), QString::fromUtf8("čas")); // 12:00 before the untimed note
 }

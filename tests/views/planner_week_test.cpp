@@ -85,6 +85,14 @@ TEST_F(Planner, AWeekChangeIsToldByItsMonday) {
     EXPECT_FALSE(c.month);
 }
 
+TEST_F(Planner, TheSameMonthOfAnotherYearCountsItsMonthAgain) {
+    PlannerView v;
+    KalendarSelChange(v, QDate(2028, 2, 10), false);
+    const PlannerChanges c = KalendarSelChange(v, QDate(2026, 2, 10), false);
+    EXPECT_TRUE(c.year);
+    EXPECT_TRUE(c.month);
+}
+
 TEST_F(Planner, WeekFillOrderAndItemTexts) {
     cSeznamZaznamu notes;
     const QDate mon(2026, 5, 4);

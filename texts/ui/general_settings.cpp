@@ -1,4 +1,5 @@
 #include "texts/ui/general_settings.h"
+#include "platform/ui/named.h"
 
 #include "platform/messageboxes.h"
 #include "records/datafile.h"
@@ -23,12 +24,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace {
+using kx::named;
 
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+namespace {
 
 } // namespace
 

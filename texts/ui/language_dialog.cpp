@@ -1,4 +1,5 @@
 #include "texts/ui/language_dialog.h"
+#include "platform/ui/named.h"
 
 #include "platform/desktop.h"
 #include "platform/folders.h"
@@ -15,12 +16,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
+using kx::named;
 
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+namespace {
 
 // A blue, underlined label with a hand cursor that acts on a click.
 class LinkLabel : public QLabel {

@@ -1,4 +1,5 @@
 #include "texts/ui/lock_dialog.h"
+#include "platform/ui/named.h"
 
 #include "platform/messageboxes.h"
 #include "texts/password_lock.h"
@@ -14,14 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
-namespace {
+using kx::named;
 
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+namespace {
 
 // Stands in the edits for a remembered password: only its hash is stored, so the
 // password itself cannot be shown.
@@ -44,10 +44,6 @@ LockDialog::LockDialog(LockHooks hooks, QWidget *parent)
     CheckBox2 = named(new QCheckBox(uitexty[614], this), "CheckBox2");
     Button1 = named(new QPushButton(this), "Button1");
     Button2 = named(new QPushButton(this), "Button2");
-    // The caption bar's minimise button of the design: the whole program goes to the task bar.
-    JvFormButton1 = named(new QPushButton(QStringLiteral("_"), this), "JvFormButton1");
-    JvFormButton1->setFlat(true);
-    JvFormButton1->setFixedWidth(28);
     Button1->setDefault(true);
 
     auto *grid = new QGridLayout;
@@ -56,7 +52,6 @@ LockDialog::LockDialog(LockHooks hooks, QWidget *parent)
     grid->addWidget(Label2, 1, 0);
     grid->addWidget(Edit2, 1, 1);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(JvFormButton1);
     buttons->addStretch(1);
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
@@ -78,13 +73,28 @@ LockDialog::LockDialog(LockHooks hooks, QWidget *parent)
         });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(JvFormButton1, &QPushButton::clicked, this, [this] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != this)
-                w->showMinimized();
-        showMinimized();
-    });
     FormCreate();
+}
+
+void LockDialog::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // Centred on the desktop: at a locked start the main window it belongs to is not shown.
+    if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect desk = s->availableGeometry();
+        const QSize outer = frameGeometry().size();
+        move(desk.x() + (desk.width() - outer.width()) / 2, desk.y() + (desk.height() - outer.height()) / 2);
+    }
+}
+
+void LockDialog::changeEvent(QEvent *event) {
+    QDialog::changeEvent(event);
+    // The caption bar's minimise button takes the whole program to the task bar.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != this && !w->isMinimized())
+                w->showMinimized();
 }
 
 bool LockDialog::unlockMode() const { return hooks_.isLocked && hooks_.isLocked(); }

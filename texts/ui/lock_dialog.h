@@ -25,7 +25,7 @@ public:
     QLabel *Label1, *Label2;
     QLineEdit *Edit1, *Edit2;
     QCheckBox *CheckBox1, *CheckBox2;
-    QPushButton *Button1, *Button2, *JvFormButton1;
+    QPushButton *Button1, *Button2;
 
     // The captions and fields of the mode zamceno selects; run again after locking.
     void FormCreate();
@@ -35,6 +35,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void reject() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/folders.h"
 #include "platform/messageboxes.h"
 #include "platform/registry.h"
+#include "platform/ui/two_digit_spin_box.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/uitexty.h"
@@ -133,7 +134,7 @@ AlarmClock::AlarmClock(QWidget *parent) : QDialog(parent) {
     SpinEdit1 = named<QSpinBox>(GroupBox1, "SpinEdit1");
     SpinEdit1->setRange(0, 23);
     Label12 = named<QLabel>(GroupBox1, "Label12", QStringLiteral(":"));
-    SpinEdit2 = named<QSpinBox>(GroupBox1, "SpinEdit2");
+    SpinEdit2 = named<kx::TwoDigitSpinBox>(GroupBox1, "SpinEdit2");
     SpinEdit2->setRange(0, 59);
     RadioButton8 = named<QRadioButton>(GroupBox1, "RadioButton8", cislojazyka == 2 ? QStringLiteral("o") : uitexty[802]);
     SpinEdit5 = named<QSpinBox>(GroupBox1, "SpinEdit5");

@@ -1,6 +1,6 @@
 #include "tools/ui/greeting_archive.h"
 
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "records/datafile.h"
 #include "records/state.h"
 #include "texts/state.h"
@@ -72,8 +72,7 @@ void GreetingArchive::Button1Click() {
     editor.FormShow();
     editor.ComboBox1->setCurrentIndex(i);
     editor.odstra(); // the memo is empty: no question
-    if (Form1)
-        Form1->aktualizuj();
+    kx::refreshProgram();
     hide();
     editor.exec();
     accept();

@@ -1,8 +1,9 @@
 #include "tools/ui/greeting_editor.h"
+#include "platform/ui/named.h"
 
 #include "records/state.h"
 #include "texts/edition.h"
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
 #include "records/datafile.h"
@@ -22,11 +23,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+using kx::named;
+
 namespace {
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 } // namespace
 
 GreetingEditor::GreetingEditor(QWidget *parent) : QDialog(parent) {
@@ -134,8 +133,7 @@ void GreetingEditor::Button5Click() {
     kx::deleteGreeting(*dataini, i);
     ulozdata(this);
     kx::MessageBoxes::information(this, uitexty[378] + name + uitexty[379]);
-    if (Form1)
-        Form1->aktualizuj();
+    kx::refreshProgram();
     FormShow();
 }
 

@@ -1,6 +1,6 @@
 #include "tools/ui/greeting_save_dialog.h"
 
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/messageboxes.h"
 #include "records/datafile.h"
 #include "records/state.h"
@@ -75,8 +75,7 @@ bool GreetingSaveDialog::saveStep(QWidget *parent, const QString &name, const QS
     if (!ulozdata(parent))
         return false;
     kx::MessageBoxes::information(parent, QStringLiteral("Text zprávy byl uložen."));
-    if (Form1)
-        Form1->aktualizuj();
+    kx::refreshProgram();
     return true;
 }
 

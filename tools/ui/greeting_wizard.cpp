@@ -1,8 +1,9 @@
 #include "tools/ui/greeting_wizard.h"
+#include "platform/ui/named.h"
 
 #include "records/state.h"
 #include "texts/edition.h"
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "platform/messageboxes.h"
 #include "records/datafile.h"
@@ -22,11 +23,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using kx::named;
+
 namespace {
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 const kx::IniDocument &dataFile() {
     static const kx::IniDocument empty;
     return dataini ? *dataini : empty;
@@ -193,8 +192,8 @@ void GreetingWizard::Button3Click() {
 void GreetingWizard::Button4Click() {
     if (editRecords())
         editRecords()(this);
-    else if (Form1)
-        Form1->Editovatjmno1Click();
+    else
+        kx::chooseRecordToEdit();
     FormShow();
 }
 

@@ -79,12 +79,18 @@ void NotesPad::FormCreate() {
     setWindowTitle(uitexty[621]);
     Button1->setText(uitexty[kNotesSaveAndClose]);
     Button2->setText(uitexty[282] + QLatin1Char(' ') + uitexty[623]);
+    // Both buttons as wide as the longer caption, side by side within the window.
+    int buttonWidth = 150;
+    for (const QPushButton *b : {Button1, Button2})
+        buttonWidth = qMax(buttonWidth, b->fontMetrics().horizontalAdvance(b->text()) + 8);
     for (QPushButton *b : {Button1, Button2})
-        b->resize(qMax(150, b->sizeHint().width()), b->sizeHint().height());
+        b->resize(buttonWidth, b->sizeHint().height());
+    const int smallest = qMax(kx::kNotesMinWidth, 2 * buttonWidth + 16);
+    setMinimumWidth(smallest);
     Memo1->setPlainText(kx::defaultNotesText());
 
     // Centred at the standard size; each stored value that is present replaces its part.
-    QRect frame(0, 0, kx::kNotesDefaultWidth, kx::kNotesDefaultHeight);
+    QRect frame(0, 0, qMax(kx::kNotesDefaultWidth, smallest), kx::kNotesDefaultHeight);
     const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (screen)
         frame.moveCenter(screen->availableGeometry().center());
@@ -94,7 +100,7 @@ void NotesPad::FormCreate() {
     if (stored.top)
         frame.moveTop(*stored.top);
     if (stored.width)
-        frame.setWidth(qMax(kx::kNotesMinWidth, *stored.width));
+        frame.setWidth(qMax(smallest, *stored.width));
     if (stored.height)
         frame.setHeight(qMax(kx::kNotesMinHeight, *stored.height));
     move(frame.topLeft());

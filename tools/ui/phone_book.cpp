@@ -1,6 +1,6 @@
 #include "tools/ui/phone_book.h"
 
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/messageboxes.h"
 #include "records/datafile.h"
 #include "records/state.h"
@@ -89,6 +89,5 @@ void PhoneBookWindow::Button2Click() {
         kx::MessageBoxes::error(this, uitexty[560]);
         return;
     }
-    if (Form1)
-        Form1->poslisms(Edit1->text());
+    kx::sendSms(Edit1->text());
 }

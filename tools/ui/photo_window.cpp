@@ -74,6 +74,7 @@ PhotoWindow::PhotoWindow(QWidget *parent) : QDialog(parent) {
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button1, &QPushButton::clicked, this, &PhotoWindow::Button1Click);
     connect(Button3, &QPushButton::clicked, this, &PhotoWindow::Button3Click);
+    nastavpozice(); // the empty frame's fixed size until a photo is shown
 }
 
 bool PhotoWindow::photoShown() const { return Label2->text() == QLatin1String("1"); }

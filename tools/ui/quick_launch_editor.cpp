@@ -1,6 +1,6 @@
 #include "tools/ui/quick_launch_editor.h"
 
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/messageboxes.h"
 #include "texts/state.h"
 #include "texts/uitexty.h"
@@ -263,8 +263,7 @@ void QuickLaunchEditor::BitBtn6Click() { kx::MessageBoxes::information(this, uit
 void QuickLaunchEditor::BitBtn5Click() {
     kx::writeQuickLaunchList(entries_);
     hide();
-    if (Form1)
-        Form1->nactitoolbar();
+    kx::reloadQuickLaunch();
     BitBtn5->setEnabled(false);
     saved_ = true;
     accept();

@@ -1,6 +1,7 @@
 #include "tools/ui/sun_moon_window.h"
+#include "platform/ui/named.h"
 
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "texts/settings.h"
 #include "texts/state.h"
@@ -20,15 +21,11 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+using kx::named;
+
 namespace {
 
 SunMoonWindow *current = nullptr;
-
-template <class T> T *named(QWidget *parent, const char *name) {
-    T *w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 } // namespace
 
@@ -41,46 +38,46 @@ SunMoonWindow::SunMoonWindow(QWidget *parent) : QDialog(parent) {
 
     QFont bold = font();
     bold.setBold(true);
-    Label5 = named<QLabel>(this, "Label5");
+    Label5 = named(new QLabel(this), "Label5");
     Label5->setFont(bold);
-    MonthCalendar1 = named<QCalendarWidget>(this, "MonthCalendar1");
+    MonthCalendar1 = named(new QCalendarWidget(this), "MonthCalendar1");
     MonthCalendar1->setGridVisible(false);
     MonthCalendar1->setFirstDayOfWeek(Qt::Monday);
 
-    Label6 = named<QLabel>(this, "Label6");
-    Label7 = named<QLabel>(this, "Label7");
+    Label6 = named(new QLabel(this), "Label6");
+    Label7 = named(new QLabel(this), "Label7");
     Label6->setFont(bold);
     Label7->setFont(bold);
-    Label8 = named<QLabel>(this, "Label8");
-    Label10 = named<QLabel>(this, "Label10");
-    Label12 = named<QLabel>(this, "Label12");
-    Label13 = named<QLabel>(this, "Label13");
-    Label9 = named<QLabel>(this, "Label9");
-    Label11 = named<QLabel>(this, "Label11");
-    Label17 = named<QLabel>(this, "Label17");
-    Label1 = named<QLabel>(this, "Label1");
-    Label14 = named<QLabel>(this, "Label14");
-    Label2 = named<QLabel>(this, "Label2");
-    Label3 = named<QLabel>(this, "Label3");
-    Label15 = named<QLabel>(this, "Label15");
-    Label4 = named<QLabel>(this, "Label4");
-    Label16 = named<QLabel>(this, "Label16");
+    Label8 = named(new QLabel(this), "Label8");
+    Label10 = named(new QLabel(this), "Label10");
+    Label12 = named(new QLabel(this), "Label12");
+    Label13 = named(new QLabel(this), "Label13");
+    Label9 = named(new QLabel(this), "Label9");
+    Label11 = named(new QLabel(this), "Label11");
+    Label17 = named(new QLabel(this), "Label17");
+    Label1 = named(new QLabel(this), "Label1");
+    Label14 = named(new QLabel(this), "Label14");
+    Label2 = named(new QLabel(this), "Label2");
+    Label3 = named(new QLabel(this), "Label3");
+    Label15 = named(new QLabel(this), "Label15");
+    Label4 = named(new QLabel(this), "Label4");
+    Label16 = named(new QLabel(this), "Label16");
     for (QLabel *l : {Label1, Label14, Label2, Label3, Label15, Label4, Label16}) l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("000000 km ")));
 
-    GroupBox6 = named<QGroupBox>(this, "GroupBox6");
-    Label22 = named<QLabel>(GroupBox6, "Label22");
-    ComboBox7 = named<QComboBox>(GroupBox6, "ComboBox7");
+    GroupBox6 = named(new QGroupBox(this), "GroupBox6");
+    Label22 = named(new QLabel(GroupBox6), "Label22");
+    ComboBox7 = named(new QComboBox(GroupBox6), "ComboBox7");
     ComboBox7->setMaxVisibleItems(20);
-    Label29 = named<QLabel>(GroupBox6, "Label29");
-    SpinEdit2 = named<QSpinBox>(GroupBox6, "SpinEdit2");
-    SpinEdit3 = named<QSpinBox>(GroupBox6, "SpinEdit3");
-    RadioButton5 = named<QRadioButton>(GroupBox6, "RadioButton5");
-    RadioButton6 = named<QRadioButton>(GroupBox6, "RadioButton6");
-    Label30 = named<QLabel>(GroupBox6, "Label30");
-    SpinEdit4 = named<QSpinBox>(GroupBox6, "SpinEdit4");
-    SpinEdit5 = named<QSpinBox>(GroupBox6, "SpinEdit5");
-    RadioButton7 = named<QRadioButton>(GroupBox6, "RadioButton7");
-    RadioButton8 = named<QRadioButton>(GroupBox6, "RadioButton8");
+    Label29 = named(new QLabel(GroupBox6), "Label29");
+    SpinEdit2 = named(new QSpinBox(GroupBox6), "SpinEdit2");
+    SpinEdit3 = named(new QSpinBox(GroupBox6), "SpinEdit3");
+    RadioButton5 = named(new QRadioButton(GroupBox6), "RadioButton5");
+    RadioButton6 = named(new QRadioButton(GroupBox6), "RadioButton6");
+    Label30 = named(new QLabel(GroupBox6), "Label30");
+    SpinEdit4 = named(new QSpinBox(GroupBox6), "SpinEdit4");
+    SpinEdit5 = named(new QSpinBox(GroupBox6), "SpinEdit5");
+    RadioButton7 = named(new QRadioButton(GroupBox6), "RadioButton7");
+    RadioButton8 = named(new QRadioButton(GroupBox6), "RadioButton8");
     // Degrees stay on the globe; the minutes run 0 to 59.
     SpinEdit2->setRange(0, 90);
     SpinEdit4->setRange(0, 180);
@@ -95,7 +92,7 @@ SunMoonWindow::SunMoonWindow(QWidget *parent) : QDialog(parent) {
     longitudeGroup_->addButton(RadioButton7);
     longitudeGroup_->addButton(RadioButton8);
 
-    Button1 = named<QPushButton>(this, "Button1");
+    Button1 = named(new QPushButton(this), "Button1");
     Button1->setDefault(true);
 
     // Layout: the calendar at the left, the times beside it, the place below.
@@ -234,9 +231,7 @@ void SunMoonWindow::aktualizuj_nastaveni_poholy() {
     if (RadioButton7->isChecked()) delkastupne = -delkastupne;
     if (RadioButton6->isChecked()) sirkastupne = -sirkastupne;
     const QDateTime date(MonthCalendar1->selectedDate(), QTime(0, 0));
-    if (Form1)
-        Form1->nastav_slunce_mesic(1, date);
-    else
+    if (!kx::showSunAndMoon(1, date))
         zobrazcasy(date.date());
 }
 
@@ -297,7 +292,7 @@ void SunMoonWindow::uloz_nastaveni_poholy() {
 
 void SunMoonWindow::FormClose() {
     uloz_nastaveni_poholy();
-    if (Form1) Form1->nastav_slunce_mesic(0, kx::Clock::now());
+    kx::showSunAndMoon(0, kx::Clock::now());
 }
 
 void SunMoonWindow::done(int result) {

@@ -464,3 +464,18 @@ bool AddressBook::JvBitBtn4Click() {
         *tiskarna_, !tiskarnaNastavena_, this, [&report](QPagedPaintDevice &device) { return kx::paintBoxReport(report, device); },
         kx::editionProductName(cislojazyka) + QStringLiteral(" - ") + uitexty[720]);
 }
+
+namespace kx {
+
+void openAddressBook(int record, QWidget *parent) {
+    if (!dataini)
+        otevridata(parent);
+    predvolenyzaznam = record;
+    {
+        AddressBook book(parent);
+        book.exec();
+    }
+    predvolenyzaznam = 0;
+}
+
+} // namespace kx

@@ -1,7 +1,7 @@
 // The address book (Form49): every record's postal address to correct and tick for printing.
 #pragma once
 // The entries come from views/address_book.h; nothing is written before the
-// close question is answered Yes. Opened modally by MainWindow::openAddressBook
+// close question is answered Yes. Opened modally by kx::openAddressBook
 // with predvolenyzaznam set (0 from the menu: the one-off entry "* nová" first).
 #include "views/address_book.h"
 #include "views/address_print.h"
@@ -93,3 +93,8 @@ private:
     bool shown_ = false;
     bool loaded_ = false; // the settings are in the controls
 };
+
+namespace kx {
+// The address book on a record (0: from the menu, with the one-off entry first).
+void openAddressBook(int record, QWidget *parent);
+} // namespace kx

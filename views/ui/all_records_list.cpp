@@ -4,7 +4,9 @@
 #include "records/contact_links.h"
 #include "texts/edition.h"
 #include "reminders/ui/current_reminders.h"
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
+#include "views/ui/address_book.h"
+#include "records/ui/record_chooser.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/flowreport.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/light_window.h"
 #include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
+#include "records/dialling.h"
 #include "records/dates.h"
 #include "records/state.h"
 #include "records/records.h"
@@ -324,11 +327,11 @@ void AllRecordsList::selectRow(int row) {
 }
 
 void AllRecordsList::rebuild(bool keepFilter) {
-    if (!Form1)
+    if (!kx::programCommands().showAllRecords)
         return;
     const bool before = pouzeobnovit;
     pouzeobnovit = keepFilter;
-    Form1->Zobrazitvechnajmna1Click();
+    kx::showAllRecords();
     pouzeobnovit = before;
 }
 
@@ -370,7 +373,7 @@ void AllRecordsList::aktualizujmenu() {
 
 void AllRecordsList::Image7Click() {
     if (const kx::RecordListLine *line = selectedLine())
-        MainWindow::openAddressBook(line->record, this);
+        kx::openAddressBook(line->record, this);
     ListBox1->setFocus();
 }
 
@@ -455,11 +458,10 @@ void AllRecordsList::Button4Click() {
     editace = 1;
     mazani = 0;
     ulozeno = 0;
-    MainWindow::bla(line->record - 1, this);
+    kx::bla(line->record - 1, this);
     editace = 0;
     if (ulozeno == 1) {
-        if (Form1)
-            Form1->aktualizuj();
+        kx::refreshProgram();
         rebuild(true);
     }
     ListBox1->setFocus();
@@ -475,14 +477,9 @@ void AllRecordsList::Button2Click() {
         rebuild(true);
         return;
     }
-    const QString question =
-        uitexty[486] + QLatin1Char(' ') + napisjmeno(line.record, 1) + QLatin1Char(' ') + uitexty[487];
-    if (kx::MessageBoxes::yesNo(this, question, uitexty[485]) == kx::MessageBoxes::Answer::Yes) {
-        dataini->eraseSection(kx::recordSection(line.record));
-        posun(line.record);
+    if (kx::confirmDeleteRecord(this, line.record, napisjmeno(line.record, 1))) {
         mazani = 0;
-        if (Form1)
-            Form1->aktualizuj();
+        kx::refreshProgram();
         // The ticks of this window stay as the user set them.
         rebuild(true);
         povoltlacitka();
@@ -497,10 +494,7 @@ void AllRecordsList::Image1Click() {
     const QString tl = recordKey(n, "tl");
     if (n == 0 || tl.isEmpty())
         return;
-    if (kx::reminderWindowHooks().dial)
-        kx::reminderWindowHooks().dial(tl, napisjmeno(n, 0));
-    else
-        kx::openUrl(kx::telephoneUrl(tl));
+    kx::dialRecord(this, tl);
 }
 
 void AllRecordsList::Image2Click() {

@@ -4,7 +4,10 @@
 #include "texts/edition.h"
 #include "reminders/state.h"
 #include "reminders/ui/current_reminders.h"
-#include "app/ui/main_window.h"
+#include "reminders/ui/reminder_line_delegate.h"
+#include "platform/ui/program_commands.h"
+#include "records/ui/record_chooser.h"
+#include "views/ui/address_book.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/flowreport.h"
@@ -14,6 +17,7 @@
 #include "platform/ui/light_window.h"
 #include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
+#include "records/dialling.h"
 #include "records/dates.h"
 #include "records/state.h"
 #include "records/records.h"
@@ -57,6 +61,11 @@ QString recordKey(int record, const char *key) {
 constexpr int kCategoryColumns = 7;
 
 } // namespace
+
+std::function<bool(const kx::ListFilter &)> &kx::dateListEngineRun() {
+    static std::function<bool(const ListFilter &)> run;
+    return run;
+}
 
 DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form13"));
@@ -269,15 +278,17 @@ void DateSortedList::applyStyle(bool colours) {
 }
 
 void DateSortedList::naplnit() {
-    if (!Form1)
+    if (!kx::dateListEngineRun())
         return;
     const int keep = ListBox1->currentIndex().row();
-    Form1->seznamfiltr = filtr().filter;
     // The list takes its rows with it; the main table stays what the timer and the
     // panel read (the silent rebuild of the last refresh).
     std::vector<kx::EventRow> mainTable = std::move(tabulkaoslav);
     const int mainCount = pocetoslav;
-    Form1->Oslava(true, false, true);
+    if (!kx::dateListEngineRun()(filtr().filter)) {
+        tabulkaoslav = std::move(mainTable);
+        return;
+    }
     rows_ = std::move(tabulkaoslav);
     tabulkaoslav = std::move(mainTable);
     pocetoslav = mainCount;
@@ -292,7 +303,7 @@ void DateSortedList::naplnit() {
     model_->setLines(std::move(lines));
 
     const bool any = !rows_.empty();
-    button1->setEnabled(any && Form1->missedEventsCalendar != nullptr);
+    button1->setEnabled(any && kx::hasMissedEventsCalendar());
     Button4->setEnabled(any);
     Button2->setEnabled(any);
     if (any)
@@ -381,22 +392,21 @@ void DateSortedList::filterClicked() {
 
 void DateSortedList::Button1Click() {
     const kx::EventRow *row = selectedRow();
-    if (!row || !Form1 || !Form1->missedEventsCalendar)
+    if (!row || !kx::hasMissedEventsCalendar())
         return;
     QDate date;
     if (!kx::parseShortDate(row->col[7], date))
         return;
     // The calendar opens on this day instead of its saved period.
     pouzeobnovit = true;
-    Form1->missedEventsCalendar(date, date);
+    kx::showMissedEvents(date, date);
     pouzeobnovit = false;
     ListBox1->setFocus();
 }
 
 void DateSortedList::afterChange() {
     // The refresh refills this list (MainWindow::refreshOpenLists).
-    if (Form1)
-        Form1->aktualizuj();
+    kx::refreshProgram();
     if (!otevrenyprehled)
         naplnit();
     ListBox1->setFocus();
@@ -430,7 +440,7 @@ void DateSortedList::Button4Click() {
     } else {
         ulozeno = 0;
         mazani = 0;
-        MainWindow::bla(row.number - 1, this);
+        kx::bla(row.number - 1, this);
         editace = 0;
         if (ulozeno != 1) {
             ListBox1->setFocus();
@@ -459,13 +469,10 @@ void DateSortedList::Button2Click() {
         vymazukol(n);
         aktualizujukoly(n);
     } else {
-        const QString question = uitexty[486] + QLatin1Char(' ') + row.col[0] + QLatin1Char(' ') + uitexty[487];
-        if (kx::MessageBoxes::yesNo(this, question, uitexty[485]) != kx::MessageBoxes::Answer::Yes) {
+        if (!kx::confirmDeleteRecord(this, n, row.col[0])) {
             ListBox1->setFocus();
             return;
         }
-        dataini->eraseSection(kx::recordSection(n));
-        posun(n);
     }
     mazani = 0;
     afterChange();
@@ -481,10 +488,7 @@ void DateSortedList::Image1Click() {
     const QString tl = recordKey(row->number, "tl");
     if (tl.isEmpty())
         return;
-    if (kx::reminderWindowHooks().dial)
-        kx::reminderWindowHooks().dial(tl, napisjmeno(row->number, 0));
-    else
-        kx::openUrl(kx::telephoneUrl(tl));
+    kx::dialRecord(this, tl);
 }
 
 void DateSortedList::Image2Click() {
@@ -499,7 +503,7 @@ void DateSortedList::Image2Click() {
 void DateSortedList::Image7Click() {
     const kx::EventRow *row = selectedRow();
     if (row && !row->isTask())
-        MainWindow::openAddressBook(row->number, this);
+        kx::openAddressBook(row->number, this);
     ListBox1->setFocus();
 }
 

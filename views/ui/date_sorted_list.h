@@ -9,6 +9,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -25,6 +26,9 @@ class QToolButton;
 namespace kx {
 class LineListModel;
 class ReminderLineDelegate;
+// The engine's list-mode run for this list, filtered; the program sets it. False
+// while there is no program to run it (the list then stays as it is).
+std::function<bool(const ListFilter &filter)> &dateListEngineRun();
 }
 
 class DateSortedList : public QDialog {

@@ -1,7 +1,8 @@
 #include "views/ui/detailed_table.h"
 
 #include "texts/edition.h"
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
+#include "records/ui/record_chooser.h"
 #include "platform/atomicfile.h"
 #include "platform/lazy_icon.h"
 #include "platform/messageboxes.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -155,6 +157,7 @@ DetailedTable::DetailedTable(QWidget *parent) : QDialog(parent) {
     connect(BitBtn3, &QPushButton::clicked, this, &DetailedTable::BitBtn3Click);
     connect(Button1, &QPushButton::clicked, this, [this] { reject(); });
 
+    updateSmallestSize();
     // The last size, or maximised.
     if (nastaveni(QStringLiteral("45maxi")) == QLatin1String("1")) {
         resize(900, 560);
@@ -163,7 +166,7 @@ DetailedTable::DetailedTable(QWidget *parent) : QDialog(parent) {
         bool okW = false, okH = false;
         const int w = nastaveni(QStringLiteral("45width")).toInt(&okW);
         const int h = nastaveni(QStringLiteral("45height")).toInt(&okH);
-        resize(okW ? std::max(w, 714) : 900, okH ? std::max(h, 414) : 560);
+        resize(okW ? std::max(w, minimumWidth()) : std::max(900, minimumWidth()), okH ? std::max(h, 414) : 560);
     }
 
     if (!dataini)
@@ -294,9 +297,38 @@ void DetailedTable::sortBy(int column) {
             selectRow(int(i));
 }
 
+namespace {
+// The width of a check item: its box, the gap and its text.
+int checkItemWidth(const QListWidget *list, const QString &text) {
+    const QStyle *st = list->style();
+    return st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list) +
+           st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, list) +
+           list->fontMetrics().horizontalAdvance(text) + 12;
+}
+int widestItem(const QListWidget *list) {
+    int w = 40;
+    for (int i = 0; i < list->count(); ++i)
+        w = std::max(w, checkItemWidth(list, list->item(i)->text()));
+    return w;
+}
+} // namespace
+
+int DetailedTable::buttonWidth() const {
+    // As wide as the widest caption needs, in every language.
+    int bw = 112;
+    for (const QPushButton *b : {Button2, BitBtn4, BitBtn2, BitBtn1, BitBtn3, Button1})
+        bw = std::max(bw, b->sizeHint().width());
+    return bw;
+}
+
+void DetailedTable::updateSmallestSize() {
+    // The six buttons in one row, with the window's margins.
+    setMinimumSize(std::max(714, 6 * buttonWidth() + 4 * 6 + 6 + 22), 414);
+}
+
 void DetailedTable::rozmistitlacitka() {
     const int w = width(), h = height();
-    const int bw = 112, bh = 25, gap = 6;
+    const int bw = buttonWidth(), bh = 25, gap = 6;
     const int top = h - bh - 12;
     const int mid = (w - 6) / 2;
     BitBtn1->setGeometry(mid + 3, top, bw, bh);
@@ -306,8 +338,16 @@ void DetailedTable::rozmistitlacitka() {
     BitBtn4->setGeometry(mid - 3 - 2 * bw - gap, top, bw, bh);
     Button2->setGeometry(mid - 3 - 3 * bw - 2 * gap, top, bw, bh);
     const int panelWidth = w - 23;
-    // Two rows of categories, three of the 19 columns.
-    const int listHeight2 = 46, listHeight3 = 66;
+    // Seven columns where the texts leave room, fewer where they are long; as many
+    // rows as the items need, two of categories and three of the 19 columns at least.
+    const auto rowsOf = [panelWidth](const QListWidget *list, int cell) {
+        const int columns = std::max(1, (panelWidth - 24) / cell);
+        return (list->count() + columns - 1) / columns;
+    };
+    const int cell1 = std::max(widestItem(CheckListBox1), (panelWidth - 24) / kCheckColumns);
+    const int cell2 = std::max(widestItem(CheckListBox2), (panelWidth - 24) / kCheckColumns);
+    const int listHeight2 = std::max(46, rowsOf(CheckListBox1, cell1) * 20 + 6);
+    const int listHeight3 = std::max(66, rowsOf(CheckListBox2, cell2) * 20 + 6);
     Panel2->setGeometry(11, top - 10 - 18 - listHeight2, panelWidth, 18 + listHeight2);
     Panel3->setGeometry(11, Panel2->y() - 4 - 18 - listHeight3, panelWidth, 18 + listHeight3);
     Panel1->setGeometry(11, Panel3->y() - 7 - 2, panelWidth, 2);
@@ -316,7 +356,7 @@ void DetailedTable::rozmistitlacitka() {
         QListWidget *list = p == Panel2 ? CheckListBox1 : CheckListBox2;
         label->setGeometry(0, 0, panelWidth, 16);
         list->setGeometry(0, 18, panelWidth, p == Panel2 ? listHeight2 : listHeight3);
-        list->setGridSize(QSize(std::max(40, (panelWidth - 24) / kCheckColumns), 20));
+        list->setGridSize(QSize(p == Panel2 ? cell1 : cell2, 20));
     }
     SortGrid1->setGeometry(11, 10, panelWidth, std::max(40, Panel1->y() - 16 - 10));
 }
@@ -368,11 +408,10 @@ void DetailedTable::edit() {
     posledniotevreny = n - 1;
     ulozeno = 0;
     mazani = 0;
-    MainWindow::bla(n - 1, this);
+    kx::bla(n - 1, this);
     editace = 0;
     if (ulozeno == 1) {
-        if (Form1)
-            Form1->aktualizuj();
+        kx::refreshProgram();
         if (sloupcepresunuty) {
             naplngrid();
             zmizsloupce();
@@ -389,12 +428,9 @@ void DetailedTable::BitBtn4Click() {
         return;
     }
     const kx::DetailRow r = rows()[size_t(row)];
-    const QString question = uitexty[486] + QStringLiteral(" \"") + r.cells[1] + QLatin1Char(' ') + r.cells[2] +
-                             QStringLiteral("\" ") + uitexty[487];
-    if (kx::MessageBoxes::yesNo(this, question, uitexty[485]) == kx::MessageBoxes::Answer::Yes) {
-        const int last = kx::recordCount(*dataini);
-        dataini->eraseSection(kx::recordSection(r.record));
-        posun(r.record); // the last record moves into this number; saved
+    const int last = kx::recordCount(*dataini);
+    // The last record moves into this number; saved.
+    if (kx::confirmDeleteRecord(this, r.record, QLatin1Char('"') + r.cells[1] + QLatin1Char(' ') + r.cells[2] + QLatin1Char('"'))) {
         model_->removeRowAt(row);
         // The row of the moved record takes its new number.
         for (size_t i = 0; i < rows().size(); ++i) {
@@ -407,8 +443,7 @@ void DetailedTable::BitBtn4Click() {
         }
         posledniotevreny = -1;
         // The main window and its event table follow the new numbering.
-        if (Form1)
-            Form1->aktualizuj();
+        kx::refreshProgram();
         const bool any = !rows().empty();
         Button2->setEnabled(any);
         BitBtn4->setEnabled(any);

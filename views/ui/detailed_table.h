@@ -33,6 +33,8 @@ public:
     void zmizsloupce();  // hide the columns of [zmiz], size the others
     void aktualizujradu(); // the current row again from its record
     void rozmistitlacitka();
+    int buttonWidth() const;
+    void updateSmallestSize();
 
     const std::vector<kx::DetailRow> &rows() const;
     const QStringList &headers() const;

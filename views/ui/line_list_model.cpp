@@ -1,6 +1,7 @@
 #include "views/ui/line_list_model.h"
 
-#include "reminders/ui/current_reminders.h"
+#include "reminders/reminder_lines.h"
+#include "reminders/ui/reminder_line_delegate.h"
 #include "texts/barvy.h"
 
 #include <QListView>

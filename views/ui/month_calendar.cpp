@@ -1,7 +1,10 @@
 #include "views/ui/month_calendar.h"
+#include "platform/ui/named.h"
+
+#include <algorithm>
 
 #include "texts/edition.h"
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "platform/flowreport.h"
 #include "platform/textexport.h"
@@ -32,12 +35,9 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
-namespace {
+using kx::named;
 
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+namespace {
 
 // The table is built at the first need after each showing and task save.
 kx::MarkedDayTable &markedDays() {
@@ -80,6 +80,17 @@ MonthCalendar::MonthCalendar(QWidget *parent) : QDialog(parent) {
     Button9 = button("Button9", 289, 392, 68, 142);
     Button2 = button("Button2", 285, 244, 98, 140);
     Button3->setDefault(true);
+    // Two columns of buttons as wide as their longest captions; the window widens with them.
+    int left = 140, right = 142;
+    for (QPushButton *b : {Button4, Button6, Button8, Button2})
+        left = std::max(left, b->sizeHint().width());
+    for (QPushButton *b : {Button3, Button7, Button9})
+        right = std::max(right, b->sizeHint().width());
+    for (QPushButton *b : {Button4, Button6, Button8, Button2})
+        b->resize(left, 25);
+    for (QPushButton *b : {Button3, Button7, Button9})
+        b->setGeometry(244 + left + 8, b->y(), right, 25);
+    setFixedSize(std::max(542, 244 + left + 8 + right + 8), 407);
 
     Label1 = named(new QLabel(uitexty[293], this), "Label1");
     Label1->setGeometry(244, 132, 150, 20);
@@ -356,8 +367,7 @@ void MonthCalendar::MonthCalendar2DblClick() {
         MonthCalendar2Click();
         if (obnovaposuloze)
             obnovaposuloze();
-        else if (Form1)
-            Form1->aktualizuj();
+        else kx::refreshProgram();
     }
     ukolzmenen = 0;
 }

@@ -1,4 +1,5 @@
 #include "views/ui/note_dialog.h"
+#include "platform/ui/named.h"
 
 #include "records/dates.h"
 #include "texts/state.h"
@@ -16,11 +17,9 @@
 #include <QPushButton>
 #include <QTextCursor>
 
+using kx::named;
+
 namespace {
-template <class W> W *named(W *w, const char *name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 } // namespace
 
 PlannerNoteDialog::PlannerNoteDialog(kx::cSeznamZaznamu &notes, kx::cZaznamvkalendari *vybranyzaznam, QWidget *parent)

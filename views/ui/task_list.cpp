@@ -1,7 +1,7 @@
 #include "views/ui/task_list.h"
 
 #include "texts/edition.h"
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "platform/flowreport.h"
 #include "platform/lazy_icon.h"
@@ -191,8 +191,7 @@ void TaskList::Button3Click() {
     const bool changed = ukolzmenen == 1;
     ukolzmenen = 0;
     if (changed) {
-        if (Form1)
-            Form1->aktualizuj();
+        kx::refreshProgram();
         FormShow();
     }
     ListBox1->setFocus();
@@ -208,8 +207,7 @@ void TaskList::Button4Click() {
     }
     vymazukol(n);
     aktualizujukoly(n); // the task that now holds this number
-    if (Form1)
-        Form1->aktualizuj();
+    kx::refreshProgram();
     FormShow();
 }
 

@@ -1,6 +1,8 @@
 #include "views/ui/week_planner.h"
+#include "platform/ui/named.h"
 
-#include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
+#include "records/ui/record_chooser.h"
 #include "platform/atomicfile.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
@@ -30,16 +32,14 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include <cmath>
 
-namespace {
+using kx::named;
 
-template <class W> W *named(W *w, const QString &name) {
-    w->setObjectName(name);
-    return w;
-}
+namespace {
 
 const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
 constexpr int kBar = 17;
@@ -235,6 +235,9 @@ WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
     connect(CheckBox4, &QCheckBox::toggled, this, &WeekPlanner::CheckBox4Click);
     connect(CheckBox5, &QCheckBox::toggled, this, &WeekPlanner::CheckBox4Click);
 
+    // Narrow enough for a small screen, wide enough for every day's caption and the options.
+    setMinimumSize(std::max(minimumWidth(), smallestWidth()), minimumHeight());
+
     // The notes of earlier runs.
     noteFile = kx::nactikalendarzesouboru(seznamzaznamu, kx::noteFilePath());
 
@@ -285,6 +288,10 @@ void WeekPlanner::showEvent(QShowEvent *e) {
 void WeekPlanner::FormShow() {
     if (!dataini || !kx::readPlannerSettings(*dataini).infoShown)
         kx::MessageBoxes::information(this, uitexty[734]);
+    if (noteFile == kx::NoteFileRead::Damaged) {
+        kx::MessageBoxes::warning(this, uitexty[kTextPlannerNotesDamaged].arg(kx::noteFilePath()));
+        damageTold_ = true;
+    }
     const QDate today = kx::Clock::today();
     Kalendar->setSelection(today, today);
     naplntyden(0, kx::mondayOf(today));
@@ -303,7 +310,7 @@ bool WeekPlanner::FormClose() {
     bool saved = true;
     if (kalendarzmenen) {
         QString error;
-        if (noteFile == kx::NoteFileRead::Failed) {
+        if (noteFile == kx::NoteFileRead::Failed || (noteFile == kx::NoteFileRead::Damaged && !damageTold_)) {
             // The old file could not be read: writing the part we have would lose the rest.
             error = kx::noteFilePath();
             saved = false;
@@ -613,10 +620,9 @@ void WeekPlanner::otevriexterni(kx::cExterniZaznamvkalendari *entry) {
     const int n = entry->cislozdroje;
     if (entry->druh == 1) {
         ulozeno = 0;
-        MainWindow::bla(n - 1, this);
+        kx::bla(n - 1, this);
         if (ulozeno) {
-            if (Form1)
-                Form1->aktualizuj();
+            kx::refreshProgram();
             CheckBox4Click();
         }
     } else {
@@ -626,8 +632,7 @@ void WeekPlanner::otevriexterni(kx::cExterniZaznamvkalendari *entry) {
         editor.Label5->clear();
         editor.exec();
         if (editor.Label9->text() != QLatin1String("0")) {
-            if (Form1)
-                Form1->aktualizuj();
+            kx::refreshProgram();
             CheckBox4Click();
         }
         editace = 0;
@@ -649,6 +654,32 @@ void WeekPlanner::Button1Click() {
 }
 
 // ---- layout and events ----
+
+int WeekPlanner::smallestWidth() const {
+    // The longest caption a day bar can get: every weekday of every month, a two-digit
+    // day, in another year than the current one.
+    const QFontMetrics bar = panels[0]->fontMetrics(), label = JvLabel1->fontMetrics();
+    int caption = 0, week = 0;
+    for (int m = 1; m <= 12; ++m)
+        for (int day = 22; day <= 28; ++day) {
+            const QDate x(2027, m, day);
+            caption = std::max(caption, bar.horizontalAdvance(kx::dayCaption(x, QDate(2026, 1, 1))));
+            for (const QString &line : kx::weekLabel(x).split(QLatin1Char('\n')))
+                week = std::max(week, label.horizontalAdvance(line));
+        }
+    int B = caption + 8;
+    const auto hint = [](const QAbstractButton *b) {
+        const QStyle *st = b->style();
+        return st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
+               st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b) +
+               b->fontMetrics().horizontalAdvance(b->text()) + 6;
+    };
+    // Two options beside the label, three in the row under them, within the two columns.
+    B = std::max(B, (Label1->sizeHint().width() + 12 + 2 * std::max(hint(CheckBox1), hint(CheckBox2)) - 17 + 1) / 2);
+    B = std::max(B, (3 * std::max({hint(CheckBox3), hint(CheckBox4), hint(CheckBox5)}) - 17 + 1) / 2);
+    const int calW = std::max({Kalendar->sizeHint().width(), 250, week + 14});
+    return 2 * B + 41 + calW;
+}
 
 void WeekPlanner::zmenpolohuobjektu() {
     const int w = width(), h = height();

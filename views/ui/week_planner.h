@@ -58,6 +58,8 @@ public:
     kx::PlannerView view;
     // How the note file was read (a file that failed to read is never replaced).
     kx::NoteFileRead noteFile = kx::NoteFileRead::Missing;
+    // A damaged file is replaced only by a change saved after the user was told.
+    bool damageTold_ = false;
 
     void FormShow();
     // Returns false when the notes could not be saved (reported).
@@ -73,6 +75,7 @@ public:
     void CheckBox4Click();
     void nastavvzhledseznamu();
     void zmenpolohuobjektu();
+    int smallestWidth() const;
     void selectEntry(int weekday);
     void dayListDoubleClick(int weekday);
     void dayListKey(int weekday, const QString &typed, int key);

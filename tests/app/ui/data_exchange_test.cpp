@@ -35,6 +35,12 @@ const char *kData = "[pocet]\r\npocet=3\r\n"
                     "[blahoprani]\r\npocet=1\r\nn1=Narozeniny\r\n1=Vše nejlepší\\n\r\n"
                     "[kat]\r\n1=Rodina\r\n2=Práce\r\n";
 
+void write(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
 QByteArray readFile(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -176,6 +182,53 @@ TEST_F(DataExchange, AnExportFileMergesIntoTheKeptDataAndTheMainWindowIsRefreshe
     EXPECT_EQ(dataini->readString("jine", "jine"), QStringLiteral("2"));
     EXPECT_EQ(dataini->readString("blahoprani", "pocet"), QStringLiteral("1"));
     EXPECT_EQ(nastaveni(QStringLiteral("Exportpath")), from.path() + QLatin1Char('/'));
+}
+
+TEST_F(DataExchange, AnImportedPhotoNameNeverTakesTheFileOfAnotherRecord) {
+    const QString photos = home.programFolder() + QStringLiteral("/photos");
+    QDir().mkpath(photos);
+    write(photos + QStringLiteral("/a.jpg"), "Eva's photo");
+    QTemporaryDir from;
+    // Petr's photo comes beside the file, Karel's does not.
+    write(from.filePath(QStringLiteral("a.jpg")), "Petr's photo");
+    write(from.filePath(QStringLiteral("export.ini")),
+          "[pocet]\r\npocet=2\r\n[1]\r\njm=Petr\r\nft=a.jpg\r\nfz=2\r\nka=0\r\n"
+          "[2]\r\njm=Karel\r\nft=k.jpg\r\nka=0\r\n[jine]\r\njine=0\r\n");
+    importFile = from.filePath(QStringLiteral("export.ini"));
+    writeData("[pocet]\r\npocet=1\r\n[1]\r\njm=Eva\r\nft=a.jpg\r\n");
+    otevridata();
+    MainWindow &w = open();
+    DataImportDialog f(&w);
+    f.BitBtn1Click();
+    f.Button3Click();
+    ASSERT_TRUE(f.Button2Click());
+    const auto section = [](const char *name) {
+        for (int n = 1; n <= 3; ++n)
+            if (dataini->readString(QString::number(n), "jm") == QLatin1String(name))
+                return QString::number(n);
+        return QString();
+    };
+    EXPECT_EQ(dataini->readString(section("Eva"), "ft"), QStringLiteral("a.jpg"));
+    EXPECT_EQ(dataini->readString(section("Petr"), "ft"), QStringLiteral("a (2).jpg"));
+    EXPECT_EQ(dataini->readString(section("Petr"), "fz"), QStringLiteral("2"));
+    EXPECT_EQ(readFile(photos + QStringLiteral("/a.jpg")), QByteArray("Eva's photo"));
+    EXPECT_EQ(readFile(photos + QStringLiteral("/a (2).jpg")), QByteArray("Petr's photo"));
+    ASSERT_FALSE(section("Karel").isEmpty());
+    EXPECT_FALSE(dataini->valueExists(section("Karel"), "ft"));
+}
+
+TEST_F(DataExchange, TheExportAsksBeforeItReplacesAnExportIni) {
+    writeData(kData);
+    otevridata();
+    write(target.filePath("export.ini"), "older");
+    DataExportDialog f;
+    f.Button3Click();
+    MessageBoxes::clearLog();
+    EXPECT_FALSE(f.Button2Click()); // the test's answer is No
+    ASSERT_EQ(MessageBoxes::log().size(), 1);
+    EXPECT_EQ(MessageBoxes::log().first().kind, MessageBoxes::Kind::YesNo);
+    EXPECT_TRUE(MessageBoxes::log().first().text.contains(QDir::toNativeSeparators(target.filePath("export.ini"))));
+    EXPECT_EQ(readFile(target.filePath("export.ini")), QByteArray("older"));
 }
 
 TEST_F(DataExchange, OnlyThePlannerTickedAndDeclinedMergesNothing) {

@@ -1,6 +1,7 @@
 // The start-up on data files that are cut, mistyped, unreadable or write-protected,
 // and two starts of the program on one user's files.
 #include "app/ui/main_window.h"
+#include "support/children.h"
 
 #include "platform/clock.h"
 #include "platform/folders.h"
@@ -90,7 +91,7 @@ TEST_F(DataSafety, ACutDataFileIsToldOnceAndKeepsTheBackupsAndItself) {
     EXPECT_EQ(errorsShown(), QStringList{uitexty[kTextDataCut].arg(dataPath())});
     EXPECT_EQ(readFile(kx::programFile(QStringLiteral("backup/backupnew1.ini"))), lastWhole);
     EXPECT_EQ(nastaveni(QStringLiteral("backup")), QStringLiteral("39"));
-    EXPECT_EQ(w.Label7->text(), QStringLiteral("3008"));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label7")->text(), QStringLiteral("3008"));
     w.ukoncitprogram();
     EXPECT_EQ(readFile(dataPath()), data);
 
@@ -122,7 +123,7 @@ TEST_F(DataSafety, AMistypedHugeCountStartsAtOnceAndCountsThePeopleThere) {
     MainWindow &w = start();
     EXPECT_LT(t.elapsed(), 2000);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.Label7->text(), QStringLiteral("1"));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label7")->text(), QStringLiteral("1"));
 }
 
 TEST_F(DataSafety, APolishUserWithABinaryDataFileIsToldOnceInPolish) {

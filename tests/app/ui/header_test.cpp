@@ -1,6 +1,7 @@
 // The today header as plain data and in the window: date line, names and
 // holidays, coming days, temperature records and the rotating sayings.
 #include "reminders/header.h"
+#include "support/children.h"
 
 #include "app/ui/main_window_fixture.h"
 #include "platform/folders.h"
@@ -152,44 +153,44 @@ TEST_F(Header, AlmanacFilesListADayUpToItsFirstMissingKey) {
 TEST_F(Header, TheWindowShowsTodayAndTomorrow) {
     writeData(mwtest::kFixture);
     MainWindow &w = open();
-    EXPECT_EQ(w.Label16->text(), "úterý 15. prosince 2026");
-    EXPECT_EQ(w.Label4->text(), "Dnes má svátek");
-    EXPECT_EQ(w.Label5->text(), "Radana");
-    EXPECT_FALSE(w.Label5->isHidden());
-    EXPECT_TRUE(w.Label27->isHidden());
-    EXPECT_EQ(w.Label15->text(), "Albína");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label16")->text(), "úterý 15. prosince 2026");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label4")->text(), "Dnes má svátek");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label5")->text(), "Radana");
+    EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label5")->isHidden());
+    EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label27")->isHidden());
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label15")->text(), "Albína");
     // The names begin 10 pixels after their caption.
-    EXPECT_EQ(w.Label5->x(), w.Label4->x() + w.Label4->width() + 10);
-    EXPECT_TRUE(w.Label28->isHidden());
-    EXPECT_FALSE(w.Label39->text().isEmpty());
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label5")->x(), kx::test::child<QLabel>(&w, "Label4")->x() + kx::test::child<QLabel>(&w, "Label4")->width() + 10);
+    EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label28")->isHidden());
+    EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label39")->text().isEmpty());
 }
 
 TEST_F(Header, OnChristmasEveTheHolidayLineReplacesTheNames) {
     kx::Clock::set(QDate(2026, 12, 24), QTime(9, 0));
     writeData(mwtest::kFixture);
     MainWindow &w = open();
-    EXPECT_EQ(w.Label27->text(), "Dnes je státní svátek (Štědrý den)");
-    EXPECT_FALSE(w.Label27->isHidden());
-    EXPECT_TRUE(w.Label4->isHidden());
-    EXPECT_TRUE(w.Label5->isHidden());
-    EXPECT_EQ(w.Label28->text(), "Zítra je státní svátek (1. svátek vánoční)");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label27")->text(), "Dnes je státní svátek (Štědrý den)");
+    EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label27")->isHidden());
+    EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label4")->isHidden());
+    EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label5")->isHidden());
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label28")->text(), "Zítra je státní svátek (1. svátek vánoční)");
     // The next day, after the midnight run, the names come back.
     kx::Clock::set(QDate(2026, 12, 27), QTime(0, 0));
     w.aktualizuj();
     w.napisuvodnisvatky();
-    EXPECT_TRUE(w.Label27->isHidden());
-    EXPECT_FALSE(w.Label4->isHidden());
-    EXPECT_EQ(w.Label5->text(), "Žaneta");
+    EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label27")->isHidden());
+    EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label4")->isHidden());
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label5")->text(), "Žaneta");
 }
 
 TEST_F(Header, TemperatureFileBesideTheProgramFillsTheRecords) {
     home.writeProgramFile(QStringLiteral("tpltex.ini"), QStringLiteral("[1215]\ni=-24,6\nj=1879\nk=13,8\nl=1989\np=0,1\n"));
     MainWindow &w = open();
-    EXPECT_EQ(w.Label47->text(), "-24,6");
-    EXPECT_EQ(w.Label48->text(), "°C (1879)");
-    EXPECT_EQ(w.Label48->x(), w.Label47->x() + w.Label47->width() + 2);
-    EXPECT_EQ(w.Label55->text(), "0,1 °C");
-    EXPECT_FALSE(w.GroupBox3->isHidden());
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label47")->text(), "-24,6");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label48")->text(), "°C (1879)");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label48")->x(), kx::test::child<QLabel>(&w, "Label47")->x() + kx::test::child<QLabel>(&w, "Label47")->width() + 2);
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label55")->text(), "0,1 °C");
+    EXPECT_FALSE(kx::test::child<QGroupBox>(&w, "GroupBox3")->isHidden());
 }
 
 TEST_F(Header, SayingsSurviveARefreshAndRepeatedHeadersDoNotPileUp) {
@@ -197,7 +198,7 @@ TEST_F(Header, SayingsSurviveARefreshAndRepeatedHeadersDoNotPileUp) {
                           QStringLiteral("[1215]\n1=Jedna\n2=Dvě\n[12]\n1=Měsíc jedna\n2=Měsíc dvě\n3=Měsíc tři\n"));
     MainWindow &w = open();
     ASSERT_EQ(w.pranostikydne.size(), 2);
-    EXPECT_EQ(w.Label44->text(), "Pranostiky pro dnešní den: (1/2): Dvě");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label44")->text(), "Pranostiky pro dnešní den: (1/2): Dvě");
     EXPECT_EQ(w.pranostikymesice.size(), 3);
     w.napisuvodnisvatky();
     w.napisuvodnisvatky();
@@ -206,17 +207,17 @@ TEST_F(Header, SayingsSurviveARefreshAndRepeatedHeadersDoNotPileUp) {
     // An editor's save refreshes the panel: the sayings stay.
     w.aktualizuj();
     EXPECT_EQ(w.pranostikydne.size(), 2);
-    EXPECT_EQ(w.Label44->text(), "Pranostiky pro dnešní den: (1/2): Dvě");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label44")->text(), "Pranostiky pro dnešní den: (1/2): Dvě");
     w.posunpranostiky();
-    EXPECT_EQ(w.Label44->text(), "Pranostiky pro dnešní den: (2/2): Jedna");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label44")->text(), "Pranostiky pro dnešní den: (2/2): Jedna");
     w.posunpranostiky();
-    EXPECT_EQ(w.Label44->text(), "Pranostiky pro dnešní den: (1/2): Dvě");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label44")->text(), "Pranostiky pro dnešní den: (1/2): Dvě");
     // A shorter file later leaves nothing of the longer list behind.
     home.writeProgramFile(QStringLiteral("prnstk.ini"), QStringLiteral("[1215]\n1=Jen jedna\n"));
     w.napisuvodnisvatky();
     EXPECT_EQ(w.pranostikydne, QStringList{"Pranostika pro dnešní den: Jen jedna"});
     EXPECT_TRUE(w.pranostikymesice.isEmpty());
-    EXPECT_EQ(w.Label45->text(), "Pranostiky pro tento měsíc: --");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label45")->text(), "Pranostiky pro tento měsíc: --");
 }
 
 TEST_F(Header, CollectionsThatAreNotInstalledAreNotShown) {
@@ -225,21 +226,21 @@ TEST_F(Header, CollectionsThatAreNotInstalledAreNotShown) {
     kx::setInstalledDataFolder(emptyInstall.path());
     const auto restore = qScopeGuard([] { kx::setInstalledDataFolder(QString()); });
     MainWindow &w = open();
-    EXPECT_TRUE(w.Label44->isHidden());
-    EXPECT_TRUE(w.Label45->isHidden());
-    EXPECT_TRUE(w.GroupBox2->isHidden());
-    EXPECT_TRUE(w.GroupBox3->isHidden());
+    EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label44")->isHidden());
+    EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label45")->isHidden());
+    EXPECT_TRUE(kx::test::child<QGroupBox>(&w, "GroupBox2")->isHidden());
+    EXPECT_TRUE(kx::test::child<QGroupBox>(&w, "GroupBox3")->isHidden());
     // A sayings file with nothing for the day: the lines show their empty forms.
     home.writeProgramFile(QStringLiteral("prnstk.ini"), QStringLiteral("[0101]\n1=Jinak\n"));
     home.writeProgramFile(QStringLiteral("klndrm.ini"), QStringLiteral("[1215]\n1=Událost\n"));
     w.napisuvodnisvatky();
-    EXPECT_FALSE(w.Label44->isHidden());
-    EXPECT_FALSE(w.Label45->isHidden());
-    EXPECT_EQ(w.Label44->text(), "Pranostiky pro dnešní den: --");
-    EXPECT_EQ(w.Label45->text(), "Pranostiky pro tento měsíc: --");
-    EXPECT_FALSE(w.GroupBox2->isHidden());
-    ASSERT_EQ(w.ListBox1->count(), 1);
-    EXPECT_EQ(w.ListBox1->item(0)->text(), "Událost");
+    EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label44")->isHidden());
+    EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label45")->isHidden());
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label44")->text(), "Pranostiky pro dnešní den: --");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label45")->text(), "Pranostiky pro tento měsíc: --");
+    EXPECT_FALSE(kx::test::child<QGroupBox>(&w, "GroupBox2")->isHidden());
+    ASSERT_EQ(kx::test::child<QListWidget>(&w, "ListBox1")->count(), 1);
+    EXPECT_EQ(kx::test::child<QListWidget>(&w, "ListBox1")->item(0)->text(), "Událost");
 }
 
 TEST_F(Header, PolishLayoutShowsOnThisDayAboveTheSayings) {
@@ -248,25 +249,25 @@ TEST_F(Header, PolishLayoutShowsOnThisDayAboveTheSayings) {
     // An on-this-day file with nothing for the day: the line shows its empty form.
     home.writeProgramFile(QStringLiteral("stalose_pl.ini"), QStringLiteral("[0101]\n1=Inny dzień\n"));
     MainWindow &w = open();
-    EXPECT_TRUE(w.stalose1->isVisible());
-    EXPECT_FALSE(w.Pvodjmen1->isVisible());
-    EXPECT_FALSE(w.OKalvorixnaPC1->isVisible());
-    EXPECT_LT(w.Label45->y(), w.Label44->y());
-    EXPECT_TRUE(w.Label45->text().endsWith(": --"));
+    EXPECT_TRUE(kx::test::child<QAction>(&w, "stalose1")->isVisible());
+    EXPECT_FALSE(kx::test::child<QAction>(&w, "Pvodjmen1")->isVisible());
+    EXPECT_FALSE(kx::test::child<QAction>(&w, "OKalvorixnaPC1")->isVisible());
+    EXPECT_LT(kx::test::child<QLabel>(&w, "Label45")->y(), kx::test::child<QLabel>(&w, "Label44")->y());
+    EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label45")->text().endsWith(": --"));
     // Back to Czech: the items return.
     loadLanguage(QStringLiteral("1"));
     w.napisuvodnisvatky();
-    EXPECT_FALSE(w.stalose1->isVisible());
-    EXPECT_TRUE(w.Pvodjmen1->isVisible());
-    EXPECT_TRUE(w.OKalvorixnaPC1->isVisible());
-    EXPECT_LT(w.Label44->y(), w.Label45->y());
+    EXPECT_FALSE(kx::test::child<QAction>(&w, "stalose1")->isVisible());
+    EXPECT_TRUE(kx::test::child<QAction>(&w, "Pvodjmen1")->isVisible());
+    EXPECT_TRUE(kx::test::child<QAction>(&w, "OKalvorixnaPC1")->isVisible());
+    EXPECT_LT(kx::test::child<QLabel>(&w, "Label44")->y(), kx::test::child<QLabel>(&w, "Label45")->y());
 }
 
 TEST_F(Header, ALongListOfNamesStaysWithinThePanel) {
     kalendarjmen[slotdne(15, 12)] =
         QStringLiteral("Celina, Iga, Ignacy, Krystiana, Nina, Wolimir, Żegota, Walerian, Maksymilian, Bartłomiej");
     MainWindow &w = open();
-    EXPECT_LE(w.Label5->x() + w.Label5->width(), w.Panel3->width());
-    EXPECT_LT(w.Label5->font().pointSize(), 16);
+    EXPECT_LE(kx::test::child<QLabel>(&w, "Label5")->x() + kx::test::child<QLabel>(&w, "Label5")->width(), kx::test::child<QFrame>(&w, "Panel3")->width());
+    EXPECT_LT(kx::test::child<QLabel>(&w, "Label5")->font().pointSize(), 16);
     zjistisvatky();
 }

@@ -1,6 +1,7 @@
 // The main window: its controls, texts, the nearest-events panel on the data
 // file, the record commands, the links, minimising and the missed-events offer.
 #include "app/ui/main_window_fixture.h"
+#include "support/children.h"
 
 #include "texts/edition.h"
 #include "app/mainchrome.h"
@@ -95,58 +96,58 @@ TEST_F(MainWindowTests, HasTheControlsUnderTheirNames) {
                           "Nastaven1", "Help1"})
         EXPECT_NE(w.findChild<QMenu *>(QString::fromLatin1(n)), nullptr) << n;
     // Hidden in this edition's design.
-    EXPECT_FALSE(w.Blahopn1->menuAction()->isVisible());
-    EXPECT_FALSE(w.SMS1->isVisible());
-    EXPECT_FALSE(w.screensaver1->isVisible());
-    EXPECT_FALSE(w.archiv1->isVisible());
-    EXPECT_FALSE(w.ipy1->isVisible());
-    EXPECT_TRUE(w.Label25->isHidden());
-    EXPECT_TRUE(w.Label10->isHidden());
+    EXPECT_FALSE(kx::test::child<QMenu>(&w, "Blahopn1")->menuAction()->isVisible());
+    EXPECT_FALSE(kx::test::child<QAction>(&w, "SMS1")->isVisible());
+    EXPECT_FALSE(kx::test::child<QAction>(&w, "screensaver1")->isVisible());
+    EXPECT_FALSE(kx::test::child<QAction>(&w, "archiv1")->isVisible());
+    EXPECT_FALSE(kx::test::child<QAction>(&w, "ipy1")->isVisible());
+    EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label25")->isHidden());
+    EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label10")->isHidden());
 }
 
 TEST_F(MainWindowTests, CaptionsComeFromTheTextTable) {
     MainWindow &w = open();
-    EXPECT_EQ(w.BitBtn1->text(), "Kalendář výročí a úkolů");
-    EXPECT_EQ(w.BitBtn6->text(), "Poznámky");
-    EXPECT_EQ(w.GroupBox1->title(), "Stav záznamů:");
-    EXPECT_EQ(w.Label8->text(), "počet osob:");
-    EXPECT_EQ(w.Pidatjmno1->text(), "Nový záznam");
-    EXPECT_EQ(w.ToolButton2->toolTip(), "Vložení nového záznamu");
-    EXPECT_EQ(w.Progr1->title(), "Program");
-    EXPECT_EQ(w.Help1->title(), "Nápověda");
+    EXPECT_EQ(kx::test::child<QPushButton>(&w, "BitBtn1")->text(), "Kalendář výročí a úkolů");
+    EXPECT_EQ(kx::test::child<QPushButton>(&w, "BitBtn6")->text(), "Poznámky");
+    EXPECT_EQ(kx::test::child<QGroupBox>(&w, "GroupBox1")->title(), "Stav záznamů:");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label8")->text(), "počet osob:");
+    EXPECT_EQ(kx::test::child<QAction>(&w, "Pidatjmno1")->text(), "Nový záznam");
+    EXPECT_EQ(kx::test::child<QToolButton>(&w, "ToolButton2")->toolTip(), "Vložení nového záznamu");
+    EXPECT_EQ(kx::test::child<QMenu>(&w, "Progr1")->title(), "Program");
+    EXPECT_EQ(kx::test::child<QMenu>(&w, "Help1")->title(), "Nápověda");
 }
 
 TEST_F(MainWindowTests, PanelShowsTheNearestEventOfEachKind) {
     writeData(mwtest::kFixture);
     MainWindow &w = open();
-    EXPECT_EQ(w.Label7->text(), "5");
-    EXPECT_EQ(w.Label14->text(), "2");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label7")->text(), "5");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label14")->text(), "2");
     // Jana, Petr, Josef's birthday, Radana, Eva; Josef's death anniversary is not counted.
-    EXPECT_EQ(w.Label6->text(), "5");
-    EXPECT_EQ(row(w.Label2, w.Label29, w.Label30),
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label6")->text(), "5");
+    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label2"), kx::test::child<QLabel>(&w, "Label29"), kx::test::child<QLabel>(&w, "Label30")),
               (QStringList{"Nejbližší narozeniny: ", "Josef Dvořák", " - 90 let  (ZÍTRA) "}));
-    EXPECT_EQ(row(w.Label1, w.Label31, w.Label32),
+    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label1"), kx::test::child<QLabel>(&w, "Label31"), kx::test::child<QLabel>(&w, "Label32")),
               (QStringList{"Nejbližší svátek: ", "Radana Malá", " ( !!! DNES !!! ) "}));
-    EXPECT_EQ(row(w.Label19, w.Label37, w.Label38),
+    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label19"), kx::test::child<QLabel>(&w, "Label37"), kx::test::child<QLabel>(&w, "Label38")),
               (QStringList{"Nejbližší úkol: (1/2) : ", "Koupit dárky ", "  (DNES) "}));
-    EXPECT_EQ(w.Label18->text(), "Nejbližší výročí svatby: ");
-    EXPECT_EQ(w.Label33->text(), "Petr Svoboda (Péťa)");
-    EXPECT_EQ(w.Label20->text(), "Nejbližší jiné výročí: ");
-    EXPECT_EQ(w.Label35->text(), "Eva Černá");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label18")->text(), "Nejbližší výročí svatby: ");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label33")->text(), "Petr Svoboda (Péťa)");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label20")->text(), "Nejbližší jiné výročí: ");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label35")->text(), "Eva Černá");
     // The three labels of a row read as one line.
-    EXPECT_EQ(w.Label29->x(), w.Label2->x() + w.Label2->width());
-    EXPECT_EQ(w.Label30->x(), w.Label29->x() + w.Label29->width());
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label29")->x(), kx::test::child<QLabel>(&w, "Label2")->x() + kx::test::child<QLabel>(&w, "Label2")->width());
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label30")->x(), kx::test::child<QLabel>(&w, "Label29")->x() + kx::test::child<QLabel>(&w, "Label29")->width());
     // The names carry the colours of their kinds.
-    EXPECT_EQ(w.Label29->palette().color(QPalette::WindowText), kx::toQColor(barvanarozeniny));
-    EXPECT_EQ(w.Label37->palette().color(QPalette::WindowText), kx::toQColor(barvaukol));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label29")->palette().color(QPalette::WindowText), kx::toQColor(barvanarozeniny));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label37")->palette().color(QPalette::WindowText), kx::toQColor(barvaukol));
     // The task row shows the second task of the day in turn.
     w.posunradky();
-    EXPECT_EQ(row(w.Label19, w.Label37, w.Label38),
+    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label19"), kx::test::child<QLabel>(&w, "Label37"), kx::test::child<QLabel>(&w, "Label38")),
               (QStringList{"Nejbližší úkol: (2/2) : ", "Zubař", "  (DNES v 10:30) "}));
     w.posunradky();
-    EXPECT_EQ(w.Label19->text(), "Nejbližší úkol: (1/2) : ");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label19")->text(), "Nejbližší úkol: (1/2) : ");
     // Rows with one entry stay still.
-    EXPECT_EQ(w.Label29->text(), "Josef Dvořák");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label29")->text(), "Josef Dvořák");
 }
 
 TEST_F(MainWindowTests, ThreeBirthdaysFiveDaysAwayRotate) {
@@ -155,10 +156,10 @@ TEST_F(MainWindowTests, ThreeBirthdaysFiveDaysAwayRotate) {
               "[2]\njm=Bedřich\npr=Novák\ndn=20\nmn=12\nrn=1980\nnn=1\nun=7\n"
               "[3]\njm=Cecílie\npr=Dvořáková\ndn=20\nmn=12\nrn=1970\nnn=1\nun=7\n");
     MainWindow &w = open();
-    QStringList seen{w.Label2->text()};
+    QStringList seen{kx::test::child<QLabel>(&w, "Label2")->text()};
     for (int step = 0; step < 3; ++step) {
         w.posunradky();
-        seen << w.Label2->text();
+        seen << kx::test::child<QLabel>(&w, "Label2")->text();
     }
     EXPECT_EQ(seen, (QStringList{"Nejbližší narozeniny: (1/3) : ", "Nejbližší narozeniny: (2/3) : ",
                                  "Nejbližší narozeniny: (3/3) : ", "Nejbližší narozeniny: (1/3) : "}));
@@ -170,22 +171,22 @@ TEST_F(MainWindowTests, ThreeBirthdaysFiveDaysAwayRotate) {
 
 TEST_F(MainWindowTests, WithoutRecordsTheRecordCommandsAreOffUntilOneIsAdded) {
     MainWindow &w = open();
-    EXPECT_EQ(w.Label7->text(), "0");
-    EXPECT_EQ(w.Label14->text(), "0");
-    EXPECT_EQ(w.Label2->text(), "Nejbližší narozeniny: --");
-    EXPECT_EQ(w.Label19->text(), "Nejbližší úkol: --");
-    for (QAction *a : {w.Editovatjmno1, w.Vymazatjmno1, w.Zobrazitvechnajmna1, w.Vyhledvn1})
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label7")->text(), "0");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label14")->text(), "0");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label2")->text(), "Nejbližší narozeniny: --");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label19")->text(), "Nejbližší úkol: --");
+    for (QAction *a : {kx::test::child<QAction>(&w, "Editovatjmno1"), kx::test::child<QAction>(&w, "Vymazatjmno1"), kx::test::child<QAction>(&w, "Zobrazitvechnajmna1"), kx::test::child<QAction>(&w, "Vyhledvn1")})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_FALSE(w.ToolButton3->isEnabled());
+    EXPECT_FALSE(kx::test::child<QToolButton>(&w, "ToolButton3")->isEnabled());
 
     writeData("[pocet]\npocet=1\n[1]\njm=Jan\npr=Novák\n");
     w.aktualizuj();
-    EXPECT_EQ(w.Label7->text(), "1");
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label7")->text(), "1");
     // Every record command that has its window is on; those whose window is
     // not part of the program yet stay off.
-    for (QAction *a : {w.Editovatjmno1, w.Vymazatjmno1, w.Zobrazitvechnajmna1, w.Vyhledvn1})
+    for (QAction *a : {kx::test::child<QAction>(&w, "Editovatjmno1"), kx::test::child<QAction>(&w, "Vymazatjmno1"), kx::test::child<QAction>(&w, "Zobrazitvechnajmna1"), kx::test::child<QAction>(&w, "Vyhledvn1")})
         EXPECT_EQ(a->isEnabled(), w.hasCommand(a)) << a->objectName().toStdString();
-    EXPECT_EQ(w.ToolButton3->isEnabled(), w.Vymazatjmno1->isEnabled());
+    EXPECT_EQ(kx::test::child<QToolButton>(&w, "ToolButton3")->isEnabled(), kx::test::child<QAction>(&w, "Vymazatjmno1")->isEnabled());
 }
 
 TEST_F(MainWindowTests, CommandsWithoutTheirWindowAreDisabledAndTheirButtonsToo) {
@@ -197,11 +198,11 @@ TEST_F(MainWindowTests, CommandsWithoutTheirWindowAreDisabledAndTheirButtonsToo)
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     }
     // Each toolbar button follows its menu item.
-    EXPECT_EQ(w.ToolButton26->isEnabled(), w.Exportdat1->isEnabled());
-    EXPECT_EQ(w.ToolButton18->isEnabled(), w.Oprogramu1->isEnabled());
-    EXPECT_TRUE(w.Oprogramu1->isEnabled());
-    EXPECT_TRUE(w.OKalvorixnaPC1->isEnabled());
-    EXPECT_EQ(w.BitBtn1->isEnabled(), w.Zobrazitkalend1->isEnabled());
+    EXPECT_EQ(kx::test::child<QToolButton>(&w, "ToolButton26")->isEnabled(), kx::test::child<QAction>(&w, "Exportdat1")->isEnabled());
+    EXPECT_EQ(kx::test::child<QToolButton>(&w, "ToolButton18")->isEnabled(), kx::test::child<QAction>(&w, "Oprogramu1")->isEnabled());
+    EXPECT_TRUE(kx::test::child<QAction>(&w, "Oprogramu1")->isEnabled());
+    EXPECT_TRUE(kx::test::child<QAction>(&w, "OKalvorixnaPC1")->isEnabled());
+    EXPECT_EQ(kx::test::child<QPushButton>(&w, "BitBtn1")->isEnabled(), kx::test::child<QAction>(&w, "Zobrazitkalend1")->isEnabled());
 }
 
 TEST_F(MainWindowTests, ClickingARowWithoutAnEventDoesNothing) {
@@ -288,7 +289,7 @@ TEST_F(MainWindowTests, MinimisingHidesIntoTheTrayOnlyWhenThereIsOne) {
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_FALSE(w.isHidden());
-    EXPECT_FALSE(w.RxTrayIcon1->isVisible());
+    EXPECT_FALSE(kx::test::child<QSystemTrayIcon>(&w, "RxTrayIcon1")->isVisible());
     // The tray click brings the window back in any case.
     w.RxTrayIcon1Click();
     EXPECT_FALSE(w.isMinimized());
@@ -299,11 +300,11 @@ TEST_F(MainWindowTests, EscMinimisesOnlyWhenSoSet) {
     w.show();
     minimalizovatpoesc = false;
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(w.Button1, &esc);
+    QApplication::sendEvent(kx::test::child<QPushButton>(&w, "Button1"), &esc);
     EXPECT_FALSE(w.isMinimized());
     minimalizovatpoesc = true;
     QKeyEvent esc2(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(w.Button1, &esc2);
+    QApplication::sendEvent(kx::test::child<QPushButton>(&w, "Button1"), &esc2);
     EXPECT_TRUE(w.isMinimized());
     minimalizovatpoesc = false;
 }
@@ -337,7 +338,7 @@ TEST_F(MainWindowTests, MissedEventsCompareDatesWhateverTheTimeOfDay) {
             to = e;
         };
         MessageBoxes::setResponder([](const MessageBoxes::Shown &) { return MessageBoxes::Answer::Yes; });
-        moveMouseOver(w.Panel1);
+        moveMouseOver(kx::test::child<QFrame>(&w, "Panel1"));
         ASSERT_EQ(MessageBoxes::log().size(), 1) << t.toString().toStdString();
         EXPECT_EQ(from, QDate(2026, 12, 14));
         EXPECT_EQ(to, kToday);
@@ -352,7 +353,7 @@ TEST_F(MainWindowTests, TheOfferComesOncePerRunAndNotAfterAnAutostart) {
     w.startArgument2 = QStringLiteral("s");
     int calls = 0;
     w.missedEventsCalendar = [&](const QDate &, const QDate &) { ++calls; };
-    moveMouseOver(w.Panel3);
+    moveMouseOver(kx::test::child<QFrame>(&w, "Panel3"));
     EXPECT_TRUE(MessageBoxes::log().isEmpty());
     // The last run is today all the same.
     EXPECT_EQ(nastaveni(QStringLiteral("lastrun")), "15.12.2026");
@@ -360,34 +361,34 @@ TEST_F(MainWindowTests, TheOfferComesOncePerRunAndNotAfterAnAutostart) {
     zapisnastaveni(QStringLiteral("lastrun"), QStringLiteral("1.12.2026"));
     w.startArgument1.clear();
     w.startArgument2.clear();
-    moveMouseOver(w.Panel1);
+    moveMouseOver(kx::test::child<QFrame>(&w, "Panel1"));
     EXPECT_TRUE(MessageBoxes::log().isEmpty()); // once per run
     EXPECT_EQ(calls, 0);
 }
 
 TEST_F(MainWindowTests, HoveringTheLinksColoursThem) {
     MainWindow &w = open();
-    w.Label10->show();
-    moveMouseOver(w.Label13);
-    EXPECT_EQ(w.Label13->palette().color(QPalette::WindowText), QColor(Qt::blue));
-    moveMouseOver(w.Label10);
-    EXPECT_EQ(w.Label10->palette().color(QPalette::WindowText), QColor(Qt::blue));
-    EXPECT_EQ(w.Label13->palette().color(QPalette::WindowText), QColor(Qt::black));
-    moveMouseOver(w.Label16);
-    EXPECT_EQ(w.Label10->palette().color(QPalette::WindowText), QColor(Qt::black));
+    kx::test::child<QLabel>(&w, "Label10")->show();
+    moveMouseOver(kx::test::child<QLabel>(&w, "Label13"));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label13")->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    moveMouseOver(kx::test::child<QLabel>(&w, "Label10"));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label10")->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label13")->palette().color(QPalette::WindowText), QColor(Qt::black));
+    moveMouseOver(kx::test::child<QLabel>(&w, "Label16"));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label10")->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 TEST_F(MainWindowTests, PressingThePanelsLowersThemUntilRelease) {
     MainWindow &w = open();
     const QPointF p(3, 3);
-    QMouseEvent press(QEvent::MouseButtonPress, p, w.Label3->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+    QMouseEvent press(QEvent::MouseButtonPress, p, kx::test::child<QLabel>(&w, "Label3")->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QApplication::sendEvent(w.Label3, &press);
-    EXPECT_EQ(w.Panel1->frameShadow(), QFrame::Sunken);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w.Label3->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+    QApplication::sendEvent(kx::test::child<QLabel>(&w, "Label3"), &press);
+    EXPECT_EQ(kx::test::child<QFrame>(&w, "Panel1")->frameShadow(), QFrame::Sunken);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, kx::test::child<QLabel>(&w, "Label3")->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
-    QApplication::sendEvent(w.Label3, &release);
-    EXPECT_EQ(w.Panel1->frameShadow(), QFrame::Raised);
+    QApplication::sendEvent(kx::test::child<QLabel>(&w, "Label3"), &release);
+    EXPECT_EQ(kx::test::child<QFrame>(&w, "Panel1")->frameShadow(), QFrame::Raised);
 }
 
 namespace {
@@ -421,7 +422,7 @@ TEST_F(MainWindowTests, ClickingANameOpensTheRecordOrTaskTheRowShows) {
     MainWindow &w = open();
     ModalSeen seen;
     closeNextModal(seen);
-    click(w.Label29); // Josef Dvořák, record 3
+    click(kx::test::child<QLabel>(&w, "Label29")); // Josef Dvořák, record 3
     EXPECT_EQ(seen.name, "Form7");
     EXPECT_EQ(seen.record, 3);
     EXPECT_EQ(editace, 0);
@@ -429,7 +430,7 @@ TEST_F(MainWindowTests, ClickingANameOpensTheRecordOrTaskTheRowShows) {
     w.posunradky(); // the task row shows its second task, Zubař (task 1)
     ModalSeen task;
     closeNextModal(task);
-    click(w.Label37);
+    click(kx::test::child<QLabel>(&w, "Label37"));
     EXPECT_EQ(task.name, "Form26");
     EXPECT_EQ(task.task, 1);
     EXPECT_EQ(task.mark, "1");
@@ -448,9 +449,9 @@ TEST_F(MainWindowTests, TheTimerMovesTheRowsOnEveryThirdTick) {
         w.Timer1Timer();
         t = t.addSecs(1);
         if (tick >= 4 && tick % 3 == 0)
-            seen << w.Label2->text() + w.Label29->text();
+            seen << kx::test::child<QLabel>(&w, "Label2")->text() + kx::test::child<QLabel>(&w, "Label29")->text();
         if (tick == 4 || tick == 5)
-            EXPECT_EQ(w.Label2->text(), "Nejbližší narozeniny: (1/3) : ") << tick;
+            EXPECT_EQ(kx::test::child<QLabel>(&w, "Label2")->text(), "Nejbližší narozeniny: (1/3) : ") << tick;
     }
     EXPECT_EQ(seen, (QStringList{"Nejbližší narozeniny: (2/3) : Bedřich Novák",
                                  "Nejbližší narozeniny: (3/3) : Cecílie Dvořáková",

@@ -1,6 +1,7 @@
 // The general settings, language and lock dialogs as the user works them, and
 // what the main window does after each.
 #include "app/ui/main_window_fixture.h"
+#include "support/children.h"
 
 #include "records/state.h"
 #include "texts/edition.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -166,9 +168,30 @@ TEST_F(SettingsDialogs, ChoosingSlovakRunsTheLanguageStepsInOrderAndKeepsTheUser
     EXPECT_EQ(steps, (QStringList{"zjistijazyk", "zmenjazyk", "zjistisvatky", "nastav_slunce_mesic", "FormShow",
                                   "aktualizuj", "napisuvodnisvatky"}));
     EXPECT_EQ(nastaveni(QStringLiteral("Lang")), QStringLiteral("2"));
-    EXPECT_EQ(w.Pidatjmno1->text().remove(QLatin1Char('&')), QStringLiteral("Pridať záznam"));
+    EXPECT_EQ(kx::test::child<QAction>(&w, "Pidatjmno1")->text().remove(QLatin1Char('&')), QStringLiteral("Pridať záznam"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Kalvorant 3.9.5"));
     EXPECT_EQ(vybranemisto, 47);
+}
+
+TEST_F(SettingsDialogs, TheLockDialogStandsInTheMiddleOfTheDesktopWithTheWindowsOwnMinimiseButton) {
+    writeData(mwtest::kFixture);
+    otevridata();
+    MainWindow &w = open(); // a locked start: the main window is not shown
+    w.move(0, 0);
+    LockDialog f(hooksOf(w), &w);
+    f.show();
+    QCoreApplication::processEvents();
+    const QRect desk = f.screen()->availableGeometry();
+    EXPECT_LE(std::abs(f.frameGeometry().center().x() - desk.center().x()), 2);
+    EXPECT_LE(std::abs(f.frameGeometry().center().y() - desk.center().y()), 2);
+    EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+    for (const QPushButton *b : f.findChildren<QPushButton *>())
+        EXPECT_NE(b->text(), QStringLiteral("_"));
+    // Minimised from its caption bar, it takes the program with it.
+    w.show();
+    f.showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.isMinimized());
 }
 
 TEST_F(SettingsDialogs, ALockedWindowHidesItsCountsAndRowsUntilTheRightPasswordUnlocksIt) {
@@ -191,7 +214,7 @@ TEST_F(SettingsDialogs, ALockedWindowHidesItsCountsAndRowsUntilTheRightPasswordU
     EXPECT_TRUE(f.Edit2->isHidden());
 
     const auto anyShown = [&w] {
-        if (w.GroupBox1->isVisible())
+        if (kx::test::child<QGroupBox>(&w, "GroupBox1")->isVisible())
             return true;
         for (int n = 29; n <= 38; ++n)
             if (QLabel *l = w.findChild<QLabel *>(QStringLiteral("Label%1").arg(n)); l && l->isVisible())

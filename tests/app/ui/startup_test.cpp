@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "support/children.h"
 #include "reminders/state.h"
 #include "app/ui/main_window.h"
 
@@ -177,14 +178,14 @@ TEST_F(Startup, AnAutostartMakesTheMainWindowsRowsOnlyWhenTheWindowShows) {
     EXPECT_TRUE(tabulkaoslav.empty());
     w->show();
     EXPECT_FALSE(w->radkyPriZobrazeni);
-    EXPECT_EQ(w->Label7->text(), "1");
+    EXPECT_EQ(kx::test::child<QLabel>(&*w, "Label7")->text(), "1");
     ASSERT_EQ(tabulkaoslav.size(), 1u);
     EXPECT_EQ(tabulkaoslav[0].col[0], QString::fromUtf8("Jana Nová"));
     w->hide();
     // A start by hand makes them at once.
     auto byHand = start();
     EXPECT_FALSE(byHand->radkyPriZobrazeni);
-    EXPECT_EQ(byHand->Label7->text(), "1");
+    EXPECT_EQ(kx::test::child<QLabel>(&*byHand, "Label7")->text(), "1");
 }
 
 TEST_F(Startup, EveryStartRewritesTheEntryFromTheStartUpMode) {
@@ -394,9 +395,9 @@ TEST_F(Startup, ClosingKeepsTheUsersOwnExportAndDropsTheWorkingCopy) {
 
 TEST_F(Startup, ClosingWithAnAlarmSetAsksUnlessConfirmIsOff) {
     auto w = start();
-    if (!w->Label21)
+    if (!kx::test::child<QLabel>(&*w, "Label21"))
         GTEST_SKIP() << "the alarm line is not built yet";
-    w->Label21->setVisible(true);
+    kx::test::child<QLabel>(&*w, "Label21")->setVisible(true);
     int asked = 0;
     kx::MessageBoxes::setResponder([&](const kx::MessageBoxes::Shown &s) {
         ++asked;

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -259,6 +260,60 @@ TEST_F(RecordEditorTests, AChangedDateFieldSetsTheListsAndTicksTheBox) {
     EXPECT_EQ(f->ComboBox8->currentIndex(), 8);
     EXPECT_EQ(f->ComboBox9->currentText(), QStringLiteral("1999"));
     EXPECT_TRUE(f->CheckBox4->isChecked());
+}
+
+TEST_F(RecordEditorTests, ADateTypedKeyByKeyIsKeptInTheFieldTheListsAndTheFile) {
+    kx::Clock::set(QDate(2026, 6, 8));
+    const QDate typed[] = {QDate(1975, 6, 12), QDate(1990, 4, 3), QDate(2000, 2, 29), QDate(2001, 1, 1),
+                           QDate(1999, 12, 31)};
+    for (const QDate &d : typed) {
+        const QString text = d.toString(QStringLiteral("d.M.yyyy"));
+        useData("");
+        auto f = newRecord();
+        f->Edit1->setText(QStringLiteral("Jan"));
+        f->DateEdit1->setFocus();
+        QTest::keyClick(f->DateEdit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f->DateEdit1, text);
+        EXPECT_EQ(f->DateEdit1->date(), d) << text.toStdString();
+        EXPECT_EQ(f->DateEdit1->text(), text);
+        EXPECT_EQ(f->ComboBox1->currentIndex(), d.day()) << text.toStdString();
+        EXPECT_EQ(f->ComboBox2->currentIndex(), d.month()) << text.toStdString();
+        EXPECT_EQ(f->ComboBox3->currentText(), QString::number(d.year())) << text.toStdString();
+        EXPECT_EQ(f->ComboBox3->findText(QString::number(d.year() / 10)), -1) << "a half-typed year in the list";
+        EXPECT_TRUE(f->CheckBox1->isChecked());
+        QTest::keyClick(f->DateEdit1, Qt::Key_Return); // the default button saves
+        EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("dn")), QString::number(d.day())) << text.toStdString();
+        EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("mn")), QString::number(d.month()));
+        EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("rn")), QString::number(d.year()));
+    }
+}
+
+TEST_F(RecordEditorTests, TypingFromTheStartOfTheFieldAndTheArrowsAfterIt) {
+    kx::Clock::set(QDate(2026, 6, 8));
+    auto f = newRecord();
+    f->Edit1->setText(QStringLiteral("Jan"));
+    // Today typed is a date like any other: the lists take it.
+    f->DateEdit2->setFocus();
+    QTest::keyClick(f->DateEdit2, Qt::Key_Home);
+    QTest::keyClicks(f->DateEdit2, QStringLiteral("8.6.2026"));
+    EXPECT_EQ(f->ComboBox7->currentIndex(), 8);
+    EXPECT_EQ(f->ComboBox8->currentIndex(), 6);
+    // A date that does not exist is refused whole: the field and the lists keep theirs.
+    QTest::keyClick(f->DateEdit2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f->DateEdit2, QStringLiteral("31.2.2001"));
+    QTest::keyClick(f->DateEdit2, Qt::Key_Tab);
+    EXPECT_EQ(f->DateEdit2->date(), QDate(2026, 6, 8));
+    EXPECT_EQ(f->ComboBox7->currentIndex(), 8);
+
+    f->DateEdit1->setFocus();
+    QTest::keyClick(f->DateEdit1, Qt::Key_Home);
+    QTest::keyClicks(f->DateEdit1, QStringLiteral("10.6.1980"));
+    QTest::keyClick(f->DateEdit1, Qt::Key_Up); // the year, where the typing ended
+    EXPECT_EQ(f->DateEdit1->date(), QDate(1981, 6, 10));
+    EXPECT_EQ(f->ComboBox3->currentText(), QStringLiteral("1981"));
+    QTest::keyClick(f->DateEdit1, Qt::Key_Return);
+    EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("dn")), QStringLiteral("10"));
+    EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("rn")), QStringLiteral("1981"));
 }
 
 TEST_F(RecordEditorTests, AYearBeforeStartyearIsKeptThroughASave) {

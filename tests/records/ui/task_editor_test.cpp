@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <sys/stat.h>
 #include <QSpinBox>
@@ -420,4 +421,40 @@ TEST_F(TaskEditorTests, ASaveThatFailsIsToldAndTheEditorKeepsTheTask) {
         EXPECT_EQ(taskCount(*dataini), 0); // nothing half saved stays in memory
     }
     EXPECT_EQ(home.readProgramFile("data.ini"), before);
+}
+
+TEST_F(TaskEditorTests, TheDateFieldAndItsListsShowOneDate) {
+    useData("");
+    auto f = openNew();
+    const auto pick = [](QComboBox *list, int index) {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    };
+    pick(f->ComboBox4, 10);
+    EXPECT_EQ(f->DateEdit1->date(), QDate(2026, 3, 10));
+    pick(f->ComboBox5, 7);
+    pick(f->ComboBox3, f->ComboBox3->findText("2027"));
+    EXPECT_EQ(f->DateEdit1->date(), QDate(2027, 7, 10));
+    // 31 in a month of 30 days: no date to show, and the save refuses it.
+    pick(f->ComboBox4, 31);
+    pick(f->ComboBox5, 4);
+    EXPECT_EQ(f->DateEdit1->date(), QDate(2027, 7, 31));
+    // A date typed into the field moves the lists.
+    f->DateEdit1->setFocus();
+    QTest::keyClick(f->DateEdit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f->DateEdit1, "5.11.2026");
+    EXPECT_EQ(f->ComboBox4->currentIndex(), 5);
+    EXPECT_EQ(f->ComboBox5->currentIndex(), 11);
+    EXPECT_EQ(f->ComboBox3->currentText(), "2026");
+}
+
+TEST_F(TaskEditorTests, TheMinutesShowTwoDigits) {
+    useData("");
+    auto f = openNew();
+    f->CheckBox2->setChecked(true);
+    f->SpinEdit2->setValue(9);
+    f->SpinEdit3->setValue(0);
+    EXPECT_EQ(f->SpinEdit2->text() + " : " + f->SpinEdit3->text(), "9 : 00");
+    f->SpinEdit3->setValue(5);
+    EXPECT_EQ(f->SpinEdit3->text(), "05");
 }

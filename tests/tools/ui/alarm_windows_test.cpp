@@ -1,6 +1,7 @@
 // The alarm clock on the main window: the countdown line and tray hint, the ring
 // at the alarm's minute through the ringing window, and the alarm clock window.
 #include "app/ui/main_window_fixture.h"
+#include "support/children.h"
 
 #include "platform/folders.h"
 #include "platform/messageboxes.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -79,17 +81,17 @@ protected:
 TEST_F(AlarmWindows, TheCountdownLineAndTrayHintForTwelveHoursAhead) {
     alarm(1, {{"Budikrun", "1"}, {"Budikspin1", "7"}, {"Budikspin2", "5"}, {"Budikper", "2"}, {"Budikname", "Ranní"}});
     MainWindow &w = openAt(QDateTime(kToday, QTime(7, 4, 10)));
-    const int clockTop = w.RxClock1->y();
+    const int clockTop = kx::test::child<QWidget>(&w, "RxClock1")->y();
     w.odpocetbudiku();
-    EXPECT_FALSE(w.Label21->isHidden());
-    EXPECT_EQ(w.Label21->text(), QString::fromUtf8("Budík \"Ranní\" bude zvonit v 7:05  (za 1 minutu)"));
-    EXPECT_EQ(w.RxTrayIcon1->toolTip(), QString::fromUtf8("Kalvorint: Budík \"Ranní\" bude zvonit v 7:05  (za 1 minutu)"));
-    EXPECT_GT(w.RxClock1->y(), clockTop);
+    EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label21")->isHidden());
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label21")->text(), QString::fromUtf8("Budík \"Ranní\" bude zvonit v 7:05  (za 1 minutu)"));
+    EXPECT_EQ(kx::test::child<QSystemTrayIcon>(&w, "RxTrayIcon1")->toolTip(), QString::fromUtf8("Kalvorint: Budík \"Ranní\" bude zvonit v 7:05  (za 1 minutu)"));
+    EXPECT_GT(kx::test::child<QWidget>(&w, "RxClock1")->y(), clockTop);
     Clock::set(QDateTime(kToday, QTime(7, 6)));
     w.odpocetbudiku(); // 1439 minutes
-    EXPECT_TRUE(w.Label21->isHidden());
-    EXPECT_EQ(w.RxTrayIcon1->toolTip(), QStringLiteral("Kalvorint"));
-    EXPECT_EQ(w.RxClock1->y(), clockTop);
+    EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label21")->isHidden());
+    EXPECT_EQ(kx::test::child<QSystemTrayIcon>(&w, "RxTrayIcon1")->toolTip(), QStringLiteral("Kalvorint"));
+    EXPECT_EQ(kx::test::child<QWidget>(&w, "RxClock1")->y(), clockTop);
 
     struct Case {
         QTime now;
@@ -101,11 +103,11 @@ TEST_F(AlarmWindows, TheCountdownLineAndTrayHintForTwelveHoursAhead) {
     for (const Case &c : {Case{QTime(23, 50), true}, Case{QTime(12, 10), true}, Case{QTime(12, 9), false}}) {
         Clock::set(QDateTime(kToday, c.now));
         w.odpocetbudiku();
-        EXPECT_EQ(!w.Label21->isHidden(), c.shown) << c.now.toString().toStdString();
+        EXPECT_EQ(!kx::test::child<QLabel>(&w, "Label21")->isHidden(), c.shown) << c.now.toString().toStdString();
     }
     Clock::set(QDateTime(kToday, QTime(23, 50)));
     w.odpocetbudiku();
-    EXPECT_TRUE(w.Label21->text().endsWith("(za 20 minut)"));
+    EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label21")->text().endsWith("(za 20 minut)"));
 }
 
 TEST_F(AlarmWindows, AnUnnamedDailyAlarmBeforeAWeekdayAlarmWithTheAlarmClockSummary) {
@@ -115,7 +117,7 @@ TEST_F(AlarmWindows, AnUnnamedDailyAlarmBeforeAWeekdayAlarmWithTheAlarmClockSumm
     MainWindow &w = openAt(QDateTime(kFriday, QTime(6, 0)));
     EXPECT_EQ(nejblizsibudik, 1);
     w.odpocetbudiku();
-    EXPECT_EQ(w.Label21->text(), QString::fromUtf8("Budík  bude zvonit v 6:30  (za 30 minut)"));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label21")->text(), QString::fromUtf8("Budík  bude zvonit v 6:30  (za 30 minut)"));
 
     AlarmClock clock(&w);
     clock.FormShow();
@@ -193,7 +195,7 @@ TEST_F(AlarmWindows, TwoAlarmsRingOneAfterTheOtherWithoutTheAlarmClockWindow) {
     EXPECT_EQ(captions, (QStringList{QString::fromUtf8("Budík \"1\""), QString::fromUtf8("Budík \"2\"")}));
     EXPECT_FALSE(budiknastaven);
     w.odpocetbudiku();
-    EXPECT_TRUE(w.Label21->isHidden());
+    EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label21")->isHidden());
 }
 
 TEST_F(AlarmWindows, SnoozeWithOkAndSnoozeLeftByTheCloseBox) {
@@ -218,7 +220,7 @@ TEST_F(AlarmWindows, SnoozeWithOkAndSnoozeLeftByTheCloseBox) {
     EXPECT_EQ(value(1, "Budikrun"), "1");
     EXPECT_EQ(value(1, "Budikrepeat"), "5");
     w.odpocetbudiku();
-    EXPECT_TRUE(w.Label21->text().endsWith("(za 5 minut)"));
+    EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label21")->text().endsWith("(za 5 minut)"));
     viaOk = false;
     tick(w, QDateTime(kToday, QTime(9, 2, 0)));
     EXPECT_EQ(value(1, "Budikrun"), "");
@@ -373,10 +375,45 @@ TEST_F(AlarmWindows, TheRingLoopRingsUpToItsCountWithAPause) {
     EXPECT_FALSE(clock.Timer1->isActive());
 }
 
+TEST_F(AlarmWindows, ARingThatCannotSoundCountsItsRingsAndEndsAsWithSound) {
+    MainWindow &w = openAt(QDateTime(kToday, QTime(10, 0)));
+    AlarmClock clock(&w);
+    clock.FormShow();
+    clock.CheckBox9->setChecked(true);
+    clock.SpinEdit3->setValue(3);
+    clock.SpinEdit4->setValue(20);
+    // Not a sound at all: it fails with an audio output or without one.
+    const QString file = home.programFolder() + "/pokazeny.wav";
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("this is not a sound at all");
+    f.close();
+    otevrenozvoneni = true; // the ringing window is open
+    w.prehraj(file);
+    for (int i = 0; i < 200 && (soundLog().size() < 3 || prehravacvytvoren); ++i)
+        wait(15);
+    wait(60);
+    EXPECT_EQ(soundLog().size(), 3);
+    EXPECT_EQ(pocetzazvoneni, 3);
+    EXPECT_FALSE(clock.Timer1->isActive());
+    EXPECT_FALSE(prehravacvytvoren);
+    EXPECT_EQ(clock.Button2->text(), uitexty[274]);
+    otevrenozvoneni = false;
+}
+
+TEST_F(AlarmWindows, TheAlarmTimeShowsItsMinutesWithTwoDigits) {
+    MainWindow &w = openAt(QDateTime(kToday, QTime(10, 0)));
+    AlarmClock clock(&w);
+    clock.FormShow();
+    clock.SpinEdit1->setValue(9);
+    clock.SpinEdit2->setValue(0);
+    EXPECT_EQ(clock.SpinEdit1->text() + " : " + clock.SpinEdit2->text(), "9 : 00");
+}
+
 TEST_F(AlarmWindows, TheMenuAndToolbarOpenTheAlarmClock) {
     MainWindow &w = open();
-    EXPECT_TRUE(w.Budk1->isEnabled());
-    EXPECT_TRUE(w.ToolButton4->isEnabled());
+    EXPECT_TRUE(kx::test::child<QAction>(&w, "Budk1")->isEnabled());
+    EXPECT_TRUE(kx::test::child<QToolButton>(&w, "ToolButton4")->isEnabled());
     int seen = 0;
     ModalWatcher<AlarmClock> watcher([&](AlarmClock *c) {
         ++seen;
@@ -386,8 +423,8 @@ TEST_F(AlarmWindows, TheMenuAndToolbarOpenTheAlarmClock) {
         c->Button1->click();
         return true;
     });
-    w.Budk1->trigger();
-    w.ToolButton4->click();
+    kx::test::child<QAction>(&w, "Budk1")->trigger();
+    kx::test::child<QToolButton>(&w, "ToolButton4")->click();
     EXPECT_EQ(seen, 2);
     EXPECT_FALSE(otevrenybudik);
     EXPECT_EQ(budik, nullptr);

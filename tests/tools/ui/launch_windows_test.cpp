@@ -1,6 +1,7 @@
 // The quick-launch strip and its editor, the timed-launch editor, and the timed
 // launches the main timer starts.
 #include "app/ui/main_window_fixture.h"
+#include "support/children.h"
 
 #include "platform/launcher.h"
 #include "platform/messageboxes.h"
@@ -97,8 +98,8 @@ TEST_F(LaunchWindows, TheStripAndTheEditorReadTheSameListTheirOwnWay) {
     EXPECT_EQ(shownButtons(w)[0]->objectName(), "ToolButton31");
     EXPECT_EQ(shownButtons(w)[0]->toolTip(), "A");
     EXPECT_EQ(w.cestyprogramu[1], a);
-    EXPECT_EQ(w.ToolBar2, w.findChild<QToolBar *>("ToolBar2"));
-    EXPECT_EQ(w.toolBarArea(w.ToolBar2), Qt::BottomToolBarArea);
+    EXPECT_EQ(kx::test::child<QToolBar>(&w, "ToolBar2"), w.findChild<QToolBar *>("ToolBar2"));
+    EXPECT_EQ(w.toolBarArea(kx::test::child<QToolBar>(&w, "ToolBar2")), Qt::BottomToolBarArea);
 
     QuickLaunchEditor editor(&w);
     editor.FormShow();
@@ -135,13 +136,13 @@ TEST_F(LaunchWindows, TheThirtyButtonsInTheirOrderAndTheStripMenu) {
     EXPECT_EQ(MessageBoxes::log()[0].text, QString::fromUtf8("Soubor \"/nic/16\" nebyl nalezen."));
     EXPECT_TRUE(started.isEmpty());
     // The menu of the strip holds the editor's item; the help menu no longer does.
-    ASSERT_NE(w.PopupMenu1, nullptr);
-    EXPECT_TRUE(w.PopupMenu1->actions().contains(w.up1));
-    EXPECT_FALSE(w.Help1->actions().contains(w.up1));
-    EXPECT_EQ(w.up1->text(), QString::fromUtf8("Upravit..."));
-    EXPECT_TRUE(w.up1->isEnabled());
-    EXPECT_TRUE(w.Rychlspoutnprogram1->isEnabled());
-    EXPECT_TRUE(w.casovanespoust1->isEnabled());
+    ASSERT_NE(kx::test::child<QMenu>(&w, "PopupMenu1"), nullptr);
+    EXPECT_TRUE(kx::test::child<QMenu>(&w, "PopupMenu1")->actions().contains(kx::test::child<QAction>(&w, "up1")));
+    EXPECT_FALSE(kx::test::child<QMenu>(&w, "Help1")->actions().contains(kx::test::child<QAction>(&w, "up1")));
+    EXPECT_EQ(kx::test::child<QAction>(&w, "up1")->text(), QString::fromUtf8("Upravit..."));
+    EXPECT_TRUE(kx::test::child<QAction>(&w, "up1")->isEnabled());
+    EXPECT_TRUE(kx::test::child<QAction>(&w, "Rychlspoutnprogram1")->isEnabled());
+    EXPECT_TRUE(kx::test::child<QAction>(&w, "casovanespoust1")->isEnabled());
 }
 
 TEST_F(LaunchWindows, AnExecutableWithAShellCharacterInItsNameStartsAsItself) {
@@ -151,7 +152,7 @@ TEST_F(LaunchWindows, AnExecutableWithAShellCharacterInItsNameStartsAsItself) {
     quick("rspath1", odd);
     MainWindow &w = open();
     w.nactitoolbar();
-    w.ToolButton31Click();
+    w.findChild<QToolButton *>(QStringLiteral("ToolButton31"))->click();
     QElapsedTimer t;
     t.start();
     while (!QFile::exists(home.programFolder() + "/out.txt") && t.elapsed() < 5000) {

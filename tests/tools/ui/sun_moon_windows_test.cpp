@@ -2,6 +2,7 @@
 // in the main window, driven as a user drives them.
 #include "records/state.h"
 #include "texts/edition.h"
+#include "support/children.h"
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -102,15 +103,15 @@ TEST_F(SunMoonWindows, MainWindowLinesOfTheDay) {
     start();
     MainWindow &w = mainWindow();
     w.nastav_slunce_mesic(0, kx::Clock::now());
-    EXPECT_EQ(w.Label52->text(), QStringLiteral("Slunce: východ 7:58, západ 16:02"));
-    EXPECT_EQ(w.Label53->text(), QStringLiteral("Měsíc: východ 13:16, západ 4:58"));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label52")->text(), QStringLiteral("Slunce: východ 7:58, západ 16:02"));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label53")->text(), QStringLiteral("Měsíc: východ 13:16, západ 4:58"));
     // A day without a moonset: that value alone is missing.
     w.nastav_slunce_mesic(0, QDateTime(QDate(2026, 1, 25), QTime(23, 59)));
-    EXPECT_EQ(w.Label52->text(), QStringLiteral("Slunce: východ 7:45, západ 16:44"));
-    EXPECT_EQ(w.Label53->text(), QStringLiteral("Měsíc: východ 10:06, západ ---"));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label52")->text(), QStringLiteral("Slunce: východ 7:45, západ 16:44"));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label53")->text(), QStringLiteral("Měsíc: východ 10:06, západ ---"));
     // The day change renews them.
     w.pulnocniobnova(QDateTime(QDate(2026, 12, 21), QTime(0, 0, 1)));
-    EXPECT_EQ(w.Label52->text(), QStringLiteral("Slunce: východ 7:58, západ 16:02"));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label52")->text(), QStringLiteral("Slunce: východ 7:58, západ 16:02"));
 }
 
 TEST_F(SunMoonWindows, TheWindowForAnyDateAndTheDistance) {
@@ -166,7 +167,7 @@ TEST_F(SunMoonWindows, TypedPolarCoordinatesComputeNothingAndAreKept) {
     start();
     MainWindow &w = mainWindow();
     w.nastav_slunce_mesic(0, kx::Clock::now());
-    ASSERT_FALSE(w.Label52->text().isEmpty());
+    ASSERT_FALSE(kx::test::child<QLabel>(&w, "Label52")->text().isEmpty());
     {
         SunMoonWindow f(&w);
         f.show();
@@ -182,8 +183,8 @@ TEST_F(SunMoonWindows, TypedPolarCoordinatesComputeNothingAndAreKept) {
         EXPECT_EQ(f.Label16->text(), distance); // the distance keeps its text
         f.Button1->click();
     }
-    EXPECT_TRUE(w.Label52->text().isEmpty());
-    EXPECT_TRUE(w.Label53->text().isEmpty());
+    EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label52")->text().isEmpty());
+    EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label53")->text().isEmpty());
     EXPECT_EQ(nastaveni(QStringLiteral("pol_m")), QStringLiteral("0"));
     EXPECT_EQ(nastaveni(QStringLiteral("pol_s_s")), QStringLiteral("78"));
     EXPECT_EQ(nastaveni(QStringLiteral("pol_d_s")), QStringLiteral("-15"));
@@ -202,13 +203,13 @@ TEST_F(SunMoonWindows, MenuToolbarAndLinesOpenTheWindow) {
         f.Button1->click();
     };
     whenModal<SunMoonWindow>(closeIt);
-    w.sluncemesic1->trigger();
+    kx::test::child<QAction>(&w, "sluncemesic1")->trigger();
     whenModal<SunMoonWindow>(closeIt);
-    w.ToolButton42->click();
+    kx::test::child<QToolButton>(&w, "ToolButton42")->click();
     whenModal<SunMoonWindow>(closeIt);
-    QTest::mouseClick(w.Label52, Qt::LeftButton);
+    QTest::mouseClick(kx::test::child<QLabel>(&w, "Label52"), Qt::LeftButton);
     whenModal<SunMoonWindow>(closeIt);
-    QTest::mouseClick(w.Label53, Qt::LeftButton);
+    QTest::mouseClick(kx::test::child<QLabel>(&w, "Label53"), Qt::LeftButton);
     EXPECT_EQ(opens, 4);
 }
 
@@ -218,8 +219,8 @@ TEST_F(SunMoonWindows, MoonPhaseLineOfTheHeader) {
     MainWindow &w = mainWindow();
     w.aktualizuj();
     w.napisuvodnisvatky();
-    EXPECT_FALSE(w.Label40->isHidden());
-    EXPECT_EQ(w.Label40->text(), QStringLiteral("Fáze Měsíce: Dorůstá (úplněk za 9 dnů)"));
+    EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label40")->isHidden());
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label40")->text(), QStringLiteral("Fáze Měsíce: Dorůstá (úplněk za 9 dnů)"));
 }
 
 TEST_F(SunMoonWindows, AlmanacMonthWindowAndItsLinks) {
@@ -267,14 +268,14 @@ TEST_F(SunMoonWindows, MainAlmanacListOpensTheLineWithTheLanguage) {
     w.napisuvodnisvatky();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    clickRow(w.ListBox1, QStringLiteral("Dnes je 1. máj"));
+    clickRow(kx::test::child<QListWidget>(&w, "ListBox1"), QStringLiteral("Dnes je 1. máj"));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().toEncoded(), QByteArray("https://www.example.cz/kalendarium.php?o=Dnes+je+1.+m%E1j&lng=1"));
-    EXPECT_EQ(w.ListBox1->currentRow(), -1);
+    EXPECT_EQ(kx::test::child<QListWidget>(&w, "ListBox1")->currentRow(), -1);
 
     // Without the edition's address the user is told, and nothing opens.
     zapisnastaveni(kx::webAddressSetting(1), QString());
-    clickRow(w.ListBox1, QStringLiteral("Dnes je 1. máj"));
+    clickRow(kx::test::child<QListWidget>(&w, "ListBox1"), QStringLiteral("Dnes je 1. máj"));
     EXPECT_EQ(opened.size(), 1);
     ASSERT_FALSE(MessageBoxes::log().isEmpty());
     EXPECT_EQ(MessageBoxes::log().last().text, kx::webAddressMissingText(1));
@@ -290,7 +291,7 @@ TEST_F(SunMoonWindows, TheAlmanacOpenersChooseTheirMode) {
         modes << rezimkalendaria;
         f.Button4->click();
     };
-    for (QAction *a : {w.kalendarium1, w.pranostiky1, w.stalose1}) {
+    for (QAction *a : {kx::test::child<QAction>(&w, "kalendarium1"), kx::test::child<QAction>(&w, "pranostiky1"), kx::test::child<QAction>(&w, "stalose1")}) {
         whenModal<AlmanacWindow>(record);
         a->trigger();
     }
@@ -359,22 +360,22 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
         w.napisuvodnisvatky();
 
         // The header: the almanac box with the day's line, the sayings lines shown.
-        EXPECT_FALSE(w.GroupBox2->isHidden());
-        EXPECT_EQ(lines(w.ListBox1), QStringList{c.almanac});
+        EXPECT_FALSE(kx::test::child<QGroupBox>(&w, "GroupBox2")->isHidden());
+        EXPECT_EQ(lines(kx::test::child<QListWidget>(&w, "ListBox1")), QStringList{c.almanac});
         // Wider than the box: the whole line is in its tooltip.
-        ASSERT_EQ(w.ListBox1->count(), 1);
-        EXPECT_GT(w.ListBox1->fontMetrics().horizontalAdvance(c.almanac), w.ListBox1->viewport()->width());
-        EXPECT_EQ(w.ListBox1->item(0)->toolTip(), c.almanac);
-        EXPECT_FALSE(w.Label44->isHidden());
-        EXPECT_FALSE(w.Label45->isHidden());
+        ASSERT_EQ(kx::test::child<QListWidget>(&w, "ListBox1")->count(), 1);
+        EXPECT_GT(kx::test::child<QListWidget>(&w, "ListBox1")->fontMetrics().horizontalAdvance(c.almanac), kx::test::child<QListWidget>(&w, "ListBox1")->viewport()->width());
+        EXPECT_EQ(kx::test::child<QListWidget>(&w, "ListBox1")->item(0)->toolTip(), c.almanac);
+        EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label44")->isHidden());
+        EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label45")->isHidden());
         if (cislojazyka == 3) {
             // The Polish header shows the day's on-this-day lines in turn.
             ASSERT_EQ(w.staloseradky.size(), 2);
-            EXPECT_TRUE(w.Label45->text().endsWith(QStringLiteral("(1/2): ") + c.onThisDay[0]))
-                << w.Label45->text().toStdString();
+            EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label45")->text().endsWith(QStringLiteral("(1/2): ") + c.onThisDay[0]))
+                << kx::test::child<QLabel>(&w, "Label45")->text().toStdString();
         } else {
-            EXPECT_TRUE(w.Label45->text().endsWith(QStringLiteral(": ") + c.monthSaying))
-                << w.Label45->text().toStdString();
+            EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label45")->text().endsWith(QStringLiteral(": ") + c.monthSaying))
+                << kx::test::child<QLabel>(&w, "Label45")->text().toStdString();
         }
 
         // The month window: almanac and on-this-day lines under "15. 12.", the sayings of December.
@@ -398,7 +399,7 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
         MainWindow &w = mainWindow();
         w.aktualizuj();
         w.napisuvodnisvatky();
-        EXPECT_TRUE(w.Label44->text().endsWith(QStringLiteral(": ") + saying)) << w.Label44->text().toStdString();
+        EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label44")->text().endsWith(QStringLiteral(": ") + saying)) << kx::test::child<QLabel>(&w, "Label44")->text().toStdString();
         window.reset();
         Form1 = nullptr;
         delete dataini;

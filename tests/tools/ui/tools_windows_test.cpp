@@ -1,6 +1,7 @@
 // The windows of greetings, the notes pad, photos and the SMS phone book, driven as
 // a user drives them, and the main window's openers.
 #include "texts/edition.h"
+#include "support/children.h"
 #include "reminders/ui/current_reminders.h"
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
@@ -18,7 +19,7 @@
 #include "texts/state.h"
 #include "texts/uitexty.h"
 #include "texts/ui/window_texts.h"
-#include "tools/dialling.h"
+#include "records/dialling.h"
 #include "tools/notes.h"
 #include "tools/photos.h"
 #include "tools/state.h"
@@ -137,7 +138,7 @@ TEST_F(ToolsWindows, CtrlBWithTheMenuHiddenSendsTheGreetingThroughWizardAndEdito
     useData(kEva);
     zapisnastaveni(QStringLiteral("e-mail"), QStringLiteral("jan@example.cz"));
     MainWindow &w = mainWindow();
-    EXPECT_FALSE(w.Blahopn1->menuAction()->isVisible());
+    EXPECT_FALSE(kx::test::child<QMenu>(&w, "Blahopn1")->menuAction()->isVisible());
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 
@@ -341,15 +342,15 @@ TEST_F(ToolsWindows, TheRecordEditorOpensThePhotoOfItsRecordAndDialsThroughTheOn
 TEST_F(ToolsWindows, TheNotesPadShowsTheDefaultLinesSavesThemAndAsksAfterAMousePaste) {
     useData("[pocet]\npocet=0\n");
     MainWindow &w = mainWindow();
-    ASSERT_TRUE(w.poznmky1->isEnabled());
-    w.poznmky1->trigger();
+    ASSERT_TRUE(kx::test::child<QAction>(&w, "poznmky1")->isEnabled());
+    kx::test::child<QAction>(&w, "poznmky1")->trigger();
     NotesPad *pad = NotesPad::current();
     ASSERT_NE(pad, nullptr);
     EXPECT_EQ(pad->Memo1->toPlainText(), kx::defaultNotesText());
     EXPECT_EQ(pad->size(), QSize(kx::kNotesDefaultWidth, kx::kNotesDefaultHeight));
     EXPECT_EQ(pad->windowTitle(), QStringLiteral("Poznámky"));
     EXPECT_EQ(pad->Button1->text(), QStringLiteral("Uložit změny a zavřít"));
-    w.BitBtn6->click(); // a second opening brings the same pad to the front
+    kx::test::child<QPushButton>(&w, "BitBtn6")->click(); // a second opening brings the same pad to the front
     EXPECT_EQ(NotesPad::current(), pad);
     pad->Button1->click();
     EXPECT_FALSE(otevrenepoznamky);
@@ -388,11 +389,11 @@ TEST_F(ToolsWindows, ThePhoneBookListsMobileNumbersAndRefusesAnEmptyOne) {
         errorOnEmpty = questions(uitexty[560]) == 1;
         book.Button1->click();
     });
-    w.SMS1->trigger();
+    kx::test::child<QAction>(&w, "SMS1")->trigger();
     EXPECT_EQ(names, (QStringList{QStringLiteral("Novák Jan"), QStringLiteral("Novák Jan")}));
     EXPECT_EQ(numbers, (QStringList{QStringLiteral("777111222"), QStringLiteral("777111222")}));
     EXPECT_TRUE(errorOnEmpty);
-    EXPECT_FALSE(w.SMS1->isVisible());
+    EXPECT_FALSE(kx::test::child<QAction>(&w, "SMS1")->isVisible());
 }
 
 TEST_F(ToolsWindows, ANewRecordKeepsThePhotoChosenBeforeItsSaveAndACancelTakesItAway) {

@@ -1,6 +1,7 @@
 // The address book as the user drives it: the entries, the ticks, a corrected
 // address written on Yes and dropped on No.
 #include "app/ui/main_window_fixture.h"
+#include "support/children.h"
 
 #include "platform/messageboxes.h"
 #include "records/records.h"
@@ -119,7 +120,7 @@ TEST_F(AddressBookTest, TheMenuBookOffersTheOneOffEntryWhichIsNeverStored) {
     const QByteArray before = storedBytes();
     answer(MessageBoxes::Answer::Yes);
     timer->start();
-    window->adresa1->trigger();
+    kx::test::child<QAction>(&*window, "adresa1")->trigger();
     EXPECT_TRUE(shown);
     EXPECT_EQ(questions, 0); // only the one-off entry changed
     EXPECT_EQ(storedBytes(), before);

@@ -1,6 +1,7 @@
 // The detailed table as the user drives it: first opening, hidden columns, edit,
 // delete and the saved file.
 #include "app/ui/main_window_fixture.h"
+#include "support/children.h"
 
 #include "platform/cp1250.h"
 #include "platform/messageboxes.h"
@@ -95,7 +96,7 @@ TEST_F(DetailedTableTest, FirstOpeningWritesTheHiddenColumnsAndATickWritesThemAt
         EXPECT_EQ(stored().readString(QStringLiteral("zmiz"), QStringLiteral("Telefon")), "1");
         t.resize(800, 500);
     });
-    window->detvypis1->trigger();
+    kx::test::child<QAction>(&*window, "detvypis1")->trigger();
     EXPECT_TRUE(shown);
     EXPECT_EQ(nastaveni(QStringLiteral("45width")), "800");
     EXPECT_EQ(nastaveni(QStringLiteral("45height")), "500");
@@ -118,7 +119,7 @@ TEST_F(DetailedTableTest, DeleteRenumbersTheMovedRecordAndTheMainWindow) {
     EXPECT_EQ(t.rows()[size_t(cyril)].cells[0], "1");
     EXPECT_EQ(kx::recordCount(stored()), 2);
     EXPECT_EQ(stored().readString(QStringLiteral("1"), QStringLiteral("jm")), "Cyril");
-    EXPECT_EQ(window->Label7->text(), "2");
+    EXPECT_EQ(kx::test::child<QLabel>(&*window, "Label7")->text(), "2");
     // Editing that row opens the person it shows.
     QString edited;
     whenModal<RecordEditor>([&](RecordEditor &e) { edited = e.Edit1->text() + e.Edit2->text(); });

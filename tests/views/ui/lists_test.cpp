@@ -1,6 +1,7 @@
 // The list windows as the user drives them: the date-sorted list, the all-records
 // list, the record search, printing and the text files.
 #include "app/ui/main_window_fixture.h"
+#include "support/children.h"
 
 #include "records/state.h"
 #include "reminders/state.h"
@@ -83,7 +84,7 @@ protected:
             shown = true;
             inside(w);
         });
-        window->Seazenpodledataoslavy1->trigger();
+        kx::test::child<QAction>(&*window, "Seazenpodledataoslavy1")->trigger();
         EXPECT_TRUE(shown);
     }
     void withRecordList(std::function<void(AllRecordsList &)> inside) {
@@ -92,7 +93,7 @@ protected:
             shown = true;
             inside(w);
         });
-        window->Zobrazitvechnajmna1->trigger();
+        kx::test::child<QAction>(&*window, "Zobrazitvechnajmna1")->trigger();
         EXPECT_TRUE(shown);
     }
     static int lineOf(const QStringList &lines, const QString &start) {
@@ -463,7 +464,7 @@ TEST_F(ListsTest, SearchFromTheListAndFromTheSearchDialog) {
         d.Button1Click();
     });
     whenModal<AllRecordsList>([&](AllRecordsList &w) { caption = w.windowTitle(); });
-    window->Vyhledvn1->trigger();
+    kx::test::child<QAction>(&*window, "Vyhledvn1")->trigger();
     EXPECT_EQ(caption, QStringLiteral("Výsledek hledání: žádný záznam"));
     EXPECT_TRUE(MessageBoxes::log().isEmpty());
     EXPECT_TRUE(hledanytext.isEmpty());

@@ -1,6 +1,7 @@
 // The task list as the user drives it: opened from the main window, a task
 // deleted, the list printed and written to its file, rebuilt by the timer.
 #include "app/ui/main_window_fixture.h"
+#include "support/children.h"
 
 #include "app/ui/timer_pending.h"
 #include "platform/cp1250.h"
@@ -61,7 +62,7 @@ protected:
             }
         });
         timer->start();
-        window->Vpisjinchupozornn1->trigger();
+        kx::test::child<QAction>(&*window, "Vpisjinchupozornn1")->trigger();
         EXPECT_TRUE(shown);
     }
     std::unique_ptr<QObject> guard = std::make_unique<QObject>();
@@ -105,7 +106,7 @@ TEST_F(TaskListWindowTest, DeleteRemovesTheLinesTaskAndRefreshesTheMainWindow) {
         w.Button4->click();
         EXPECT_EQ(w.lines(), QStringList({kUntimed}));
         EXPECT_EQ(w.Label1->text(), QString::fromUtf8("Byl nalezen celkem 1 úkol:"));
-        EXPECT_EQ(window->Label14->text(), "1");
+        EXPECT_EQ(kx::test::child<QLabel>(&*window, "Label14")->text(), "1");
         // The timer's refresh after an alarm rebuilds the open list.
         EXPECT_TRUE(pending::obnovseznamukolu());
         w.Button4->click();
@@ -134,10 +135,10 @@ TEST_F(TaskListWindowTest, TaskLabelsOfThePanelOpenTheList) {
     timer->start();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QApplication::sendEvent(window->Label14, &press);
+    QApplication::sendEvent(kx::test::child<QLabel>(&*window, "Label14"), &press);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
-    QApplication::sendEvent(window->Label14, &release);
+    QApplication::sendEvent(kx::test::child<QLabel>(&*window, "Label14"), &release);
     EXPECT_TRUE(shown);
 }
 

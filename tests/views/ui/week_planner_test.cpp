@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstring>
 #include <unistd.h>
 
 using namespace kx;
@@ -239,6 +240,57 @@ TEST_F(PlannerTest, AFailedSaveOnCloseIsReportedAndTheOldFileKept) {
         EXPECT_FALSE(MessageBoxes::log().isEmpty());
         EXPECT_EQ(home.readProgramFile("kalendar.klv"), before);
     }
+}
+
+TEST_F(PlannerTest, ADamagedNoteIsToldOnceAndTheFileKeptUntilAChangeIsSaved) {
+    useData("[kalendar]\nshown=1\n");
+    cSeznamZaznamu three;
+    for (int d : {3, 4, 5})
+        three.push_back(std::make_unique<cZaznamvkalendari>(QString::number(d), dateTimeValue(QDate(2026, 5, d)) + 0.5, true));
+    QByteArray bytes = serializeNoteRecords(three);
+    const double broken = -12345.0; // long before 1900
+    std::memcpy(bytes.data() + kNoteRecordSize, &broken, sizeof broken);
+    {
+        QFile f(noteFilePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    {
+        WeekPlanner p;
+        p.show();
+        QTest::qWait(20); // the messages come once the window stands
+        ASSERT_EQ(MessageBoxes::log().size(), 1);
+        EXPECT_EQ(MessageBoxes::log().first().kind, MessageBoxes::Kind::Warning);
+        EXPECT_TRUE(MessageBoxes::log().first().text.contains(noteFilePath()));
+        EXPECT_EQ(p.seznamzaznamu.size(), 2u);
+        p.reject();
+    }
+    EXPECT_EQ(home.readProgramFile("kalendar.klv"), bytes);
+    {
+        WeekPlanner p;
+        p.show();
+        QTest::qWait(20);
+        p.seznamzaznamu.push_back(std::make_unique<cZaznamvkalendari>("6", dateTimeValue(QDate(2026, 5, 6)) + 0.5, true));
+        p.kalendarzmenen = true;
+        p.reject();
+    }
+    // The change, saved with the message seen, writes the notes that could be read.
+    cSeznamZaznamu after;
+    EXPECT_EQ(nactikalendarzesouboru(after, noteFilePath()), NoteFileRead::Ok);
+    EXPECT_EQ(after.size(), 3u);
+}
+
+TEST_F(PlannerTest, TheMonthFiguresAreThoseOfTheShownYear) {
+    useData("[kalendar]\nshown=1\n");
+    WeekPlanner p;
+    p.FormShow();
+    const auto show = [&p](const QDate &d) {
+        p.Kalendar->setSelection(d, d);
+        emit p.Kalendar->clicked();
+        return p.JvLabel4->text().split('\n').mid(0, 2);
+    };
+    EXPECT_EQ(show(QDate(2028, 2, 10)), (QStringList{"29", "21"}));
+    EXPECT_EQ(show(QDate(2026, 2, 10)), (QStringList{"28", "20"}));
 }
 
 TEST_F(PlannerTest, DraggingANoteToAnotherDayKeepsItsTime) {

@@ -1,7 +1,9 @@
-#include "tools/dialling.h"
+#include "records/dialling.h"
 
 #include "records/contact_links.h"
 #include "platform/desktop.h"
+#include "platform/messageboxes.h"
+#include "texts/state.h"
 
 #include <QProcess>
 
@@ -45,6 +47,11 @@ bool dialNumber(const QString &number) {
     if (number.trimmed().isEmpty() || !hasTelephoneHandler())
         return false;
     return openUrl(telephoneUrl(number));
+}
+
+void dialRecord(QWidget *parent, const QString &number) {
+    if (!dialNumber(number))
+        MessageBoxes::error(parent, uitexty[559]);
 }
 
 } // namespace kx

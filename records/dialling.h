@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace kx {
 
 // False when the desktop names no handler for tel: links (xdg-mime query default
@@ -21,5 +23,8 @@ void setProcessOutput(ProcessOutput run);
 // Hands number to the desktop. False when there is no handler, the number is
 // empty or the open failed; the caller then shows its message.
 bool dialNumber(const QString &number);
+// The dial command of every window: dials number, or tells the user that the
+// desktop has nothing to dial with.
+void dialRecord(QWidget *parent, const QString &number);
 
 } // namespace kx

@@ -1,0 +1,214 @@
+// Every window in Czech, Slovak and Polish, at its default and at its smallest
+// size: no visible label, check box or button is narrower than its text, and
+// none reaches past the window's edge.
+#include "app/ui/about_box.h"
+#include "reminders/ui/countdown_window.h"
+#include "reminders/ui/current_reminders.h"
+#include "app/ui/main_window_fixture.h"
+#include "records/ui/category_name_dialog.h"
+#include "records/ui/data_export.h"
+#include "records/ui/data_import.h"
+#include "records/ui/nameday_search.h"
+#include "records/ui/names_origin.h"
+#include "records/ui/record_chooser.h"
+#include "records/ui/record_editor.h"
+#include "records/ui/task_editor.h"
+#include "texts/state.h"
+#include "texts/ui/colour_dialog.h"
+#include "texts/ui/general_settings.h"
+#include "texts/ui/language_dialog.h"
+#include "texts/ui/lock_dialog.h"
+#include "texts/ui/startup_settings.h"
+#include "tools/ui/alarm_clock.h"
+#include "tools/ui/almanac_window.h"
+#include "tools/ui/greeting_archive.h"
+#include "tools/ui/greeting_editor.h"
+#include "tools/ui/greeting_wizard.h"
+#include "tools/ui/notes_pad.h"
+#include "tools/ui/phone_book.h"
+#include "tools/ui/photo_window.h"
+#include "tools/ui/quick_launch_editor.h"
+#include "tools/ui/sun_moon_window.h"
+#include "tools/ui/timed_launch_editor.h"
+#include "views/ui/address_book.h"
+#include "views/ui/all_records_list.h"
+#include "views/ui/date_sorted_list.h"
+#include "views/ui/detailed_table.h"
+#include "views/ui/month_calendar.h"
+#include "views/ui/task_list.h"
+#include "views/ui/week_planner.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+// The text as drawn: "&" marks the shortcut letter, "&&" is one ampersand.
+QString drawnText(QString t) {
+    t.replace(QLatin1String("&&"), QString(QChar(0x1F)));
+    t.remove(QLatin1Char('&'));
+    t.replace(QChar(0x1F), QLatin1Char('&'));
+    return t;
+}
+
+int widestLine(const QFontMetrics &fm, const QString &text) {
+    int w = 0;
+    static const QRegularExpression trailingBlanks(QStringLiteral("\\s+$"));
+    for (QString line : drawnText(text).split(QLatin1Char('\n')))
+        w = std::max(w, fm.horizontalAdvance(line.remove(trailingBlanks))); // blanks at the end show nothing
+    return w;
+}
+
+// The width a control needs to show its whole text; 0 for one that is not checked.
+int neededWidth(const QWidget *c) {
+    if (const auto *l = qobject_cast<const QLabel *>(c)) {
+        if (l->wordWrap() || l->text().isEmpty() || Qt::mightBeRichText(l->text()) || l->textFormat() == Qt::RichText)
+            return 0;
+        const QMargins m = l->contentsMargins();
+        return widestLine(l->fontMetrics(), l->text()) + m.left() + m.right() + 2 * l->margin();
+    }
+    const auto *b = qobject_cast<const QAbstractButton *>(c);
+    if (!b || b->text().isEmpty())
+        return 0;
+    const int text = widestLine(b->fontMetrics(), b->text());
+    const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+    if (qobject_cast<const QCheckBox *>(b) || qobject_cast<const QRadioButton *>(b)) {
+        const bool check = qobject_cast<const QCheckBox *>(b);
+        QStyleOptionButton o;
+        o.initFrom(b);
+        const int indicator =
+            b->style()->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, &o, b);
+        const int spacing =
+            b->style()->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, &o, b);
+        return indicator + spacing + icon + text;
+    }
+    if (qobject_cast<const QToolButton *>(b) && static_cast<const QToolButton *>(b)->toolButtonStyle() == Qt::ToolButtonIconOnly)
+        return 0;
+    // A push button's frame and a little room on either side of the caption.
+    return text + icon + 8;
+}
+
+QStringList faults(QWidget *window, const char *when) {
+    QStringList out;
+    const QRect inside = window->rect();
+    for (QWidget *c : window->findChildren<QWidget *>()) {
+        if (!c->isVisibleTo(window) || c->window() != window)
+            continue;
+        // Check items laid out in a grid of cells: each cell holds its box and text.
+        if (const auto *list = qobject_cast<const QListWidget *>(c); list && list->gridSize().isValid()) {
+            for (int i = 0; i < list->count(); ++i) {
+                const QListWidgetItem *it = list->item(i);
+                if (!(it->flags() & Qt::ItemIsUserCheckable))
+                    continue;
+                const int need = list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list) +
+                                 list->fontMetrics().horizontalAdvance(it->text());
+                if (list->gridSize().width() < need)
+                    out << window->objectName() + QLatin1Char('.') + list->objectName() + QStringLiteral(" \"") +
+                               it->text() + QStringLiteral("\" ") + QLatin1String(when) +
+                               QStringLiteral(": a cell of %1 px for %2").arg(list->gridSize().width()).arg(need);
+            }
+            continue;
+        }
+        const int need = neededWidth(c);
+        if (need == 0)
+            continue;
+        const QString text = qobject_cast<QLabel *>(c) ? static_cast<QLabel *>(c)->text()
+                                                       : static_cast<QAbstractButton *>(c)->text();
+        const QString what = window->objectName() + QLatin1Char('.') + c->objectName() + QStringLiteral(" \"") +
+                             text.left(40) + QStringLiteral("\" ") + QLatin1String(when);
+        if (c->width() < need)
+            out << what + QStringLiteral(": %1 px for %2").arg(c->width()).arg(need);
+        const QRect r(c->mapTo(window, QPoint(0, 0)), c->size());
+        if (!inside.contains(r))
+            out << what + QStringLiteral(": outside the window");
+    }
+    return out;
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+class WindowWidths : public mwtest::MainWindowTest {
+protected:
+    void TearDown() override {
+        mwtest::MainWindowTest::TearDown();
+        kx::resetTextsState();
+    }
+};
+
+} // namespace
+
+TEST_F(WindowWidths, NoControlOfAnyWindowIsNarrowerThanItsTextInAnyLanguage) {
+    using Make = std::function<QWidget *(QWidget *)>;
+    const std::vector<Make> windows = {
+        [](QWidget *p) { return new AboutBox(p); },
+        [](QWidget *p) { return new CountdownWindow(p); },
+        [](QWidget *p) { return new CurrentReminders(p); },
+        [](QWidget *p) { return new CategoryNameDialog(p); },
+        [](QWidget *p) { return new DataExportDialog(p); },
+        [](QWidget *p) { return new DataImportDialog(p); },
+        [](QWidget *p) { return new NameDaySearch(p); },
+        [](QWidget *p) { return new NamesOriginWindow(p); },
+        [](QWidget *p) { return new RecordChooser(p); },
+        [](QWidget *p) { return new RecordEditor(p); },
+        [](QWidget *p) { return new TaskEditor(p); },
+        [](QWidget *p) { return new ColourDialog(p); },
+        [](QWidget *p) { return new GeneralSettingsDialog(p); },
+        [](QWidget *p) { return new LanguageDialog(p); },
+        [](QWidget *p) { return new LockDialog(LockHooks{}, p); },
+        [](QWidget *p) { return new StartupSettingsDialog(p); },
+        [](QWidget *p) { return new AlarmClock(p); },
+        [](QWidget *p) { return new AlmanacWindow(p); },
+        [](QWidget *p) { return new GreetingArchive(p); },
+        [](QWidget *p) { return new GreetingEditor(p); },
+        [](QWidget *p) { return new GreetingWizard(p); },
+        [](QWidget *p) { return new NotesPad(p); },
+        [](QWidget *p) { return new PhoneBookWindow(p); },
+        [](QWidget *p) { return new PhotoWindow(p); },
+        [](QWidget *p) { return new QuickLaunchEditor(p); },
+        [](QWidget *p) { return new SunMoonWindow(p); },
+        [](QWidget *p) { return new TimedLaunchEditor(p); },
+        [](QWidget *p) { return new AddressBook(p); },
+        [](QWidget *p) { return new AllRecordsList(p); },
+        [](QWidget *p) { return new DateSortedList(p); },
+        [](QWidget *p) { return new DetailedTable(p); },
+        [](QWidget *p) { return new MonthCalendar(p); },
+        [](QWidget *p) { return new TaskList(p); },
+        [](QWidget *p) { return new WeekPlanner(p); },
+    };
+    for (const char *lang : {"1", "2", "5"}) {
+        loadLanguage(QString::fromLatin1(lang));
+        writeData(mwtest::kFixture);
+        otevridata();
+        MainWindow &main = open();
+        main.show();
+        settle();
+        QStringList found = faults(&main, "default");
+        for (const Make &make : windows) {
+            std::unique_ptr<QWidget> w(make(&main));
+            w->show();
+            settle();
+            found += faults(w.get(), "default");
+            w->showNormal();
+            w->resize(w->minimumSize().isEmpty() ? w->minimumSizeHint() : w->minimumSize());
+            settle();
+            found += faults(w.get(), "smallest");
+            w->hide();
+        }
+        EXPECT_TRUE(found.isEmpty()) << "language " << lang << ":\n" << found.join(QLatin1Char('\n')).toStdString();
+    }
+}
