@@ -223,14 +223,14 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
         otevridata(this);
     zmenyadres = false;
     if (dataini)
-        entries_ = kx::readAddresses(*dataini, predvolenyzaznam == 0);
-    else if (predvolenyzaznam == 0)
+        entries_ = kx::readAddresses(*dataini, kx::viewsState().predvolenyzaznam == 0);
+    else if (kx::viewsState().predvolenyzaznam == 0)
         entries_.emplace_back();
     int selected = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         auto *it = new QListWidgetItem(kx::addressCaption(entries_[i]), ListBox1);
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        const bool preset = predvolenyzaznam > 0 && entries_[i].cislo() == predvolenyzaznam;
+        const bool preset = kx::viewsState().predvolenyzaznam > 0 && entries_[i].cislo() == kx::viewsState().predvolenyzaznam;
         it->setCheckState(preset ? Qt::Checked : Qt::Unchecked);
         if (preset)
             selected = int(i);
@@ -470,12 +470,12 @@ namespace kx {
 void openAddressBook(int record, QWidget *parent) {
     if (!dataini)
         otevridata(parent);
-    predvolenyzaznam = record;
+    kx::viewsState().predvolenyzaznam = record;
     {
         AddressBook book(parent);
         book.exec();
     }
-    predvolenyzaznam = 0;
+    kx::viewsState().predvolenyzaznam = 0;
 }
 
 } // namespace kx

@@ -221,7 +221,7 @@ DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
 
 DateSortedList::~DateSortedList() {
     if (!closed_)
-        otevrenyprehled = 0;
+        kx::viewsState().otevrenyprehled = 0;
     if (Form13 == this)
         Form13 = nullptr;
 }
@@ -398,16 +398,16 @@ void DateSortedList::Button1Click() {
     if (!kx::parseShortDate(row->col[7], date))
         return;
     // The calendar opens on this day instead of its saved period.
-    pouzeobnovit = true;
+    kx::viewsState().pouzeobnovit = true;
     kx::showMissedEvents(date, date);
-    pouzeobnovit = false;
+    kx::viewsState().pouzeobnovit = false;
     ListBox1->setFocus();
 }
 
 void DateSortedList::afterChange() {
     // The refresh refills this list (MainWindow::refreshOpenLists).
     kx::refreshProgram();
-    if (!otevrenyprehled)
+    if (!kx::viewsState().otevrenyprehled)
         naplnit();
     ListBox1->setFocus();
 }
@@ -536,7 +536,7 @@ void DateSortedList::showEvent(QShowEvent *event) {
 }
 
 void DateSortedList::FormShow() {
-    otevrenyprehled = 1;
+    kx::viewsState().otevrenyprehled = 1;
     closed_ = false;
     if (model_->rowCount() > 0)
         selectRow(0);
@@ -564,7 +564,7 @@ void DateSortedList::FormClose() {
     if (closed_)
         return;
     closed_ = true;
-    otevrenyprehled = 0;
+    kx::viewsState().otevrenyprehled = 0;
     if (!dataini)
         return;
     kx::saveDateListSettings(*dataini, filtr());

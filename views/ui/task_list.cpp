@@ -113,7 +113,7 @@ void TaskList::showEvent(QShowEvent *event) {
 }
 
 void TaskList::FormShow() {
-    otevrenyseznamukolu = 1;
+    kx::viewsState().otevrenyseznamukolu = 1;
     closed_ = false;
     Form27 = this;
     if (!dataini)
@@ -145,7 +145,7 @@ void TaskList::FormClose() {
     if (closed_)
         return;
     closed_ = true;
-    otevrenyseznamukolu = 0;
+    kx::viewsState().otevrenyseznamukolu = 0;
 }
 
 int TaskList::najdicislo() const {

@@ -266,7 +266,7 @@ TEST_F(ListsTest, DateListClosesWhenItsLastRecordIsDeletedEvenWithTasksLeft) {
         closed = !w.isVisible();
     });
     EXPECT_TRUE(closed);
-    EXPECT_EQ(otevrenyprehled, 0);
+    EXPECT_EQ(kx::viewsState().otevrenyprehled, 0);
     EXPECT_TRUE(storedNames().isEmpty());
 }
 
@@ -467,7 +467,7 @@ TEST_F(ListsTest, SearchFromTheListAndFromTheSearchDialog) {
     kx::test::child<QAction>(&*window, "Vyhledvn1")->trigger();
     EXPECT_EQ(caption, QStringLiteral("Výsledek hledání: žádný záznam"));
     EXPECT_TRUE(MessageBoxes::log().isEmpty());
-    EXPECT_TRUE(hledanytext.isEmpty());
+    EXPECT_TRUE(kx::viewsState().hledanytext.isEmpty());
 }
 
 TEST_F(ListsTest, SearchOptionsApplyUnsavedUntilReadAgainAndSaveToTheRegistry) {
