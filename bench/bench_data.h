@@ -1,10 +1,14 @@
-// The data files the benchmarks share: a record's six dated events and a task
-// with its stored weekly occurrences, as the record and task editors write them.
+// The data files the benchmarks share: a record's six dated events, a task with its
+// stored weekly occurrences, and whole files of people, as the editors write them.
 #pragma once
+#include "platform/cp1250.h"
 #include "platform/ini.h"
 
 #include <QDate>
+#include <QByteArray>
 #include <QString>
+
+#include <random>
 
 namespace bench {
 
@@ -54,6 +58,57 @@ inline void writeTask(kx::IniDocument &d, int n, bool timed) {
         d.writeInteger(s, QStringLiteral("dd%1").arg(k), date.day());
         d.writeInteger(s, QStringLiteral("mm%1").arg(k), date.month());
     }
+}
+
+// A data file of the given people and tasks as the record and task editors write
+// them (Windows-1250, CR LF): contact keys, all six events with a notice, a third
+// of the tasks weekly to the end of 2027 with their stored occurrences.
+inline QByteArray peopleFile(int people, int tasks) {
+    std::mt19937 rnd(7);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rnd); };
+    const char *first[] = {"Jana", "Petr", "Eva", "Josef", "Marie", "Jan", "Tereza", "Pavel", "Lucie", "Tomáš"};
+    const char *last[] = {"Nováková", "Svoboda", "Dvořák", "Černá", "Procházka", "Kučerová", "Veselý", "Horák"};
+    const int leads[] = {1, 2, 3, 7, 14, 21, 30};
+    QString t = QStringLiteral("[pocet]\r\npocet=%1\r\n\r\n[kat]\r\n1=Rodina\r\n2=Práce\r\n\r\n").arg(people);
+    for (int n = 1; n <= people; ++n) {
+        t += QStringLiteral("[%1]\r\njm=%2\r\npr=%3\r\nni=\r\nem=osoba.%1@example.org\r\ne2=\r\n"
+                            "tl=+420 601 234 %4\r\nt2=\r\nmo=\r\nfa=\r\nzv=0\r\nau=Na Příkopě %1\r\n"
+                            "am=Česká Třebová\r\nap=560 02\r\nti=\r\nka=%5\r\npz=Zavolat před svátkem\\n\r\njn=0\r\n")
+                 .arg(n)
+                 .arg(QString::fromUtf8(first[n % 10]), QString::fromUtf8(last[n % 8]))
+                 .arg(n % 1000, 3, 10, QLatin1Char('0'))
+                 .arg(n % 3);
+        const char *keys[6][5] = {{"ds", "ms", nullptr, "ss", "us"}, {"dn", "mn", "rn", "nn", "un"},
+                                  {"dp", "mp", "rp", "pp", "up"},    {"dj", "mj", "rj", "jj", "uj"},
+                                  {"dx", "mx", "rx", "xx", "ux"},    {"dj2", "mj2", "rj2", "jj2", "uj2"}};
+        for (auto &k : keys) {
+            t += QStringLiteral("%1=%2\r\n%3=%4\r\n").arg(QLatin1String(k[0])).arg(pick(1, 28)).arg(QLatin1String(k[1])).arg(pick(1, 12));
+            if (k[2])
+                t += QStringLiteral("%1=%2\r\n").arg(QLatin1String(k[2])).arg(pick(1930, 2020));
+            t += QStringLiteral("%1=1\r\n%2=%3\r\n").arg(QLatin1String(k[3]), QLatin1String(k[4])).arg(leads[pick(0, 6)]);
+        }
+        t += QStringLiteral("ud=Promoce\r\nud2=Stěhování\r\n\r\n");
+    }
+    t += QStringLiteral("[jine]\r\njine=%1\r\n\r\n").arg(tasks);
+    for (int j = 1; j <= tasks; ++j) {
+        const bool weekly = j % 3 == 1;
+        QDate d(2026, pick(1, 12), pick(1, 28));
+        t += QStringLiteral("[j%1]\r\ndd=%2\r\nmm=%3\r\nyy=%4\r\npr=%5\r\ntx=Úkol číslo %1\\n\r\npe=%6\r\n")
+                 .arg(j)
+                 .arg(d.day())
+                 .arg(d.month())
+                 .arg(d.year())
+                 .arg(weekly ? 1 : 3)
+                 .arg(weekly ? 1 : 0);
+        if (weekly) {
+            t += QStringLiteral("tp=1\r\ned=31.12.2027\r\nch=10\r\ncm=30\r\n");
+            int k = 1;
+            for (QDate o = d.addDays(7); o <= QDate(2027, 12, 31); o = o.addDays(7), ++k)
+                t += QStringLiteral("dd%1=%2\r\nmm%1=%3\r\nyy%1=%4\r\npr%1=1\r\n").arg(k).arg(o.day()).arg(o.month()).arg(o.year());
+        }
+        t += QStringLiteral("\r\n");
+    }
+    return kx::cp1250::encode(t);
 }
 
 } // namespace bench

@@ -33,10 +33,11 @@ const QString &dismissalKeyText(int i) {
     return keys[i];
 }
 
-// Row kind code of column 5 for a record event kind.
-const char *rowKindCode(int eventKind) {
-    static const char *codes[6] = {"1", "2", "3", "4", "7", "4"};
-    return codes[eventKind - 1];
+// The row kind of a record event kind.
+RowKind rowKindOf(int eventKind) {
+    static const RowKind kinds[6] = {RowKind::NameDay, RowKind::Birthday, RowKind::Wedding,
+                                     RowKind::Other,   RowKind::Death,    RowKind::Other};
+    return kinds[eventKind - 1];
 }
 
 // Weekday word (accusative) and its preposition, by weekday Sunday first 1..7.
@@ -365,7 +366,7 @@ QString recordSectionText(int n) {
 
 // Day texts of a date: the day in words (with or without preposition) and "d.m.YYYY".
 struct DayTexts {
-    QString withPreposition, weekdayOnly, shortDate;
+    QString withPreposition, weekdayOnly;
     bool made = false;
 };
 
@@ -402,7 +403,6 @@ private:
             t.weekdayOnly = word % QLatin1Char(' ') % d % QLatin1String(". ") % m % QLatin1String(". ") % y;
         else
             t.weekdayOnly = word % QLatin1Char(' ') % d % QLatin1String(". ") % m % QLatin1Char('.');
-        t.shortDate = d % QLatin1Char('.') % m % QLatin1Char('.') % y;
         t.made = true;
         return t;
     }
@@ -413,9 +413,6 @@ private:
 };
 
 struct SharedTexts {
-    QString one = QStringLiteral("1"), two = QStringLiteral("2"), zero = QStringLiteral("0");
-    QString task = QStringLiteral("5"), recurringTask = QStringLiteral("6");
-    QString kindCode[6];
     QString recordDueCache[366];
     QString recordDue(int days) {
         if (days < 0 || days > 365)
@@ -430,7 +427,6 @@ struct SharedTexts {
     std::vector<QString> aged[6];
     SharedTexts() {
         for (int k = 0; k < 6; ++k) {
-            kindCode[k] = numberText(rowKindCode(k + 1)[0] - '0');
             if (k == 1 || k == 2 || k == 4)
                 aged[k].resize(200);
         }
@@ -476,13 +472,13 @@ struct Candidate {
 struct PreparedRecord {
     int n = 0;
     RecordData data;
-    QString name, category, number;
+    QString name, category;
     bool deceased = false;
 };
 
 struct PreparedTask {
     int n = 0;
-    QString text, minutesText, suffix, number;
+    QString text, suffix;
     int minutes = -1;
     bool recurring = false;
 };
@@ -569,7 +565,6 @@ void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &
                 rec.name += QStringLiteral(" (") + r.ni.toString() + QLatin1Char(')');
         }
         rec.deceased = r.dx > 0 || r.mx > 0 || r.rx > 1000;
-        rec.number = numberText(n);
         c.records.push_back(std::move(rec));
     }
 }
@@ -651,9 +646,7 @@ void collectTasks(const EngineInput &in, Collected &c) {
         t.n = n;
         t.text = odlomitkuj(task.tx.toString());
         t.minutes = minutes;
-        t.minutesText = numberText(minutes);
         t.suffix = timed ? dueTimeSuffix(task.ch, task.cm) : QString();
-        t.number = numberText(n);
         t.recurring = recurring;
         c.tasks.push_back(std::move(t));
     }
@@ -696,26 +689,22 @@ void sortCandidates(std::vector<Candidate> &v) {
 
 void recordRow(EventRow &row, const Candidate &cand, const PreparedRecord &rec, DayTextCache &dayTexts,
                SharedTexts &texts) {
-    const int k = cand.kind, i = k - 1;
+    const int k = cand.kind;
     const DayTexts &dt = dayTexts.get(cand.next);
     row.eventKind = k;
     row.number = rec.n;
     row.days = cand.days;
-    row.col[0] = rec.name;
-    row.col[1] = dt.withPreposition;
-    row.col[2] = k == 4   ? kindText(k, rec.data.ud.toString(), cand.age)
-                 : k == 6 ? kindText(k, rec.data.ud2.toString(), cand.age)
-                          : texts.kind(k, QString(), cand.age);
-    row.col[3] = texts.recordDue(cand.days);
-    row.col[4] = rec.number;
-    row.col[5] = texts.kindCode[i];
-    row.col[6] = numberText(cand.days);
-    row.col[7] = dt.shortDate;
-    if (cand.age >= 0)
-        row.col[8] = numberText(cand.age);
-    row.col[9] = texts.one;
-    row.col[10] = rec.deceased ? texts.one : texts.zero;
-    row.col[11] = rec.category;
+    row.name = rec.name;
+    row.dayText = dt.withPreposition;
+    row.kindText = k == 4   ? kindText(k, rec.data.ud.toString(), cand.age)
+                   : k == 6 ? kindText(k, rec.data.ud2.toString(), cand.age)
+                            : texts.kind(k, QString(), cand.age);
+    row.dueText = texts.recordDue(cand.days);
+    row.kind = rowKindOf(k);
+    row.date = dateFromDayNumber(cand.next);
+    row.age = cand.age >= 0 ? cand.age : -1;
+    row.deceased = rec.deceased;
+    row.category = rec.category;
 }
 
 void taskRow(EventRow &row, const Candidate &cand, const PreparedTask &task, DayTextCache &dayTexts,
@@ -725,15 +714,11 @@ void taskRow(EventRow &row, const Candidate &cand, const PreparedTask &task, Day
     row.number = task.n;
     row.days = cand.days;
     row.minutes = task.minutes;
-    row.col[0] = task.text;
-    row.col[1] = dt.weekdayOnly;
-    row.col[2] = task.minutesText;
-    row.col[3] = task.suffix.isEmpty() ? texts.taskDue(cand.days) : zobrazpocetdnu(cand.days, task.suffix);
-    row.col[4] = task.number;
-    row.col[5] = task.recurring ? texts.recurringTask : texts.task;
-    row.col[6] = numberText(cand.days);
-    row.col[7] = dt.shortDate;
-    row.col[9] = texts.two;
+    row.name = task.text;
+    row.dayText = dt.weekdayOnly;
+    row.dueText = task.suffix.isEmpty() ? texts.taskDue(cand.days) : zobrazpocetdnu(cand.days, task.suffix);
+    row.kind = task.recurring ? RowKind::RecurringTask : RowKind::Task;
+    row.date = dateFromDayNumber(cand.next);
 }
 
 } // namespace
@@ -793,21 +778,29 @@ void applyWrites(IniDocument &doc, const std::vector<KeyWrite> &writes) {
         doc.writeInteger(w.section, w.key, w.value);
 }
 
+const QString &rowKindCode(RowKind kind) {
+    static const QString codes[7] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                     QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                                     QStringLiteral("7")};
+    const int i = int(kind) - 1;
+    return codes[i >= 0 && i < 7 ? i : 0];
+}
+
 const QString &reminderVerb(const EventRow &row) {
-    if (row.col[10] != QLatin1String("1"))
+    if (!row.deceased)
         return uitexty[311];
-    return row.col[5] == QLatin1String("7") ? uitexty[kDeathAnniversaryVerb] : uitexty[757];
+    return row.kind == RowKind::Death ? uitexty[kDeathAnniversaryVerb] : uitexty[757];
 }
 
 QString reminderLine(const EventRow &row, bool showCategories) {
     if (row.isTask())
-        return (row.col[5] == QLatin1String("5") ? uitexty[326] : uitexty[327]) + QStringLiteral(" na ") + row.col[1] +
-               taskDueAndColon(row.col[3]) + row.col[0];
+        return (row.kind == RowKind::Task ? uitexty[326] : uitexty[327]) + QStringLiteral(" na ") + row.dayText +
+               taskDueAndColon(row.dueText) + row.name;
     QString mark;
-    if (showCategories && !row.col[11].isEmpty())
-        mark = QStringLiteral(" °[") + row.col[11] + QLatin1Char(']');
+    if (showCategories && !row.category.isEmpty())
+        mark = QStringLiteral(" °[") + row.category + QLatin1Char(']');
     const QString &verb = reminderVerb(row);
-    return row.col[0] + mark + QLatin1Char(' ') + verb + QLatin1Char(' ') + row.col[1] + row.col[3] + row.col[2];
+    return row.name + mark + QLatin1Char(' ') + verb + QLatin1Char(' ') + row.dayText + row.dueText + row.kindText;
 }
 
 } // namespace kx

@@ -13,18 +13,48 @@
 namespace kx {
 class IniDocument;
 
-// One row of the event table. col holds the twelve texts the windows show:
-//  0 name or task text, 1 day in words, 2 kind text (record) or minutes after
-//  midnight ("-1" without a time, task), 3 due text, 4 record or task number,
-//  5 row kind ("1" name day, "2" birthday, "3" wedding, "4" other anniversaries,
-//  "5" task, "6" recurring task, "7" death anniversary), 6 days left, 7 date
-//  "d.m.YYYY", 8 age, 9 source ("1" record, "2" task), 10 deceased, 11 category.
+// The kind of a row: the colours, the lists and the reminder lines key on it.
+// The numbers are the row kinds the windows have always shown.
+enum class RowKind : unsigned char {
+    NameDay = 1,
+    Birthday = 2,
+    Wedding = 3,
+    Other = 4, // both other anniversaries
+    Task = 5,
+    RecurringTask = 6,
+    Death = 7,
+};
+// "1" .. "7", as a list's row kind role carries it.
+const QString &rowKindCode(RowKind kind);
+
+// One row of the event table, in the twelve columns the windows have always read:
+//  0 name      the person's name or the task's text (shared with the record's text)
+//  1 dayText   the day in words ("v úterý 16. 12.")
+//  2 kindText  a record's kind of event with the age ("narozeniny (90)"); a task's
+//              column 2, its minutes after midnight, is `minutes`
+//  3 dueText   " (ZÍTRA) ", " (za 5 dnů) " ...
+//  4 number    record or task number
+//  5 kind      row kind (RowKind)
+//  6 days      days left (negative: a past task occurrence)
+//  7 date      the day it falls on
+//  8 age       years the anniversary counts, -1 without one
+//  9 isTask()  source: a record, or a task
+// 10 deceased  the person has died
+// 11 category  the record's category, empty for a task
 struct EventRow {
-    std::array<QString, 12> col;
-    int eventKind = 0; // a record row's own event kind 1..6 (its dismissal keys); 0 for a task
-    int number = 0;    // record or task number
-    int days = 0;      // days left (negative: a past task occurrence)
+    QString name;
+    QString dayText;
+    QString kindText;
+    QString dueText;
+    QString category;
+    QDate date;
+    int number = 0;
+    int days = 0;
+    int age = -1;
     int minutes = -1;  // task time of day, -1 without one
+    int eventKind = 0; // a record row's own event kind 1..6 (its dismissal keys); 0 for a task
+    RowKind kind = RowKind::NameDay;
+    bool deceased = false;
     bool isTask() const { return eventKind == 0; }
 };
 

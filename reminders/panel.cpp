@@ -57,10 +57,10 @@ bool rowTakes(int row, const QString &code) {
 // Events of the row's kind that fall on the same day as table[from], itself included.
 // The table is sorted by days left, so that day's events lie together; events of
 // other kinds among them do not end the group.
-int groupSize(const std::vector<PanelEvent> &table, size_t from, int row) {
+int groupSize(size_t count, const std::function<const PanelEvent &(size_t)> &at, size_t from, int row) {
     int n = 1;
-    for (size_t j = from; j + 1 < table.size() && table[j + 1].daysLeft == table[j].daysLeft; ++j)
-        if (rowTakes(row, table[j + 1].code))
+    for (size_t j = from; j + 1 < count && at(j + 1).daysLeft == at(j).daysLeft; ++j)
+        if (rowTakes(row, at(j + 1).code))
             ++n;
     return n;
 }
@@ -68,6 +68,10 @@ int groupSize(const std::vector<PanelEvent> &table, size_t from, int row) {
 } // namespace
 
 NearestRows nearestRows(const std::vector<PanelEvent> &table, const PanelTexts &texts) {
+    return nearestRows(table.size(), [&table](size_t i) -> const PanelEvent & { return table[i]; }, texts);
+}
+
+NearestRows nearestRows(size_t count, const std::function<const PanelEvent &(size_t)> &at, const PanelTexts &texts) {
     NearestRows rows;
     std::array<bool, PanelRowCount> open;
     std::array<int, PanelRowCount> filled{}, size{};
@@ -76,8 +80,8 @@ NearestRows nearestRows(const std::vector<PanelEvent> &table, const PanelTexts &
         open[r] = true;
     }
     QString ageWord;
-    for (size_t t = 0; t < table.size(); ++t) {
-        const PanelEvent &e = table[t];
+    for (size_t t = 0; t < count; ++t) {
+        const PanelEvent &e = at(t);
         if (e.name.isEmpty() && e.date.isEmpty())
             break;
         if (!e.age.isEmpty()) {
@@ -95,7 +99,7 @@ NearestRows nearestRows(const std::vector<PanelEvent> &table, const PanelTexts &
                 continue;
             const int i = ++filled[r];
             if (i == 1)
-                size[r] = groupSize(table, t, r);
+                size[r] = groupSize(count, at, t, r);
             const int n = size[r];
             RotationEntry entry;
             // Only Czech puts a blank before the colon after the count.

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace kx {
@@ -62,6 +63,9 @@ PanelTexts panelTextsFromUi();
 // shows the nearest coming event of its kind; several of one kind on that same
 // day are numbered "(i/n)" and shown in turn. Overdue tasks are passed over.
 NearestRows nearestRows(const std::vector<PanelEvent> &table, const PanelTexts &texts);
+// The same over a table of count rows handed out one by one as they are read: the
+// rows fill long before the end of a large table, and the rest is never made.
+NearestRows nearestRows(size_t count, const std::function<const PanelEvent &(size_t)> &at, const PanelTexts &texts);
 
 // The position a row shows after pos (1-based): the next one, back to 1 after the last.
 int nextRotationPosition(const RotationList &list, int pos);

@@ -43,25 +43,25 @@ QString dateListLine(const EventRow &row, bool plain, bool showCategories) {
     if (row.isTask())
         return reminderLine(row, showCategories);
     // The line of reminderLine, built in one piece: the lists hold thousands of them.
-    const QString &kind = row.col[2];
+    const QString &kind = row.kindText;
     const QStringView kindText =
         plain && kind.contains(QChar(0x00A7)) ? QStringView(kind).mid(2) : QStringView(kind);
     const QString &verb = reminderVerb(row);
-    const bool mark = showCategories && !row.col[11].isEmpty();
+    const bool mark = showCategories && !row.category.isEmpty();
     QString line;
-    line.reserve(row.col[0].size() + (mark ? row.col[11].size() + 4 : 0) + verb.size() + row.col[1].size() +
-                 row.col[3].size() + kindText.size() + 2);
-    line += row.col[0];
+    line.reserve(row.name.size() + (mark ? row.category.size() + 4 : 0) + verb.size() + row.dayText.size() +
+                 row.dueText.size() + kindText.size() + 2);
+    line += row.name;
     if (mark) {
         line += QStringLiteral(" \u00B0[");
-        line += row.col[11];
+        line += row.category;
         line += QLatin1Char(']');
     }
     line += QLatin1Char(' ');
     line += verb;
     line += QLatin1Char(' ');
-    line += row.col[1];
-    line += row.col[3];
+    line += row.dayText;
+    line += row.dueText;
     line += kindText;
     return line;
 }
@@ -95,7 +95,7 @@ QString eventRowName(const IniDocument &doc, const EventRow &row) {
 
 bool rowStillMatches(const IniDocument &doc, const EventRow &row) {
     const int count = row.isTask() ? taskCount(doc) : recordCount(doc);
-    return row.number >= 1 && row.number <= count && eventRowName(doc, row) == row.col[0];
+    return row.number >= 1 && row.number <= count && eventRowName(doc, row) == row.name;
 }
 
 } // namespace kx

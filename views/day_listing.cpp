@@ -12,6 +12,7 @@
 #include "views/section_reading.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace kx {
@@ -54,10 +55,12 @@ struct TaskDates {
     QString text;
 };
 
-// Everything one run needs from the data file, read once.
-class ListingData {
+} // namespace
+
+// Everything a listing needs from the data file, read once per opening of the window.
+class DayListingData {
 public:
-    ListingData(const IniDocument &doc) : doc_(doc) {
+    explicit DayListingData(const IniDocument &doc) : doc_(doc) {
         const int count = recordCount(doc);
         people_.resize(size_t(std::max(0, count)));
         for (int n = 1; n <= count; ++n) {
@@ -149,6 +152,10 @@ private:
     std::vector<size_t> peopleBySlot_[12 * 31];
     std::vector<const TaskDates *> tasksBySlot_[12 * 31];
 };
+
+namespace {
+
+using ListingData = DayListingData;
 
 QString ageText(int age) { return QString::number(age) + kBlank + slovoroky(age); }
 
@@ -407,12 +414,19 @@ DayListingStates dayListingStates(const DayListingRequest &r) {
     return s;
 }
 
+std::shared_ptr<const DayListingData> readDayListingData(const IniDocument &doc) {
+    return std::make_shared<const DayListingData>(doc);
+}
+
 DayListing MonthCalendar2Click(const IniDocument &doc, const DayListingRequest &r) {
+    return MonthCalendar2Click(DayListingData(doc), r);
+}
+
+DayListing MonthCalendar2Click(const DayListingData &data, const DayListingRequest &r) {
     DayListing out;
     if (rokvelikonoc != r.start.year())
         zjistivelikonoce(r.start.year());
     out.states = dayListingStates(r);
-    const ListingData data(doc);
     out.singleDay = r.start == r.end;
     if (out.singleDay) {
         listSingleDay(data, r, out);

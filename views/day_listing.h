@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace kx {
 class IniDocument;
 
@@ -35,9 +37,16 @@ struct DayListing {
     bool needsScrollBar() const { return lines.size() >= 9; }
 };
 
+// The dates of the data file's records and tasks as the listing looks them up. A
+// window reads them once and lists every selection from them, until the file changes.
+class DayListingData;
+std::shared_ptr<const DayListingData> readDayListingData(const IniDocument &doc);
+
 // The listing (reads the data file's records and tasks and the holiday and
 // name-day tables; puts the start year's Easter into the holiday table first).
 DayListing MonthCalendar2Click(const IniDocument &doc, const DayListingRequest &r);
+// The same from dates read before.
+DayListing MonthCalendar2Click(const DayListingData &data, const DayListingRequest &r);
 
 // What the listing memo shows while a range grouped by kind is built.
 QStringList workingNotice();

@@ -9,6 +9,7 @@
 #include "texts/uitexty.h"
 
 #include <QCollatorSortKey>
+#include <QHash>
 
 #include <algorithm>
 #include <optional>
@@ -74,39 +75,84 @@ QStringList detailHeaders() {
             QStringLiteral(" ")};
 }
 
-DetailRow detailRow(const IniDocument &doc, int n) {
-    const QString s = recordSection(n);
-    auto k = [&](const char *key) { return doc.readString(s, QString::fromLatin1(key)); };
+namespace {
+
+// The keys of a record the table shows, taken in one pass over its section.
+enum Key { JM, PR, NI, DS, MS, DN, MN, RN, DP, MP, RP, DX, MX, RX, DJ, MJ, RJ, UD, DJ2, MJ2, RJ2, UD2,
+           TL, T2, MO, FA, EM, E2, AU, AM, AP, PZ, KA, KeyCount };
+
+constexpr int packed(const char *k) { return (k[0] << 16) | (k[1] ? (k[1] << 8) | k[2] : 0); }
+
+int keyOf(QStringView key) {
+    if (key.size() < 2 || key.size() > 3)
+        return -1;
+    char c[3] = {0, 0, 0};
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t u = key[i].unicode();
+        if (u > 127)
+            return -1;
+        c[i] = char(u >= 'A' && u <= 'Z' ? u + 32 : u);
+    }
+    static constexpr const char *names[KeyCount] = {
+        "jm", "pr", "ni", "ds", "ms", "dn", "mn", "rn", "dp", "mp", "rp", "dx", "mx", "rx", "dj", "mj", "rj",
+        "ud", "dj2", "mj2", "rj2", "ud2", "tl", "t2", "mo", "fa", "em", "e2", "au", "am", "ap", "pz", "ka"};
+    const int p = packed(c);
+    for (int i = 0; i < KeyCount; ++i)
+        if (packed(names[i]) == p)
+            return i;
+    return -1;
+}
+
+struct RecordKeys {
+    std::array<QString, KeyCount> v;
+    std::array<bool, KeyCount> seen{};
+    const QString &operator[](Key k) const { return v[size_t(k)]; }
+};
+
+RecordKeys readKeys(const IniDocument &doc, const QString &section) {
+    RecordKeys f;
+    doc.forEachValue(section, [&](QStringView key, QStringView value) {
+        const int i = keyOf(key);
+        // The first of duplicate keys is the one a read finds.
+        if (i >= 0 && !f.seen[size_t(i)]) {
+            f.seen[size_t(i)] = true;
+            f.v[size_t(i)] = value.toString();
+        }
+    });
+    return f;
+}
+
+DetailRow rowOf(const RecordKeys &k, int n) {
     DetailRow r;
     r.record = n;
     auto &c = r.cells;
     c[0] = QString::number(n);
-    c[1] = k("jm");
-    c[2] = k("pr");
-    c[3] = k("ni");
-    const QString ds = k("ds"), ms = k("ms");
+    c[1] = k[JM];
+    c[2] = k[PR];
+    c[3] = k[NI];
+    const QString &ds = k[DS], &ms = k[MS];
     if (!ds.isEmpty() && !ms.isEmpty())
         c[4] = ds + QLatin1Char('.') + ms + QLatin1Char('.');
-    const QString dn = k("dn"), mn = k("mn"), rn = k("rn");
+    const QString &dn = k[DN], &mn = k[MN], &rn = k[RN];
     c[5] = dateCell(dn, mn, rn);
-    c[6] = dateCell(k("dp"), k("mp"), k("rp"));
-    c[7] = dateCell(k("dx"), k("mx"), k("rx"));
-    const QString other = dateCell(k("dj"), k("mj"), k("rj"));
+    c[6] = dateCell(k[DP], k[MP], k[RP]);
+    c[7] = dateCell(k[DX], k[MX], k[RX]);
+    const QString other = dateCell(k[DJ], k[MJ], k[RJ]);
     if (!other.isEmpty())
-        c[8] = k("ud") + QStringLiteral(": ") + other;
-    const QString other2 = dateCell(k("dj2"), k("mj2"), k("rj2"));
+        c[8] = k[UD] + QStringLiteral(": ") + other;
+    const QString other2 = dateCell(k[DJ2], k[MJ2], k[RJ2]);
     if (!other2.isEmpty())
-        c[9] = k("ud2") + QStringLiteral(": ") + other2;
-    c[10] = k("tl");
-    c[11] = k("t2");
-    c[12] = k("mo");
-    c[13] = k("fa");
-    c[14] = k("em");
-    c[15] = k("e2");
+        c[9] = k[UD2] + QStringLiteral(": ") + other2;
+    c[10] = k[TL];
+    c[11] = k[T2];
+    c[12] = k[MO];
+    c[13] = k[FA];
+    c[14] = k[EM];
+    c[15] = k[E2];
     QStringList address;
-    for (const char *key : {"au", "am", "ap"})
-        if (const QString v = k(key); !v.isEmpty())
-            address << v;
+    for (Key key : {AU, AM, AP})
+        if (!k[key].isEmpty())
+            address << k[key];
     c[16] = address.join(QStringLiteral(", "));
     if (!dn.isEmpty() && !mn.isEmpty()) {
         const int sign = zjistiznameni(dn.toInt(), mn.toInt());
@@ -118,18 +164,32 @@ DetailRow detailRow(const IniDocument &doc, int n) {
         if (sign >= 1 && sign <= 12)
             c[18] = uitexty[624 + sign];
     }
-    c[19] = odlomitkuj(k("pz"));
+    c[19] = odlomitkuj(k[PZ]);
     return r;
 }
+
+} // namespace
+
+DetailRow detailRow(const IniDocument &doc, int n) { return rowOf(readKeys(doc, recordSection(n)), n); }
 
 DetailTable buildDetailTable(const IniDocument &doc, const CategoryTicks &ticks) {
     DetailTable t;
     t.headers = detailHeaders();
     const int count = recordCount(doc);
     t.rows.reserve(size_t(std::max(count, 0)));
-    for (int n = 1; n <= count; ++n)
-        if (categoryPasses(ticks, categoryItemOf(doc, n)))
-            t.rows.push_back(detailRow(doc, n));
+    QHash<QString, bool> passesOfKey; // a category key looked up once
+    for (int n = 1; n <= count; ++n) {
+        const RecordKeys k = readKeys(doc, recordSection(n));
+        // A record without "ka" is in category 0, as categoryItemOf reads it.
+        const QString ka = k.seen[KA] ? k[KA].trimmed() : QStringLiteral("0");
+        auto passes = passesOfKey.constFind(ka);
+        if (passes == passesOfKey.constEnd()) {
+            const QString name = doc.readString(kCategorySection, ka);
+            passes = passesOfKey.insert(ka, categoryPasses(ticks, name.isEmpty() ? noCategoryItem() : name));
+        }
+        if (*passes)
+            t.rows.push_back(rowOf(k, n));
+    }
     sortDetailRows(t.rows, kDetailSurnameColumn, true);
     return t;
 }
@@ -147,18 +207,28 @@ void sortDetailRows(std::vector<DetailRow> &rows, int column, bool ascending) {
     }
     struct Key {
         bool empty;
-        long long number;
-        QCollatorSortKey text;
+        long long number; // a number or date; by text the index of its sort key
     };
     std::vector<Key> keys;
     keys.reserve(rows.size());
     const bool byText = !numbers && !dates;
+    // Texts repeat (names, towns): each distinct text gets its sort key once.
+    std::vector<QCollatorSortKey> textKeys;
+    QHash<QString, long long> textKeyOf;
     for (const DetailRow &r : rows) {
         const QString &v = r.cells[size_t(column)];
         long long number = 0;
-        if (!v.isEmpty() && !byText)
+        if (byText) {
+            auto it = textKeyOf.constFind(v);
+            if (it == textKeyOf.constEnd()) {
+                it = textKeyOf.insert(v, (long long)textKeys.size());
+                textKeys.push_back(czechSortKey(v.toLower()));
+            }
+            number = *it;
+        } else if (!v.isEmpty()) {
             number = numbers ? *numberOf(v) : *dateOf(v);
-        keys.push_back({v.isEmpty(), number, czechSortKey(byText ? v.toLower() : QString())});
+        }
+        keys.push_back({v.isEmpty(), number});
     }
     std::vector<size_t> order(rows.size());
     for (size_t i = 0; i < order.size(); ++i)
@@ -168,7 +238,7 @@ void sortDetailRows(std::vector<DetailRow> &rows, int column, bool ascending) {
         if (x.empty != y.empty)
             return x.empty;
         if (byText)
-            return x.text.compare(y.text) < 0;
+            return x.number != y.number && textKeys[size_t(x.number)].compare(textKeys[size_t(y.number)]) < 0;
         return x.number < y.number;
     };
     if (ascending)

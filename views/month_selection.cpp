@@ -16,24 +16,34 @@ void MarkedDayTable::build(const IniDocument &doc) {
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= 31; ++d)
             dnyudalosti_[size_t(m)][size_t(d)] = svatekdne(d, m).isEmpty() ? 0 : 1;
-    auto mark = [this](const QString &day, const QString &month) {
+    // Days of the year (29 February among them) not marked yet: once none is left,
+    // the rest of the file cannot change what the calendar shows, as a day that
+    // does not exist is never drawn nor stepped to.
+    int unmarked = 0;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= daysInMonth(2000, m); ++d)
+            unmarked += dnyudalosti_[size_t(m)][size_t(d)] ? 0 : 1;
+    auto mark = [this, &unmarked](const QString &day, const QString &month) {
         if (day.isEmpty() || month.isEmpty())
             return;
         bool okd = false, okm = false;
         const int d = day.trimmed().toInt(&okd), m = month.trimmed().toInt(&okm);
-        if (okd && okm && m >= 1 && m <= 12 && d >= 1 && d <= 31)
+        if (okd && okm && m >= 1 && m <= 12 && d >= 1 && d <= 31 && !dnyudalosti_[size_t(m)][size_t(d)]) {
             dnyudalosti_[size_t(m)][size_t(d)] = 1;
+            if (d <= daysInMonth(2000, m))
+                --unmarked;
+        }
     };
     static const char *const pairs[6][2] = {{"dn", "mn"}, {"ds", "ms"}, {"dp", "mp"},
                                             {"dx", "mx"}, {"dj", "mj"}, {"dj2", "mj2"}};
     const int count = recordCount(doc);
-    for (int n = 1; n <= count; ++n) {
+    for (int n = 1; n <= count && unmarked > 0; ++n) {
         const QString sec = recordSection(n);
         for (const auto &p : pairs)
             mark(doc.readString(sec, QLatin1String(p[0])), doc.readString(sec, QLatin1String(p[1])));
     }
     const int tasks = taskCount(doc);
-    for (int n = 1; n <= tasks; ++n) {
+    for (int n = 1; n <= tasks && unmarked > 0; ++n) {
         const QString sec = taskSection(n);
         for (int k = 0;; ++k) {
             const QString sfx = k == 0 ? QString() : QString::number(k);

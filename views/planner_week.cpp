@@ -10,6 +10,8 @@
 #include "texts/uitexty.h"
 #include "views/section_reading.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace kx {
@@ -140,71 +142,116 @@ std::set<QDate> daysWithEntries(const cSeznamZaznamu &notes, const cSeznamExtern
     return out;
 }
 
-cSeznamExternich nacti_ext_seznam(const IniDocument &doc, const QList<int> &years, bool anniversaries, bool tasks) {
-    cSeznamExternich out;
+std::set<QDate> daysWithEntries(const cSeznamZaznamu &notes, const ExternalEntries &externals, const QDate &from,
+                                const QDate &to) {
+    std::set<QDate> out = daysWithEntries(notes, cSeznamExternich(), from, to);
+    externals.addDays(from, to, out);
+    return out;
+}
+
+namespace {
+int slotOf(int d, int m) { return (m - 1) * 31 + d - 1; }
+} // namespace
+
+ExternalEntries::ExternalEntries(const IniDocument &doc, const QList<int> &years, bool anniversaries, bool tasks)
+    : doc_(&doc), years_(years) {
     auto number = [](const QString &text) {
         int v = 0;
         return parseIniInteger(text, v) ? v : 0;
     };
-    if (anniversaries) {
+    if (anniversaries && !years.isEmpty()) {
         // Birth, name day, wedding, death, other, second other: their index in
         // the record's dates and their kind text.
         struct Source {
             int index, text;
         };
         static const Source sources[6] = {{1, 5}, {0, 6}, {4, 7}, {5, 426}, {2, 8}, {3, 8}};
-        struct Person {
-            int day[6], month[6];
-            QString kind[6];
-            QString name;
-        };
         const int count = recordCount(doc);
-        std::vector<Person> people(size_t(std::max(0, count)));
+        kinds_.reserve(qsizetype(std::max(0, count)) * 6);
         for (int n = 1; n <= count; ++n) {
             const RecordDateTexts rd = readRecordDates(doc, n);
-            Person &p = people[size_t(n - 1)];
             for (int s = 0; s < 6; ++s) {
                 const Source &src = sources[s];
-                p.day[s] = number(rd.day[src.index]);
-                p.month[s] = number(rd.month[src.index]);
                 const QString &own = src.index == 2 ? rd.ud : src.index == 3 ? rd.ud2 : QString();
-                p.kind[s] = (src.index == 2 || src.index == 3) && !own.isNull() ? own : uitexty[src.text];
+                kinds_.append((src.index == 2 || src.index == 3) && !own.isNull() ? own : uitexty[src.text]);
+                const int d = number(rd.day[src.index]), m = number(rd.month[src.index]);
+                // 29 February counts: some of the years may be leap years.
+                if (m >= 1 && m <= 12 && d >= 1 && d <= daysInMonth(2000, m))
+                    bySlot_[slotOf(d, m)].push_back({n, s});
             }
         }
-        for (int y : years) {
-            for (int n = 1; n <= count; ++n) {
-                Person &p = people[size_t(n - 1)];
-                for (int s = 0; s < 6; ++s) {
-                    if (!isValidDate(y, p.month[s], p.day[s]))
-                        continue;
-                    if (p.name.isNull())
-                        p.name = napisjmeno(doc, n, 1);
-                    out.push_back(std::make_unique<cExterniZaznamvkalendari>(
-                        p.kind[s] + QStringLiteral(": ") + p.name, dateTimeValue(QDate(y, p.month[s], p.day[s])),
-                        false, 1, n));
-                }
-            }
-        }
+        const auto [lo, hi] = std::minmax_element(years.begin(), years.end());
+        first_ = QDate(*lo, 1, 1);
+        last_ = QDate(*hi, 12, 31);
     }
     if (tasks) {
         const int count = taskCount(doc);
         for (int n = 1; n <= count; ++n) {
             const TaskSectionTexts ts = readTaskSection(doc, n);
             const size_t stored = std::min({ts.dd.size(), ts.mm.size(), ts.yy.size(), size_t(1001)});
-            QString text;
+            taskTexts_.append(uitexty[9] + QStringLiteral(": ") + odlomitkuj(ts.tx));
             for (size_t k = 0; k < stored; ++k) {
                 const int d = number(ts.dd[k]), m = number(ts.mm[k]), y = number(ts.yy[k]);
                 if (!isValidDate(y, m, d))
                     break;
-                if (text.isNull())
-                    text = uitexty[9] + QStringLiteral(": ") + odlomitkuj(ts.tx);
-                out.push_back(
-                    std::make_unique<cExterniZaznamvkalendari>(text, dateTimeValue(QDate(y, m, d)), false, 2, n));
+                taskDates_.push_back({int(QDate(y, m, d).toJulianDay()), n});
             }
         }
+        std::stable_sort(taskDates_.begin(), taskDates_.end(),
+                         [](const TaskDate &a, const TaskDate &b) { return a.day < b.day; });
+        if (!taskDates_.empty()) {
+            const QDate a = QDate::fromJulianDay(taskDates_.front().day), b = QDate::fromJulianDay(taskDates_.back().day);
+            first_ = first_.isValid() ? std::min(first_, a) : a;
+            last_ = last_.isValid() ? std::max(last_, b) : b;
+        }
     }
-    setridextseznam(out);
+}
+
+bool ExternalEntries::hasAnniversary(const QDate &d) const {
+    return years_.contains(d.year()) && !bySlot_[slotOf(d.day(), d.month())].empty();
+}
+
+cSeznamExternich ExternalEntries::between(const QDate &from, const QDate &to) const {
+    cSeznamExternich out;
+    if (!doc_ || !from.isValid() || !to.isValid())
+        return out;
+    const QDate start = std::max(from, first_), end = std::min(to, last_);
+    auto task = std::lower_bound(taskDates_.begin(), taskDates_.end(), int(start.toJulianDay()),
+                                 [](const TaskDate &t, int day) { return t.day < day; });
+    QHash<int, QString> names;
+    for (QDate d = start; d.isValid() && d <= end; d = d.addDays(1)) {
+        const DateTimeValue when = dateTimeValue(d);
+        if (years_.contains(d.year()))
+            for (const Anniversary &a : bySlot_[slotOf(d.day(), d.month())]) {
+                auto name = names.find(a.record);
+                if (name == names.end())
+                    name = names.insert(a.record, napisjmeno(*doc_, a.record, 1));
+                out.push_back(std::make_unique<cExterniZaznamvkalendari>(
+                    kinds_[qsizetype(a.record - 1) * 6 + a.source] + QStringLiteral(": ") + *name, when, false, 1,
+                    a.record));
+            }
+        for (; task != taskDates_.end() && task->day == int(d.toJulianDay()); ++task)
+            out.push_back(std::make_unique<cExterniZaznamvkalendari>(taskTexts_[task->task - 1], when, false, 2,
+                                                                     task->task));
+    }
     return out;
+}
+
+void ExternalEntries::addDays(const QDate &from, const QDate &to, std::set<QDate> &days) const {
+    if (!doc_ || !from.isValid() || !to.isValid())
+        return;
+    for (QDate d = std::max(from, first_); d.isValid() && d <= std::min(to, last_); d = d.addDays(1))
+        if (hasAnniversary(d))
+            days.insert(d);
+    for (auto t = std::lower_bound(taskDates_.begin(), taskDates_.end(), int(from.toJulianDay()),
+                                   [](const TaskDate &t, int day) { return t.day < day; });
+         t != taskDates_.end() && t->day <= to.toJulianDay(); ++t)
+        days.insert(QDate::fromJulianDay(t->day));
+}
+
+cSeznamExternich nacti_ext_seznam(const IniDocument &doc, const QList<int> &years, bool anniversaries, bool tasks) {
+    const ExternalEntries e(doc, years, anniversaries, tasks);
+    return e.between(e.first(), e.last());
 }
 
 QList<int> anniversaryYears(const QDate &selected) {

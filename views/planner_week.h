@@ -13,6 +13,7 @@
 
 #include <array>
 #include <set>
+#include <vector>
 
 namespace kx {
 class IniDocument;
@@ -69,12 +70,51 @@ QString statisticsCaptions();
 // The days of [from, to] that carry an own note or an external entry.
 std::set<QDate> daysWithEntries(const cSeznamZaznamu &notes, const cSeznamExternich &externals, const QDate &from,
                                 const QDate &to);
+class ExternalEntries;
+std::set<QDate> daysWithEntries(const cSeznamZaznamu &notes, const ExternalEntries &externals, const QDate &from,
+                                const QDate &to);
 
 // ---- anniversaries and tasks of the data file ----
 
-// nacti_ext_seznam: record anniversaries for each of the years, then task dates
-// (own date, then up to 1000 stored occurrences), sorted by date. The names come
-// through napisjmeno(N, 1), the texts through odlomitkuj.
+// The data file's anniversaries and tasks as the planner shows them: their dates
+// are read once, an entry with its text is made only for the days asked for. The
+// document must outlive it; after a change of the file it is read anew.
+class ExternalEntries {
+public:
+    ExternalEntries() = default;
+    // Record anniversaries in each of the years, task dates (own date, then up to
+    // 1000 stored occurrences) whatever their year.
+    ExternalEntries(const IniDocument &doc, const QList<int> &years, bool anniversaries, bool tasks);
+    // The entries of the days from..to, in date order; on one day the records'
+    // anniversaries in record order (birth, name day, wedding, death, other, second
+    // other), then the tasks in task order. The names come through napisjmeno(N, 1),
+    // the texts through odlomitkuj.
+    cSeznamExternich between(const QDate &from, const QDate &to) const;
+    // The days of from..to that carry an entry.
+    void addDays(const QDate &from, const QDate &to, std::set<QDate> &days) const;
+    // The first and last day that can carry an entry (invalid when none can).
+    QDate first() const { return first_; }
+    QDate last() const { return last_; }
+
+private:
+    struct Anniversary {
+        int record, source; // record number, index of the kind
+    };
+    struct TaskDate {
+        int day; // Julian day
+        int task;
+    };
+    bool hasAnniversary(const QDate &d) const;
+    const IniDocument *doc_ = nullptr;
+    QList<int> years_;
+    QStringList kinds_;                         // per record and kind: the kind's text (record * 6 + kind)
+    std::vector<Anniversary> bySlot_[12 * 31];  // per day of the year, in record order
+    std::vector<TaskDate> taskDates_;           // by date, then task order
+    QStringList taskTexts_;                     // per task number - 1
+    QDate first_, last_;
+};
+
+// nacti_ext_seznam: every entry of the ExternalEntries, sorted by date.
 cSeznamExternich nacti_ext_seznam(const IniDocument &doc, const QList<int> &years, bool anniversaries, bool tasks);
 // The years the planner builds anniversaries for around the selected day: enough
 // for a week across the year end and for the months the calendar shows.

@@ -14,11 +14,19 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <deque>
+
 namespace {
 
 kx::PanelEvent panelEvent(const kx::EventRow &row) {
-    const auto &c = row.col;
-    return {c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[8]};
+    return {row.name,
+            row.dayText,
+            row.kindText,
+            row.dueText,
+            QString::number(row.number),
+            kx::rowKindCode(row.kind),
+            QString::number(row.days),
+            row.age >= 0 ? QString::number(row.age) : QString()};
 }
 
 kx::ColorValue rowColour(int row) {
@@ -53,11 +61,17 @@ void MainWindow::aktualizuj() {
     // Every flagged event, whatever its advance notice, silently.
     Oslava(true, true, false);
 
-    std::vector<kx::PanelEvent> table;
-    table.reserve(tabulkaoslav.size());
-    for (const kx::EventRow &row : tabulkaoslav)
-        table.push_back(panelEvent(row));
-    nejblizsiradky = kx::nearestRows(table, kx::panelTextsFromUi());
+    // The rows fill from the first days of the table: only the rows read are made
+    // (a deque keeps those handed out in place as more are made).
+    std::deque<kx::PanelEvent> read;
+    nejblizsiradky = kx::nearestRows(
+        tabulkaoslav.size(),
+        [&read](size_t i) -> const kx::PanelEvent & {
+            while (read.size() <= i)
+                read.push_back(panelEvent(tabulkaoslav[read.size()]));
+            return read[i];
+        },
+        kx::panelTextsFromUi());
     // A refresh starts every row again from its first entry; the positions stay the timer's.
     for (int r = 0; r < kx::PanelRowCount; ++r)
         showRow(r, 1);

@@ -169,7 +169,7 @@ void MainWindow::upozornenanaukol(const QDateTime &now) {
             const kx::EventRow &row = tabulkaoslav[size_t(i)];
             if (row.minutes != minuteOfDay)
                 continue;
-            const UkolKUpozorneni due{row.number, row.minutes, row.col[0], today};
+            const UkolKUpozorneni due{row.number, row.minutes, row.name, today};
             if (!upozorneneukoly.contains(due) && !cekajiciukoly.contains(due))
                 cekajiciukoly.append(due);
         }
@@ -184,7 +184,7 @@ void MainWindow::upozornenanaukol(const QDateTime &now) {
         for (int i = 0; i < pocetoslav && i < int(tabulkaoslav.size()) && !stillDue; ++i) {
             const kx::EventRow &row = tabulkaoslav[size_t(i)];
             stillDue = row.isTask() && row.days == 0 && row.minutes == due.minuty && row.number == due.cislo &&
-                       row.col[0] == due.text;
+                       row.name == due.text;
         }
         if (!stillDue)
             continue;

@@ -186,10 +186,10 @@ void CurrentReminders::fill(const std::vector<kx::EventRow> &rows, bool showCate
     ListBox1->clear();
     for (const kx::EventRow &row : rows_) {
         auto *it = new QListWidgetItem(kx::reminderLine(row, showCategories));
-        it->setData(kx::ReminderLineDelegate::RowKindRole, row.col[5]);
+        it->setData(kx::ReminderLineDelegate::RowKindRole, kx::rowKindCode(row.kind));
         it->setData(kx::ReminderLineDelegate::IsTaskRole, row.isTask());
         // A screen reader speaks what is drawn: the line without its marks.
-        const kx::LinePieces p = kx::splitReminderLine(it->text(), row.isTask(), row.col[5]);
+        const kx::LinePieces p = kx::splitReminderLine(it->text(), row.isTask(), kx::rowKindCode(row.kind));
         it->setData(Qt::AccessibleTextRole, p.first + p.middle + p.third);
         ListBox1->addItem(it);
     }
@@ -260,7 +260,7 @@ void CurrentReminders::ListBox1Click() {
         N51->setEnabled(false);
         return;
     }
-    Label3->setText(row->col[0]);
+    Label3->setText(row->name);
     Image4->show();
     photo1->setEnabled(true);
     Button5->setEnabled(true);
@@ -358,7 +358,7 @@ void CurrentReminders::deleteClick() {
         vymazukol(n);
         aktualizujukoly(n);
     } else {
-        if (!kx::confirmDeleteRecord(this, n, row->col[0]))
+        if (!kx::confirmDeleteRecord(this, n, row->name))
             return;
         cislozaznamu = n;
     }
@@ -382,7 +382,7 @@ void CurrentReminders::stopClick() {
     if (!row || row->isTask())
         return;
     const int kind = row->eventKind, record = row->number, days = row->days;
-    const QString eventName = kx::eventNameText(row->col[5]);
+    const QString eventName = kx::eventNameText(kx::rowKindCode(row->kind));
     const bool phase = kx::autostartPending();
     if (Button5->text() == uitexty[787]) {
         uloz(kind, record, -1, 1);

@@ -4,6 +4,7 @@
 #include "reminders/fixture_data.h"
 #include "platform/cp1250.h"
 #include "platform/ini.h"
+#include "records/dates.h"
 #include "support/testenv.h"
 #include "texts/jazyk.h"
 #include "texts/state.h"
@@ -53,7 +54,7 @@ protected:
     }
     static bool lists(const kx::EngineResult &r, const QString &name) {
         for (const EventRow &row : r.rows)
-            if (row.col[0] == name)
+            if (row.name == name)
                 return true;
         return false;
     }
@@ -88,22 +89,22 @@ TEST_F(Engine, CurrentRemindersOfTheFixtureAreListedByDaysLeftWithTodaysTasksByT
     for (int n : {1, 2, 4, 5})
         EXPECT_TRUE(xyKeys(n).isEmpty()) << n;
 
-    // Each record row keeps its own event kind and the twelve columns.
+    // Each record row keeps its own event kind and the twelve columns, typed.
     const EventRow &josef = r.rows[3];
     EXPECT_EQ(josef.eventKind, 2);
-    EXPECT_EQ(josef.col[4], "3");
-    EXPECT_EQ(josef.col[5], "2");
-    EXPECT_EQ(josef.col[6], "1");
-    EXPECT_EQ(josef.col[7], "16.12.2026");
-    EXPECT_EQ(josef.col[8], "90");
-    EXPECT_EQ(josef.col[9], "1");
-    EXPECT_EQ(josef.col[10], "1");
+    EXPECT_EQ(josef.number, 3);
+    EXPECT_EQ(josef.kind, kx::RowKind::Birthday);
+    EXPECT_EQ(josef.days, 1);
+    EXPECT_EQ(kx::shortDate(josef.date), "16.12.2026");
+    EXPECT_EQ(josef.age, 90);
+    EXPECT_FALSE(josef.isTask());
+    EXPECT_TRUE(josef.deceased);
     const EventRow &zubar = r.rows[2];
-    EXPECT_EQ(zubar.col[2], "630");
-    EXPECT_EQ(zubar.col[4], "1");
-    EXPECT_EQ(zubar.col[5], "5");
-    EXPECT_EQ(zubar.col[9], "2");
-    EXPECT_EQ(r.rows[0].col[8], ""); // a name day has no age
+    EXPECT_EQ(zubar.minutes, 630);
+    EXPECT_EQ(zubar.number, 1);
+    EXPECT_EQ(zubar.kind, kx::RowKind::Task);
+    EXPECT_TRUE(zubar.isTask());
+    EXPECT_EQ(r.rows[0].age, -1); // a name day has no age
 }
 
 TEST_F(Engine, TheSilentRebuildListsEveryFlaggedEventWhateverItsDistance) {
@@ -112,11 +113,11 @@ TEST_F(Engine, TheSilentRebuildListsEveryFlaggedEventWhateverItsDistance) {
     ASSERT_EQ(r.rows.size(), 8u);
     const EventRow &death = r.rows.back();
     EXPECT_EQ(death.eventKind, 5);
-    EXPECT_EQ(death.col[5], "7");
-    EXPECT_EQ(death.col[6], "19");
-    EXPECT_EQ(death.col[7], "3.1.2027");
-    EXPECT_EQ(death.col[8], "7");
-    EXPECT_EQ(death.col[2], "§ 7. výročí úmrtí");
+    EXPECT_EQ(death.kind, kx::RowKind::Death);
+    EXPECT_EQ(death.days, 19);
+    EXPECT_EQ(kx::shortDate(death.date), "3.1.2027");
+    EXPECT_EQ(death.age, 7);
+    EXPECT_EQ(death.kindText, "§ 7. výročí úmrtí");
 }
 
 TEST_F(Engine, AStopAtAnAutostartHoldsTheEventBackAtAutostartsUntilItsDayThenResets) {
@@ -151,7 +152,7 @@ TEST_F(Engine, WithRemindOnceEveryShownRecordEventDismissesItselfAtAnAutostart) 
     // Only what falls due today comes back at the next autostart, and the tasks.
     QStringList names;
     for (const EventRow &row : next.rows)
-        names << row.col[0];
+        names << row.name;
     EXPECT_EQ(names, QStringList({"Josef Dvořák"}));
     // Outside the autostart nothing dismisses itself (and the stored reset is not written again).
     EXPECT_TRUE(run(QDate(2026, 12, 15), EngineMode::CurrentReminders, false, 2).writes.empty());
@@ -175,16 +176,16 @@ TEST_F(Engine, ABirthdayOn29FebruaryWithoutAYearFallsOn1MarchInCommonYears) {
         const auto r = run(c.today);
         ASSERT_EQ(r.rows.size(), c.due ? 1u : 0u) << c.today.toString().toStdString();
         if (c.due) {
-            EXPECT_EQ(r.rows[0].col[3], QString::fromUtf8(c.due_text));
-            EXPECT_EQ(r.rows[0].col[7], c.date);
-            EXPECT_EQ(r.rows[0].col[8], "");
+            EXPECT_EQ(r.rows[0].dueText, QString::fromUtf8(c.due_text));
+            EXPECT_EQ(kx::shortDate(r.rows[0].date), c.date);
+            EXPECT_EQ(r.rows[0].age, -1);
         }
     }
     const auto all = run(QDate(2026, 2, 10), EngineMode::Silent);
     ASSERT_EQ(all.rows.size(), 1u);
-    EXPECT_EQ(all.rows[0].col[3], " (za 19 dnů) ");
-    EXPECT_EQ(all.rows[0].col[7], "1.3.2026");
-    EXPECT_EQ(run(QDate(2028, 2, 10), EngineMode::Silent).rows[0].col[6], "19");
+    EXPECT_EQ(all.rows[0].dueText, " (za 19 dnů) ");
+    EXPECT_EQ(kx::shortDate(all.rows[0].date), "1.3.2026");
+    EXPECT_EQ(run(QDate(2028, 2, 10), EngineMode::Silent).rows[0].days, 19);
 }
 
 TEST_F(Engine, DaysAgeAndDateComeFromTheSameNextOccurrenceAcrossLeapYears) {
@@ -212,8 +213,8 @@ TEST_F(Engine, DaysAgeAndDateComeFromTheSameNextOccurrenceAcrossLeapYears) {
                 row = &x;
         ASSERT_TRUE(row) << c.record;
         EXPECT_EQ(row->days, c.days) << c.today.toString().toStdString() << " record " << c.record;
-        EXPECT_EQ(row->col[7], c.date);
-        EXPECT_EQ(row->col[8], c.age);
+        EXPECT_EQ(kx::shortDate(row->date), c.date);
+        EXPECT_EQ(row->age >= 0 ? QString::number(row->age) : QString(), c.age);
     }
 }
 
@@ -223,7 +224,7 @@ TEST_F(Engine, AStoredDayThatIsNoDateIsPassedOver) {
          "[jine]\njine=1\n[j1]\ndd=31\nmm=4\nyy=2026\npr=30\ntx=x\npe=0\n");
     const auto r = run(QDate(2026, 12, 15), EngineMode::Silent);
     ASSERT_EQ(r.rows.size(), 1u);
-    EXPECT_EQ(r.rows[0].col[0], "B B");
+    EXPECT_EQ(r.rows[0].name, "B B");
     EXPECT_TRUE(r.writes.empty());
 }
 
@@ -236,9 +237,9 @@ TEST_F(Engine, AYearlyTaskShowsEachDateOnceAndNothingAfterItsEnd) {
          "dd1=20\nmm1=12\nyy1=2024\ndd2=20\nmm2=12\nyy2=2025\n");
     const auto due = run(QDate(2026, 12, 15));
     ASSERT_EQ(due.rows.size(), 1u);
-    EXPECT_EQ(due.rows[0].col[0], "Pojistka");
-    EXPECT_EQ(due.rows[0].col[5], "6");
-    EXPECT_EQ(due.rows[0].col[3], " (za 5 dnů) ");
+    EXPECT_EQ(due.rows[0].name, "Pojistka");
+    EXPECT_EQ(due.rows[0].kind, kx::RowKind::RecurringTask);
+    EXPECT_EQ(due.rows[0].dueText, " (za 5 dnů) ");
     const auto all = run(QDate(2026, 12, 15), EngineMode::Silent);
     ASSERT_EQ(all.rows.size(), 1u);
 }
@@ -250,10 +251,10 @@ TEST_F(Engine, TaskOccurrencesOfTheSilentRebuildIncludePastOnesWithTheYearWhenNo
     const auto r = run(QDate(2026, 12, 15), EngineMode::Silent);
     QStringList days, words;
     for (const EventRow &row : r.rows)
-        days << row.col[6], words << row.col[1];
+        days << QString::number(row.days), words << row.dayText;
     EXPECT_EQ(days, QStringList({"-14", "-7", "0", "7", "14", "21"}));
     EXPECT_EQ(words.last(), "úterý 5. 1. 2027");
-    EXPECT_EQ(r.rows[0].col[3], " (před 14 dny) ");
+    EXPECT_EQ(r.rows[0].dueText, " (před 14 dny) ");
     // The current reminders hold only today's.
     ASSERT_EQ(run(QDate(2026, 12, 15)).rows.size(), 1u);
 }
@@ -265,13 +266,13 @@ TEST_F(Engine, TheListModeFollowsItsKindAndCategoryFilters) {
     filter.categories = {{"*" + uitexty[545], true}, {"Rodina", true}};
     auto r = run(QDate(2026, 12, 15), EngineMode::List);
     ASSERT_EQ(r.rows.size(), 3u); // a flag "0" with a date is listed too
-    EXPECT_EQ(r.rows[0].col[11], "Rodina");
+    EXPECT_EQ(r.rows[0].category, "Rodina");
     filter.nameDays = false;
     EXPECT_EQ(run(QDate(2026, 12, 15), EngineMode::List).rows.size(), 2u);
     filter.categories = {{"*" + uitexty[545], false}, {"Rodina", true}};
     r = run(QDate(2026, 12, 15), EngineMode::List);
     ASSERT_EQ(r.rows.size(), 1u); // record 2's category is gone: it counts as none
-    EXPECT_EQ(r.rows[0].col[0], "A A");
+    EXPECT_EQ(r.rows[0].name, "A A");
 }
 
 TEST_F(Engine, TheListModeShowsARecurringTaskOnceOrAnEndedSeriesByItsLastDate) {
@@ -282,10 +283,10 @@ TEST_F(Engine, TheListModeShowsARecurringTaskOnceOrAnEndedSeriesByItsLastDate) {
     filter.recurringOnce = true;
     const auto r = run(QDate(2026, 12, 15), EngineMode::List);
     ASSERT_EQ(r.rows.size(), 2u);
-    EXPECT_EQ(r.rows[0].col[0], "Skončil");
-    EXPECT_EQ(r.rows[0].col[7], "15.11.2026");
-    EXPECT_EQ(r.rows[1].col[0], "Běží");
-    EXPECT_EQ(r.rows[1].col[7], "22.12.2026");
+    EXPECT_EQ(r.rows[0].name, "Skončil");
+    EXPECT_EQ(kx::shortDate(r.rows[0].date), "15.11.2026");
+    EXPECT_EQ(r.rows[1].name, "Běží");
+    EXPECT_EQ(kx::shortDate(r.rows[1].date), "22.12.2026");
     filter.tasks = false;
     EXPECT_TRUE(run(QDate(2026, 12, 15), EngineMode::List).rows.empty());
 }
@@ -308,10 +309,10 @@ TEST_F(Engine, KindTextsNameTheWeddingAndCountTheYears) {
             doc.writeString("1", k, c.year);
         const auto r = run(QDate(2026, 5, 1), EngineMode::Silent);
         ASSERT_EQ(r.rows.size(), 3u);
-        EXPECT_EQ(r.rows[0].col[2], QString::fromUtf8(c.wedding)) << c.year;
-        EXPECT_EQ(r.rows[2].col[2], QString::fromUtf8(c.other2)) << c.year;
+        EXPECT_EQ(r.rows[0].kindText, QString::fromUtf8(c.wedding)) << c.year;
+        EXPECT_EQ(r.rows[2].kindText, QString::fromUtf8(c.other2)) << c.year;
         if (QByteArray(c.year) == "999")
-            EXPECT_EQ(r.rows[1].col[2], "§ "); // no name, no year: the mark alone
+            EXPECT_EQ(r.rows[1].kindText, "§ "); // no name, no year: the mark alone
     }
 }
 
@@ -336,7 +337,7 @@ TEST_F(Engine, WithinADayRecordsComeFirstThenTasksByTimeWithoutATimeFirst) {
         const auto r = run(QDate(2026, 12, 15), EngineMode::Silent);
         QStringList order;
         for (const EventRow &row : r.rows)
-            order << row.col[0];
+            order << row.name;
         EXPECT_EQ(order, QStringList({"dávno", "A A", "kdykoli", "ráno", "odpoledne"})) << oldYear;
     }
 }

@@ -102,7 +102,7 @@ TEST_F(DateListTest, SettingsGoBackToTheRegistryAndTheCheckSection) {
     EXPECT_EQ(back.filter.categories, s.filter.categories);
     // The engine then leaves out the unticked category's records.
     for (const kx::EventRow &r : run(d, back.filter))
-        EXPECT_NE(r.number * 10 + int(r.isTask()), 20) << r.col[0].toStdString();
+        EXPECT_NE(r.number * 10 + int(r.isTask()), 20) << r.name.toStdString();
 }
 
 TEST_F(DateListTest, RecurringBoxFollowsTheValueReadAtShow) {
@@ -133,12 +133,12 @@ TEST_F(DateListTest, LineNoLongerMatchesOnceItsRecordOrTaskWasRenumbered) {
     kx::IniDocument d = doc(kData);
     const std::vector<kx::EventRow> rows = run(d, kx::ListFilter{});
     for (const kx::EventRow &r : rows)
-        EXPECT_TRUE(kx::rowStillMatches(d, r)) << r.col[0].toStdString();
+        EXPECT_TRUE(kx::rowStillMatches(d, r)) << r.name.toStdString();
     // Record 1 deleted: Eva moves into 1, Karel stays 2, number 3 is gone.
     kx::deleteRecord(d, 1);
     auto find = [&](const char *name) {
         for (const kx::EventRow &r : rows)
-            if (r.col[0] == QString::fromUtf8(name))
+            if (r.name == QString::fromUtf8(name))
                 return r;
         return kx::EventRow{};
     };

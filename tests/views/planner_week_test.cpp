@@ -160,6 +160,46 @@ TEST_F(Planner, AnniversariesOfEveryYearShownAndTasksWithOccurrences) {
         EXPECT_LE(ext[i - 1]->datum(), ext[i]->datum());
 }
 
+TEST_F(Planner, AWeeksEntriesAreThoseOfTheWholeListOnItsDaysInItsOrder) {
+    // Two people on one day, a person with two events that day, a task twice on a
+    // day and one across the year end.
+    const IniDocument doc = docOf("[pocet]\npocet=3\n[1]\njm=Jan\npr=Novák\ndn=2\nmn=1\nds=2\nms=1\n"
+                                  "[2]\njm=Eva\npr=Malá\ndn=2\nmn=1\ndp=29\nmp=12\n"
+                                  "[3]\njm=Ota\npr=Sup\ndx=4\nmx=1\n"
+                                  "[jine]\njine=2\n[j1]\ndd=2\nmm=1\nyy=2027\ndd1=2\nmm1=1\nyy1=2027\ntx=dvakrát\n"
+                                  "[j2]\ndd=28\nmm=12\nyy=2026\ndd1=4\nmm1=1\nyy1=2027\ntx=t\n");
+    const QList<int> years = anniversaryYears(QDate(2026, 12, 31));
+    const cSeznamExternich all = nacti_ext_seznam(doc, years, true, true);
+    const ExternalEntries entries(doc, years, true, true);
+    auto describe = [](const cSeznamExternich &list, const QDate &from, const QDate &to) {
+        QStringList out;
+        for (const auto &e : list)
+            if (e->day() >= from && e->day() <= to)
+                out << QStringLiteral("%1 %2 %3/%4").arg(e->day().toString(Qt::ISODate), e->dejobsah(true)).arg(e->druh).arg(e->cislozdroje);
+        return out;
+    };
+    for (const QDate &monday : {QDate(2026, 12, 28), QDate(2027, 1, 4), QDate(2025, 12, 29), QDate(2028, 1, 3)}) {
+        const QDate sunday = monday.addDays(6);
+        EXPECT_EQ(describe(entries.between(monday, sunday), monday, sunday), describe(all, monday, sunday))
+            << monday.toString(Qt::ISODate).toStdString();
+        std::set<QDate> days;
+        entries.addDays(monday, sunday, days);
+        std::set<QDate> expected;
+        for (const auto &e : all)
+            if (e->day() >= monday && e->day() <= sunday)
+                expected.insert(e->day());
+        EXPECT_EQ(days, expected);
+    }
+    const QStringList week = describe(entries.between(QDate(2026, 12, 28), QDate(2027, 1, 3)), QDate(2026, 12, 28),
+                                      QDate(2027, 1, 3));
+    EXPECT_EQ(week, (QStringList{"2026-12-28 úkol: t 2/2", "2026-12-29 výročí svatby: Eva Malá 1/2",
+                                 "2027-01-02 narozeniny: Jan Novák 1/1", "2027-01-02 svátek: Jan Novák 1/1",
+                                 "2027-01-02 narozeniny: Eva Malá 1/2", "2027-01-02 úkol: dvakrát 2/1",
+                                 "2027-01-02 úkol: dvakrát 2/1"}));
+    // Outside the years the anniversaries are built for, only tasks.
+    EXPECT_TRUE(entries.between(QDate(2028, 1, 1), QDate(2028, 1, 7)).empty());
+}
+
 TEST_F(Planner, SettingsOfTheKalendarSection) {
     PlannerSettings s = readPlannerSettings(docOf(""));
     EXPECT_TRUE(s.statistics && s.anniversaries && s.tasks && s.mezery);

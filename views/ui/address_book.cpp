@@ -227,11 +227,15 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     else if (kx::viewsState().predvolenyzaznam == 0)
         entries_.emplace_back();
     int selected = 0;
+    // Every entry is one line: the list lays them out without measuring each. An
+    // item is complete before it joins the list, so the list hears of it once.
+    ListBox1->setUniformItemSizes(true);
     for (size_t i = 0; i < entries_.size(); ++i) {
-        auto *it = new QListWidgetItem(kx::addressCaption(entries_[i]), ListBox1);
+        auto *it = new QListWidgetItem(kx::addressCaption(entries_[i]));
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         const bool preset = kx::viewsState().predvolenyzaznam > 0 && entries_[i].cislo() == kx::viewsState().predvolenyzaznam;
         it->setCheckState(preset ? Qt::Checked : Qt::Unchecked);
+        ListBox1->addItem(it);
         if (preset)
             selected = int(i);
     }

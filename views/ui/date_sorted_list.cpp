@@ -299,7 +299,7 @@ void DateSortedList::naplnit() {
     std::vector<kx::LineListModel::Line> lines;
     lines.reserve(rows_.size());
     for (const kx::EventRow &row : rows_)
-        lines.push_back({kx::dateListLine(row, plain, zobrazovatkategorie), row.col[5], row.isTask()});
+        lines.push_back({kx::dateListLine(row, plain, zobrazovatkategorie), kx::rowKindCode(row.kind), row.isTask()});
     model_->setLines(std::move(lines));
 
     const bool any = !rows_.empty();
@@ -337,7 +337,7 @@ void DateSortedList::aktualizujnabidku() {
         return;
     }
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-    N11->setText(button1->text() + QStringLiteral(" (") + row->col[7] + QLatin1Char(')'));
+    N11->setText(button1->text() + QStringLiteral(" (") + kx::shortDate(row->date) + QLatin1Char(')'));
     N11->setEnabled(button1->isEnabled());
     N21->setText(Button4->text());
     N31->setText(Button2->text());
@@ -353,7 +353,7 @@ void DateSortedList::aktualizujnabidku() {
             b->hide();
         return;
     }
-    const QString quoted = QStringLiteral(" \"") + row->col[0] + QLatin1Char('"');
+    const QString quoted = QStringLiteral(" \"") + row->name + QLatin1Char('"');
     N21->setText(N21->text() + quoted);
     N31->setText(N31->text() + quoted);
     foto1->setEnabled(photo);
@@ -394,8 +394,8 @@ void DateSortedList::Button1Click() {
     const kx::EventRow *row = selectedRow();
     if (!row || !kx::hasMissedEventsCalendar())
         return;
-    QDate date;
-    if (!kx::parseShortDate(row->col[7], date))
+    const QDate date = row->date;
+    if (!date.isValid())
         return;
     // The calendar opens on this day instead of its saved period.
     kx::viewsState().pouzeobnovit = true;
@@ -469,7 +469,7 @@ void DateSortedList::Button2Click() {
         vymazukol(n);
         aktualizujukoly(n);
     } else {
-        if (!kx::confirmDeleteRecord(this, n, row.col[0])) {
+        if (!kx::confirmDeleteRecord(this, n, row.name)) {
             ListBox1->setFocus();
             return;
         }

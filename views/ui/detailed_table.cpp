@@ -18,6 +18,7 @@
 #include <QAbstractTableModel>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <array>
 
 namespace kx {
 
@@ -74,6 +76,74 @@ public:
 
 namespace {
 constexpr int kCheckColumns = 7;
+
+// The advance of each letter of the Latin alphabets, measured once.
+class LetterAdvances {
+public:
+    explicit LetterAdvances(const QFont &font) : fm_(font) { advance_.fill(-1); }
+    // The letters' advances summed: a text is never wider once shaped, as the fonts
+    // kern letters only closer together. Negative for a text with letters beyond
+    // the table (other scripts, combining marks), which must be shaped to be known.
+    qreal sum(const QString &text) {
+        qreal w = 0;
+        for (const QChar ch : text) {
+            const char16_t u = ch.unicode();
+            if (u >= advance_.size())
+                return -1;
+            if (advance_[u] < 0)
+                advance_[u] = fm_.horizontalAdvance(ch);
+            w += advance_[u];
+        }
+        return w;
+    }
+
+private:
+    QFontMetricsF fm_;
+    std::array<qreal, 0x250> advance_;
+};
+
+// The widest cell of column c, as wide as the font draws it (or a pixel more).
+// Shaping a cell costs microseconds; only the cells whose letters could make them
+// wider than the widest shaped so far are shaped.
+int widestCell(const QFontMetrics &fm, LetterAdvances &letters, const std::vector<kx::DetailRow> &rows, int c) {
+    struct Candidate {
+        qreal bound;
+        const QString *text;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(rows.size());
+    int widest = 0;
+    for (const kx::DetailRow &r : rows) {
+        const QString &text = r.cells[size_t(c)];
+        if (text.isEmpty())
+            continue;
+        const qreal bound = letters.sum(text);
+        if (bound < 0)
+            widest = std::max(widest, fm.horizontalAdvance(text));
+        else
+            candidates.push_back({bound, &text});
+    }
+    // Widest bound first; equal texts side by side, so each is shaped once.
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
+        return a.bound != b.bound ? a.bound > b.bound : *a.text < *b.text;
+    });
+    const QString *previous = nullptr;
+    for (const Candidate &k : candidates) {
+        // A shaped width is rounded to whole pixels: below half a pixel over the
+        // widest, no text left can be wider.
+        if (k.bound < widest + 0.5)
+            break;
+        // Within a pixel and a half, none can be more than one pixel wider: one
+        // pixel more holds them all without shaping them.
+        if (k.bound < widest + 1.5)
+            return widest + 1;
+        if (previous && *previous == *k.text)
+            continue;
+        previous = k.text;
+        widest = std::max(widest, fm.horizontalAdvance(*k.text));
+    }
+    return widest;
+}
 
 QListWidget *checkList(QWidget *parent, const char *name) {
     auto *l = new QListWidget(parent);
@@ -239,15 +309,14 @@ void DetailedTable::zmizsloupce() {
                                              : std::vector<bool>(size_t(kx::kDetailColumns), false);
     const QFontMetrics fm(SortGrid1->font());
     const QFontMetrics hfm(SortGrid1->horizontalHeader()->font());
+    LetterAdvances letters(SortGrid1->font());
     for (int c = 1; c < kx::kDetailColumns; ++c) {
         if (hidden[size_t(c)]) {
             SortGrid1->setColumnHidden(c, true);
             continue;
         }
         SortGrid1->setColumnHidden(c, false);
-        int widest = 0;
-        for (const kx::DetailRow &r : rows())
-            widest = std::max(widest, fm.horizontalAdvance(r.cells[size_t(c)]));
+        int widest = widestCell(fm, letters, rows(), c);
         const bool empty = widest == 0;
         widest = std::max(widest, hfm.horizontalAdvance(headers()[c]) + (c == sortColumn_ ? 12 : 0) + 12);
         SortGrid1->setColumnWidth(c, empty && headers()[c].trimmed().isEmpty()

@@ -206,6 +206,7 @@ void MonthCalendar::FormShow() {
     else
         RadioButton1->setChecked(true);
     kx::viewsState().kalendarnidny.tabulkapripravena = false;
+    dates_.reset();
     for (QWidget *w : std::initializer_list<QWidget *>{CheckBox1, RadioButton1, RadioButton2})
         w->setEnabled(true);
     const QDate today = kx::Clock::today();
@@ -267,7 +268,11 @@ void MonthCalendar::MonthCalendar2Click() {
         if (isVisible())
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    const kx::DayListing l = kx::MonthCalendar2Click(*dataini, r);
+    if (!dates_ || datesOf_ != dataini) {
+        dates_ = kx::readDayListingData(*dataini);
+        datesOf_ = dataini;
+    }
+    const kx::DayListing l = kx::MonthCalendar2Click(*dates_, r);
     if (working) {
         QPalette black = Memo1->palette();
         black.setColor(QPalette::Text, Qt::black);
@@ -360,6 +365,7 @@ void MonthCalendar::MonthCalendar2DblClick() {
     }
     if (ukolzmenen == 1) {
         kx::viewsState().kalendarnidny.tabulkapripravena = false;
+        dates_.reset();
         markedDays();
         const QDate start = MonthCalendar2->selectionStart();
         MonthCalendar2->setSelection(start, start);

@@ -65,6 +65,10 @@ private:
     void select(const QDate &start, const QDate &end);
     kx::SelectionBounds bounds() const;
     bool shown_ = false;
+    // The records' and tasks' dates of the opening, read at the first listing and
+    // again after a task is saved; each click looks its days up in them.
+    std::shared_ptr<const kx::DayListingData> dates_;
+    const kx::IniDocument *datesOf_ = nullptr;
 };
 
 namespace kx {

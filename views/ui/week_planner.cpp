@@ -353,7 +353,7 @@ void WeekPlanner::zmennapisypanelu(const QDate &monday) {
 }
 
 void WeekPlanner::naplntyden(int filter, const QDate &monday) {
-    const kx::WeekLists week = kx::naplntyden(seznamzaznamu, seznamexternich, monday, filter, options);
+    const kx::WeekLists week = kx::naplntyden(seznamzaznamu, weekEntries(monday), monday, filter, options);
     for (int i = 0; i < 7; ++i) {
         if (filter != 0 && filter != i + 1)
             continue;
@@ -603,12 +603,20 @@ void WeekPlanner::pustenipolozky(PlannerDayList *source, PlannerDayList *target,
 
 // ---- anniversaries and tasks ----
 
+const kx::cSeznamExternich &WeekPlanner::weekEntries(const QDate &monday) {
+    auto it = shownWeeks.find(monday);
+    if (it == shownWeeks.end())
+        it = shownWeeks.emplace(monday, seznamexternich.between(monday, monday.addDays(6))).first;
+    return it->second;
+}
+
 void WeekPlanner::CheckBox4Click() {
-    seznamexternich.clear();
+    seznamexternich = kx::ExternalEntries();
+    shownWeeks.clear();
     vybranyexterni = nullptr;
     if (dataini && (CheckBox4->isChecked() || CheckBox5->isChecked()))
-        seznamexternich = kx::nacti_ext_seznam(*dataini, kx::anniversaryYears(view.vybranydatum),
-                                               CheckBox4->isChecked(), CheckBox5->isChecked());
+        seznamexternich = kx::ExternalEntries(*dataini, kx::anniversaryYears(view.vybranydatum),
+                                              CheckBox4->isChecked(), CheckBox5->isChecked());
     Kalendar->refreshBoldDays();
     if (view.pondelityden.isValid())
         naplntyden(0, view.pondelityden);

@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include <array>
+#include <map>
 
 class MonthGrid;
 class QCheckBox;
@@ -50,7 +51,11 @@ public:
     QAction *mitVloz, *mitEdituj, *mitVymaz;
 
     kx::cSeznamZaznamu seznamzaznamu;
-    kx::cSeznamExternich seznamexternich;
+    // The data file's anniversaries and tasks; the entries of a week are made when
+    // it is first shown and kept while the list lasts (the day lists point at them).
+    kx::ExternalEntries seznamexternich;
+    std::map<QDate, kx::cSeznamExternich> shownWeeks;
+    const kx::cSeznamExternich &weekEntries(const QDate &monday);
     kx::cZaznamvkalendari *vybranyzaznam = nullptr;
     kx::cExterniZaznamvkalendari *vybranyexterni = nullptr;
     bool kalendarzmenen = false;

@@ -60,7 +60,7 @@ protected:
     }
     static int rowOf(const CurrentReminders &f, const QString &name) {
         for (int i = 0; i < int(f.rows().size()); ++i)
-            if (f.rows()[size_t(i)].col[0] == name)
+            if (f.rows()[size_t(i)].name == name)
                 return i;
         return -1;
     }

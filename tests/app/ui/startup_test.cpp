@@ -180,7 +180,7 @@ TEST_F(Startup, AnAutostartMakesTheMainWindowsRowsOnlyWhenTheWindowShows) {
     EXPECT_FALSE(w->radkyPriZobrazeni);
     EXPECT_EQ(kx::test::child<QLabel>(&*w, "Label7")->text(), "1");
     ASSERT_EQ(tabulkaoslav.size(), 1u);
-    EXPECT_EQ(tabulkaoslav[0].col[0], QString::fromUtf8("Jana Nová"));
+    EXPECT_EQ(tabulkaoslav[0].name, QString::fromUtf8("Jana Nová"));
     w->hide();
     // A start by hand makes them at once.
     auto byHand = start();

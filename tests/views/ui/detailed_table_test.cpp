@@ -177,4 +177,32 @@ TEST_F(DetailedTableTest, SavesTheFileInTheOrderShownAndPrintsTheVisibleColumns)
     EXPECT_FALSE(text.contains(QString::fromUtf8("Přezdívka"))); // hidden
 }
 
+TEST_F(DetailedTableTest, EveryShownColumnIsAsWideAsItsWidestText) {
+    // Pairs a font kerns (AV, Te, Wo, f.), wide and narrow letters, long and short texts
+    // of the same letters, diacritics: the widest is found however the letters fall.
+    QString data = QStringLiteral("[pocet]\npocet=40\n[check]\n*nezařazeno=1\n");
+    const char *names[] = {"AVAVAV", "Iiiiiiiiiiiiiiiii", "WWWWWW", "Tetetetete", "Wolf.f.f.", "Ťažký Ľuboš",
+                           "Łódź Żółć", "mmmmmmmm", "lllllllllllllllllllll", "Ýýýýýýý"};
+    for (int n = 1; n <= 40; ++n)
+        data += QStringLiteral("[%1]\njm=%2\npr=%3\ntl=%4\nem=%5@example.org\n")
+                    .arg(n)
+                    .arg(QString::fromUtf8(names[n % 10]))
+                    .arg(QString::fromUtf8(names[(n * 3) % 10]) + QString(n % 7, QLatin1Char('i')))
+                    .arg(QString(n, QLatin1Char('1')))
+                    .arg(QString::fromUtf8(names[(n * 7) % 10]).toLower());
+    writeData(data.toUtf8().constData());
+    open();
+    DetailedTable t(window.get());
+    const QFontMetrics fm(t.SortGrid1->font());
+    for (int c = 1; c < kx::kDetailColumns; ++c) {
+        if (t.SortGrid1->isColumnHidden(c))
+            continue;
+        int widest = 0;
+        for (const kx::DetailRow &r : t.rows())
+            widest = std::max(widest, fm.horizontalAdvance(r.cells[size_t(c)]));
+        // The column holds its widest text and the margin of one letter beside it.
+        EXPECT_GE(t.SortGrid1->columnWidth(c) - fm.horizontalAdvance(QLatin1Char('X')), widest) << "column " << c;
+    }
+}
+
 } // namespace
