@@ -1,6 +1,7 @@
 #include "app/mainchrome.h"
 
 #include "records/dates.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 namespace kx {

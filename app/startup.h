@@ -34,4 +34,3 @@ QString slozkazaloh();
 QString slozkafotek();
 
 } // namespace kx::startup
-#include "reminders/state.h"

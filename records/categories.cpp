@@ -4,6 +4,8 @@
 #include "records/datafile.h"
 #include "records/dates.h"
 #include "records/records.h"
+#include "records/state.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 

@@ -3,6 +3,8 @@
 #include "platform/folders.h"
 #include "platform/messageboxes.h"
 #include "records/records.h"
+#include "records/state.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QFile>

@@ -48,4 +48,3 @@ void otevridata(QWidget *parent = nullptr);
 // user's save of a cut file also sets the counts to the records and tasks present,
 // so the file is whole again.
 bool ulozdata(QWidget *parent = nullptr, kx::SaveKind kind = kx::SaveKind::User);
-#include "records/state.h"

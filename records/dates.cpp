@@ -6,6 +6,7 @@
 #include "platform/ini.h"
 #include "records/datafile.h"
 #include "records/records.h"
+#include "records/state.h"
 #include "texts/plural.h"
 #include "texts/state.h"
 #include "texts/uitexty.h"

@@ -90,4 +90,3 @@ int zjistiznameni(int day, int month);
 // Chinese sign 1 (Krysa) .. 12 (Vepř) of a date between 18.2.1912 and 3.2.2030;
 // 0 when the date does not exist, -1 outside the table.
 int zjisticinu(int day, int month, int year);
-#include "records/state.h"

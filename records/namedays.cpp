@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
+#include "records/state.h"
 #include "texts/settings.h"
 
 #include <QFileInfo>

@@ -78,4 +78,3 @@ struct NamedayHit {
 std::vector<NamedayHit> findNamedays(const QString &searched, NameMatch mode);
 
 } // namespace kx
-#include "records/state.h"

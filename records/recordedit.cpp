@@ -3,6 +3,7 @@
 #include "platform/ini.h"
 #include "records/dates.h"
 #include "records/records.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 namespace kx {

@@ -1,6 +1,7 @@
 #include "records/records.h"
 
 #include "records/datafile.h"
+#include "records/state.h"
 #include "platform/messageboxes.h"
 #include "texts/state.h"
 

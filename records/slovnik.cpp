@@ -1,7 +1,9 @@
 #include "records/slovnik.h"
 
 #include "records/czechcollate.h"
+#include "records/state.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 

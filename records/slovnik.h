@@ -36,4 +36,3 @@ QStringList jmenaprofiltr(int filtr);
 
 // The registry value of the stored filter.
 inline const QString kPuvodValue = QStringLiteral("puvod");
-#include "records/state.h"

@@ -6,6 +6,7 @@
 #include "records/dates.h"
 #include "records/records.h"
 #include "texts/plural.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QStringBuilder>

@@ -135,4 +135,3 @@ namespace kx {
 // its reminder flag off ("0"). Does not save.
 void writeReminderState(IniDocument &doc, int eventKind, int record, int value, int mode);
 } // namespace kx
-#include "reminders/state.h"

@@ -1,6 +1,7 @@
 #include "reminders/header.h"
 
 #include "platform/folders.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QCollator>

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "records/dates.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 namespace kx {

@@ -1,8 +1,5 @@
 #include "reminders/state.h"
 
-#include "records/state.h"
-#include "texts/state.h"
-
 namespace kx {
 
 AppState &appState() {
@@ -11,11 +8,5 @@ AppState &appState() {
 }
 
 void resetAppState() { appState() = AppState(); }
-
-void resetProgramState() {
-    resetTextsState();
-    resetRecordsState();
-    resetAppState();
-}
 
 } // namespace kx

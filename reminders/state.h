@@ -27,8 +27,6 @@ struct AppState {
 
 AppState &appState();
 void resetAppState();
-// Texts, records, reminders and tools afresh: what a test calls to start clean.
-void resetProgramState();
 
 } // namespace kx
 

@@ -40,6 +40,7 @@ known=(
     "records/ui/data_import.cpp|tools/photos.h"
     "texts/ui/general_settings.cpp|records/datafile.h"
     "texts/ui/general_settings.cpp|records/leads.h"
+    "texts/ui/general_settings.cpp|records/state.h"
     "texts/ui/general_settings.cpp|tools/sound.h"
     "texts/ui/startup_settings.cpp|records/dates.h"
     "tools/ui/alarm_ringing.cpp|app/ui/main_icons.h"

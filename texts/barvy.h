@@ -53,4 +53,3 @@ void prectibarvy();
 
 // Colour of an event table row kind "1" .. "7" (column 5); black for any other.
 kx::ColorValue barvaradku(const QString &rowKind);
-#include "texts/state.h"

@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 namespace kx {

@@ -2,6 +2,7 @@
 
 #include "texts/settings.h"
 #include "texts/plural.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 namespace kx {

@@ -5,6 +5,7 @@
 #include "platform/qttranslations.h"
 #include "platform/ini.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 namespace {

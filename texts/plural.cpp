@@ -1,5 +1,6 @@
 #include "texts/plural.h"
 
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 namespace kx {

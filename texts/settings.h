@@ -44,4 +44,3 @@ void zapisvychozinastaveni();
 inline const QString kPlaceValues[5] = {QStringLiteral("pol_m"), QStringLiteral("pol_s_s"), QStringLiteral("pol_s_m"),
                                         QStringLiteral("pol_d_s"), QStringLiteral("pol_d_m")};
 bool prectimisto();
-#include "texts/state.h"

@@ -1,6 +1,7 @@
 #include "texts/uitexty.h"
 
 #include "platform/folders.h"
+#include "texts/state.h"
 
 
 namespace {

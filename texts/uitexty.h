@@ -47,4 +47,3 @@ void assignSlovakTexts();
 bool hasBuiltInText(int slot);
 // A language file's text of slot 776 names the program folder where it holds "%1".
 void insertProgramFolder();
-#include "texts/state.h"

@@ -3,7 +3,9 @@
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "records/dates.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
+#include "tools/state.h"
 
 #include <QFileInfo>
 

@@ -4,6 +4,7 @@
 #include "platform/ini.h"
 #include "records/czechcollate.h"
 #include "records/records.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "tools/urlencode.h"
 

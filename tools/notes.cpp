@@ -4,6 +4,7 @@
 #include "platform/cp1250.h"
 #include "platform/folders.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QFile>

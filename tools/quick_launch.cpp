@@ -3,6 +3,7 @@
 #include "platform/folders.h"
 #include "platform/launcher.h"
 #include "platform/registry.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 
 #include "platform/folders.h"
 #include "tools/sound_backend.h"
+#include "tools/state.h"
 
 #include <QCoreApplication>
 #include <QDir>

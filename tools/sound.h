@@ -31,4 +31,3 @@ const QStringList &soundLog();
 void clearSoundLog();
 
 } // namespace kx
-#include "tools/state.h"

@@ -4,6 +4,7 @@
 #include "records/categories.h"
 #include "records/czechcollate.h"
 #include "records/records.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 namespace kx {

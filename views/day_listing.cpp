@@ -4,6 +4,7 @@
 #include "records/dates.h"
 #include "records/namedays.h"
 #include "records/records.h"
+#include "records/state.h"
 #include "records/tasks.h"
 #include "texts/plural.h"
 #include "texts/state.h"

@@ -5,6 +5,7 @@
 #include "records/czechcollate.h"
 #include "records/dates.h"
 #include "records/records.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QCollatorSortKey>

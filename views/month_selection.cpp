@@ -5,13 +5,14 @@
 #include "records/namedays.h"
 #include "records/records.h"
 #include "records/tasks.h"
+#include "views/state.h"
 
 #include <algorithm>
 
 namespace kx {
 
 void MarkedDayTable::build(const IniDocument &doc) {
-    tabulkapripravena = true;
+    kx::viewsState().kalendarnidny.tabulkapripravena = true;
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= 31; ++d)
             dnyudalosti_[size_t(m)][size_t(d)] = svatekdne(d, m).isEmpty() ? 0 : 1;

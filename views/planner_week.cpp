@@ -6,6 +6,7 @@
 #include "records/namedays.h"
 #include "records/records.h"
 #include "records/tasks.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "views/section_reading.h"
 

@@ -7,6 +7,7 @@
 #include "records/records.h"
 #include "texts/settings.h"
 #include "texts/plural.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 

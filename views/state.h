@@ -2,8 +2,8 @@
 // The lists subsystem's shared state: the open-list word of the date-sorted list,
 // the refill word of the lists and calendars, the all-records list's search, the
 // search options as their boxes stand and the month calendar's marked-day table.
-// One object, so that a test can start afresh with kx::resetViewsState(); the
-// Parts' names are references into it.
+// One object, so that a test can start afresh with kx::resetViewsState(); code
+// names it (viewsState().hledanytext).
 #include "views/month_selection.h"
 #include "views/record_list.h"
 
@@ -36,11 +36,3 @@ ViewsState &viewsState();
 void resetViewsState();
 
 } // namespace kx
-
-inline int &otevrenyprehled = kx::viewsState().otevrenyprehled;
-inline int &otevrenyseznamukolu = kx::viewsState().otevrenyseznamukolu;
-inline int &predvolenyzaznam = kx::viewsState().predvolenyzaznam;
-inline bool &pouzeobnovit = kx::viewsState().pouzeobnovit;
-inline QString &hledanytext = kx::viewsState().hledanytext;
-inline bool &nacitaniporadi = kx::viewsState().nacitaniporadi;
-inline bool &tabulkapripravena = kx::viewsState().kalendarnidny.tabulkapripravena;

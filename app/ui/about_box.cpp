@@ -1,6 +1,7 @@
 #include "app/ui/about_box.h"
 
 #include "texts/edition.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "platform/ui/light_window.h"
 

@@ -1,5 +1,6 @@
 #include "app/ui/help_window.h"
 
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QFontDatabase>

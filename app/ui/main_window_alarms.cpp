@@ -8,6 +8,7 @@
 #include "platform/launcher.h"
 #include "platform/lazy_icon.h"
 #include "platform/messageboxes.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "tools/alarms.h"
 #include "tools/quick_launch.h"

@@ -2,11 +2,13 @@
 // temperature records, sayings and almanac lines.
 #include "app/ui/main_window.h"
 
+#include "records/state.h"
 #include "reminders/header.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "records/namedays.h"
 #include "records/slovnik.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QAction>

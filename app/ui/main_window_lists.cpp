@@ -6,6 +6,7 @@
 #include "records/datafile.h"
 #include "records/records.h"
 #include "records/state.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "views/record_list.h"
 #include "views/state.h"
@@ -45,7 +46,7 @@ void MainWindow::bindListCommands() {
     auto previous = posmazaniukolu;
     posmazaniukolu = [previous](const QString &mark) {
         if (mark == QLatin1String("13")) {
-            if (otevrenyprehled && Form13)
+            if (kx::viewsState().otevrenyprehled && Form13)
                 Form13->naplnit();
         } else if (previous) {
             previous(mark);
@@ -58,12 +59,12 @@ void MainWindow::Seazenpodledataoslavy1Click() {
     if (!dataini)
         otevridata(this);
     std::unique_ptr<DateSortedList> own;
-    if (!otevrenyprehled || !Form13) {
+    if (!kx::viewsState().otevrenyprehled || !Form13) {
         own = std::make_unique<DateSortedList>(this);
         Form13 = own.get();
     }
     DateSortedList *list = Form13;
-    if (!pouzeobnovit)
+    if (!kx::viewsState().pouzeobnovit)
         list->nactifiltr();
     if (kx::recordCount(*dataini) > 0) {
         list->naplnit();
@@ -81,7 +82,7 @@ void MainWindow::Seazenpodledataoslavy1Click() {
 }
 
 void MainWindow::refreshOpenLists() {
-    if (otevrenyprehled && Form13)
+    if (kx::viewsState().otevrenyprehled && Form13)
         Form13->naplnit();
 }
 
@@ -91,13 +92,13 @@ void MainWindow::Zobrazitvechnajmna1Click() {
         otevridata(this);
     AllRecordsList *list = vytvorForm14(this);
     if (kx::recordCount(*dataini) == 0) {
-        if (otevrenyprehled && Form13)
+        if (kx::viewsState().otevrenyprehled && Form13)
             Form13->reject();
         cursor.release();
         kx::MessageBoxes::information(this, uitexty[331]);
         return;
     }
-    if (!pouzeobnovit)
+    if (!kx::viewsState().pouzeobnovit)
         list->nactikategorie();
     list->nactiporadi();
 
@@ -106,9 +107,9 @@ void MainWindow::Zobrazitvechnajmna1Click() {
     rq.sort = list->trideni();
     rq.descending = list->sestupne();
     rq.categories = list->kategorie();
-    rq.search = hledanytext;
+    rq.search = kx::viewsState().hledanytext;
     rq.options = kx::viewsState().volbyhledani;
-    list->zobraz(kx::buildRecordList(rq), !hledanytext.isEmpty());
+    list->zobraz(kx::buildRecordList(rq), !kx::viewsState().hledanytext.isEmpty());
     cursor.release();
     if (!list->isVisible())
         list->exec();

@@ -2,10 +2,13 @@
 // every writer of the data file calls, and the rows shown in turn.
 #include "app/ui/main_window.h"
 
+#include "records/state.h"
 #include "reminders/engine.h"
 #include "reminders/panel.h"
 #include "records/datafile.h"
+#include "reminders/state.h"
 #include "texts/barvy.h"
+#include "texts/state.h"
 
 #include <QAction>
 #include <QLabel>

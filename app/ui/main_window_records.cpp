@@ -3,10 +3,11 @@
 
 #include "platform/messageboxes.h"
 #include "records/datafile.h"
-#include "records/handover.h"
+#include "records/state.h"
 #include "records/records.h"
 #include "records/ui/record_chooser.h"
 #include "records/ui/record_editor.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QComboBox>

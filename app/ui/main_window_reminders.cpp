@@ -2,7 +2,9 @@
 // writes, shows the current reminders, the countdown or a message, and saves.
 #include "app/ui/main_window.h"
 
+#include "records/state.h"
 #include "reminders/engine.h"
+#include "reminders/state.h"
 #include "reminders/ui/current_reminders.h"
 #include "reminders/ui/countdown_window.h"
 #include "platform/clock.h"
@@ -12,6 +14,7 @@
 #include "records/tasks.h"
 #include "records/ui/task_editor.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "tools/sound.h"
 

@@ -24,7 +24,7 @@ void MainWindow::bindTableCommands() {
     auto previous = posmazaniukolu;
     posmazaniukolu = [previous](const QString &mark) {
         if (mark == QLatin1String("27")) {
-            if (otevrenyseznamukolu && Form27)
+            if (kx::viewsState().otevrenyseznamukolu && Form27)
                 Form27->FormShow();
         } else if (previous) {
             previous(mark);

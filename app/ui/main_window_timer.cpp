@@ -2,12 +2,14 @@
 #include "app/ui/main_window.h"
 
 #include "app/ui/analog_clock.h"
+#include "reminders/state.h"
+#include "texts/state.h"
 
 #include "reminders/engine.h"
 #include "app/ui/timer_pending.h"
 #include "reminders/ui/current_reminders.h"
 #include "platform/clock.h"
-#include "records/handover.h"
+#include "records/state.h"
 #include "records/ui/task_editor.h"
 #include "texts/settings.h"
 #include "texts/uitexty.h"

@@ -8,6 +8,7 @@
 #include "views/ui/address_book.h"
 #include "views/ui/date_sorted_list.h"
 #include "records/dates.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "records/dialling.h"
 #include "tools/ui/alarm_ringing.h"

@@ -8,7 +8,7 @@
 namespace pending {
 
 bool obnovseznamukolu() {
-    if (!otevrenyseznamukolu || !Form27)
+    if (!kx::viewsState().otevrenyseznamukolu || !Form27)
         return false;
     Form27->FormShow();
     Form27->ListBox1->setFocus();

@@ -2,6 +2,8 @@
 
 #include "records/categories.h"
 #include "records/datafile.h"
+#include "records/state.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QFontMetrics>

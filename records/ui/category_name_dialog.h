@@ -29,4 +29,3 @@ public:
 };
 
 extern CategoryNameDialog *Form39;
-#include "records/state.h"

@@ -6,8 +6,10 @@
 #include "platform/messageboxes.h"
 #include "records/datafile.h"
 #include "records/exchange.h"
+#include "records/state.h"
 #include "records/ui/exchange_lists.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "views/category_filter.h"
 

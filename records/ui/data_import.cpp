@@ -6,9 +6,11 @@
 #include "platform/messageboxes.h"
 #include "records/datafile.h"
 #include "records/exchange.h"
+#include "records/state.h"
 #include "records/ui/exchange_lists.h"
 #include "tools/photos.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 
 #include "records/czechcollate.h"
 #include "records/records.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "views/record_list.h"
 

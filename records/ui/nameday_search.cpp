@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "platform/messageboxes.h"
+#include "records/state.h"
 #include "texts/plural.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QComboBox>

@@ -103,4 +103,3 @@ protected:
 // Menu commands of the main window: the search by name / by date, shown modally.
 void Hledatpodlejmna1Click(QWidget *parent);
 void Hledatpodledatumu1Click(QWidget *parent);
-#include "records/state.h"

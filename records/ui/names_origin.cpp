@@ -1,7 +1,9 @@
 #include "records/ui/names_origin.h"
 
 #include "records/czechcollate.h"
+#include "records/state.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QGroupBox>

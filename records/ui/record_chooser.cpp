@@ -2,8 +2,9 @@
 
 #include "records/czechcollate.h"
 #include "records/datafile.h"
-#include "records/handover.h"
+#include "records/state.h"
 #include "records/records.h"
+#include "texts/state.h"
 #include "records/ui/record_editor.h"
 #include "platform/ui/program_commands.h"
 #include "texts/uitexty.h"

@@ -11,11 +11,12 @@
 #include "records/datafile.h"
 #include "records/dialling.h"
 #include "records/dates.h"
-#include "records/handover.h"
+#include "records/state.h"
 #include "records/namedays.h"
 #include "records/records.h"
 #include "records/ui/category_name_dialog.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "tools/photos.h"
 

@@ -9,10 +9,11 @@
 #include "platform/ui/two_digit_spin_box.h"
 #include "records/datafile.h"
 #include "records/dates.h"
-#include "records/handover.h"
+#include "records/state.h"
 #include "records/records.h"
 #include "texts/settings.h"
 #include "texts/plural.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QButtonGroup>

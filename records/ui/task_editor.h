@@ -117,4 +117,3 @@ public:
 };
 
 extern TaskEditor *Form26;
-#include "records/state.h"

@@ -1,6 +1,8 @@
 #include "reminders/ui/countdown_window.h"
 
+#include "reminders/state.h"
 #include "reminders/ui/current_reminders.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QCloseEvent>

@@ -36,4 +36,3 @@ private:
 };
 
 extern CountdownWindow *Form8;
-#include "reminders/state.h"

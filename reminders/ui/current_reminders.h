@@ -110,4 +110,3 @@ private:
 
 // The one current-reminders window, while its caller keeps it.
 extern CurrentReminders *Form4;
-#include "reminders/state.h"

@@ -3,6 +3,7 @@
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "records/dates.h"
+#include "records/state.h"
 #include "support/testenv.h"
 #include "texts/jazyk.h"
 

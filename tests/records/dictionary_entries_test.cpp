@@ -2,6 +2,7 @@
 // their name, and the fields that stay empty where no sure source fills them.
 #include "records/slovnik.h"
 
+#include "records/state.h"
 #include "support/testenv.h"
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }

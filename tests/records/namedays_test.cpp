@@ -6,6 +6,7 @@
 #include "platform/cp1250.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
+#include "records/state.h"
 #include "support/testenv.h"
 #include "texts/settings.h"
 

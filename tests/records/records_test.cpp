@@ -4,6 +4,7 @@
 #include "records/datafile.h"
 #include "records/records.h"
 
+#include "records/state.h"
 #include "support/testenv.h"
 
 #include <QDir>

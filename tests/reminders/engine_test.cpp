@@ -7,6 +7,7 @@
 #include "records/dates.h"
 #include "support/testenv.h"
 #include "texts/jazyk.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QDate>

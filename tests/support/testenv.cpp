@@ -1,5 +1,6 @@
 #include "support/testenv.h"
 
+#include "app/program_state.h"
 #include "platform/clock.h"
 #include "platform/cp1250.h"
 #include "platform/desktop.h"
@@ -54,6 +55,8 @@ TempHome::~TempHome() {
         QCoreApplication::exec();
     }
 }
+
+Fixture::Fixture() { kx::resetProgramState(); }
 
 QString TempHome::configHome() const { return dir_.path() + QStringLiteral("/config"); }
 QString TempHome::dataHome() const { return dir_.path() + QStringLiteral("/data"); }

@@ -24,9 +24,11 @@ private:
     QTemporaryDir dir_;
 };
 
-// A test fixture with a fresh user.
+// A test fixture with a fresh user and the program's state made afresh, so no
+// test sees what an earlier one left in the shared state.
 class Fixture : public ::testing::Test {
 protected:
+    Fixture();
     TempHome home;
 };
 

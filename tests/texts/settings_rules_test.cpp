@@ -7,6 +7,7 @@
 #include "texts/general_settings.h"
 #include "texts/password_lock.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QDir>

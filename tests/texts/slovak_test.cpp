@@ -6,6 +6,7 @@
 #include "platform/registry.h"
 #include "texts/jazyk.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QTemporaryDir>

@@ -4,6 +4,7 @@
 #include "platform/ini.h"
 #include "support/testenv.h"
 #include "texts/jazyk.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "tools/greetings.h"
 #include "tools/urlencode.h"

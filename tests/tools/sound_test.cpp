@@ -6,6 +6,7 @@
 #include "support/testenv.h"
 #include "tools/sound.h"
 #include "tools/sound_backend.h"
+#include "tools/state.h"
 
 #include <QDir>
 #include <QElapsedTimer>

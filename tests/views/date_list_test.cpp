@@ -7,6 +7,7 @@
 #include "records/records.h"
 #include "records/tasks.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include "support/testenv.h"

@@ -5,6 +5,7 @@
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "records/namedays.h"
+#include "records/state.h"
 #include "texts/uitexty.h"
 
 #include "support/qt_print.h"

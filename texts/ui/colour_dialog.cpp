@@ -1,6 +1,7 @@
 #include "texts/ui/colour_dialog.h"
 
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "platform/ui/light_window.h"
 

@@ -4,7 +4,9 @@
 #include "platform/messageboxes.h"
 #include "records/datafile.h"
 #include "records/leads.h"
+#include "records/state.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "tools/sound.h"
 

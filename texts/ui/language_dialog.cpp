@@ -5,6 +5,7 @@
 #include "platform/folders.h"
 #include "platform/messageboxes.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QFileInfo>

@@ -4,6 +4,7 @@
 #include "platform/messageboxes.h"
 #include "texts/password_lock.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "records/dates.h"
 #include "texts/autostart.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QCheckBox>

@@ -1,5 +1,6 @@
 #include "texts/ui/window_texts.h"
 
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QAbstractButton>

@@ -7,6 +7,7 @@
 #include "platform/registry.h"
 #include "platform/ui/two_digit_spin_box.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "tools/sound.h"
 #include "tools/state.h"

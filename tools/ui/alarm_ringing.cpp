@@ -3,6 +3,7 @@
 #include "app/ui/main_icons.h"
 #include "platform/clock.h"
 #include "platform/registry.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "tools/state.h"
 #include "tools/ui/alarm_clock.h"

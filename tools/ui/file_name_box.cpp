@@ -1,5 +1,6 @@
 #include "tools/ui/file_name_box.h"
 
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QFileDialog>

@@ -2,6 +2,8 @@
 
 #include "platform/ui/program_commands.h"
 #include "records/datafile.h"
+#include "records/state.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "tools/greetings.h"
 #include "tools/ui/greeting_editor.h"

@@ -3,6 +3,8 @@
 #include "platform/ui/program_commands.h"
 #include "platform/messageboxes.h"
 #include "records/datafile.h"
+#include "records/state.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "tools/greetings.h"
 

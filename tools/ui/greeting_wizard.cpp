@@ -1,6 +1,7 @@
 #include "tools/ui/greeting_wizard.h"
 #include "platform/ui/named.h"
 
+#include "records/state.h"
 #include "texts/edition.h"
 #include "platform/ui/program_commands.h"
 #include "platform/clock.h"
@@ -9,6 +10,7 @@
 #include "records/records.h"
 #include "records/state.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "tools/state.h"
 #include "tools/ui/greeting_editor.h"

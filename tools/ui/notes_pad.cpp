@@ -1,6 +1,7 @@
 #include "tools/ui/notes_pad.h"
 
 #include "platform/messageboxes.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "tools/notes.h"
 #include "tools/state.h"

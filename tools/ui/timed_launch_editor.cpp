@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/messageboxes.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "tools/ui/file_name_box.h"
 

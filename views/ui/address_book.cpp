@@ -1,5 +1,6 @@
 #include "views/ui/address_book.h"
 
+#include "records/state.h"
 #include "texts/edition.h"
 #include "platform/atomicfile.h"
 #include "platform/folders.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "views/state.h"
 #include "views/ui/report_save_dialog.h"
@@ -221,8 +223,8 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
         otevridata(this);
     zmenyadres = false;
     if (dataini)
-        entries_ = kx::readAddresses(*dataini, predvolenyzaznam == 0);
-    else if (predvolenyzaznam == 0)
+        entries_ = kx::readAddresses(*dataini, kx::viewsState().predvolenyzaznam == 0);
+    else if (kx::viewsState().predvolenyzaznam == 0)
         entries_.emplace_back();
     int selected = 0;
     // Every entry is one line: the list lays them out without measuring each. An
@@ -231,7 +233,7 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     for (size_t i = 0; i < entries_.size(); ++i) {
         auto *it = new QListWidgetItem(kx::addressCaption(entries_[i]));
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        const bool preset = predvolenyzaznam > 0 && entries_[i].cislo() == predvolenyzaznam;
+        const bool preset = kx::viewsState().predvolenyzaznam > 0 && entries_[i].cislo() == kx::viewsState().predvolenyzaznam;
         it->setCheckState(preset ? Qt::Checked : Qt::Unchecked);
         ListBox1->addItem(it);
         if (preset)
@@ -472,12 +474,12 @@ namespace kx {
 void openAddressBook(int record, QWidget *parent) {
     if (!dataini)
         otevridata(parent);
-    predvolenyzaznam = record;
+    kx::viewsState().predvolenyzaznam = record;
     {
         AddressBook book(parent);
         book.exec();
     }
-    predvolenyzaznam = 0;
+    kx::viewsState().predvolenyzaznam = 0;
 }
 
 } // namespace kx

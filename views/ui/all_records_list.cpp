@@ -14,11 +14,12 @@
 #include "records/datafile.h"
 #include "records/dialling.h"
 #include "records/dates.h"
-#include "records/handover.h"
+#include "records/state.h"
 #include "records/records.h"
 #include "records/state.h"
 #include "texts/state.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "views/state.h"
 #include "views/ui/line_list_model.h"
@@ -132,7 +133,7 @@ AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
     Label4->setObjectName(QStringLiteral("Label4"));
     CheckListBox1 = kx::categoryTickList(this, ListBox1, 800, kCategoryColumns);
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this] {
-        if (!loading_ && !nacitaniporadi)
+        if (!loading_ && !kx::viewsState().nacitaniporadi)
             rebuild(true);
     });
     connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { ListBox1->setFocus(); });
@@ -246,13 +247,13 @@ void AllRecordsList::nactikategorie() {
 kx::CategoryTicks AllRecordsList::kategorie() const { return kx::categoryTicks(CheckListBox1); }
 
 void AllRecordsList::nactiporadi() {
-    nacitaniporadi = true;
+    kx::viewsState().nacitaniporadi = true;
     const kx::RecordSort sort = kx::recordSortFromSetting(nastaveni(QStringLiteral("vyp_ord")));
     (sort == kx::RecordSort::Surname ? RadioButton1 : sort == kx::RecordSort::Nickname ? RadioButton3 : RadioButton2)
         ->setChecked(true);
     (kx::descendingFromSetting(nastaveni(QStringLiteral("vyp_vzses"))) ? RadioButton4 : RadioButton5)
         ->setChecked(true);
-    nacitaniporadi = false;
+    kx::viewsState().nacitaniporadi = false;
 }
 
 kx::RecordSort AllRecordsList::trideni() const {
@@ -301,10 +302,10 @@ void AllRecordsList::selectRow(int row) {
 void AllRecordsList::rebuild(bool keepFilter) {
     if (!kx::programCommands().showAllRecords)
         return;
-    const bool before = pouzeobnovit;
-    pouzeobnovit = keepFilter;
+    const bool before = kx::viewsState().pouzeobnovit;
+    kx::viewsState().pouzeobnovit = keepFilter;
     kx::showAllRecords();
-    pouzeobnovit = before;
+    kx::viewsState().pouzeobnovit = before;
 }
 
 void AllRecordsList::povoltlacitka() {
@@ -385,17 +386,17 @@ void AllRecordsList::Button1Click() {
         Button3->setDefault(false);
         return;
     }
-    hledanytext = Edit1->text();
+    kx::viewsState().hledanytext = Edit1->text();
     rebuild(false);
     povoltlacitka();
     // From the search dialog the list was shown (and closed again) by the builder: no box then.
     if (lines_.empty() && isVisible())
         kx::MessageBoxes::error(this, uitexty[334]);
-    Label2->setVisible(!hledanytext.isEmpty());
+    Label2->setVisible(!kx::viewsState().hledanytext.isEmpty());
 }
 
 void AllRecordsList::Label2Click() {
-    hledanytext.clear();
+    kx::viewsState().hledanytext.clear();
     rebuild(true);
     povoltlacitka();
     Label2->hide();
@@ -407,7 +408,7 @@ void AllRecordsList::Label3Click() {
 }
 
 void AllRecordsList::sortClicked() {
-    if (nacitaniporadi)
+    if (kx::viewsState().nacitaniporadi)
         return;
     zapisnastaveni(QStringLiteral("vyp_ord"), kx::recordSortSetting(trideni()));
     zapisnastaveni(QStringLiteral("vyp_vzses"), sestupne() ? QStringLiteral("2") : QStringLiteral("1"));
@@ -501,7 +502,7 @@ void AllRecordsList::FormShow() {
     ListBox1->setFocus();
     if (model_->rowCount() > 0)
         selectRow(0);
-    Label2->setVisible(!hledanytext.isEmpty());
+    Label2->setVisible(!kx::viewsState().hledanytext.isEmpty());
     povoltlacitka();
     aktualizujmenu();
 }
@@ -518,7 +519,7 @@ void AllRecordsList::FormClose() {
     Edit1->clear();
     Button1->setDefault(false);
     Button3->setDefault(true);
-    hledanytext.clear();
+    kx::viewsState().hledanytext.clear();
     if (!dataini)
         return;
     kx::writeCategoryTicks(*dataini, kategorie());

@@ -15,13 +15,14 @@
 #include "records/datafile.h"
 #include "records/dialling.h"
 #include "records/dates.h"
-#include "records/handover.h"
+#include "records/state.h"
 #include "records/records.h"
 #include "records/state.h"
 #include "texts/state.h"
 #include "records/tasks.h"
 #include "records/ui/task_editor.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "views/state.h"
 #include "views/ui/line_list_model.h"
@@ -205,7 +206,7 @@ DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
 
 DateSortedList::~DateSortedList() {
     if (!closed_)
-        otevrenyprehled = 0;
+        kx::viewsState().otevrenyprehled = 0;
     if (Form13 == this)
         Form13 = nullptr;
 }
@@ -365,16 +366,16 @@ void DateSortedList::Button1Click() {
     if (!date.isValid())
         return;
     // The calendar opens on this day instead of its saved period.
-    pouzeobnovit = true;
+    kx::viewsState().pouzeobnovit = true;
     kx::showMissedEvents(date, date);
-    pouzeobnovit = false;
+    kx::viewsState().pouzeobnovit = false;
     ListBox1->setFocus();
 }
 
 void DateSortedList::afterChange() {
     // The refresh refills this list (MainWindow::refreshOpenLists).
     kx::refreshProgram();
-    if (!otevrenyprehled)
+    if (!kx::viewsState().otevrenyprehled)
         naplnit();
     ListBox1->setFocus();
 }
@@ -507,7 +508,7 @@ void DateSortedList::showEvent(QShowEvent *event) {
 }
 
 void DateSortedList::FormShow() {
-    otevrenyprehled = 1;
+    kx::viewsState().otevrenyprehled = 1;
     closed_ = false;
     if (model_->rowCount() > 0)
         selectRow(0);
@@ -535,7 +536,7 @@ void DateSortedList::FormClose() {
     if (closed_)
         return;
     closed_ = true;
-    otevrenyprehled = 0;
+    kx::viewsState().otevrenyprehled = 0;
     if (!dataini)
         return;
     kx::saveDateListSettings(*dataini, filtr());

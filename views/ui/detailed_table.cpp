@@ -12,6 +12,7 @@
 #include "records/records.h"
 #include "records/state.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QAbstractTableModel>

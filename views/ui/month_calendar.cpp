@@ -11,11 +11,12 @@
 #include "platform/ui/light_window.h"
 #include "records/datafile.h"
 #include "records/dates.h"
-#include "records/handover.h"
+#include "records/state.h"
 #include "records/state.h"
 #include "records/ui/task_editor.h"
 #include "texts/plural.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "views/state.h"
 #include "views/ui/month_grid.h"
@@ -204,12 +205,12 @@ void MonthCalendar::FormShow() {
         RadioButton2->setChecked(true);
     else
         RadioButton1->setChecked(true);
-    tabulkapripravena = false;
+    kx::viewsState().kalendarnidny.tabulkapripravena = false;
     dates_.reset();
     for (QWidget *w : std::initializer_list<QWidget *>{CheckBox1, RadioButton1, RadioButton2})
         w->setEnabled(true);
     const QDate today = kx::Clock::today();
-    if (!pouzeobnovit) {
+    if (!kx::viewsState().pouzeobnovit) {
         CheckBox1->setChecked(nastaveni(QStringLiteral("kal_check")) == QLatin1String("1"));
         MonthCalendar2->setMaximumDate(kx::latestCalendarDay(today, today));
         MonthCalendar2->setSelection(today, today);
@@ -227,8 +228,8 @@ void MonthCalendar::done(int r) {
 void MonthCalendar::FormClose() {
     const QDate today = kx::Clock::today();
     MonthCalendar2->setSelection(today, today);
-    tabulkapripravena = false;
-    pouzeobnovit = 0;
+    kx::viewsState().kalendarnidny.tabulkapripravena = false;
+    kx::viewsState().pouzeobnovit = 0;
     zapisnastaveni(QStringLiteral("kal_pocetdnu"), QString::number(SpinEdit1->value()));
     zapisnastaveni(QStringLiteral("kal_check"), CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     zapisnastaveni(QStringLiteral("kal_radio"), RadioButton2->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
@@ -363,7 +364,7 @@ void MonthCalendar::MonthCalendar2DblClick() {
         editor.exec();
     }
     if (ukolzmenen == 1) {
-        tabulkapripravena = false;
+        kx::viewsState().kalendarnidny.tabulkapripravena = false;
         dates_.reset();
         markedDays();
         const QDate start = MonthCalendar2->selectionStart();
@@ -400,7 +401,7 @@ void MonthCalendar::BitBtn2Click() {
 namespace kx {
 
 void Zobrazitkalend1Click(QWidget *parent) {
-    pouzeobnovit = 0;
+    kx::viewsState().pouzeobnovit = 0;
     MonthCalendar f(parent);
     f.exec();
 }
@@ -408,7 +409,7 @@ void Zobrazitkalend1Click(QWidget *parent) {
 void showMonthCalendarOnDay(QWidget *parent, const QDate &day) {
     MonthCalendar f(parent);
     f.presetSelection(day, day);
-    pouzeobnovit = 1;
+    kx::viewsState().pouzeobnovit = 1;
     f.exec();
 }
 
@@ -416,9 +417,9 @@ void showMissedEventsCalendar(QWidget *parent, const QDate &from, const QDate &t
     MonthCalendar f(parent);
     f.presetSelection(from, to);
     f.CheckBox1->setChecked(false);
-    pouzeobnovit = 1;
+    kx::viewsState().pouzeobnovit = 1;
     f.exec();
-    pouzeobnovit = 0;
+    kx::viewsState().pouzeobnovit = 0;
 }
 
 } // namespace kx

@@ -1,6 +1,7 @@
 #include "views/ui/month_grid.h"
 
 #include "records/dates.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QKeyEvent>

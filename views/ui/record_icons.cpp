@@ -1,6 +1,7 @@
 #include "views/ui/record_icons.h"
 
 #include "platform/lazy_icon.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QIcon>

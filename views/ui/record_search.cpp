@@ -1,6 +1,7 @@
 #include "views/ui/record_search.h"
 
 #include "platform/messageboxes.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "texts/ui/window_texts.h"
 #include "views/record_list.h"

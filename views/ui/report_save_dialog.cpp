@@ -5,6 +5,7 @@
 #include "platform/messageboxes.h"
 #include "records/datafile.h"
 #include "records/state.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "views/address_print.h"
 

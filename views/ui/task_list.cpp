@@ -14,6 +14,7 @@
 #include "records/state.h"
 #include "records/tasks.h"
 #include "records/ui/task_editor.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "views/state.h"
 #include "views/ui/line_list_model.h"
@@ -112,7 +113,7 @@ void TaskList::showEvent(QShowEvent *event) {
 }
 
 void TaskList::FormShow() {
-    otevrenyseznamukolu = 1;
+    kx::viewsState().otevrenyseznamukolu = 1;
     closed_ = false;
     Form27 = this;
     if (!dataini)
@@ -144,7 +145,7 @@ void TaskList::FormClose() {
     if (closed_)
         return;
     closed_ = true;
-    otevrenyseznamukolu = 0;
+    kx::viewsState().otevrenyseznamukolu = 0;
 }
 
 int TaskList::najdicislo() const {

@@ -6,9 +6,11 @@
 #include "platform/folders.h"
 #include "platform/messageboxes.h"
 #include "records/exchange.h"
+#include "records/state.h"
 #include "records/ui/data_export.h"
 #include "records/ui/data_import.h"
 #include "records/ui/exchange_lists.h"
+#include "texts/state.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -8,7 +8,9 @@
 #include "platform/messageboxes.h"
 #include "platform/registry.h"
 #include "records/datafile.h"
+#include "records/state.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include "support/testenv.h"

@@ -1,10 +1,12 @@
 // The reminder engine's windows: the current reminders, the countdown, what
 // their commands write and how the autostart ends.
 #include "app/ui/main_window.h"
+#include "reminders/state.h"
 #include "reminders/ui/current_reminders.h"
 #include "reminders/ui/countdown_window.h"
 #include "app/ui/main_window_fixture.h"
 #include "platform/messageboxes.h"
+#include "texts/state.h"
 #include "tools/sound.h"
 #include "texts/settings.h"
 

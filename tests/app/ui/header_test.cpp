@@ -5,6 +5,8 @@
 
 #include "app/ui/main_window_fixture.h"
 #include "platform/folders.h"
+#include "records/state.h"
+#include "texts/state.h"
 
 #include <QGroupBox>
 #include <QLabel>

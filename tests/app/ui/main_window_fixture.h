@@ -8,6 +8,7 @@
 #include "platform/folders.h"
 #include "records/datafile.h"
 #include "records/namedays.h"
+#include "records/state.h"
 #include "texts/barvy.h"
 #include "texts/jazyk.h"
 #include "texts/settings.h"

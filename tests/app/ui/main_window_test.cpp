@@ -10,8 +10,9 @@
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
 #include "records/dates.h"
-#include "records/handover.h"
+#include "records/state.h"
 #include "records/ui/task_editor.h"
+#include "texts/state.h"
 
 #include <QAction>
 #include <QApplication>

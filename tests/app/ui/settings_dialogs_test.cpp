@@ -3,11 +3,13 @@
 #include "app/ui/main_window_fixture.h"
 #include "support/children.h"
 
+#include "records/state.h"
 #include "texts/edition.h"
 #include "platform/folders.h"
 #include "platform/messageboxes.h"
 #include "texts/edition_shortcuts.h"
 #include "texts/password_lock.h"
+#include "texts/state.h"
 #include "texts/ui/general_settings.h"
 #include "texts/ui/language_dialog.h"
 #include "texts/ui/lock_dialog.h"

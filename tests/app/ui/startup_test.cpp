@@ -10,8 +10,10 @@
 #include "platform/registry.h"
 #include "records/datafile.h"
 #include "records/dates.h"
+#include "records/state.h"
 #include "records/ui/exchange_lists.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include "support/testenv.h"

@@ -3,7 +3,7 @@
 
 #include "platform/cp1250.h"
 #include "platform/ini.h"
-#include "records/handover.h"
+#include "records/state.h"
 #include "records/ui/category_name_dialog.h"
 #include "records/ui/record_editor.h"
 

@@ -1,10 +1,11 @@
 // The record chooser and the record commands: a person picked by name, edited or deleted.
 #include "app/ui/main_window.h"
-#include "records/handover.h"
+#include "records/state.h"
 #include "records/ui/record_chooser.h"
 #include "records/ui/record_editor.h"
 
 #include "records/recordedit_fixture.h"
+#include "texts/state.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,8 +3,9 @@
 #include "records/ui/record_editor.h"
 
 #include "platform/folders.h"
-#include "records/handover.h"
+#include "records/state.h"
 #include "records/records.h"
+#include "texts/state.h"
 
 #include "records/recordedit_fixture.h"
 

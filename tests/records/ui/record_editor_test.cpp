@@ -2,8 +2,9 @@
 #include "records/ui/record_editor.h"
 
 #include "platform/desktop.h"
-#include "records/handover.h"
+#include "records/state.h"
 #include "records/namedays.h"
+#include "texts/state.h"
 
 #include "records/recordedit_fixture.h"
 

@@ -1,6 +1,7 @@
 // The first-name dictionary and its window "Původ jmen".
 #include "records/ui/names_origin.h"
 
+#include "records/state.h"
 #include "support/testenv.h"
 #include "texts/jazyk.h"
 #include "texts/ui/window_texts.h"

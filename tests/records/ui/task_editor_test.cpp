@@ -3,13 +3,14 @@
 #include "platform/clock.h"
 #include "platform/messageboxes.h"
 #include "records/datafile.h"
-#include "records/handover.h"
+#include "records/state.h"
 #include "records/records.h"
 #include "records/tasks.h"
 #include "records/ui/task_editor.h"
 #include "support/testenv.h"
 #include "texts/jazyk.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 
 #include <QApplication>

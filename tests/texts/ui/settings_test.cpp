@@ -4,6 +4,7 @@
 #include "texts/uitexty.h"
 
 #include "support/testenv.h"
+#include "texts/state.h"
 
 #include <QApplication>
 #include <QFile>

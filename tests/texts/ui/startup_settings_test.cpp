@@ -7,6 +7,7 @@
 #include "texts/uitexty.h"
 
 #include "support/testenv.h"
+#include "texts/state.h"
 
 #include <QCheckBox>
 #include <QFile>

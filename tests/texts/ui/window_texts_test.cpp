@@ -5,6 +5,7 @@
 #include "platform/registry.h"
 #include "texts/jazyk.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "texts/ui/window_texts.h"
 

@@ -6,6 +6,7 @@
 #include "platform/folders.h"
 #include "platform/messageboxes.h"
 #include "platform/registry.h"
+#include "texts/state.h"
 #include "tools/sound.h"
 #include "tools/state.h"
 #include "tools/ui/alarm_clock.h"

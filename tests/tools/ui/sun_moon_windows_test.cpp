@@ -1,5 +1,6 @@
 // The sun and moon window, the almanac month window and their openers and lines
 // in the main window, driven as a user drives them.
+#include "records/state.h"
 #include "texts/edition.h"
 #include "support/children.h"
 #include "app/ui/main_window.h"

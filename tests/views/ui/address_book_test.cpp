@@ -39,7 +39,7 @@ protected:
     }
     void TearDown() override {
         MessageBoxes::setResponder(nullptr);
-        predvolenyzaznam = 0;
+        kx::viewsState().predvolenyzaznam = 0;
         mwtest::MainWindowTest::TearDown();
     }
     QByteArray storedBytes() const { return home.readProgramFile(QStringLiteral("data.ini")); }
@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(AddressBookTest, ARecordsBookTicksItAndWritesTheCorrectionOnYes) {
-    predvolenyzaznam = 7;
+    kx::viewsState().predvolenyzaznam = 7;
     AddressBook book(window.get());
     EXPECT_EQ(book.objectName(), "Form49");
     ASSERT_EQ(book.ListBox1->count(), 7); // no "* nová"
@@ -83,7 +83,7 @@ TEST_F(AddressBookTest, ARecordsBookTicksItAndWritesTheCorrectionOnYes) {
 }
 
 TEST_F(AddressBookTest, NoDropsTheChanges) {
-    predvolenyzaznam = 7;
+    kx::viewsState().predvolenyzaznam = 7;
     const QByteArray before = storedBytes();
     AddressBook book(window.get());
     book.edtStat->setText(QString::fromUtf8("Česko"));
@@ -124,7 +124,7 @@ TEST_F(AddressBookTest, TheMenuBookOffersTheOneOffEntryWhichIsNeverStored) {
     EXPECT_TRUE(shown);
     EXPECT_EQ(questions, 0); // only the one-off entry changed
     EXPECT_EQ(storedBytes(), before);
-    EXPECT_EQ(predvolenyzaznam, 0);
+    EXPECT_EQ(kx::viewsState().predvolenyzaznam, 0);
 }
 
 TEST_F(AddressBookTest, TheRecordEditorTakesOverOnlyWhatTheBookChanged) {
@@ -154,7 +154,7 @@ TEST_F(AddressBookTest, TheRecordEditorTakesOverOnlyWhatTheBookChanged) {
         EXPECT_TRUE(shown);
         EXPECT_EQ(editor.Edit2->text(), QString::fromUtf8("Nováková"));
         EXPECT_EQ(editor.Edit12->text(), "Typed 1");
-        EXPECT_EQ(predvolenyzaznam, 0);
+        EXPECT_EQ(kx::viewsState().predvolenyzaznam, 0);
     }
     editace = 0;
     upravovanyzaznam = 0;

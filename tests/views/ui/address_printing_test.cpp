@@ -6,6 +6,7 @@
 #include "platform/messageboxes.h"
 #include "platform/ui/print_dialog.h"
 #include "records/state.h"
+#include "texts/state.h"
 #include "views/state.h"
 #include "views/ui/address_book.h"
 #include "views/ui/report_save_dialog.h"

@@ -3,6 +3,7 @@
 #include "app/ui/main_window_fixture.h"
 #include "support/children.h"
 
+#include "records/state.h"
 #include "reminders/state.h"
 #include "platform/cp1250.h"
 #include "platform/desktop.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/print_dialog.h"
 #include "records/records.h"
 #include "records/tasks.h"
+#include "texts/state.h"
 #include "views/state.h"
 #include "views/ui/all_records_list.h"
 #include "views/ui/date_sorted_list.h"
@@ -264,7 +266,7 @@ TEST_F(ListsTest, DateListClosesWhenItsLastRecordIsDeletedEvenWithTasksLeft) {
         closed = !w.isVisible();
     });
     EXPECT_TRUE(closed);
-    EXPECT_EQ(otevrenyprehled, 0);
+    EXPECT_EQ(kx::viewsState().otevrenyprehled, 0);
     EXPECT_TRUE(storedNames().isEmpty());
 }
 
@@ -465,7 +467,7 @@ TEST_F(ListsTest, SearchFromTheListAndFromTheSearchDialog) {
     kx::test::child<QAction>(&*window, "Vyhledvn1")->trigger();
     EXPECT_EQ(caption, QStringLiteral("Výsledek hledání: žádný záznam"));
     EXPECT_TRUE(MessageBoxes::log().isEmpty());
-    EXPECT_TRUE(hledanytext.isEmpty());
+    EXPECT_TRUE(kx::viewsState().hledanytext.isEmpty());
 }
 
 TEST_F(ListsTest, SearchOptionsApplyUnsavedUntilReadAgainAndSaveToTheRegistry) {

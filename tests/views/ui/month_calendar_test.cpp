@@ -12,6 +12,7 @@
 #include "support/testenv.h"
 #include "texts/jazyk.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/uitexty.h"
 #include "texts/ui/window_texts.h"
 #include "views/state.h"
@@ -149,7 +150,7 @@ TEST_F(MonthCalendarTest, TheMissedEventsPresetKeepsItsRangeAndUnticksTheFilter)
     MonthCalendar f;
     f.presetSelection(QDate(2026, 9, 1), QDate(2026, 12, 15)); // longer than 62 days
     f.CheckBox1->setChecked(false);
-    pouzeobnovit = 1;
+    kx::viewsState().pouzeobnovit = 1;
     f.FormShow();
     EXPECT_EQ(f.MonthCalendar2->selectionStart(), QDate(2026, 9, 1));
     EXPECT_EQ(f.MonthCalendar2->selectionEnd(), QDate(2026, 12, 15));
@@ -158,7 +159,7 @@ TEST_F(MonthCalendarTest, TheMissedEventsPresetKeepsItsRangeAndUnticksTheFilter)
     EXPECT_EQ(f.MonthCalendar2->maxSelectionDays(), 62);
     f.reject();
     EXPECT_EQ(nastaveni("kal_check"), "0");
-    EXPECT_EQ(pouzeobnovit, 0);
+    EXPECT_EQ(kx::viewsState().pouzeobnovit, 0);
 }
 
 TEST_F(MonthCalendarTest, ADoubleClickAddsATaskThatIsBoldAndListedAtOnce) {

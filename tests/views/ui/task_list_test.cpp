@@ -77,7 +77,7 @@ TEST_F(TaskListWindowTest, ListsPrintsAndExportsEveryTask) {
     withTaskList([&](TaskList &w) {
         EXPECT_EQ(w.objectName(), "Form27");
         EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Výpis všech úkolů"));
-        EXPECT_EQ(otevrenyseznamukolu, 1);
+        EXPECT_EQ(kx::viewsState().otevrenyseznamukolu, 1);
         EXPECT_EQ(w.Label1->text(), QString::fromUtf8("Byly nalezeny celkem 2 úkoly:"));
         EXPECT_EQ(w.lines(), QStringList({kUntimed, kTimed}));
         EXPECT_EQ(w.najdicislo(), 2);
@@ -86,7 +86,7 @@ TEST_F(TaskListWindowTest, ListsPrintsAndExportsEveryTask) {
         w.BitBtn1->click();
         w.BitBtn2->click();
     });
-    EXPECT_EQ(otevrenyseznamukolu, 0);
+    EXPECT_EQ(kx::viewsState().otevrenyseznamukolu, 0);
     EXPECT_EQ(printed.title, QString::fromUtf8("Kalvorint - Výpis všech úkolů"));
     EXPECT_EQ(printed.lines, QStringList({kUntimed, kTimed}));
     ASSERT_EQ(jobs.size(), 1);

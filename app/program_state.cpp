@@ -1,0 +1,19 @@
+#include "app/program_state.h"
+
+#include "records/state.h"
+#include "reminders/state.h"
+#include "texts/state.h"
+#include "tools/state.h"
+#include "views/state.h"
+
+namespace kx {
+
+void resetProgramState() {
+    resetTextsState();
+    resetRecordsState();
+    resetAppState();
+    resetViewsState();
+    resetToolsState();
+}
+
+} // namespace kx

@@ -1,0 +1,10 @@
+#pragma once
+// The program's shared state as one: each subsystem keeps its own object, and a
+// test that starts clean makes them all afresh at once.
+
+namespace kx {
+
+// Texts, records, reminders, views and tools afresh.
+void resetProgramState();
+
+} // namespace kx

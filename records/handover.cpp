@@ -1,2 +1,0 @@
-#include "records/handover.h"
-
