@@ -2,7 +2,7 @@
 // The records subsystem's shared state: the open data file, today's date parts, the
 // name-day tables, the first-name dictionary and the hand-over words of the record
 // and task editors and the name-day search. One object, so that a test can start
-// afresh with kx::resetRecordsState(); the Parts' names are references into it.
+// afresh with kx::resetRecordsState(); the old global names are references into it.
 #include "records/namedays.h"
 #include "records/slovnik.h"
 

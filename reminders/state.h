@@ -1,7 +1,7 @@
 #pragma once
 // The reminders subsystem's shared state: the event table of the engine, the
 // open-window words of the reminder windows and the reminder mode. One object, so
-// that a test can start afresh with kx::resetAppState(); the Parts' names are
+// that a test can start afresh with kx::resetAppState(); the old global names are
 // references into it.
 #include "reminders/engine.h"
 

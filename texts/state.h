@@ -1,7 +1,7 @@
 #pragma once
 // The texts subsystem's shared state: the UI text table, the language, the settings
 // kept in memory and the display colours. One object, so that a test can start
-// afresh with kx::resetTextsState(); the Parts' names are references into it.
+// afresh with kx::resetTextsState(); the old global names are references into it.
 #include "platform/registry.h"
 #include "texts/uitexty.h"
 

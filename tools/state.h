@@ -1,7 +1,7 @@
 #pragma once
 // The tools subsystem's shared state: the sound player's words, the greeting
 // wizard's hand-over, the notes pad's flags and the alarm clock's run state. One
-// object, so that a test can start afresh with kx::resetToolsState(); the Parts'
+// object, so that a test can start afresh with kx::resetToolsState(); the old global
 // names are references into it.
 #include "tools/alarms.h"
 #include "tools/greetings.h"
