@@ -1,6 +1,8 @@
 #include "records/dialling.h"
 
 #include "records/contact_links.h"
+#include "records/records.h"
+#include "records/state.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
 #include "texts/state.h"
@@ -52,6 +54,18 @@ bool dialNumber(const QString &number) {
 void dialRecord(QWidget *parent, const QString &number) {
     if (!dialNumber(number))
         MessageBoxes::error(parent, uitexty[559]);
+}
+
+void dialRecordPhone(QWidget *parent, int n) {
+    const QString number = recordField(recordsState().dataini, n, kPhoneKey);
+    if (!number.isEmpty())
+        dialRecord(parent, number);
+}
+
+void mailRecord(int n) {
+    const QString address = recordField(recordsState().dataini, n, kMailKey);
+    if (!address.isEmpty())
+        openUrl(mailUrl(address));
 }
 
 } // namespace kx

@@ -26,5 +26,9 @@ bool dialNumber(const QString &number);
 // The dial command of every window: dials number, or tells the user that the
 // desktop has nothing to dial with.
 void dialRecord(QWidget *parent, const QString &number);
+// The dial and e-mail commands of the windows that show a record n: nothing
+// happens while the record has no telephone number or address.
+void dialRecordPhone(QWidget *parent, int n);
+void mailRecord(int n);
 
 } // namespace kx

@@ -405,9 +405,7 @@ void CurrentReminders::mailClick() {
     const kx::EventRow *row = selectedRow();
     if (!row || row->isTask())
         return;
-    const QString em = kx::recordField(kx::recordsState().dataini, row->number, kx::kMailKey);
-    if (!em.isEmpty())
-        kx::openUrl(kx::mailUrl(em));
+    kx::mailRecord(row->number);
 }
 
 void CurrentReminders::dialClick() {
@@ -415,10 +413,7 @@ void CurrentReminders::dialClick() {
     const kx::EventRow *row = selectedRow();
     if (!row || row->isTask())
         return;
-    const QString tl = kx::recordField(kx::recordsState().dataini, row->number, kx::kPhoneKey);
-    if (tl.isEmpty())
-        return;
-    kx::dialRecord(this, tl);
+    kx::dialRecordPhone(this, row->number);
 }
 
 void CurrentReminders::greetingClick() {

@@ -454,17 +454,13 @@ void AllRecordsList::Button2Click() {
 }
 
 void AllRecordsList::Image1Click() {
-    const int n = selectedRecord();
-    const QString tl = kx::recordField(kx::recordsState().dataini, n, kx::kPhoneKey);
-    if (n == 0 || tl.isEmpty())
-        return;
-    kx::dialRecord(this, tl);
+    if (const int n = selectedRecord())
+        kx::dialRecordPhone(this, n);
 }
 
 void AllRecordsList::Image2Click() {
-    const QString em = kx::recordField(kx::recordsState().dataini, selectedRecord(), kx::kMailKey);
-    if (!em.isEmpty())
-        kx::openUrl(kx::mailUrl(em));
+    if (const int n = selectedRecord())
+        kx::mailRecord(n);
 }
 
 void AllRecordsList::Image4Click() {

@@ -453,19 +453,14 @@ void DateSortedList::Image1Click() {
     const kx::EventRow *row = selectedRow();
     if (!row || row->isTask())
         return;
-    const QString tl = kx::recordField(kx::recordsState().dataini, row->number, kx::kPhoneKey);
-    if (tl.isEmpty())
-        return;
-    kx::dialRecord(this, tl);
+    kx::dialRecordPhone(this, row->number);
 }
 
 void DateSortedList::Image2Click() {
     const kx::EventRow *row = selectedRow();
     if (!row || row->isTask())
         return;
-    const QString em = kx::recordField(kx::recordsState().dataini, row->number, kx::kMailKey);
-    if (!em.isEmpty())
-        kx::openUrl(kx::mailUrl(em));
+    kx::mailRecord(row->number);
 }
 
 void DateSortedList::Image7Click() {
