@@ -3,6 +3,7 @@
 #include "app/ui/main_window.h"
 
 #include "platform/folders.h"
+#include "platform/heap.h"
 #include "platform/messageboxes.h"
 #include "platform/singleinstance.h"
 #include "platform/ui/display_connection.h"
@@ -15,6 +16,9 @@
 #include <QFontDatabase>
 
 int main(int argc, char **argv) {
+    // The engine runs again on the timer and at every refresh: its blocks stay in
+    // the heap between runs instead of being faulted in anew.
+    kx::keepFreedMemory(8ul << 20);
     // The window draws a few small regions a second: shared-memory images would
     // only add a completion event, and a wakeup, to every one of them.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))

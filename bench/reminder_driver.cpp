@@ -4,10 +4,12 @@
 //   reminder_driver run FILE D.M.YYYY      load, engine, reminder lines to stdout;
 //                                          "LOAD ENGINE LINES ROWS" (ms) to stderr
 //   reminder_driver loop FILE D.M.YYYY N   the same N times in one process
-//   reminder_driver memory FILE            heap taken by the loaded file
+//   reminder_driver memory FILE [D.M.YYYY] heap taken by the loaded file, after one
+//                                          engine run and with the event table
 // A plain program, not a Google Benchmark one: every run pays for each library it
 // links. The benchmark of load + engine is in engine_bench.cpp.
 #include "reminders/engine.h"
+#include "platform/heap.h"
 #include "platform/ini.h"
 #include "texts/jazyk.h"
 
@@ -15,6 +17,7 @@
 #include <QFile>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -121,17 +124,65 @@ int loop(const char *file, const char *day, int n) {
     return 0;
 }
 
-int memory(const char *file) {
-    const QString path = QString::fromLocal8Bit(file);
-    const qint64 size = QFile(path).size();
+size_t heapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// Pages in use: freed blocks are handed back first, so that only live ones count.
+size_t residentBytes() {
     malloc_trim(0);
-    const size_t before = mallinfo2().uordblks + mallinfo2().hblkhd;
+    long pages = 0, resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return size_t(resident) * size_t(sysconf(_SC_PAGESIZE));
+}
+
+// Heap the document holds after it is loaded, after one run of the engine whose
+// keys it takes (as every run of the program does), and with the main window's
+// table of every flagged event beside it; each against the file's size.
+int memory(const char *file, const char *day) {
+    zjistijazyk();
+    const QString path = QString::fromLocal8Bit(file);
+    const double size = double(QFile(path).size());
+    const QDate d = parseDay(day);
+    const size_t startRss = residentBytes();
+    const size_t start = heapInUse();
     auto *doc = new kx::IniDocument;
     doc->load(path);
-    const size_t after = mallinfo2().uordblks + mallinfo2().hblkhd;
-    std::printf("file %lld bytes; heap %zu bytes (%.2f x); document's own count %zu bytes (%.2f x)\n",
-                static_cast<long long>(size), after - before, double(after - before) / double(size),
-                doc->memoryUsed(), double(doc->memoryUsed()) / double(size));
+    const size_t loaded = heapInUse() - start, loadedRss = residentBytes() - startRss;
+    {
+        kx::EngineInput in;
+        in.doc = doc;
+        in.today = d;
+        in.mode = kx::EngineMode::CurrentReminders;
+        kx::EngineResult r = kx::runEngine(in);
+        kx::applyWrites(*doc, r.writes);
+    }
+    const size_t afterRun = heapInUse() - start, afterRunRss = residentBytes() - startRss;
+    kx::EngineResult table;
+    {
+        kx::EngineInput in;
+        in.doc = doc;
+        in.today = d;
+        in.mode = kx::EngineMode::Silent;
+        table = kx::runEngine(in);
+        table.writes = {};
+    }
+    const size_t withTable = heapInUse() - start, withTableRss = residentBytes() - startRss;
+    std::printf("file %.0f bytes\n", size);
+    auto line = [size](const char *what, size_t heap, size_t rss) {
+        std::printf("%-13s heap %9zu bytes (%.2f x)  pages in use %9zu bytes (%.2f x)\n", what, heap,
+                    double(heap) / size, rss, double(rss) / size);
+    };
+    line("loaded", loaded, loadedRss);
+    line("after engine", afterRun, afterRunRss);
+    line("with table", withTable, withTableRss);
+    std::printf("document's own count %zu bytes (%.2f x); table %zu rows\n", doc->memoryUsed(),
+                double(doc->memoryUsed()) / size, table.rows.size());
     delete doc;
     return 0;
 }
@@ -139,12 +190,14 @@ int memory(const char *file) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // The loop's passes take the same blocks again, as the program's runs do.
+    kx::keepFreedMemory(32ul << 20);
     if (argc >= 4 && !std::strcmp(argv[1], "run"))
         return run(argv[2], argv[3]);
     if (argc >= 5 && !std::strcmp(argv[1], "loop"))
         return loop(argv[2], argv[3], std::atoi(argv[4]));
     if (argc >= 3 && !std::strcmp(argv[1], "memory"))
-        return memory(argv[2]);
-    std::fprintf(stderr, "usage: %s run FILE D.M.YYYY | loop FILE D.M.YYYY N | memory FILE\n", argv[0]);
+        return memory(argv[2], argc >= 4 ? argv[3] : "15.12.2026");
+    std::fprintf(stderr, "usage: %s run FILE D.M.YYYY | loop FILE D.M.YYYY N | memory FILE [D.M.YYYY]\n", argv[0]);
     return 2;
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QVarLengthArray>
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #ifdef __SSE2__
@@ -215,7 +216,8 @@ IniDocument &IniDocument::operator=(IniDocument &&) noexcept = default;
 IniDocument::IniDocument(const IniDocument &o)
     : encoding_(o.encoding_), fileName_(o.fileName_), loadResult_(o.loadResult_), modified_(o.modified_),
       identity_(o.identity_), bytes_(o.bytes_), entries_(o.entries_), slots_(o.slots_), laterRuns_(o.laterRuns_),
-      sectionSlots_(o.sectionSlots_), sectionSlotsUsed_(o.sectionSlotsUsed_), owned_(o.owned_) {
+      sectionSlots_(o.sectionSlots_), sectionSlotsUsed_(o.sectionSlotsUsed_), owned_(o.owned_),
+      sharedSlots_(o.sharedSlots_), sharedCount_(o.sharedCount_) {
     sections_.reserve(o.sections_.size());
     for (const Section &s : o.sections_) {
         Section c;
@@ -267,6 +269,52 @@ QString IniDocument::sectionName(const Section &s) const {
 uint32_t IniDocument::own(const QString &text) const {
     owned_.push_back(text);
     return uint32_t(owned_.size() - 1);
+}
+
+namespace {
+constexpr qsizetype kSharedLength = 8; // keys and numbers; longer texts are rarely repeated
+constexpr uint32_t kSharedMax = 4096;  // distinct shared texts; later ones are owned singly
+} // namespace
+
+int IniDocument::findShared(const QString &text) const {
+    const size_t size = sharedSlots_.size();
+    if (!size || text.size() > kSharedLength)
+        return -1;
+    for (size_t i = qHash(text) & (size - 1); sharedSlots_[i]; i = (i + 1) & (size - 1))
+        if (owned_[sharedSlots_[i] - 1] == text)
+            return int(sharedSlots_[i] - 1);
+    return -1;
+}
+
+bool IniDocument::isShared(uint32_t index) const {
+    return index < owned_.size() && findShared(owned_[index]) == int(index);
+}
+
+void IniDocument::placeShared(uint32_t index) {
+    if ((sharedCount_ + 1) * 4 > sharedSlots_.size() * 3) {
+        std::vector<uint32_t> old = std::move(sharedSlots_);
+        sharedSlots_.assign(std::max<size_t>(16, old.size() * 2), 0);
+        sharedCount_ = 0;
+        for (uint32_t v : old)
+            if (v)
+                placeShared(v - 1);
+    }
+    size_t i = qHash(owned_[index]) & (sharedSlots_.size() - 1);
+    while (sharedSlots_[i])
+        i = (i + 1) & (sharedSlots_.size() - 1);
+    sharedSlots_[i] = index + 1;
+    ++sharedCount_;
+}
+
+uint32_t IniDocument::shared(const QString &text) {
+    if (text.size() > kSharedLength || sharedCount_ >= kSharedMax)
+        return own(text);
+    const int found = findShared(text);
+    if (found >= 0)
+        return uint32_t(found);
+    const uint32_t index = own(text);
+    placeShared(index);
+    return index;
 }
 
 uint32_t IniDocument::hashStored(const char *p, uint32_t n, const QString *owned) const {
@@ -488,7 +536,43 @@ IniDocument::Grown &IniDocument::grow(Section &s) const {
     return *s.grown;
 }
 
+// The section taken apart last lies at the end of the entries and of the index,
+// and grows there without a copy of its own: a run writes into each record just
+// after taking it apart.
+bool IniDocument::growsInPlace(Section &s, const Entry &e, uint32_t hash) const {
+    if (s.grown || !s.parsed || !s.slotCount || size_t(s.first) + s.count != entries_.size() ||
+        size_t(s.slotFirst) + s.slotCount != slots_.size() || s.count + 2 >= 0xFFFF)
+        return false;
+    // Past the room made at the first taking apart, a quarter more at a time:
+    // the written keys are usually a fraction of the lines.
+    if (entries_.size() == entries_.capacity())
+        entries_.reserve(entries_.capacity() + entries_.capacity() / 4 + 16);
+    entries_.push_back(e);
+    ++s.count;
+    if (e.raw())
+        return true;
+    if (s.count * 4 > s.slotCount * 3) {
+        // Fuller than three quarters (removed keys counted too): twice the size.
+        const uint32_t size = uint32_t(slotsFor(size_t(s.count) * 2));
+        if (slots_.capacity() < size_t(s.slotFirst) + size)
+            slots_.reserve(slots_.capacity() + slots_.capacity() / 4 + size);
+        slots_.resize(s.slotFirst);
+        slots_.resize(size_t(s.slotFirst) + size, 0);
+        s.slotCount = size;
+        fillIndex(slots_.data() + s.slotFirst, size, entries_.data() + s.first, s.count, nullptr);
+        return true;
+    }
+    uint16_t *table = slots_.data() + s.slotFirst;
+    uint32_t at = hash & (s.slotCount - 1);
+    while (table[at] != 0 && table[at] != gone<uint16_t>())
+        at = (at + 1) & (s.slotCount - 1);
+    table[at] = uint16_t(s.count);
+    return true;
+}
+
 void IniDocument::appendEntry(Section &s, const Entry &e, uint32_t hash) const {
+    if (growsInPlace(s, e, hash))
+        return;
     Grown &g = grow(s);
     g.entries.push_back(e);
     if (e.raw())
@@ -539,6 +623,25 @@ IniDocument::Identity IniDocument::identityOf(const QString &path, bool forLoad)
     return id;
 }
 
+namespace {
+// A large file's buffer is taken from the system in one call rather than a page
+// fault for every 4 KB as the read fills it. Kernels without the call fault as before.
+void prefault(char *p, size_t n) {
+#ifdef MADV_POPULATE_WRITE
+    constexpr size_t kPage = 4096;
+    if (n < 16 * kPage)
+        return;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + kPage - 1) & ~(kPage - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + n) & ~(kPage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)p;
+    (void)n;
+#endif
+}
+} // namespace
+
 IniDocument::LoadResult IniDocument::load(const QString &path) {
     if (identity_.valid && !modified_ && !protectsDamagedFile() && path == fileName_ &&
         identityOf(path, false) == identity_) {
@@ -560,6 +663,7 @@ IniDocument::LoadResult IniDocument::load(const QString &path) {
     }
     // Read at its size: the buffer is kept as the document's text.
     QByteArray bytes(qMax<qint64>(0, f.size()), Qt::Uninitialized);
+    prefault(bytes.data(), size_t(bytes.size()));
     const qint64 got = bytes.isEmpty() ? 0 : f.read(bytes.data(), bytes.size());
     if (got >= 0 && got < bytes.size())
         bytes.truncate(got);
@@ -592,6 +696,8 @@ void IniDocument::parse(const QByteArray &bytes) {
     sectionSlots_.clear();
     sectionSlotsUsed_ = 0;
     owned_.clear();
+    sharedSlots_.clear();
+    sharedCount_ = 0;
     identity_ = Identity();
     bytes_ = bytes;
     const char *const base = bytes_.constData();
@@ -737,11 +843,15 @@ void IniDocument::ensureParsed(size_t si) const {
     if (sections_[si].parsed)
         return;
     if (entries_.capacity() == 0) {
-        // Room for the whole file's keys at about ten bytes a line: one block that
-        // the pages of are taken only as sections are taken apart.
-        const size_t lines = size_t(bytes_.size()) / 10 + 16;
-        entries_.reserve(lines);
-        slots_.reserve(lines + lines / 2 + 64);
+        // Room for every line of the file and a quarter more for written keys: one
+        // block, whose pages are taken only as sections are taken apart, and no
+        // copy of it when a run adds its keys to every record.
+        const char *base = bytes_.constData();
+        const size_t n = size_t(bytes_.size());
+        const size_t lf = size_t(std::count(base, base + n, '\n'));
+        const size_t lines = (lf ? lf : size_t(std::count(base, base + n, '\r'))) + 1;
+        entries_.reserve(lines + lines / 4 + 16);
+        slots_.reserve(2 * (lines + lines / 4) + 64);
     }
     // The keys' hashes, reused: sections are taken apart one by one.
     static thread_local std::vector<uint32_t> hashes;
@@ -938,9 +1048,13 @@ int IniDocument::readInteger(const QString &section, const QString &key, int def
 // their 24 bits however many writes a long session makes.
 void IniDocument::compactOwned() {
     std::vector<QString> kept;
+    std::vector<uint32_t> moved(owned_.size(), UINT32_MAX); // a text several entries share stays one
     auto keep = [&](uint32_t at) {
-        kept.push_back(std::move(owned_[at]));
-        return uint32_t(kept.size() - 1);
+        if (moved[at] == UINT32_MAX) {
+            kept.push_back(std::move(owned_[at]));
+            moved[at] = uint32_t(kept.size() - 1);
+        }
+        return moved[at];
     };
     for (Section &s : sections_) {
         if (s.ownName)
@@ -955,6 +1069,13 @@ void IniDocument::compactOwned() {
         }
     }
     owned_ = std::move(kept);
+    // The shared texts still in use, at their new places.
+    std::vector<uint32_t> before = std::move(sharedSlots_);
+    sharedSlots_.clear();
+    sharedCount_ = 0;
+    for (uint32_t v : before)
+        if (v && moved[v - 1] != UINT32_MAX)
+            placeShared(moved[v - 1]);
 }
 
 void IniDocument::writeString(const QString &section, const QString &key, const QString &value) {
@@ -968,16 +1089,15 @@ void IniDocument::writeString(const QString &section, const QString &key, const 
     const int ei = findEntry(s, k);
     if (ei >= 0) {
         Entry &e = entries(s)[ei];
-        if (e.ownValue()) {
+        if (e.ownValue() && !isShared(e.value()))
             owned_[e.value()] = value;
-        } else {
-            e.setOwnedValue(own(value));
-        }
+        else
+            e.setOwnedValue(shared(value));
         return;
     }
     Entry e;
-    e.setKey(own(key), true);
-    e.setOwnedValue(own(value));
+    e.setKey(shared(key), true);
+    e.setOwnedValue(shared(value));
     appendEntry(s, e, k.hash);
 }
 
@@ -1301,6 +1421,8 @@ void IniDocument::clear() {
     sectionSlots_.clear();
     sectionSlotsUsed_ = 0;
     owned_.clear();
+    sharedSlots_.clear();
+    sharedCount_ = 0;
     identity_ = Identity();
     loadResult_ = LoadResult::Missing;
 }
@@ -1309,7 +1431,7 @@ size_t IniDocument::memoryUsed() const {
     size_t n = size_t(bytes_.capacity()) + entries_.capacity() * sizeof(Entry) + slots_.capacity() * 2 +
                sections_.capacity() * sizeof(Section) + sectionSlots_.capacity() * 4 +
                laterRuns_.capacity() * sizeof(Run) +
-               owned_.capacity() * sizeof(QString);
+               owned_.capacity() * sizeof(QString) + sharedSlots_.capacity() * 4;
     for (const Section &s : sections_)
         if (s.grown)
             n += sizeof(Grown) + s.grown->entries.capacity() * sizeof(Entry) + s.grown->table.capacity() * 4;

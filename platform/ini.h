@@ -248,6 +248,14 @@ private:
     void appendEntry(Section &s, const Entry &e, uint32_t hash) const;
     void removeSlot(Section &s, uint32_t hash, uint32_t entry);
     uint32_t own(const QString &text) const;
+    // A short written text held once for every key or value that has it (the
+    // keys and small numbers the engine writes into each record); never
+    // changed in place.
+    uint32_t shared(const QString &text);
+    bool isShared(uint32_t index) const;
+    int findShared(const QString &text) const;
+    void placeShared(uint32_t index);
+    bool growsInPlace(Section &s, const Entry &e, uint32_t hash) const;
     void compactOwned();
 
     struct Identity {
@@ -272,6 +280,8 @@ private:
     std::vector<uint32_t> sectionSlots_;
     uint32_t sectionSlotsUsed_ = 0;
     mutable std::vector<QString> owned_;
+    std::vector<uint32_t> sharedSlots_; // owned_ index + 1 of each shared text, 0 empty
+    uint32_t sharedCount_ = 0;
 };
 
 // Reads a value the way the system's profile functions do: blanks around it and

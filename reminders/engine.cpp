@@ -542,9 +542,9 @@ void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &
             // Keys that already hold these values are not written again.
             if (t < days && days > lead && t != 0) {
                 if (!r.hasX[i] || r.x[i] != -1)
-                    writes.push_back({section, thresholdKeyText(i), -1});
+                    writes.push_back({n, 'x', k, -1});
                 if (!r.hasY[i] || r.y[i] != 0)
-                    writes.push_back({section, dismissalKeyText(i), 0});
+                    writes.push_back({n, 'y', k, 0});
             }
 
             const bool due = (days > 0 && days <= lead && t < days) || days == 0;
@@ -769,13 +769,27 @@ EngineResult runEngine(const EngineInput &in) {
     if (in.mode == EngineMode::CurrentReminders && in.autostartPhase && in.settings.upz == 2)
         for (const EventRow &row : out.rows)
             if (!row.isTask())
-                out.writes.push_back({recordSection(row.number), dismissalKey(row.eventKind), row.days});
+                out.writes.push_back({row.number, 'y', row.eventKind, row.days});
     return out;
 }
 
+QString KeyWrite::section() const { return recordSectionText(record); }
+QString KeyWrite::key() const {
+    const int i = std::clamp(eventKind, 1, 6) - 1;
+    return letter == 'y' ? dismissalKeyText(i) : thresholdKeyText(i);
+}
+
 void applyWrites(IniDocument &doc, const std::vector<KeyWrite> &writes) {
-    for (const KeyWrite &w : writes)
-        doc.writeInteger(w.section, w.key, w.value);
+    // The writes of one record come together: its section's name is made once.
+    QString section;
+    int sectionOf = 0;
+    for (const KeyWrite &w : writes) {
+        if (w.record != sectionOf || section.isNull()) {
+            section = w.section();
+            sectionOf = w.record;
+        }
+        doc.writeInteger(section, w.key(), w.value);
+    }
 }
 
 const QString &rowKindCode(RowKind kind) {

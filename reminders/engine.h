@@ -58,14 +58,17 @@ struct EventRow {
     bool isTask() const { return eventKind == 0; }
 };
 
-// One integer key the run writes into a record section.
+// One integer key the run writes into a record section: an event kind's
+// threshold x1..x6 or its dismissal y1..y6. Kept as numbers: a first run over a
+// file without these keys writes two for every past event.
 struct KeyWrite {
-    QString section;
-    QString key;
-    int value;
-    bool operator==(const KeyWrite &o) const {
-        return section == o.section && key == o.key && value == o.value;
-    }
+    int record = 0;    // the record's number, its section's name
+    char letter = 'x'; // 'x' threshold, 'y' dismissal
+    int eventKind = 1; // 1..6
+    int value = 0;
+    QString section() const;
+    QString key() const;
+    bool operator==(const KeyWrite &) const = default;
 };
 
 // The settings the engine reads.

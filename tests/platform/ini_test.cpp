@@ -432,6 +432,75 @@ TEST(IniDocument, ALoadedDataFileTakesAtMostThreeTimesItsSize) {
     EXPECT_EQ(doc.serialize(), bytes);
 }
 
+TEST(IniDocument, KeysThatShareAWrittenValueKeepTheirOwnWhenOneChanges) {
+    IniDocument doc = parsed("[1]\r\nx1=5\r\n[2]\r\na=b\r\n");
+    struct Write {
+        const char *section, *key, *value;
+    };
+    // New keys, a key of the file and keys written before, all given "0" first.
+    const Write writes[] = {{"1", "x1", "0"}, {"1", "y1", "0"}, {"2", "y1", "0"}, {"2", "x1", "0"},
+                            {"3", "y1", "0"}, {"1", "y1", "7"}, {"2", "x1", "-1"}, {"3", "y1", "0"}};
+    for (const Write &w : writes)
+        doc.writeString(QString::fromLatin1(w.section), QString::fromLatin1(w.key), QString::fromLatin1(w.value));
+    const Write expected[] = {{"1", "x1", "0"},  {"1", "y1", "7"}, {"2", "y1", "0"},
+                              {"2", "x1", "-1"}, {"3", "y1", "0"}, {"2", "a", "b"}};
+    for (const Write &e : expected)
+        EXPECT_EQ(doc.readString(QString::fromLatin1(e.section), QString::fromLatin1(e.key)),
+                  QString::fromLatin1(e.value))
+            << e.section << " " << e.key;
+    EXPECT_EQ(doc.serialize(), QByteArray("[1]\r\nx1=0\r\ny1=7\r\n\r\n[2]\r\na=b\r\ny1=0\r\nx1=-1\r\n\r\n"
+                                          "[3]\r\ny1=0\r\n\r\n"));
+}
+
+TEST(IniDocument, KeysAddedToEveryRecordKeepTheDocumentSmallAndInOrder) {
+    // A first run over records without their reminder keys adds twelve to each,
+    // record after record, as the engine's writes come.
+    QByteArray text;
+    for (int n = 1; n <= 400; ++n) {
+        text += "[" + QByteArray::number(n) + "]\r\njm=Jana\r\npr=Nováková\r\n";
+        for (const char *k : {"dn", "mn", "rn", "ds", "ms", "dp", "mp", "rp", "dx", "mx", "rx", "dj", "mj", "rj",
+                              "nn", "un", "ss", "us", "pp", "up", "xx", "ux", "jj", "uj", "jj2", "uj2"})
+            text += QByteArray(k) + "=" + QByteArray::number(n % 28 + 1) + "\r\n";
+        text += "\r\n";
+    }
+    IniDocument doc;
+    doc.parse(text);
+    const QString keys[] = {"x1", "y1", "x2", "y2", "x3", "y3", "x4", "y4", "x5", "y5", "x6", "y6"};
+    for (int n = 1; n <= 400; ++n) {
+        const QString section = QString::number(n);
+        int seen = 0;
+        doc.forEachRaw(section, [&](QByteArrayView, const IniDocument::RawValue &) { ++seen; });
+        ASSERT_EQ(seen, 28);
+        for (int i = 0; i < 12; ++i)
+            doc.writeInteger(section, keys[i], i % 2 ? 0 : -1);
+    }
+    // Later writes: into an earlier record, a changed value and a removed key.
+    doc.writeInteger(QStringLiteral("7"), QStringLiteral("y3"), 4);
+    doc.writeString(QStringLiteral("7"), QStringLiteral("poz"), QStringLiteral("nová"));
+    doc.deleteKey(QStringLiteral("400"), QStringLiteral("x6"));
+    EXPECT_EQ(doc.readInteger(QStringLiteral("7"), QStringLiteral("y3"), -9), 4);
+    EXPECT_EQ(doc.readInteger(QStringLiteral("8"), QStringLiteral("y3"), -9), 0);
+    EXPECT_EQ(doc.readInteger(QStringLiteral("7"), QStringLiteral("x3"), -9), -1);
+    EXPECT_EQ(doc.readInteger(QStringLiteral("400"), QStringLiteral("UN"), -9), 9);
+    EXPECT_FALSE(doc.valueExists(QStringLiteral("400"), QStringLiteral("x6")));
+    EXPECT_TRUE(doc.valueExists(QStringLiteral("400"), QStringLiteral("y6")));
+    for (int n = 1; n <= 400; n += 57)
+        EXPECT_EQ(doc.readSection(QString::number(n)).size(), n == 400 ? 39 : 40) << n;
+
+    IniDocument back;
+    back.parse(doc.serialize());
+    for (const QString &section : back.sections())
+        back.readSection(section);
+    // The written keys cost about what the same keys cost read from a file: their
+    // texts are held once, and no record keeps a second copy of its lines.
+    EXPECT_LE(doc.memoryUsed(), back.memoryUsed() * 5 / 4);
+    EXPECT_EQ(back.readSection(QStringLiteral("7")).last(), QStringLiteral("poz"));
+    EXPECT_EQ(back.readSection(QStringLiteral("8")).mid(28),
+              QStringList({"x1", "y1", "x2", "y2", "x3", "y3", "x4", "y4", "x5", "y5", "x6", "y6"}));
+    EXPECT_EQ(back.readString(QStringLiteral("7"), QStringLiteral("y3")), QStringLiteral("4"));
+    EXPECT_EQ(back.readString(QStringLiteral("399"), QStringLiteral("x6")), QStringLiteral("-1"));
+}
+
 class Reopening : public kx::test::Fixture {
 protected:
     QString path = kx::programFile(QStringLiteral("data.ini"));

@@ -143,8 +143,8 @@ TEST_F(Engine, WithRemindOnceEveryShownRecordEventDismissesItselfAtAnAutostart) 
     load(kFixture);
     const auto r = run(QDate(2026, 12, 15), EngineMode::CurrentReminders, true, 2);
     std::vector<kx::KeyWrite> expected = {
-        {"3", "x5", -1}, {"3", "y5", 0}, // the reset of the far death anniversary
-        {"4", "y1", 0},  {"3", "y2", 1}, {"2", "y3", 2}, {"1", "y2", 4}, {"5", "y4", 5},
+        {3, 'x', 5, -1}, {3, 'y', 5, 0}, // the reset of the far death anniversary
+        {4, 'y', 1, 0}, {3, 'y', 2, 1}, {2, 'y', 3, 2}, {1, 'y', 2, 4}, {5, 'y', 4, 5},
     };
     EXPECT_EQ(r.writes, expected);
     kx::applyWrites(doc, r.writes);
