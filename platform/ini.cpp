@@ -141,6 +141,33 @@ private:
     uint32_t mask_ = 0;
 };
 
+// Lines of a text: its LF count, or its CR count where it has no LF, plus one.
+// Sixteen bytes at a time: it runs over the whole file before the first section
+// is taken apart.
+size_t countLines(const char *p, size_t n) {
+    auto count = [p, n](char c) {
+        size_t total = 0, i = 0;
+#ifdef __SSE2__
+        // Each byte lane counts up to 255 matches, then the lanes are summed.
+        const __m128i want = _mm_set1_epi8(c);
+        while (i + 16 <= n) {
+            __m128i lanes = _mm_setzero_si128();
+            for (int round = 0; round < 255 && i + 16 <= n; ++round, i += 16) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+                lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(v, want));
+            }
+            const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+            total += size_t(_mm_cvtsi128_si32(sums)) + size_t(_mm_extract_epi16(sums, 4));
+        }
+#endif
+        for (; i < n; ++i)
+            total += p[i] == c;
+        return total;
+    };
+    const size_t lf = count('\n');
+    return (lf ? lf : count('\r')) + 1;
+}
+
 // One line of a text: [begin, end) before its line break, eq its first "=" (or
 // nullptr). Lines end at CR LF, LF or a lone CR; p moves past the line's end.
 struct LineCut {
@@ -846,10 +873,7 @@ void IniDocument::ensureParsed(size_t si) const {
         // Room for every line of the file and a quarter more for written keys: one
         // block, whose pages are taken only as sections are taken apart, and no
         // copy of it when a run adds its keys to every record.
-        const char *base = bytes_.constData();
-        const size_t n = size_t(bytes_.size());
-        const size_t lf = size_t(std::count(base, base + n, '\n'));
-        const size_t lines = (lf ? lf : size_t(std::count(base, base + n, '\r'))) + 1;
+        const size_t lines = countLines(bytes_.constData(), size_t(bytes_.size()));
         entries_.reserve(lines + lines / 4 + 16);
         slots_.reserve(2 * (lines + lines / 4) + 64);
     }
@@ -894,10 +918,7 @@ QByteArray IniDocument::serialize() const {
     // copied into one buffer.
     if (entries_.empty() && !sections_.empty()) {
         // Every section is taken apart now: the entries are sized for the whole file once.
-        const char *base = bytes_.constData();
-        const size_t n = size_t(bytes_.size());
-        const size_t lf = size_t(std::count(base, base + n, '\n'));
-        const size_t lines = (lf ? lf : size_t(std::count(base, base + n, '\r'))) + 1;
+        const size_t lines = countLines(bytes_.constData(), size_t(bytes_.size()));
         entries_.reserve(lines);
         slots_.reserve(lines + lines / 2 + 64);
     }
