@@ -4,8 +4,8 @@
 
 #include "platform/folders.h"
 #include "platform/heap.h"
-#include "platform/messageboxes.h"
-#include "platform/singleinstance.h"
+#include "platform/message_boxes.h"
+#include "platform/single_instance.h"
 #include "platform/ui/display_connection.h"
 #include "platform/ui/message_box_presenter.h"
 #include "records/ui/nameday_search.h"

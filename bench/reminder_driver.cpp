@@ -11,7 +11,7 @@
 #include "reminders/engine.h"
 #include "platform/heap.h"
 #include "platform/ini.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 
 #include <QDate>
 #include <QFile>

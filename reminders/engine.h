@@ -58,6 +58,9 @@ struct EventRow {
     bool isTask() const { return eventKind == 0; }
 };
 
+// The rows of one engine run, in the order the windows show them.
+using EventTable = std::vector<EventRow>;
+
 // One integer key the run writes into a record section: an event kind's
 // threshold x1..x6 or its dismissal y1..y6. Kept as numbers: a first run over a
 // file without these keys writes two for every past event.
@@ -107,7 +110,7 @@ struct EngineInput {
 };
 
 struct EngineResult {
-    std::vector<EventRow> rows; // sorted
+    EventTable rows; // sorted
     std::vector<KeyWrite> writes;
 };
 
