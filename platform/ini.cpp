@@ -538,6 +538,7 @@ uint32_t IniDocument::fillIndex(Slot *table, uint32_t size, Entry *es, uint32_t 
 void IniDocument::buildIndex(Section &s, const uint32_t *hashes) const {
     const uint32_t size = uint32_t(slotsFor(s.count));
     if (s.count < 0xFFFF) {
+        makeRoom(0, size);
         s.slotFirst = uint32_t(slots_.size());
         s.slotCount = size;
         slots_.resize(slots_.size() + size, 0);
@@ -563,6 +564,29 @@ IniDocument::Grown &IniDocument::grow(Section &s) const {
     return *s.grown;
 }
 
+// The few sections every run looks into (the counts, the categories) fit a
+// small first block. Past it, room for every line of the file and a quarter more
+// for written keys is made at once: one block, whose pages are taken only as
+// sections are taken apart, copied once at most when a run adds its keys to
+// every record. Beyond that, a quarter more at a time.
+void IniDocument::makeRoom(size_t moreEntries, size_t moreSlots) const {
+    constexpr size_t kFirstBlock = 1024;
+    auto grown = [this](size_t capacity, size_t needed, size_t perLine) {
+        size_t want = capacity + capacity / 4;
+        if (capacity < kFirstBlock * perLine)
+            want = kFirstBlock * perLine;
+        else if (capacity <= 2 * kFirstBlock * perLine) {
+            const size_t lines = countLines(bytes_.constData(), size_t(bytes_.size()));
+            want = std::max(want, (lines + lines / 4 + 16) * perLine);
+        }
+        return std::max(want, needed);
+    };
+    if (entries_.size() + moreEntries > entries_.capacity())
+        entries_.reserve(grown(entries_.capacity(), entries_.size() + moreEntries, 1));
+    if (slots_.size() + moreSlots > slots_.capacity())
+        slots_.reserve(grown(slots_.capacity(), slots_.size() + moreSlots, 2));
+}
+
 // The section taken apart last lies at the end of the entries and of the index,
 // and grows there without a copy of its own: a run writes into each record just
 // after taking it apart.
@@ -570,10 +594,7 @@ bool IniDocument::growsInPlace(Section &s, const Entry &e, uint32_t hash) const 
     if (s.grown || !s.parsed || !s.slotCount || size_t(s.first) + s.count != entries_.size() ||
         size_t(s.slotFirst) + s.slotCount != slots_.size() || s.count + 2 >= 0xFFFF)
         return false;
-    // Past the room made at the first taking apart, a quarter more at a time:
-    // the written keys are usually a fraction of the lines.
-    if (entries_.size() == entries_.capacity())
-        entries_.reserve(entries_.capacity() + entries_.capacity() / 4 + 16);
+    makeRoom(1, 0);
     entries_.push_back(e);
     ++s.count;
     if (e.raw())
@@ -581,8 +602,7 @@ bool IniDocument::growsInPlace(Section &s, const Entry &e, uint32_t hash) const 
     if (s.count * 4 > s.slotCount * 3) {
         // Fuller than three quarters (removed keys counted too): twice the size.
         const uint32_t size = uint32_t(slotsFor(size_t(s.count) * 2));
-        if (slots_.capacity() < size_t(s.slotFirst) + size)
-            slots_.reserve(slots_.capacity() + slots_.capacity() / 4 + size);
+        makeRoom(0, size_t(s.slotFirst) + size - slots_.size());
         slots_.resize(s.slotFirst);
         slots_.resize(size_t(s.slotFirst) + size, 0);
         s.slotCount = size;
@@ -869,14 +889,6 @@ void IniDocument::parseLines(uint32_t begin, uint32_t end, std::vector<uint32_t>
 void IniDocument::ensureParsed(size_t si) const {
     if (sections_[si].parsed)
         return;
-    if (entries_.capacity() == 0) {
-        // Room for every line of the file and a quarter more for written keys: one
-        // block, whose pages are taken only as sections are taken apart, and no
-        // copy of it when a run adds its keys to every record.
-        const size_t lines = countLines(bytes_.constData(), size_t(bytes_.size()));
-        entries_.reserve(lines + lines / 4 + 16);
-        slots_.reserve(2 * (lines + lines / 4) + 64);
-    }
     // The keys' hashes, reused: sections are taken apart one by one.
     static thread_local std::vector<uint32_t> hashes;
     hashes.clear();
@@ -884,6 +896,7 @@ void IniDocument::ensureParsed(size_t si) const {
         Section &s = sections_[si];
         s.parsed = true;
         s.first = uint32_t(entries_.size());
+        makeRoom(countLines(bytes_.constData() + s.bodyBegin, s.bodyEnd - s.bodyBegin), 0);
         parseLines(s.bodyBegin, s.bodyEnd, hashes);
         s.count = uint32_t(entries_.size() - s.first);
         buildIndex(s, hashes.data());

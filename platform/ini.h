@@ -256,6 +256,7 @@ private:
     int findShared(const QString &text) const;
     void placeShared(uint32_t index);
     bool growsInPlace(Section &s, const Entry &e, uint32_t hash) const;
+    void makeRoom(size_t moreEntries, size_t moreSlots) const;
     void compactOwned();
 
     struct Identity {
