@@ -111,7 +111,7 @@ void appendNumber(QString &out, int v) {
 }
 
 // The genitive month name ("května"), the same text the window texts copy into mesice2pad.
-const QString &monthGenitive(int month) { return uitexty[172 + month]; }
+const QString &monthGenitive(int month) { return uiText(172 + month); }
 
 // ", " label ": 24. května" (+ " 1986") appended, the separator only after a first
 // piece; nothing for a day and month that are no date.
@@ -144,11 +144,11 @@ void appendDatePiece(QString &out, qsizetype start, const LineFields &f, Field d
 
 void appendDates(QString &out, const LineFields &f) {
     const qsizetype start = out.size();
-    appendDatePiece(out, start, f, DS, MS, -1, &uitexty[444]);
-    appendDatePiece(out, start, f, DN, MN, RN, &uitexty[kBirthLabel]);
+    appendDatePiece(out, start, f, DS, MS, -1, &uiText(444));
+    appendDatePiece(out, start, f, DN, MN, RN, &uiText(kBirthLabel));
     appendDatePiece(out, start, f, DJ, MJ, RJ, nullptr); // labelled by its own name
-    appendDatePiece(out, start, f, DP, MP, RP, &uitexty[kWeddingLabel]); // 429 names the weddings themselves
-    appendDatePiece(out, start, f, DX, MX, RX, &uitexty[430]);
+    appendDatePiece(out, start, f, DP, MP, RP, &uiText(kWeddingLabel)); // 429 names the weddings themselves
+    appendDatePiece(out, start, f, DX, MX, RX, &uiText(430));
 }
 
 // The display name of the sort: surname first, first name first, or the nickname
@@ -393,9 +393,9 @@ RecordList buildRecordList(const RecordListRequest &rq) {
 }
 
 QString recordListCaption(int count, bool search) {
-    QString caption = search ? zvets(uitexty[129]) + QStringLiteral(": ") : uitexty[128] + QLatin1Char(' ');
+    QString caption = search ? zvets(uiText(129)) + QStringLiteral(": ") : uiText(128) + QLatin1Char(' ');
     if (count <= 0)
-        caption += uitexty[130];
+        caption += uiText(130);
     else
         caption += QString::number(count) + QLatin1Char(' ') + pluralSlot(count, 131, 132, 133);
     return caption;
