@@ -5,7 +5,7 @@
 // record or task the line was made for even after the main table was rebuilt.
 // Opened (or refilled) by MainWindow::Seazenpodledataoslavy1Click.
 #include "reminders/engine.h"
-#include "views/date_list.h"
+#include "views/date_sorted_list.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
-#include "platform/textexport.h"
+#include "platform/text_export.h"
 
-#include "platform/atomicfile.h"
+#include "platform/atomic_file.h"
 #include "platform/cp1250.h"
 #include "platform/desktop.h"
 #include "platform/folders.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 
 namespace kx {
 

@@ -1,4 +1,4 @@
-#include "platform/atomicfile.h"
+#include "platform/atomic_file.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 

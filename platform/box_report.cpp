@@ -1,4 +1,4 @@
-#include "platform/boxreport.h"
+#include "platform/box_report.h"
 
 #include "platform/cp1250.h"
 

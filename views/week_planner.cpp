@@ -1,4 +1,4 @@
-#include "views/planner_week.h"
+#include "views/week_planner.h"
 
 #include "platform/cp1250.h"
 #include "platform/ini.h"
@@ -7,7 +7,7 @@
 #include "records/records.h"
 #include "records/tasks.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "views/section_reading.h"
 
 #include <QHash>

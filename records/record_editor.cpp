@@ -1,10 +1,10 @@
-#include "records/recordedit.h"
+#include "records/record_editor.h"
 
 #include "platform/ini.h"
 #include "records/dates.h"
 #include "records/records.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 namespace kx {
 namespace {

@@ -1,5 +1,5 @@
 // The date-sorted list's filter storage, its lines and the check of stale lines.
-#include "views/date_list.h"
+#include "views/date_sorted_list.h"
 
 #include "reminders/engine.h"
 #include "platform/cp1250.h"
@@ -8,7 +8,7 @@
 #include "records/tasks.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include "support/testenv.h"
 

@@ -1,4 +1,4 @@
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include "platform/folders.h"
 #include "texts/state.h"
@@ -12,11 +12,11 @@ struct BuiltInText {
 };
 
 constexpr BuiltInText kCzechTexts[] = {
-#include "texts/texty_cs.inc"
+#include "texts/ui_texts_cs.inc"
 };
 
 const BuiltInText kSlovakTexts[] = {
-#include "texts/texty_sk.inc"
+#include "texts/ui_texts_sk.inc"
 };
 
 // Slots 0 to 832 in order, one a line; the later slots follow them.

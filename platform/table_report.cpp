@@ -1,4 +1,4 @@
-#include "platform/tablereport.h"
+#include "platform/table_report.h"
 
 #include <QFont>
 #include <QFontMetricsF>

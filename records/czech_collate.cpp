@@ -1,4 +1,4 @@
-#include "records/czechcollate.h"
+#include "records/czech_collate.h"
 
 #include <QCollator>
 #include <QLocale>

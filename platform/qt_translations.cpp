@@ -1,4 +1,4 @@
-#include "platform/qttranslations.h"
+#include "platform/qt_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,14 +1,14 @@
-#include "views/record_list.h"
+#include "views/all_records_list.h"
 
 #include "platform/ini.h"
-#include "records/czechcollate.h"
+#include "records/czech_collate.h"
 #include "records/dates.h"
 #include "records/namedays.h"
 #include "records/records.h"
 #include "texts/settings.h"
 #include "texts/plural.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 
 #include <QHash>

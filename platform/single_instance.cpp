@@ -1,4 +1,4 @@
-#include "platform/singleinstance.h"
+#include "platform/single_instance.h"
 
 #include "platform/folders.h"
 

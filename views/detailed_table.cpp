@@ -1,12 +1,12 @@
-#include "views/detail_table.h"
+#include "views/detailed_table.h"
 
 #include "platform/cp1250.h"
 #include "platform/ini.h"
-#include "records/czechcollate.h"
+#include "records/czech_collate.h"
 #include "records/dates.h"
 #include "records/records.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QCollatorSortKey>
 #include <QHash>

@@ -1,11 +1,11 @@
-#include "views/date_list.h"
+#include "views/date_sorted_list.h"
 
 #include "platform/ini.h"
 #include "records/dates.h"
 #include "records/records.h"
 #include "records/tasks.h"
 #include "texts/settings.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 namespace kx {
 

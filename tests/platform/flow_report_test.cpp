@@ -1,10 +1,10 @@
 // The printed layout of the lists and their text files.
 #include "platform/cp1250.h"
 #include "platform/desktop.h"
-#include "platform/flowreport.h"
+#include "platform/flow_report.h"
 #include "platform/folders.h"
-#include "platform/messageboxes.h"
-#include "platform/textexport.h"
+#include "platform/message_boxes.h"
+#include "platform/text_export.h"
 
 #include "support/pdftext.h"
 #include "support/testenv.h"

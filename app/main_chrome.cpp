@@ -1,8 +1,8 @@
-#include "app/mainchrome.h"
+#include "app/main_chrome.h"
 
 #include "records/dates.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 namespace kx {
 

@@ -1,4 +1,4 @@
-#include "platform/atomicfile.h"
+#include "platform/atomic_file.h"
 
 #include <QDir>
 #include <QFile>

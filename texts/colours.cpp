@@ -1,9 +1,9 @@
-#include "texts/barvy.h"
+#include "texts/colours.h"
 
 #include "platform/light_palette.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 
 #include <utility>
 

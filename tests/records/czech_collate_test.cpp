@@ -1,5 +1,5 @@
 // The Czech alphabetical order every name list is sorted in.
-#include "records/czechcollate.h"
+#include "records/czech_collate.h"
 
 #include <gtest/gtest.h>
 

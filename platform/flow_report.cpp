@@ -1,4 +1,4 @@
-#include "platform/flowreport.h"
+#include "platform/flow_report.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>

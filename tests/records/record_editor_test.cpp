@@ -1,10 +1,10 @@
-#include "records/recordedit.h"
+#include "records/record_editor.h"
 
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "records/records.h"
 
-#include "records/recordedit_fixture.h"
+#include "records/record_editor_fixture.h"
 
 #include <algorithm>
 

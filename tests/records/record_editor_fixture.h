@@ -3,12 +3,12 @@
 // 676633, Startyear 1880, today 10.2.2026, the Czech texts, and data.ini
 // written from the test's own lines.
 #include "platform/clock.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/datafile.h"
 #include "support/testenv.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 #include "texts/settings.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QString>
 

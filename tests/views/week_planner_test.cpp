@@ -1,12 +1,12 @@
 // The week planner's rules: the week fill, captions, week label, statistics,
 // the data file's entries, the [kalendar] settings, the note dialog's time and
 // the month printout's data packet.
-#include "views/planner_week.h"
+#include "views/week_planner.h"
 
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "records/namedays.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include "support/qt_print.h"
 

@@ -1,12 +1,12 @@
-#include "texts/jazyk.h"
+#include "texts/language.h"
 
 #include "platform/folders.h"
-#include "platform/messageboxes.h"
-#include "platform/qttranslations.h"
+#include "platform/message_boxes.h"
+#include "platform/qt_translations.h"
 #include "platform/ini.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 namespace {
 

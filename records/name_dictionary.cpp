@@ -1,10 +1,10 @@
-#include "records/slovnik.h"
+#include "records/name_dictionary.h"
 
-#include "records/czechcollate.h"
+#include "records/czech_collate.h"
 #include "records/state.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 
 
@@ -14,7 +14,7 @@ struct SlovnikZaznam {
     const char *jmeno, *pohlavi, *domacky, *puvod, *vyznam;
 };
 const SlovnikZaznam zaznamy[] = {
-#include "slovnikjmen_data.inc"
+#include "name_dictionary_data.inc"
 };
 static_assert(sizeof(zaznamy) / sizeof(zaznamy[0]) <= kMistVeSlovniku);
 

@@ -1,9 +1,9 @@
 // The detailed table's cells, order, hidden columns and semicolon-separated file.
-#include "views/detail_table.h"
+#include "views/detailed_table.h"
 
 #include "platform/cp1250.h"
 #include "platform/ini.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include "support/testenv.h"
 

@@ -1,5 +1,5 @@
 // One running copy: a second start reaches the first, a killed copy's socket does not block.
-#include "platform/singleinstance.h"
+#include "platform/single_instance.h"
 
 #include "support/testenv.h"
 

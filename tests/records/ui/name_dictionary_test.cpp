@@ -3,10 +3,10 @@
 
 #include "records/state.h"
 #include "support/testenv.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 #include "texts/ui/window_texts.h"
 #include "texts/settings.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QApplication>
 #include <QLabel>

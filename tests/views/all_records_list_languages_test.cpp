@@ -1,13 +1,13 @@
 // The all-records list in Polish and Slovak: the labels of a record's dates and
 // the count in the caption.
-#include "views/record_list.h"
+#include "views/all_records_list.h"
 
 #include "platform/cp1250.h"
 #include "platform/ini.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include "support/testenv.h"
 

@@ -1,10 +1,10 @@
 // The list builder of the all-records list: lines, order, filter, search, caption.
-#include "views/record_list.h"
+#include "views/all_records_list.h"
 
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "texts/settings.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include "support/testenv.h"
 
