@@ -98,22 +98,37 @@ constexpr int packed(const char *k) { return k[1] ? (k[2] ? (k[0] << 16) | (k[1]
 } // namespace
 
 RecordDateTexts readRecordDates(const IniDocument &doc, int n) {
-    static constexpr const char *keys[] = {"ds", "dn", "dj", "dj2", "dp", "dx", "ms", "mn", "mj", "mj2",
-                                           "mp", "mx", "rn", "rj", "rj2", "rp", "rx", "ud", "ud2"};
     RecordDateTexts r;
     QString *targets[] = {&r.day[0],   &r.day[1],   &r.day[2],   &r.day[3],   &r.day[4],  &r.day[5],   &r.month[0],
                         &r.month[1], &r.month[2], &r.month[3], &r.month[4], &r.month[5], &r.year[1], &r.year[2],
                         &r.year[3],  &r.year[4],  &r.year[5],  &r.ud,       &r.ud2};
     // Keys are matched on their stored bytes; only the values wanted become texts.
     doc.forEachRaw(recordSection(n), [&](QByteArrayView key, const Raw &value) {
-        const int p = packedKey(key);
-        if (p < 0)
-            return;
-        for (size_t i = 0; i < std::size(keys); ++i)
-            if (p == packed(keys[i])) {
-                first(*targets[i], value);
-                return;
-            }
+        // The index of targets; a record holds many other keys, passed over at once.
+        int i = -1;
+        switch (packedKey(key)) {
+        case packed("ds"): i = 0; break;
+        case packed("dn"): i = 1; break;
+        case packed("dj"): i = 2; break;
+        case packed("dj2"): i = 3; break;
+        case packed("dp"): i = 4; break;
+        case packed("dx"): i = 5; break;
+        case packed("ms"): i = 6; break;
+        case packed("mn"): i = 7; break;
+        case packed("mj"): i = 8; break;
+        case packed("mj2"): i = 9; break;
+        case packed("mp"): i = 10; break;
+        case packed("mx"): i = 11; break;
+        case packed("rn"): i = 12; break;
+        case packed("rj"): i = 13; break;
+        case packed("rj2"): i = 14; break;
+        case packed("rp"): i = 15; break;
+        case packed("rx"): i = 16; break;
+        case packed("ud"): i = 17; break;
+        case packed("ud2"): i = 18; break;
+        default: return;
+        }
+        first(*targets[i], value);
     });
     return r;
 }
