@@ -19,7 +19,7 @@
 #include "texts/edition_shortcuts.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/ui/startup_settings.h"
+#include "app/ui/startup_settings.h"
 #include "texts/ui/colour_dialog.h"
 #include "texts/ui_texts.h"
 

@@ -16,7 +16,7 @@
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "tools/sound.h"
+#include "platform/sound.h"
 
 #include <QApplication>
 #include <QSystemTrayIcon>

@@ -19,7 +19,7 @@
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 #include "records/dialling.h"
-#include "tools/sound.h"
+#include "platform/sound.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,8 +1,9 @@
 #include "tools/ui/alarm_ringing.h"
 
-#include "app/ui/main_icons.h"
+#include "platform/command_icon.h"
 #include "platform/clock.h"
 #include "platform/registry.h"
+#include "platform/sound.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 #include "tools/state.h"
@@ -110,7 +111,7 @@ std::function<void()> &kx::alarmRingingShownHook() {
 }
 
 void AlarmRinging::FormShow() {
-    kx::toolsState().otevrenozvoneni = true;
+    kx::soundPlayerState().otevrenozvoneni = true;
     Timer1->start();
     kx::toolsState().alarms.zvonicibudik = kx::toolsState().alarms.nejblizsibudik;
     kx::toolsState().alarms.blikani = 1;
@@ -178,7 +179,7 @@ void AlarmRinging::FormClose() {
     if (kx::toolsState().alarms.zvonicibudik >= 1 && kx::toolsState().alarms.zvonicibudik <= kx::kAlarmCount)
         kx::answerRing(kx::toolsState().alarms.zvonicibudik, answer, SpinEdit1->value(), kx::Clock::now());
     Timer1->stop();
-    kx::toolsState().otevrenozvoneni = false;
+    kx::soundPlayerState().otevrenozvoneni = false;
     kx::nejblbudik(0);
     kx::prectibudik();
     if (!kx::toolsState().alarms.budik)

@@ -21,7 +21,7 @@
 #include "texts/ui/window_texts.h"
 #include "records/dialling.h"
 #include "tools/notes.h"
-#include "tools/photos.h"
+#include "records/photos.h"
 #include "tools/state.h"
 #include "tools/ui/greeting_archive.h"
 #include "tools/ui/greeting_editor.h"
