@@ -66,7 +66,7 @@ QString dateListLine(const EventRow &row, bool plain, bool showCategories) {
     return line;
 }
 
-QStringList dateListLines(const std::vector<EventRow> &rows, bool plain, bool showCategories) {
+QStringList dateListLines(const EventTable &rows, bool plain, bool showCategories) {
     QStringList lines;
     lines.reserve(qsizetype(rows.size()));
     for (const EventRow &row : rows)

@@ -30,7 +30,7 @@ void saveDateListSettings(IniDocument &doc, const DateListSettings &settings);
 // A row's line: coloured lists keep the kind mark "§ " (their drawing leaves it
 // out); plain lines lose it.
 QString dateListLine(const EventRow &row, bool plain, bool showCategories);
-QStringList dateListLines(const std::vector<EventRow> &rows, bool plain, bool showCategories);
+QStringList dateListLines(const EventTable &rows, bool plain, bool showCategories);
 
 // The name the engine gives record n or task n in the first column of its rows.
 // Empty when there is no such record or task.

@@ -175,7 +175,7 @@ CurrentReminders::~CurrentReminders() {
         kx::remindersState().otevreneupozorneni = 0;
 }
 
-void CurrentReminders::fill(const std::vector<kx::EventRow> &rows, bool showCategories) {
+void CurrentReminders::fill(const kx::EventTable &rows, bool showCategories) {
     rows_ = rows;
     ListBox1->blockSignals(true);
     ListBox1->clear();

@@ -57,7 +57,7 @@ pe=0
 class DateListTest : public kx::test::Fixture {
 protected:
     void SetUp() override { assignCzechTexts(); }
-    std::vector<kx::EventRow> run(const kx::IniDocument &d, const kx::ListFilter &f) {
+    kx::EventTable run(const kx::IniDocument &d, const kx::ListFilter &f) {
         kx::EngineInput in;
         in.doc = &d;
         in.today = QDate(2026, 12, 15);
@@ -116,7 +116,7 @@ TEST_F(DateListTest, RecurringBoxFollowsTheValueReadAtShow) {
 
 TEST_F(DateListTest, PlainLinesLoseTheKindMarkColouredOnesKeepIt) {
     const kx::IniDocument d = doc(kData);
-    const std::vector<kx::EventRow> rows = run(d, kx::ListFilter{});
+    const kx::EventTable rows = run(d, kx::ListFilter{});
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(kx::dateListLines(rows, true, false),
               (QStringList{QStringLiteral("Úkol na středu 16. 12. (ZÍTRA) : Koupit dárky "),
@@ -131,7 +131,7 @@ TEST_F(DateListTest, PlainLinesLoseTheKindMarkColouredOnesKeepIt) {
 
 TEST_F(DateListTest, LineNoLongerMatchesOnceItsRecordOrTaskWasRenumbered) {
     kx::IniDocument d = doc(kData);
-    const std::vector<kx::EventRow> rows = run(d, kx::ListFilter{});
+    const kx::EventTable rows = run(d, kx::ListFilter{});
     for (const kx::EventRow &r : rows)
         EXPECT_TRUE(kx::rowStillMatches(d, r)) << r.name.toStdString();
     // Record 1 deleted: Eva moves into 1, Karel stays 2, number 3 is gone.

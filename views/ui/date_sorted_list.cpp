@@ -260,7 +260,7 @@ void DateSortedList::naplnit() {
     const int keep = ListBox1->currentIndex().row();
     // The list takes its rows with it; the main table stays what the timer and the
     // panel read (the silent rebuild of the last refresh).
-    std::vector<kx::EventRow> mainTable = std::move(kx::remindersState().tabulkaoslav);
+    kx::EventTable mainTable = std::move(kx::remindersState().tabulkaoslav);
     const int mainCount = kx::remindersState().pocetoslav;
     if (!kx::dateListEngineRun()(filtr().filter)) {
         kx::remindersState().tabulkaoslav = std::move(mainTable);
