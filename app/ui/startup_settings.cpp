@@ -14,8 +14,6 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-StartupSettingsDialog *Form11 = nullptr;
-
 StartupSettingsDialog::StartupSettingsDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {

@@ -32,5 +32,3 @@ private:
     // A radio button enables its own check box only; a disabled box keeps its tick.
     void RadioButtonClick();
 };
-
-extern StartupSettingsDialog *Form11;
