@@ -2,6 +2,7 @@
 
 #include "app/ui/analog_clock.h"
 #include "app/ui/main_icons.h"
+#include "platform/ui/kept_text_label.h"
 #include "platform/ui/light_window.h"
 
 #include <QAction>
@@ -300,7 +301,8 @@ void MainWindow::buildPanels() {
     setCentralWidget(central);
 
     auto label = [this](QWidget *parent, const char *name, int x, int y, const QFont &font) {
-        QLabel *l = new QLabel(parent);
+        // The labels keep their laid-out texts: the clock and the rows repaint them all day.
+        QLabel *l = new kx::KeptTextLabel(parent);
         l->setObjectName(QString::fromLatin1(name));
         l->setText(QString::fromLatin1(name));
         l->setFont(font);

@@ -9,11 +9,14 @@
 #include "reminders/state.h"
 #include "texts/barvy.h"
 #include "texts/state.h"
+#include "platform/heap.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -72,6 +75,7 @@ void MainWindow::aktualizuj() {
             return read[i];
         },
         kx::panelTextsFromUi());
+    keepTableHead(read.size());
     // A refresh starts every row again from its first entry; the positions stay the timer's.
     for (int r = 0; r < kx::PanelRowCount; ++r)
         showRow(r, 1);
@@ -81,6 +85,28 @@ void MainWindow::aktualizuj() {
     refreshOpenLists();
     if (Button1)
         Button1->setFocus();
+}
+
+void MainWindow::keepTableHead(size_t rowsRead) {
+    // Sorted by the days left: today's rows come first.
+    size_t keep = std::min(rowsRead, tabulkaoslav.size());
+    while (keep < tabulkaoslav.size() && tabulkaoslav[keep].days <= 0)
+        ++keep;
+    if (keep < tabulkaoslav.size()) {
+        tabulkaoslav.erase(tabulkaoslav.begin() + std::ptrdiff_t(keep), tabulkaoslav.end());
+        tabulkaoslav.shrink_to_fit();
+        pocetoslav = int(tabulkaoslav.size());
+        dnesniukoly.count = -1;
+    }
+    // The rows and the engine's working texts are gone: their pages go back once
+    // the window has drawn.
+    if (!trimScheduled_) {
+        trimScheduled_ = true;
+        QTimer::singleShot(0, this, [this] {
+            trimScheduled_ = false;
+            kx::returnFreedMemory();
+        });
+    }
 }
 
 void MainWindow::showRow(int row, int pos) {
