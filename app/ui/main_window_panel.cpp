@@ -88,6 +88,7 @@ void MainWindow::aktualizuj() {
 }
 
 void MainWindow::keepTableHead(size_t rowsRead) {
+    std::vector<kx::EventRow> &tabulkaoslav = kx::remindersState().tabulkaoslav;
     // Sorted by the days left: today's rows come first.
     size_t keep = std::min(rowsRead, tabulkaoslav.size());
     while (keep < tabulkaoslav.size() && tabulkaoslav[keep].days <= 0)
@@ -95,7 +96,7 @@ void MainWindow::keepTableHead(size_t rowsRead) {
     if (keep < tabulkaoslav.size()) {
         tabulkaoslav.erase(tabulkaoslav.begin() + std::ptrdiff_t(keep), tabulkaoslav.end());
         tabulkaoslav.shrink_to_fit();
-        pocetoslav = int(tabulkaoslav.size());
+        kx::remindersState().pocetoslav = int(tabulkaoslav.size());
         dnesniukoly.count = -1;
     }
     // The rows and the engine's working texts are gone: their pages go back once

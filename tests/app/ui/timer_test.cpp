@@ -347,10 +347,10 @@ TEST_F(MainTimer, AfterARefreshTheWindowKeepsTheHeadOfTheTableAndTodaysTasksStil
            "[j1]\r\ndd=15\r\nmm=12\r\nyy=2026\r\npr=0\r\nch=8\r\ncm=15\r\ntx=Ráno\\n\r\npe=0\r\n"
            "[j2]\r\ndd=15\r\nmm=12\r\nyy=2026\r\npr=0\r\nch=10\r\ncm=30\r\ntx=Zubař\\n\r\npe=0\r\n";
     MainWindow &w = start(ini);
-    const size_t wholeTable = tabulkaoslav.size();
+    const size_t wholeTable = remindersState().tabulkaoslav.size();
     w.aktualizuj();
-    EXPECT_LT(tabulkaoslav.size(), wholeTable / 2);
-    EXPECT_EQ(pocetoslav, int(tabulkaoslav.size()));
+    EXPECT_LT(remindersState().tabulkaoslav.size(), wholeTable / 2);
+    EXPECT_EQ(remindersState().pocetoslav, int(remindersState().tabulkaoslav.size()));
     // The panel still shows the nearest of each kind.
     EXPECT_EQ(w.findChild<QLabel *>("Label29")->text(), "Osoba Číslo 1");
     tickAt(at(kToday, 10, 30, 0));
