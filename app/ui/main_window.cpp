@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 MainWindow *Form1 = nullptr;
 
@@ -60,6 +61,27 @@ void setColour(QWidget *w, const QColor &c) {
     w->setPalette(pal);
 }
 
+// Runs a step once the window's first expose has been drawn.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(QWindow *window, QObject *owner, std::function<void()> step)
+        : QObject(window), owner_(owner), step_(std::move(step)) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, owner_, step_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QObject *owner_;
+    std::function<void()> step_;
+};
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
@@ -69,7 +91,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
 
-    setWindowIcon(programIcon());
     buildMenus();
     buildToolBar();
     buildPanels();
@@ -103,6 +124,16 @@ MainWindow::~MainWindow() {
 void MainWindow::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     FormShow();
+    if (!ikonaNastavena_) {
+        ikonaNastavena_ = true;
+        // The desktop takes the icon in five painted sizes: they are made after the
+        // window's first frame, so that the window maps and draws without waiting.
+        QWindow *window = windowHandle();
+        if (window && !window->isExposed() && !(windowState() & Qt::WindowMinimized))
+            new AfterFirstFrame(window, this, [this] { setWindowIcon(programIcon()); });
+        else
+            QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) { QMainWindow::closeEvent(event); }

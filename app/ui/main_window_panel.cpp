@@ -65,17 +65,24 @@ void MainWindow::aktualizuj() {
     Oslava(true, true, false);
 
     // The rows fill from the first days of the table: only the rows read are made
-    // (a deque keeps those handed out in place as more are made).
+    // (a deque keeps those handed out in place as more are made). The table starts
+    // with the past occurrences of recurring tasks, thousands in a file of weekly
+    // tasks; the panel passes over them, so it starts after them.
+    const std::vector<kx::EventRow> &table = kx::remindersState().tabulkaoslav;
+    size_t first = 0;
+    while (first < table.size() && table[first].isTask() && table[first].days < 0 &&
+           !(table[first].name.isEmpty() && table[first].dayText.isEmpty()))
+        ++first;
     std::deque<kx::PanelEvent> read;
     nejblizsiradky = kx::nearestRows(
-        kx::remindersState().tabulkaoslav.size(),
-        [&read](size_t i) -> const kx::PanelEvent & {
+        table.size() - first,
+        [&read, &table, first](size_t i) -> const kx::PanelEvent & {
             while (read.size() <= i)
-                read.push_back(panelEvent(kx::remindersState().tabulkaoslav[read.size()]));
+                read.push_back(panelEvent(table[first + read.size()]));
             return read[i];
         },
         kx::panelTextsFromUi());
-    keepTableHead(read.size());
+    keepTableHead(first, first + read.size());
     // A refresh starts every row again from its first entry; the positions stay the timer's.
     for (int r = 0; r < kx::PanelRowCount; ++r)
         showRow(r, 1);
@@ -87,14 +94,16 @@ void MainWindow::aktualizuj() {
         Button1->setFocus();
 }
 
-void MainWindow::keepTableHead(size_t rowsRead) {
+void MainWindow::keepTableHead(size_t from, size_t to) {
     std::vector<kx::EventRow> &tabulkaoslav = kx::remindersState().tabulkaoslav;
-    // Sorted by the days left: today's rows come first.
-    size_t keep = std::min(rowsRead, tabulkaoslav.size());
+    // Sorted by the days left: today's rows follow the past ones.
+    size_t keep = std::min(to, tabulkaoslav.size());
     while (keep < tabulkaoslav.size() && tabulkaoslav[keep].days <= 0)
         ++keep;
-    if (keep < tabulkaoslav.size()) {
+    from = std::min(from, keep);
+    if (from > 0 || keep < tabulkaoslav.size()) {
         tabulkaoslav.erase(tabulkaoslav.begin() + std::ptrdiff_t(keep), tabulkaoslav.end());
+        tabulkaoslav.erase(tabulkaoslav.begin(), tabulkaoslav.begin() + std::ptrdiff_t(from));
         tabulkaoslav.shrink_to_fit();
         kx::remindersState().pocetoslav = int(tabulkaoslav.size());
         dnesniukoly.count = -1;
