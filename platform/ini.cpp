@@ -1,6 +1,6 @@
 #include "platform/ini.h"
 
-#include "platform/atomicfile.h"
+#include "platform/atomic_file.h"
 #include "platform/cp1250.h"
 
 #include <QFile>

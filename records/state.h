@@ -4,7 +4,7 @@
 // and task editors and the name-day search. One object, so that a test can start
 // afresh with kx::resetRecordsState(); the old global names are references into it.
 #include "records/namedays.h"
-#include "records/slovnik.h"
+#include "records/name_dictionary.h"
 
 #include <QString>
 

@@ -3,17 +3,17 @@
 #include "texts/edition.h"
 #include "platform/ui/program_commands.h"
 #include "records/ui/record_chooser.h"
-#include "platform/atomicfile.h"
+#include "platform/atomic_file.h"
 #include "platform/lazy_icon.h"
-#include "platform/messageboxes.h"
-#include "platform/tablereport.h"
+#include "platform/message_boxes.h"
+#include "platform/table_report.h"
 #include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
 #include "records/records.h"
 #include "records/state.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QAbstractTableModel>
 #include <QFileDialog>
