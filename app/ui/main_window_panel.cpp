@@ -68,7 +68,7 @@ void MainWindow::aktualizuj() {
     // (a deque keeps those handed out in place as more are made). The table starts
     // with the past occurrences of recurring tasks, thousands in a file of weekly
     // tasks; the panel passes over them, so it starts after them.
-    const std::vector<kx::EventRow> &table = kx::remindersState().tabulkaoslav;
+    const kx::EventTable &table = kx::remindersState().tabulkaoslav;
     size_t first = 0;
     while (first < table.size() && table[first].isTask() && table[first].days < 0 &&
            !(table[first].name.isEmpty() && table[first].dayText.isEmpty()))
@@ -95,7 +95,7 @@ void MainWindow::aktualizuj() {
 }
 
 void MainWindow::keepTableHead(size_t from, size_t to) {
-    std::vector<kx::EventRow> &tabulkaoslav = kx::remindersState().tabulkaoslav;
+    kx::EventTable &tabulkaoslav = kx::remindersState().tabulkaoslav;
     // Sorted by the days left: today's rows follow the past ones.
     size_t keep = std::min(to, tabulkaoslav.size());
     while (keep < tabulkaoslav.size() && tabulkaoslav[keep].days <= 0)
