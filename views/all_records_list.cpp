@@ -25,11 +25,9 @@ enum Field { JM, PR, NI, KA, DS, MS, DN, MN, RN, DJ, MJ, RJ, UD, DP, MP, RP, DX,
 
 constexpr int pair(char a, char b) { return (a << 8) | b; }
 
-int fieldOf(QStringView key) {
-    if (key.size() != 2 || key[0].unicode() > 127 || key[1].unicode() > 127)
-        return -1;
-    const int c = pair(char(QChar::toLower(key[0].unicode())), char(QChar::toLower(key[1].unicode())));
-    switch (c) {
+int fieldOf(char a, char b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
+    switch (pair(lower(a), lower(b))) {
     case pair('j', 'm'): return JM;
     case pair('p', 'r'): return PR;
     case pair('n', 'i'): return NI;
@@ -61,101 +59,150 @@ int fieldOf(QStringView key) {
     }
 }
 
-struct Fields {
-    std::array<QString, FieldCount> v;
-    const QString &operator[](Field f) const { return v[size_t(f)]; }
-};
+int fieldOf(QStringView key) {
+    if (key.size() != 2 || key[0].unicode() > 127 || key[1].unicode() > 127)
+        return -1;
+    return fieldOf(char(key[0].unicode()), char(key[1].unicode()));
+}
+
+int fieldOf(QByteArrayView key) {
+    if (key.size() != 2 || uchar(key[0]) > 127 || uchar(key[1]) > 127)
+        return -1;
+    return fieldOf(key[0], key[1]);
+}
 
 // The keys of a line (name, category, dates) come first in Field; the others only
 // matter to a search.
 constexpr int kLineFields = TL;
 
-Fields readFields(const IniDocument &doc, const QString &section, bool all = true) {
-    Fields f;
-    std::array<bool, FieldCount> seen{};
-    const int last = all ? FieldCount : kLineFields;
-    doc.forEachValue(section, [&](QStringView key, QStringView value) {
+// The stored values of a line's keys, read in one pass without decoding: a line
+// decodes its names straight into its text, and its dates are numbers.
+struct LineFields {
+    std::array<IniDocument::RawValue, kLineFields> v{};
+    const IniDocument::RawValue &operator[](Field f) const { return v[size_t(f)]; }
+};
+
+LineFields readLineFields(const IniDocument &doc, const QString &section) {
+    LineFields f;
+    std::array<bool, kLineFields> seen{};
+    doc.forEachRaw(section, [&](QByteArrayView key, const IniDocument::RawValue &value) {
         const int i = fieldOf(key);
         // The first of duplicate keys is the one a read finds.
-        if (i >= 0 && i < last && !seen[size_t(i)]) {
+        if (i >= 0 && i < kLineFields && !seen[size_t(i)]) {
             seen[size_t(i)] = true;
-            f.v[size_t(i)] = value.toString();
+            f.v[size_t(i)] = value;
         }
     });
     return f;
 }
 
-int integer(const QString &text, int def) {
-    int v = def;
-    return parseIniInteger(text, v) ? v : def;
+void appendNumber(QString &out, int v) {
+    char digits[12];
+    int n = 0;
+    unsigned u = v < 0 ? 0u - unsigned(v) : unsigned(v);
+    do {
+        digits[n++] = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (v < 0)
+        out += QLatin1Char('-');
+    while (n)
+        out += QLatin1Char(digits[--n]);
 }
 
 // The genitive month name ("května"), the same text the window texts copy into mesice2pad.
-QString monthGenitive(int month) { return uiText(172 + month); }
+const QString &monthGenitive(int month) { return uiText(172 + month); }
 
-// "24. května" (+ " 1986"), or nothing for a day and month that are no date.
-bool datePiece(const Fields &f, Field dayKey, Field monthKey, int yearKey, QString &out) {
-    const int day = integer(f[dayKey], 0);
-    const int month = integer(f[monthKey], 0);
+// ", " label ": 24. května" (+ " 1986") appended, the separator only after a first
+// piece; nothing for a day and month that are no date.
+void appendDatePiece(QString &out, qsizetype start, const LineFields &f, Field dayKey, Field monthKey, int yearKey,
+                     const QString *label) {
+    const int day = f[dayKey].toInt(0);
+    const int month = f[monthKey].toInt(0);
     // 2000 is a leap year: 29 February is a date.
     if (!isValidDate(2000, month, day))
-        return false;
-    out = QString::number(day) + QStringLiteral(". ") + monthGenitive(month);
+        return;
+    if (out.size() > start)
+        out += QStringLiteral(", ");
+    if (label)
+        out += *label;
+    else
+        f[UD].appendTo(out);
+    out += QStringLiteral(": ");
+    appendNumber(out, day);
+    out += QStringLiteral(". ");
+    out += monthGenitive(month);
     if (yearKey >= 0) {
         // A year worth showing: a whole number 1..9999 other than the no-year mark.
-        const int year = integer(f[Field(yearKey)], kNoYear);
-        if (year >= 1 && year <= 9999 && year != kNoYear)
-            out += QLatin1Char(' ') + QString::number(year);
+        const int year = f[Field(yearKey)].toInt(kNoYear);
+        if (year >= 1 && year <= 9999 && year != kNoYear) {
+            out += QLatin1Char(' ');
+            appendNumber(out, year);
+        }
     }
-    return true;
 }
 
-QString datesText(const Fields &f) {
-    QString out, d;
-    auto add = [&](const QString &label) {
-        if (!out.isEmpty())
-            out += QStringLiteral(", ");
-        out += label + QStringLiteral(": ") + d;
-    };
-    if (datePiece(f, DS, MS, -1, d))
-        add(uiText(444));
-    if (datePiece(f, DN, MN, RN, d))
-        add(uiText(kBirthLabel));
-    if (datePiece(f, DJ, MJ, RJ, d))
-        add(f[UD]);
-    if (datePiece(f, DP, MP, RP, d))
-        add(uiText(kWeddingLabel)); // 429 names the weddings themselves
-    if (datePiece(f, DX, MX, RX, d))
-        add(uiText(430));
-    return out;
+void appendDates(QString &out, const LineFields &f) {
+    const qsizetype start = out.size();
+    appendDatePiece(out, start, f, DS, MS, -1, &uiText(444));
+    appendDatePiece(out, start, f, DN, MN, RN, &uiText(kBirthLabel));
+    appendDatePiece(out, start, f, DJ, MJ, RJ, nullptr); // labelled by its own name
+    appendDatePiece(out, start, f, DP, MP, RP, &uiText(kWeddingLabel)); // 429 names the weddings themselves
+    appendDatePiece(out, start, f, DX, MX, RX, &uiText(430));
 }
 
 // The display name of the sort: surname first, first name first, or the nickname
 // first with a leading blank (the forms of napisjmeno kinds 2, 1 and 3).
-QString nameText(const Fields &f, RecordSort sort) {
-    const QString &jm = f[JM], &pr = f[PR], &ni = f[NI];
-    const QString nick = ni.isEmpty() ? QString() : QStringLiteral(" - ") + ni;
+void appendName(QString &out, const LineFields &f, RecordSort sort) {
+    const IniDocument::RawValue &jm = f[JM], &pr = f[PR], &ni = f[NI];
+    const auto nick = [&] {
+        if (!ni.isEmpty()) {
+            out += QStringLiteral(" - ");
+            ni.appendTo(out);
+        }
+    };
     switch (sort) {
     case RecordSort::Surname:
-        return pr + QLatin1Char(' ') + jm + nick;
+        pr.appendTo(out);
+        out += QLatin1Char(' ');
+        jm.appendTo(out);
+        nick();
+        return;
     case RecordSort::Nickname:
-        if (ni.isEmpty())
-            return jm + QLatin1Char(' ') + pr;
-        return QLatin1Char(' ') + ni + QStringLiteral(" - ") + jm + QLatin1Char(' ') + pr;
+        if (!ni.isEmpty()) {
+            out += QLatin1Char(' ');
+            ni.appendTo(out);
+            out += QStringLiteral(" - ");
+        }
+        jm.appendTo(out);
+        out += QLatin1Char(' ');
+        pr.appendTo(out);
+        return;
     case RecordSort::FirstName:
         break;
     }
-    return jm + QLatin1Char(' ') + pr + nick;
+    jm.appendTo(out);
+    out += QLatin1Char(' ');
+    pr.appendTo(out);
+    nick();
 }
 
-QString lineText(const Fields &f, RecordSort sort, bool withDates) {
-    QString line = nameText(f, sort);
+// The line built in scratch (its room kept from line to line), returned in a
+// string of its own length.
+QString lineText(QString &scratch, const LineFields &f, RecordSort sort, bool withDates) {
+    scratch.clear();
+    appendName(scratch, f, sort);
     if (withDates) {
-        const QString dates = datesText(f);
-        if (!dates.isEmpty())
-            line += QStringLiteral(" (") + dates + QLatin1Char(')');
+        const qsizetype name = scratch.size();
+        scratch += QStringLiteral(" (");
+        const qsizetype dates = scratch.size();
+        appendDates(scratch, f);
+        if (scratch.size() == dates)
+            scratch.truncate(name);
+        else
+            scratch += QLatin1Char(')');
     }
-    return line;
+    return QString(scratch.constData(), scratch.size());
 }
 
 // Which fields the options search; the first other anniversary's name always.
@@ -229,10 +276,15 @@ bool recordMatches(const IniDocument &doc, int n, const QString &text, const Sea
     return sectionMatches(doc, recordSection(n), foldName(text), searchedFields(options));
 }
 
-QString recordDatesText(const IniDocument &doc, int n) { return datesText(readFields(doc, recordSection(n), false)); }
+QString recordDatesText(const IniDocument &doc, int n) {
+    QString out;
+    appendDates(out, readLineFields(doc, recordSection(n)));
+    return out;
+}
 
 QString recordListLine(const IniDocument &doc, int n, RecordSort sort, bool withDates) {
-    return lineText(readFields(doc, recordSection(n), false), sort, withDates);
+    QString scratch;
+    return lineText(scratch, readLineFields(doc, recordSection(n)), sort, withDates);
 }
 
 RecordList buildRecordList(const RecordListRequest &rq) {
@@ -240,33 +292,48 @@ RecordList buildRecordList(const RecordListRequest &rq) {
     if (!rq.doc)
         return out;
     const IniDocument &doc = *rq.doc;
-    const int count = int(std::min<qsizetype>(recordCount(doc), doc.sections().size()));
+    const int count = int(std::min<qsizetype>(recordCount(doc), doc.sectionCount()));
     const bool search = !rq.search.isEmpty();
     const QString folded = foldName(rq.search);
     const std::array<bool, FieldCount> searched = searchedFields(rq.options);
     const QString noCategory = noCategoryItem();
-    QHash<QString, QString> categoryOfKey; // [kat] looked up once per key
+    // [kat] looked up once per key; a record's key (trimmed) is built in key.
+    QHash<QString, QString> categoryOfKey;
+    QString key, scratch, section;
+    scratch.reserve(256);
     if (rq.allLines)
         out.all.reserve(size_t(std::max(count, 0)));
     out.lines.reserve(size_t(std::max(count, 0)));
     for (int n = 1; n <= count; ++n) {
-        const QString section = recordSection(n);
+        section.setNum(n);
         if (!doc.sectionExists(section))
             continue;
         if (search && !rq.allLines && !sectionMatches(doc, section, folded, searched))
             continue;
-        const Fields f = readFields(doc, section, false);
-        const QString ka = f[KA].isEmpty() ? QStringLiteral("0") : f[KA].trimmed();
-        auto cat = categoryOfKey.constFind(ka);
+        const LineFields f = readLineFields(doc, section);
+        key.clear();
+        if (f[KA].isEmpty()) {
+            key += QLatin1Char('0');
+        } else {
+            f[KA].appendTo(key);
+            qsizetype b = 0, e = key.size();
+            while (b < e && key[b].isSpace())
+                ++b;
+            while (e > b && key[e - 1].isSpace())
+                --e;
+            key.truncate(e);
+            key.remove(0, b);
+        }
+        auto cat = categoryOfKey.constFind(key);
         if (cat == categoryOfKey.constEnd()) {
-            const QString name = doc.readString(kCategorySection, ka);
-            cat = categoryOfKey.insert(ka, name.isEmpty() ? noCategory : name);
+            const QString name = doc.readString(kCategorySection, key);
+            cat = categoryOfKey.insert(QString(key.constData(), key.size()), name.isEmpty() ? noCategory : name);
         }
         const bool passes = search ? (rq.allLines ? sectionMatches(doc, section, folded, searched) : true)
                                    : categoryPasses(rq.categories, *cat);
         if (!passes && !rq.allLines)
             continue;
-        RecordListLine line{lineText(f, rq.sort, rq.withDates), n, *cat};
+        RecordListLine line{lineText(scratch, f, rq.sort, rq.withDates), n, *cat};
         if (passes)
             out.lines.push_back(line);
         if (rq.allLines)
@@ -274,27 +341,51 @@ RecordList buildRecordList(const RecordListRequest &rq) {
     }
 
     // Alphabetical by the whole line; lines that begin with a blank (a nickname
-    // first) before all others; identical lines in record order.
-    struct Keyed {
-        QCollatorSortKey key;
-        size_t index;
-        bool blank;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(out.lines.size());
-    for (size_t i = 0; i < out.lines.size(); ++i)
-        keyed.push_back({czechSortKey(out.lines[i].text), i, out.lines[i].text.startsWith(QLatin1Char(' '))});
-    std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed &a, const Keyed &b) {
-        if (a.blank != b.blank)
-            return a.blank;
-        if (const int c = a.key.compare(b.key); c != 0)
+    // first) before all others; identical lines in record order, as they were
+    // built. Each distinct text is keyed and sorted once (a long file repeats
+    // lines), its lines following it in their order.
+    const size_t shown = out.lines.size();
+    QHash<QString, uint32_t> distinctOf;
+    distinctOf.reserve(qsizetype(shown));
+    std::vector<uint32_t> distinct(shown); // line -> its distinct text
+    std::vector<uint32_t> firstLine;       // distinct text -> its first line
+    CzechSortKeys keys;
+    keys.reserve(shown);
+    for (size_t i = 0; i < shown; ++i) {
+        const QString &text = out.lines[i].text;
+        auto it = distinctOf.constFind(text);
+        if (it == distinctOf.constEnd()) {
+            it = distinctOf.insert(text, uint32_t(firstLine.size()));
+            firstLine.push_back(uint32_t(i));
+            keys.add(text);
+        }
+        distinct[i] = *it;
+    }
+    std::vector<uint32_t> order(firstLine.size());
+    std::vector<bool> blank(firstLine.size());
+    for (size_t d = 0; d < order.size(); ++d) {
+        order[d] = uint32_t(d);
+        blank[d] = out.lines[firstLine[d]].text.startsWith(QLatin1Char(' '));
+    }
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        if (blank[a] != blank[b])
+            return bool(blank[a]);
+        if (const int c = keys.compare(a, b); c != 0)
             return c < 0;
-        return QString::compare(out.lines[a.index].text, out.lines[b.index].text) < 0;
+        return QString::compare(out.lines[firstLine[a]].text, out.lines[firstLine[b]].text) < 0;
     });
-    std::vector<RecordListLine> sorted;
-    sorted.reserve(keyed.size());
-    for (const Keyed &k : keyed)
-        sorted.push_back(std::move(out.lines[k.index]));
+    // Where each distinct text's lines begin in the sorted list.
+    std::vector<uint32_t> lineCount(order.size(), 0);
+    for (const uint32_t d : distinct)
+        ++lineCount[d];
+    std::vector<uint32_t> at(order.size());
+    for (size_t r = 0, sum = 0; r < order.size(); ++r) {
+        at[order[r]] = uint32_t(sum);
+        sum += lineCount[order[r]];
+    }
+    std::vector<RecordListLine> sorted(shown);
+    for (size_t i = 0; i < shown; ++i)
+        sorted[at[distinct[i]]++] = std::move(out.lines[i]);
     out.lines = std::move(sorted);
     if (rq.descending)
         std::reverse(out.lines.begin(), out.lines.end());

@@ -30,6 +30,28 @@ int plainNumber(const QString &text) {
     return ok && v > 0 && QString::number(v) == text ? v : -1;
 }
 
+// The same from the stored bytes: digits without a leading zero, read in place.
+int plainNumber(const IniDocument::RawValue &value) {
+    const QByteArrayView b = value.bytes();
+    if (value.isWritten() || b.size() > 9)
+        return plainNumber(value.toString());
+    if (b.isEmpty() || b.front() == '0')
+        return -1;
+    int v = 0;
+    for (const char c : b) {
+        if (c < '0' || c > '9')
+            return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+// A present value as a text, never null.
+QString textOf(const IniDocument::RawValue &value) {
+    QString t = value.toString();
+    return t.isNull() ? QString(QLatin1String("")) : t;
+}
+
 // Event indexes in the record's pre-read table (the order the by-date listing uses).
 enum Ev { NameDay, Birth, Other, Other2, Wedding, Death, EvCount };
 const char *const kEvDay[EvCount] = {"ds", "dn", "dj", "dj2", "dp", "dx"};
@@ -65,16 +87,16 @@ public:
         people_.resize(size_t(std::max(0, count)));
         for (int n = 1; n <= count; ++n) {
             PersonDates &p = people_[size_t(n - 1)];
-            const RecordDateTexts rd = readRecordDates(doc, n);
+            const RecordDateValues rd = readRecordDateValues(doc, n);
             for (int e = 0; e < EvCount; ++e) {
                 p.day[e] = plainNumber(rd.day[e]);
                 p.month[e] = plainNumber(rd.month[e]);
                 p.year[e] = kNoYear;
                 if (e != NameDay)
-                    parseIniInteger(rd.year[e], p.year[e]);
+                    rd.year[e].parseInt(p.year[e]);
             }
-            p.ud = rd.ud.isNull() ? QString(QLatin1String("")) : rd.ud;
-            p.ud2 = rd.ud2.isNull() ? QString(QLatin1String("")) : rd.ud2;
+            p.ud = rd.udPresent ? textOf(rd.ud) : QString(QLatin1String(""));
+            p.ud2 = rd.ud2Present ? textOf(rd.ud2) : QString(QLatin1String(""));
         }
         const int tasks = taskCount(doc);
         tasks_.resize(size_t(std::max(0, tasks)));

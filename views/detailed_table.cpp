@@ -20,16 +20,6 @@ namespace {
 
 QString withoutColon(const QString &s) { return s.endsWith(QLatin1Char(':')) ? s.chopped(1) : s; }
 
-// "d.m.yyyy" when day and month are filled and the year is a real one, "d.m." without it.
-QString dateCell(const QString &d, const QString &m, const QString &y) {
-    if (d.isEmpty() || m.isEmpty())
-        return QString();
-    QString s = d + QLatin1Char('.') + m + QLatin1Char('.');
-    if (!y.isEmpty() && y != QLatin1String("999"))
-        s += y;
-    return s;
-}
-
 std::optional<long long> numberOf(const QString &s) {
     bool ok = false;
     const long long v = s.toLongLong(&ok);
@@ -83,12 +73,12 @@ enum Key { JM, PR, NI, DS, MS, DN, MN, RN, DP, MP, RP, DX, MX, RX, DJ, MJ, RJ, U
 
 constexpr int packed(const char *k) { return (k[0] << 16) | (k[1] ? (k[1] << 8) | k[2] : 0); }
 
-int keyOf(QStringView key) {
+int keyOf(QByteArrayView key) {
     if (key.size() < 2 || key.size() > 3)
         return -1;
     char c[3] = {0, 0, 0};
     for (qsizetype i = 0; i < key.size(); ++i) {
-        const char16_t u = key[i].unicode();
+        const uchar u = uchar(key[i]);
         if (u > 127)
             return -1;
         c[i] = char(u >= 'A' && u <= 'Z' ? u + 32 : u);
@@ -103,74 +93,119 @@ int keyOf(QStringView key) {
     return -1;
 }
 
+using Raw = IniDocument::RawValue;
+
+// The stored values of the keys, read in one pass and decoded only into the cells.
 struct RecordKeys {
-    std::array<QString, KeyCount> v;
+    std::array<Raw, KeyCount> v{};
     std::array<bool, KeyCount> seen{};
-    const QString &operator[](Key k) const { return v[size_t(k)]; }
+    const Raw &operator[](Key k) const { return v[size_t(k)]; }
 };
 
 RecordKeys readKeys(const IniDocument &doc, const QString &section) {
     RecordKeys f;
-    doc.forEachValue(section, [&](QStringView key, QStringView value) {
+    doc.forEachRaw(section, [&](QByteArrayView key, const Raw &value) {
         const int i = keyOf(key);
         // The first of duplicate keys is the one a read finds.
         if (i >= 0 && !f.seen[size_t(i)]) {
             f.seen[size_t(i)] = true;
-            f.v[size_t(i)] = value.toString();
+            f.v[size_t(i)] = value;
         }
     });
     return f;
 }
 
-DetailRow rowOf(const RecordKeys &k, int n) {
+// The value as QString::toInt reads its text (0 when it is no number).
+int toInt(const Raw &v) {
+    const QByteArrayView b = v.bytes();
+    if (v.isWritten() || b.isEmpty() || b.size() > 9)
+        return v.toString().toInt();
+    int n = 0;
+    for (const char c : b) {
+        if (c < '0' || c > '9')
+            return v.toString().toInt();
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// A cell joined in scratch (its room kept from cell to cell), returned in a string of its own length.
+QString cellOf(QString &scratch) { return scratch.isEmpty() ? QString() : QString(scratch.constData(), scratch.size()); }
+
+// "d.m.yyyy" when day and month are filled and the year is a real one, "d.m." without it.
+void appendDateCell(QString &out, const Raw &d, const Raw &m, const Raw *y) {
+    d.appendTo(out);
+    out += QLatin1Char('.');
+    m.appendTo(out);
+    out += QLatin1Char('.');
+    if (y && !y->isEmpty() && !(*y == QLatin1StringView("999")))
+        y->appendTo(out);
+}
+
+QString dateCell(QString &scratch, const Raw &d, const Raw &m, const Raw *y, const Raw *label = nullptr) {
+    scratch.clear();
+    if (d.isEmpty() || m.isEmpty())
+        return QString();
+    if (label) {
+        label->appendTo(scratch);
+        scratch += QStringLiteral(": ");
+    }
+    appendDateCell(scratch, d, m, y);
+    return cellOf(scratch);
+}
+
+DetailRow rowOf(const RecordKeys &k, int n, QString &scratch) {
     DetailRow r;
     r.record = n;
     auto &c = r.cells;
     c[0] = QString::number(n);
-    c[1] = k[JM];
-    c[2] = k[PR];
-    c[3] = k[NI];
-    const QString &ds = k[DS], &ms = k[MS];
-    if (!ds.isEmpty() && !ms.isEmpty())
-        c[4] = ds + QLatin1Char('.') + ms + QLatin1Char('.');
-    const QString &dn = k[DN], &mn = k[MN], &rn = k[RN];
-    c[5] = dateCell(dn, mn, rn);
-    c[6] = dateCell(k[DP], k[MP], k[RP]);
-    c[7] = dateCell(k[DX], k[MX], k[RX]);
-    const QString other = dateCell(k[DJ], k[MJ], k[RJ]);
-    if (!other.isEmpty())
-        c[8] = k[UD] + QStringLiteral(": ") + other;
-    const QString other2 = dateCell(k[DJ2], k[MJ2], k[RJ2]);
-    if (!other2.isEmpty())
-        c[9] = k[UD2] + QStringLiteral(": ") + other2;
-    c[10] = k[TL];
-    c[11] = k[T2];
-    c[12] = k[MO];
-    c[13] = k[FA];
-    c[14] = k[EM];
-    c[15] = k[E2];
-    QStringList address;
+    c[1] = k[JM].toString();
+    c[2] = k[PR].toString();
+    c[3] = k[NI].toString();
+    c[4] = dateCell(scratch, k[DS], k[MS], nullptr);
+    const Raw &dn = k[DN], &mn = k[MN], &rn = k[RN];
+    c[5] = dateCell(scratch, dn, mn, &rn);
+    c[6] = dateCell(scratch, k[DP], k[MP], &k[RP]);
+    c[7] = dateCell(scratch, k[DX], k[MX], &k[RX]);
+    c[8] = dateCell(scratch, k[DJ], k[MJ], &k[RJ], &k[UD]);
+    c[9] = dateCell(scratch, k[DJ2], k[MJ2], &k[RJ2], &k[UD2]);
+    c[10] = k[TL].toString();
+    c[11] = k[T2].toString();
+    c[12] = k[MO].toString();
+    c[13] = k[FA].toString();
+    c[14] = k[EM].toString();
+    c[15] = k[E2].toString();
+    scratch.clear();
     for (Key key : {AU, AM, AP})
-        if (!k[key].isEmpty())
-            address << k[key];
-    c[16] = address.join(QStringLiteral(", "));
+        if (!k[key].isEmpty()) {
+            if (!scratch.isEmpty())
+                scratch += QStringLiteral(", ");
+            k[key].appendTo(scratch);
+        }
+    c[16] = cellOf(scratch);
     if (!dn.isEmpty() && !mn.isEmpty()) {
-        const int sign = zjistiznameni(dn.toInt(), mn.toInt());
+        const int day = toInt(dn), month = toInt(mn);
+        const int sign = zjistiznameni(day, month);
         if (sign >= 1 && sign <= 12)
             c[17] = uiText(649 + sign);
+        if (!rn.isEmpty() && !(rn == QLatin1StringView("999"))) {
+            const int chinese = zjisticinu(day, month, toInt(rn));
+            if (chinese >= 1 && chinese <= 12)
+                c[18] = uiText(624 + chinese);
+        }
     }
-    if (!dn.isEmpty() && !mn.isEmpty() && !rn.isEmpty() && rn != QLatin1String("999")) {
-        const int sign = zjisticinu(dn.toInt(), mn.toInt(), rn.toInt());
-        if (sign >= 1 && sign <= 12)
-            c[18] = uiText(624 + sign);
-    }
-    c[19] = odlomitkuj(k[PZ]);
+    c[19] = k[PZ].toString();
+    if (c[19].contains(QLatin1Char('\\')))
+        c[19] = odlomitkuj(c[19]);
     return r;
 }
 
 } // namespace
 
-DetailRow detailRow(const IniDocument &doc, int n) { return rowOf(readKeys(doc, recordSection(n)), n); }
+DetailRow detailRow(const IniDocument &doc, int n) {
+    QString scratch;
+    return rowOf(readKeys(doc, recordSection(n)), n, scratch);
+}
 
 DetailTable buildDetailTable(const IniDocument &doc, const CategoryTicks &ticks) {
     DetailTable t;
@@ -178,17 +213,20 @@ DetailTable buildDetailTable(const IniDocument &doc, const CategoryTicks &ticks)
     const int count = recordCount(doc);
     t.rows.reserve(size_t(std::max(count, 0)));
     QHash<QString, bool> passesOfKey; // a category key looked up once
+    QString scratch, section;
+    scratch.reserve(128);
     for (int n = 1; n <= count; ++n) {
-        const RecordKeys k = readKeys(doc, recordSection(n));
+        section.setNum(n);
+        const RecordKeys k = readKeys(doc, section);
         // A record without "ka" is in category 0, as categoryItemOf reads it.
-        const QString ka = k.seen[KA] ? k[KA].trimmed() : QStringLiteral("0");
+        const QString ka = k.seen[KA] ? k[KA].toString().trimmed() : QStringLiteral("0");
         auto passes = passesOfKey.constFind(ka);
         if (passes == passesOfKey.constEnd()) {
             const QString name = doc.readString(kCategorySection, ka);
             passes = passesOfKey.insert(ka, categoryPasses(ticks, name.isEmpty() ? noCategoryItem() : name));
         }
         if (*passes)
-            t.rows.push_back(rowOf(k, n));
+            t.rows.push_back(rowOf(k, n, scratch));
     }
     sortDetailRows(t.rows, kDetailSurnameColumn, true);
     return t;

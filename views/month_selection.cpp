@@ -1,5 +1,7 @@
 #include "views/month_selection.h"
 
+#include "views/section_reading.h"
+
 #include "platform/ini.h"
 #include "records/dates.h"
 #include "records/namedays.h"
@@ -34,25 +36,18 @@ void MarkedDayTable::build(const IniDocument &doc) {
                 --unmarked;
         }
     };
-    static const char *const pairs[6][2] = {{"dn", "mn"}, {"ds", "ms"}, {"dp", "mp"},
-                                            {"dx", "mx"}, {"dj", "mj"}, {"dj2", "mj2"}};
+    // One pass over each section: the dated keys of a record, a task's dates in order.
     const int count = recordCount(doc);
     for (int n = 1; n <= count && unmarked > 0; ++n) {
-        const QString sec = recordSection(n);
-        for (const auto &p : pairs)
-            mark(doc.readString(sec, QLatin1String(p[0])), doc.readString(sec, QLatin1String(p[1])));
+        const RecordDateTexts rd = readRecordDates(doc, n);
+        for (int e = 0; e < 6; ++e)
+            mark(rd.day[e], rd.month[e]);
     }
     const int tasks = taskCount(doc);
     for (int n = 1; n <= tasks && unmarked > 0; ++n) {
-        const QString sec = taskSection(n);
-        for (int k = 0;; ++k) {
-            const QString sfx = k == 0 ? QString() : QString::number(k);
-            const QString dd = doc.readString(sec, taskkey::day + sfx);
-            const QString mm = doc.readString(sec, taskkey::month + sfx);
-            if (dd.isEmpty() || mm.isEmpty() || doc.readString(sec, taskkey::year + sfx).isEmpty())
-                break;
-            mark(dd, mm);
-        }
+        const TaskSectionTexts ts = readTaskSection(doc, n);
+        for (int k = 0, dates = ts.dateCount(); k < dates; ++k)
+            mark(ts.dd[size_t(k)], ts.mm[size_t(k)]);
     }
     for (int m = 1; m <= 12; ++m) {
         auto &row = tucnedny_[size_t(m)];

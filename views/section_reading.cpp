@@ -6,28 +6,42 @@
 namespace kx {
 
 namespace {
+using Raw = IniDocument::RawValue;
+
 // The number after a key's prefix: 0 for none, -1 when it is not the plain form.
-int suffixNumber(QStringView rest) {
+int suffixNumber(QByteArrayView rest) {
     if (rest.isEmpty())
         return 0;
-    if (rest.front() == QLatin1Char('0'))
+    if (rest.front() == '0' || rest.size() > 9)
         return -1;
-    bool ok = false;
-    const int k = rest.toInt(&ok);
-    return ok && k > 0 ? k : -1;
+    int k = 0;
+    for (const char c : rest) {
+        if (c < '0' || c > '9')
+            return -1;
+        k = k * 10 + (c - '0');
+    }
+    return k;
 }
 
-void put(std::vector<QString> &v, int k, const QString &value) {
+// The stored value as a text: never null, so a present key differs from a missing one.
+QString textOf(const Raw &value) {
+    QString t = value.toString();
+    return t.isNull() ? QString(QLatin1String("")) : t;
+}
+
+void put(std::vector<QString> &v, int k, const Raw &value) {
     if (size_t(k) >= v.size())
         v.resize(size_t(k) + 1);
     if (v[size_t(k)].isNull()) // the first of duplicate keys wins
-        v[size_t(k)] = value.isNull() ? QString(QLatin1String("")) : value;
+        v[size_t(k)] = textOf(value);
 }
 
-void first(QString &slot, const QString &value) {
+void first(QString &slot, const Raw &value) {
     if (slot.isNull())
-        slot = value.isNull() ? QString(QLatin1String("")) : value;
+        slot = textOf(value);
 }
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
 } // namespace
 
 int TaskSectionTexts::dateCount() const {
@@ -40,20 +54,24 @@ int TaskSectionTexts::dateCount() const {
 
 TaskSectionTexts readTaskSection(const IniDocument &doc, int n) {
     TaskSectionTexts t;
-    doc.forEachValue(taskSection(n), [&t](const QString &key, const QString &value) {
+    // Keys are matched on their stored bytes; only the values wanted are decoded.
+    doc.forEachRaw(taskSection(n), [&t](QByteArrayView key, const Raw &value) {
         if (key.size() < 2)
             return;
-        const QString low = key.toLower();
-        const QStringView prefix = QStringView(low).left(2), rest = QStringView(low).mid(2);
+        const char a = lower(key[0]), b = lower(key[1]);
+        const QByteArrayView rest = key.sliced(2);
         if (rest.isEmpty()) {
-            if (prefix == u"ch")
+            if (a == 'c' && b == 'h')
                 return first(t.ch, value);
-            if (prefix == u"cm")
+            if (a == 'c' && b == 'm')
                 return first(t.cm, value);
-            if (prefix == u"tx")
+            if (a == 't' && b == 'x')
                 return first(t.tx, value);
         }
-        std::vector<QString> *v = prefix == u"dd" ? &t.dd : prefix == u"mm" ? &t.mm : prefix == u"yy" ? &t.yy : nullptr;
+        std::vector<QString> *v = a == 'd' && b == 'd'   ? &t.dd
+                                  : a == 'm' && b == 'm' ? &t.mm
+                                  : a == 'y' && b == 'y' ? &t.yy
+                                                         : nullptr;
         if (!v)
             return;
         const int k = suffixNumber(rest);
@@ -65,39 +83,76 @@ TaskSectionTexts readTaskSection(const IniDocument &doc, int n) {
 
 namespace {
 // A key of up to three ASCII letters and digits in lower case as one number; -1 for any other.
-int packedKey(QStringView key) {
+int packedKey(QByteArrayView key) {
     if (key.isEmpty() || key.size() > 3)
         return -1;
     int p = 0;
-    for (const QChar ch : key) {
-        const char16_t u = ch.unicode();
-        if (u > 127)
+    for (const char c : key) {
+        if (uchar(c) > 127)
             return -1;
-        p = (p << 8) | (u >= 'A' && u <= 'Z' ? u + 32 : u);
+        p = (p << 8) | lower(c);
     }
     return p;
 }
 constexpr int packed(const char *k) { return k[1] ? (k[2] ? (k[0] << 16) | (k[1] << 8) | k[2] : (k[0] << 8) | k[1]) : k[0]; }
 } // namespace
 
+namespace {
+// The index of a record's dated key (ds, dn, dj, dj2, dp, dx, the months alike,
+// the years rn, rj, rj2, rp, rx, then ud, ud2); -1 for the many other keys.
+int dateKeyIndex(QByteArrayView key) {
+    switch (packedKey(key)) {
+    case packed("ds"): return 0;
+    case packed("dn"): return 1;
+    case packed("dj"): return 2;
+    case packed("dj2"): return 3;
+    case packed("dp"): return 4;
+    case packed("dx"): return 5;
+    case packed("ms"): return 6;
+    case packed("mn"): return 7;
+    case packed("mj"): return 8;
+    case packed("mj2"): return 9;
+    case packed("mp"): return 10;
+    case packed("mx"): return 11;
+    case packed("rn"): return 12;
+    case packed("rj"): return 13;
+    case packed("rj2"): return 14;
+    case packed("rp"): return 15;
+    case packed("rx"): return 16;
+    case packed("ud"): return 17;
+    case packed("ud2"): return 18;
+    default: return -1;
+    }
+}
+} // namespace
+
+RecordDateValues readRecordDateValues(const IniDocument &doc, int n) {
+    RecordDateValues r;
+    Raw *targets[] = {&r.day[0],   &r.day[1],   &r.day[2],   &r.day[3],   &r.day[4],  &r.day[5],   &r.month[0],
+                      &r.month[1], &r.month[2], &r.month[3], &r.month[4], &r.month[5], &r.year[1], &r.year[2],
+                      &r.year[3],  &r.year[4],  &r.year[5],  &r.ud,       &r.ud2};
+    bool seen[std::size(targets)] = {};
+    doc.forEachRaw(recordSection(n), [&](QByteArrayView key, const Raw &value) {
+        const int i = dateKeyIndex(key);
+        if (i >= 0 && !seen[i]) { // the first of duplicate keys wins
+            seen[i] = true;
+            *targets[i] = value;
+        }
+    });
+    r.udPresent = seen[17];
+    r.ud2Present = seen[18];
+    return r;
+}
+
 RecordDateTexts readRecordDates(const IniDocument &doc, int n) {
-    static constexpr const char *keys[] = {"ds", "dn", "dj", "dj2", "dp", "dx", "ms", "mn", "mj", "mj2",
-                                           "mp", "mx", "rn", "rj", "rj2", "rp", "rx", "ud", "ud2"};
     RecordDateTexts r;
     QString *targets[] = {&r.day[0],   &r.day[1],   &r.day[2],   &r.day[3],   &r.day[4],  &r.day[5],   &r.month[0],
                         &r.month[1], &r.month[2], &r.month[3], &r.month[4], &r.month[5], &r.year[1], &r.year[2],
                         &r.year[3],  &r.year[4],  &r.year[5],  &r.ud,       &r.ud2};
-    // Keys are matched without a copy; only the values wanted become texts.
-    doc.forEachValue(recordSection(n), [&](QStringView key, QStringView value) {
-        const int p = packedKey(key);
-        if (p < 0)
-            return;
-        for (size_t i = 0; i < std::size(keys); ++i)
-            if (p == packed(keys[i])) {
-                if (targets[i]->isNull())
-                    *targets[i] = value.isNull() ? QString(QLatin1String("")) : value.toString();
-                return;
-            }
+    // Keys are matched on their stored bytes; only the values wanted become texts.
+    doc.forEachRaw(recordSection(n), [&](QByteArrayView key, const Raw &value) {
+        if (const int i = dateKeyIndex(key); i >= 0)
+            first(*targets[i], value);
     });
     return r;
 }

@@ -2,6 +2,8 @@
 // One pass over a record's or a task's section for the lists and calendars that
 // read every record and task: the dated keys as they are stored, without a lookup
 // per key.
+#include "platform/ini.h"
+
 #include <QString>
 
 #include <vector>
@@ -26,5 +28,14 @@ struct RecordDateTexts {
     QString ud, ud2;
 };
 RecordDateTexts readRecordDates(const IniDocument &doc, int n);
+
+// The same keys as stored, for a reader that takes numbers from them without
+// decoding; valid while the document is unchanged. A missing key is not present.
+struct RecordDateValues {
+    IniDocument::RawValue day[6], month[6], year[6];
+    IniDocument::RawValue ud, ud2;
+    bool udPresent = false, ud2Present = false;
+};
+RecordDateValues readRecordDateValues(const IniDocument &doc, int n);
 
 } // namespace kx
