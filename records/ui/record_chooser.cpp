@@ -21,10 +21,7 @@
 #include <algorithm>
 #include <vector>
 
-RecordChooser *Form10 = nullptr;
-
 RecordChooser::RecordChooser(QWidget *parent) : QDialog(parent) {
-    Form10 = this;
     setObjectName(QStringLiteral("Form10"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(kx::uiText(69));
@@ -55,11 +52,6 @@ RecordChooser::RecordChooser(QWidget *parent) : QDialog(parent) {
 
     connect(Button1, &QPushButton::clicked, this, &RecordChooser::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-RecordChooser::~RecordChooser() {
-    if (Form10 == this)
-        Form10 = nullptr;
 }
 
 void RecordChooser::naplnseznam() {

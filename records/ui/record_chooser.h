@@ -12,7 +12,6 @@ class RecordChooser : public QDialog {
     Q_OBJECT
 public:
     explicit RecordChooser(QWidget *parent = nullptr);
-    ~RecordChooser() override;
 
     QLabel *Label1;
     QComboBox *ComboBox1; // the names, sorted; item data = record number
@@ -33,8 +32,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
 };
-
-extern RecordChooser *Form10;
 
 namespace kx {
 // Opens record index + 1 in the record editor, or deletes it after a question
