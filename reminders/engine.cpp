@@ -5,6 +5,7 @@
 #include "platform/ini.h"
 #include "records/dates.h"
 #include "records/records.h"
+#include "records/tasks.h"
 #include "texts/plural.h"
 #include "texts/state.h"
 #include "texts/uitexty.h"
@@ -237,69 +238,6 @@ private:
     const IniDocument &doc_;
     std::vector<std::pair<QByteArray, QString>> items_;
 };
-
-struct TaskOccurrence {
-    int dd = 0, mm = 0, yy = kNoYear, pr = 0;
-};
-
-struct TaskData {
-    int pe = 0, tp = 0;
-    RawValue tx;
-    QString ch, cm, ed;
-    std::vector<TaskOccurrence> occ{1}; // 0: the task's own date, k: the stored suffix k
-};
-
-TaskData readTask(const IniDocument &doc, const QString &section) {
-    TaskData t;
-    doc.forEachRaw(section, [&t](QByteArrayView key, const RawValue &value) {
-        const qsizetype n = key.size();
-        if (n < 2)
-            return;
-        auto lower = [](char ch) {
-            const unsigned char u = static_cast<unsigned char>(ch);
-            return u >= 'A' && u <= 'Z' ? char(u - 'A' + 'a') : u < 0x80 ? char(u) : '\0';
-        };
-        const char a = lower(key[0]), b = lower(key[1]);
-        size_t index = 0;
-        if (n > 2) {
-            // Occurrence suffixes are written as plain numbers: "dd1", "dd12".
-            if (key[2] == '0')
-                return;
-            for (qsizetype i = 2; i < n; ++i) {
-                const char ch = key[i];
-                if (ch < '0' || ch > '9' || index > 100000)
-                    return;
-                index = index * 10 + size_t(ch - '0');
-            }
-        }
-        auto slot = [&t, index]() -> TaskOccurrence & {
-            if (t.occ.size() <= index)
-                t.occ.resize(index + 1);
-            return t.occ[index];
-        };
-        if (a == 'd' && b == 'd')
-            slot().dd = value.toInt(0);
-        else if (a == 'm' && b == 'm')
-            slot().mm = value.toInt(0);
-        else if (a == 'y' && b == 'y')
-            slot().yy = value.toInt(kNoYear);
-        else if (a == 'p' && b == 'r')
-            slot().pr = value.toInt(0);
-        else if (n == 2 && a == 'p' && b == 'e')
-            t.pe = value.toInt(0);
-        else if (n == 2 && a == 't' && b == 'p')
-            t.tp = value.toInt(0);
-        else if (n == 2 && a == 't' && b == 'x')
-            t.tx = value;
-        else if (n == 2 && a == 'c' && b == 'h')
-            t.ch = value.toString();
-        else if (n == 2 && a == 'c' && b == 'm')
-            t.cm = value.toString();
-        else if (n == 2 && a == 'e' && b == 'd')
-            t.ed = value.toString();
-    });
-    return t;
-}
 
 // ---- texts that many rows share, made once per run ----
 
@@ -581,34 +519,35 @@ void collectTasks(const EngineInput &in, Collected &c) {
     const int count = taskCount(doc);
     std::vector<int> shown; // dates of the current task already in the table
     for (int n = 1; n <= count; ++n) {
-        const TaskData task = readTask(doc, taskSection(n));
-        const bool recurring = task.pe == 1;
-        const bool yearly = recurring && task.tp == 4;
+        const Task task = readTask(doc, n);
+        const bool recurring = task.repeats;
+        const bool yearly = recurring && task.kind == Yearly;
         QDate end;
-        const bool hasEnd = recurring && parseShortDate(task.ed, end);
+        const bool hasEnd = recurring && parseShortDate(task.end, end);
         const int endNumber = hasEnd ? dayNumber(end) : 0;
         const bool ended =
             list && in.filter.recurringOnce && recurring && today > (hasEnd ? end : QDate(2050, 1, 1));
-        const bool timed = !task.ch.isEmpty() && !task.cm.isEmpty();
-        const int minutes = timed ? task.ch.toInt() * 60 + task.cm.toInt() : -1;
+        const bool timed = task.hasTime();
+        const int minutes = timed ? task.hour.toInt() * 60 + task.minute.toInt() : -1;
         const int source = int(c.tasks.size());
 
         shown.clear();
         int seriesCandidate = -1; // an ended series keeps its last occurrence only
         bool kept = false;
-        for (size_t occ = 0; occ < task.occ.size(); ++occ) {
-            const TaskOccurrence &o = task.occ[occ];
-            if (occ > 0 && (o.dd == 0 || o.mm == 0 || o.yy == 0))
+        for (size_t occ = 0; occ < task.dates.size(); ++occ) {
+            const TaskDate &o = task.dates[occ];
+            const int dd = o.day.value, mm = o.month.value, yy = o.year.valueOr(kNoYear);
+            if (occ > 0 && (dd == 0 || mm == 0 || yy == 0))
                 break;
             int dn = 0;
-            if (o.yy == kNoYear || yearly) {
-                if (!isValidDate(2000, o.mm, o.dd))
+            if (yy == kNoYear || yearly) {
+                if (!isValidDate(2000, mm, dd))
                     continue;
-                dn = dayNumber(todayYear, o.mm, o.dd);
+                dn = dayNumber(todayYear, mm, dd);
                 if (dn < todayNumber)
-                    dn = dayNumber(todayYear + 1, o.mm, o.dd);
-            } else if (isValidDate(o.yy, o.mm, o.dd)) {
-                dn = dayNumber(o.yy, o.mm, o.dd);
+                    dn = dayNumber(todayYear + 1, mm, dd);
+            } else if (isValidDate(yy, mm, dd)) {
+                dn = dayNumber(yy, mm, dd);
             } else {
                 continue; // no such day: this occurrence is passed over
             }
@@ -623,8 +562,8 @@ void collectTasks(const EngineInput &in, Collected &c) {
             shown.insert(at, dn);
             const int days = dn - todayNumber;
 
-            const bool filtered = list && recurring && days < 0 && in.filter.recurringOnce && task.ed.isEmpty();
-            const bool included = (days >= 0 && days <= o.pr) || (showAll && !filtered);
+            const bool filtered = list && recurring && days < 0 && in.filter.recurringOnce && task.end.isEmpty();
+            const bool included = (days >= 0 && days <= o.lead.value) || (showAll && !filtered);
             if (!included)
                 continue;
             kept = true;
@@ -644,9 +583,9 @@ void collectTasks(const EngineInput &in, Collected &c) {
             continue;
         PreparedTask t;
         t.n = n;
-        t.text = odlomitkuj(task.tx.toString());
+        t.text = odlomitkuj(task.text);
         t.minutes = minutes;
-        t.suffix = timed ? dueTimeSuffix(task.ch, task.cm) : QString();
+        t.suffix = timed ? dueTimeSuffix(task.hour, task.minute) : QString();
         t.recurring = recurring;
         c.tasks.push_back(std::move(t));
     }

@@ -79,7 +79,7 @@ QString eventRowName(const IniDocument &doc, const EventRow &row) {
     if (row.isTask()) {
         if (n < 1 || n > taskCount(doc))
             return QString();
-        return odlomitkuj(doc.readString(taskSection(n), taskkey::text));
+        return odlomitkuj(readTask(doc, n).text);
     }
     if (n < 1 || n > recordCount(doc))
         return QString();

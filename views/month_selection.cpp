@@ -23,16 +23,20 @@ void MarkedDayTable::build(const IniDocument &doc) {
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= daysInMonth(2000, m); ++d)
             unmarked += dnyudalosti_[size_t(m)][size_t(d)] ? 0 : 1;
-    auto mark = [this, &unmarked](const QString &day, const QString &month) {
-        if (day.isEmpty() || month.isEmpty())
-            return;
-        bool okd = false, okm = false;
-        const int d = day.trimmed().toInt(&okd), m = month.trimmed().toInt(&okm);
-        if (okd && okm && m >= 1 && m <= 12 && d >= 1 && d <= 31 && !dnyudalosti_[size_t(m)][size_t(d)]) {
+    auto markDay = [this, &unmarked](int d, int m) {
+        if (m >= 1 && m <= 12 && d >= 1 && d <= 31 && !dnyudalosti_[size_t(m)][size_t(d)]) {
             dnyudalosti_[size_t(m)][size_t(d)] = 1;
             if (d <= daysInMonth(2000, m))
                 --unmarked;
         }
+    };
+    auto mark = [&markDay](const QString &day, const QString &month) {
+        if (day.isEmpty() || month.isEmpty())
+            return;
+        bool okd = false, okm = false;
+        const int d = day.trimmed().toInt(&okd), m = month.trimmed().toInt(&okm);
+        if (okd && okm)
+            markDay(d, m);
     };
     static const char *const pairs[6][2] = {{"dn", "mn"}, {"ds", "ms"}, {"dp", "mp"},
                                             {"dx", "mx"}, {"dj", "mj"}, {"dj2", "mj2"}};
@@ -44,14 +48,12 @@ void MarkedDayTable::build(const IniDocument &doc) {
     }
     const int tasks = taskCount(doc);
     for (int n = 1; n <= tasks && unmarked > 0; ++n) {
-        const QString sec = taskSection(n);
-        for (int k = 0;; ++k) {
-            const QString sfx = k == 0 ? QString() : QString::number(k);
-            const QString dd = doc.readString(sec, taskkey::day + sfx);
-            const QString mm = doc.readString(sec, taskkey::month + sfx);
-            if (dd.isEmpty() || mm.isEmpty() || doc.readString(sec, taskkey::year + sfx).isEmpty())
+        const Task task = readTask(doc, n);
+        for (const TaskDate &date : task.dates) {
+            if (!date.given())
                 break;
-            mark(dd, mm);
+            if (date.day.isNumber && date.month.isNumber)
+                markDay(date.day.value, date.month.value);
         }
     }
     for (int m = 1; m <= 12; ++m) {

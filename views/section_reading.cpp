@@ -6,64 +6,6 @@
 namespace kx {
 
 namespace {
-// The number after a key's prefix: 0 for none, -1 when it is not the plain form.
-int suffixNumber(QStringView rest) {
-    if (rest.isEmpty())
-        return 0;
-    if (rest.front() == QLatin1Char('0'))
-        return -1;
-    bool ok = false;
-    const int k = rest.toInt(&ok);
-    return ok && k > 0 ? k : -1;
-}
-
-void put(std::vector<QString> &v, int k, const QString &value) {
-    if (size_t(k) >= v.size())
-        v.resize(size_t(k) + 1);
-    if (v[size_t(k)].isNull()) // the first of duplicate keys wins
-        v[size_t(k)] = value.isNull() ? QString(QLatin1String("")) : value;
-}
-
-void first(QString &slot, const QString &value) {
-    if (slot.isNull())
-        slot = value.isNull() ? QString(QLatin1String("")) : value;
-}
-} // namespace
-
-int TaskSectionTexts::dateCount() const {
-    const size_t n = std::min({dd.size(), mm.size(), yy.size()});
-    size_t k = 0;
-    while (k < n && !dd[k].isEmpty() && !mm[k].isEmpty() && !yy[k].isEmpty())
-        ++k;
-    return int(k);
-}
-
-TaskSectionTexts readTaskSection(const IniDocument &doc, int n) {
-    TaskSectionTexts t;
-    doc.forEachValue(taskSection(n), [&t](const QString &key, const QString &value) {
-        if (key.size() < 2)
-            return;
-        const QString low = key.toLower();
-        const QStringView prefix = QStringView(low).left(2), rest = QStringView(low).mid(2);
-        if (rest.isEmpty()) {
-            if (prefix == u"ch")
-                return first(t.ch, value);
-            if (prefix == u"cm")
-                return first(t.cm, value);
-            if (prefix == u"tx")
-                return first(t.tx, value);
-        }
-        std::vector<QString> *v = prefix == u"dd" ? &t.dd : prefix == u"mm" ? &t.mm : prefix == u"yy" ? &t.yy : nullptr;
-        if (!v)
-            return;
-        const int k = suffixNumber(rest);
-        if (k >= 0)
-            put(*v, k, value);
-    });
-    return t;
-}
-
-namespace {
 // A key of up to three ASCII letters and digits in lower case as one number; -1 for any other.
 int packedKey(QStringView key) {
     if (key.isEmpty() || key.size() > 3)
