@@ -47,17 +47,6 @@ QDate nextDate(int kind, const QDate &cur, const QDate &own, int k, int period) 
 }
 
 // Digits alone, without a leading zero: the form QString::number gives.
-char16_t unit(char c) { return char16_t(static_cast<unsigned char>(c)); }
-char16_t unit(QChar c) { return c.unicode(); }
-template <class Text> bool plainDigits(const Text &t) {
-    if (t.isEmpty() || (t.size() > 1 && unit(t[0]) == u'0'))
-        return false;
-    for (qsizetype i = 0; i < t.size(); ++i)
-        if (unit(t[i]) < u'0' || unit(t[i]) > u'9')
-            return false;
-    return true;
-}
-
 void dropOccurrencesFrom(IniDocument &doc, const QString &section, int k) {
     for (;; ++k) {
         const QString y = taskkey::occurrenceYear(k), d = taskkey::occurrenceDay(k), m = taskkey::occurrenceMonth(k);
@@ -141,14 +130,10 @@ Task readTask(const IniDocument &doc, int n) {
                 index = index * 10 + size_t(ch - '0');
             }
         }
-        auto number = [&t, index, &value](TaskNumber TaskDate::*field) {
+        auto number = [&t, index, &value](StoredNumber TaskDate::*field) {
             if (t.dates.size() <= index)
                 t.dates.resize(index + 1);
-            TaskNumber &x = t.dates[index].*field;
-            x = TaskNumber();
-            x.given = !value.isEmpty();
-            x.isNumber = x.given && value.parseInt(x.value);
-            x.plain = x.isNumber && (value.isWritten() ? plainDigits(value.text()) : plainDigits(value.bytes()));
+            t.dates[index].*field = storedNumber(value);
         };
         if (a == 'd' && b == 'd')
             number(&TaskDate::day);
@@ -338,10 +323,10 @@ TaskProblem checkTaskRepetition(const TaskForm &form, const QDate &today) {
 Task taskFromForm(const TaskForm &form) {
     Task t;
     TaskDate &own = t.own();
-    own.day = TaskNumber::of(form.day);
-    own.month = TaskNumber::of(form.month);
-    own.year = TaskNumber::of(form.year);
-    own.lead = TaskNumber::of(taskLeadDays(form));
+    own.day = StoredNumber::of(form.day);
+    own.month = StoredNumber::of(form.month);
+    own.year = StoredNumber::of(form.year);
+    own.lead = StoredNumber::of(taskLeadDays(form));
     if (form.hasTime) {
         t.hour = QString::number(form.hour);
         t.minute = QString::number(form.minute);

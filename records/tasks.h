@@ -3,6 +3,7 @@
 // and the roll-over that writes the coming dates of a repeating task into its section.
 #include "platform/ini.h"
 #include "records/datafile.h"
+#include "records/records.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -38,20 +39,10 @@ enum TaskKind { NoRepetition = 0, Weekly = 1, Monthly = 2, EveryNDays = 3, Yearl
 // The days between occurrences when pd is missing or unusable.
 inline constexpr int kDefaultTaskPeriod = 5;
 
-// A number key of a task as stored.
-struct TaskNumber {
-    int value = 0;         // the number; 0 when the key holds none
-    bool isNumber = false; // the key holds one of the integer forms readInteger takes
-    bool given = false;    // the key is there with some text
-    bool plain = false;    // written as this program writes numbers: digits alone, no leading zero
-    int valueOr(int def) const { return isNumber ? value : def; }
-    static TaskNumber of(int v) { return {v, true, true, v >= 0}; }
-};
-
 // A date of a task: its own (dd, mm, yy, with its notice pr) or occurrence k as the
 // roll-over wrote it (dd<k>, mm<k>, yy<k>; a notice pr<k> counts for that date alone).
 struct TaskDate {
-    TaskNumber day, month, year, lead;
+    StoredNumber day, month, year, lead;
     bool given() const { return day.given && month.given && year.given; }
 };
 

@@ -120,109 +120,18 @@ bool categoryTicked(const ListFilter &f, const QString &categoryItem) {
     return f.categories.front().second; // not in the list: as its first item
 }
 
-// ---- reading: each section is taken in one pass into a plain struct ----
-
-// A key as one number, lower-cased ASCII: "dn" -> 'd'<<8|'n', "jj2" -> 'j'<<16|'j'<<8|'2'.
-// Keys that are not two or three ASCII characters give 0.
-constexpr int code(const char *k) {
-    return k[2] ? (k[0] << 16) | (k[1] << 8) | k[2] : (k[0] << 8) | k[1];
-}
-int keyCode(QByteArrayView key) {
-    const qsizetype n = key.size();
-    if (n < 2 || n > 3)
-        return 0;
-    int c = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        unsigned char ch = static_cast<unsigned char>(key[i]);
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<unsigned char>(ch - 'A' + 'a');
-        if (ch > 0x7f)
-            return 0;
-        c = (c << 8) | int(ch);
-    }
-    return c;
-}
-
 using RawValue = IniDocument::RawValue;
-
-// The data file's values are read straight from its text; only the texts a
-// shown row needs are decoded, and only for the records shown.
-struct RecordData {
-    int flag[6] = {}, day[6] = {}, month[6] = {}, lead[6] = {};
-    int year[6] = {kNoYear, kNoYear, kNoYear, kNoYear, kNoYear, kNoYear};
-    int x[6] = {-1, -1, -1, -1, -1, -1}, y[6] = {-1, -1, -1, -1, -1, -1};
-    bool hasX[6] = {}, hasY[6] = {};
-    bool hasKa = false; // without a "ka" key the category is "0"
-    RawValue ud, ud2, jm, pr, ni, jn, ka;
-    int dx = 0, mx = 0, rx = 0;
-};
-
-RecordData readRecord(const IniDocument &doc, const QString &section) {
-    RecordData r;
-    doc.forEachRaw(section, [&r](QByteArrayView key, const RawValue &value) {
-        const int c = keyCode(key);
-        switch (c) {
-        // kind:            1 name day        2 birthday         3 wedding          4 other            5 death            6 second other
-        case code("ss"): r.flag[0] = value.toInt(0); break;
-        case code("nn"): r.flag[1] = value.toInt(0); break;
-        case code("pp"): r.flag[2] = value.toInt(0); break;
-        case code("jj"): r.flag[3] = value.toInt(0); break;
-        case code("xx"): r.flag[4] = value.toInt(0); break;
-        case code("jj2"): r.flag[5] = value.toInt(0); break;
-        case code("ds"): r.day[0] = value.toInt(0); break;
-        case code("dn"): r.day[1] = value.toInt(0); break;
-        case code("dp"): r.day[2] = value.toInt(0); break;
-        case code("dj"): r.day[3] = value.toInt(0); break;
-        case code("dx"): r.day[4] = r.dx = value.toInt(0); break;
-        case code("dj2"): r.day[5] = value.toInt(0); break;
-        case code("ms"): r.month[0] = value.toInt(0); break;
-        case code("mn"): r.month[1] = value.toInt(0); break;
-        case code("mp"): r.month[2] = value.toInt(0); break;
-        case code("mj"): r.month[3] = value.toInt(0); break;
-        case code("mx"): r.month[4] = r.mx = value.toInt(0); break;
-        case code("mj2"): r.month[5] = value.toInt(0); break;
-        case code("rn"): r.year[1] = value.toInt(kNoYear); break;
-        case code("rp"): r.year[2] = value.toInt(kNoYear); break;
-        case code("rj"): r.year[3] = value.toInt(kNoYear); break;
-        case code("rx"): r.year[4] = value.toInt(kNoYear), r.rx = value.toInt(0); break;
-        case code("rj2"): r.year[5] = value.toInt(kNoYear); break;
-        case code("us"): r.lead[0] = value.toInt(0); break;
-        case code("un"): r.lead[1] = value.toInt(0); break;
-        case code("up"): r.lead[2] = value.toInt(0); break;
-        case code("uj"): r.lead[3] = value.toInt(0); break;
-        case code("ux"): r.lead[4] = value.toInt(0); break;
-        case code("uj2"): r.lead[5] = value.toInt(0); break;
-        case code("x1"): case code("x2"): case code("x3"): case code("x4"): case code("x5"): case code("x6"):
-            r.x[(c & 0xff) - '1'] = value.toInt(-1);
-            r.hasX[(c & 0xff) - '1'] = true;
-            break;
-        case code("y1"): case code("y2"): case code("y3"): case code("y4"): case code("y5"): case code("y6"):
-            r.y[(c & 0xff) - '1'] = value.toInt(-1);
-            r.hasY[(c & 0xff) - '1'] = true;
-            break;
-        case code("ud"): r.ud = value; break;
-        case code("ud2"): r.ud2 = value; break;
-        case code("jm"): r.jm = value; break;
-        case code("pr"): r.pr = value; break;
-        case code("ni"): r.ni = value; break;
-        case code("jn"): r.jn = value; break;
-        case code("ka"): r.ka = value, r.hasKa = true; break;
-        default: break;
-        }
-    });
-    return r;
-}
 
 // Category names by the records' "ka" values: most records share a few.
 class Categories {
 public:
     explicit Categories(const IniDocument &doc) : doc_(doc) {}
-    QString of(const RecordData &r) {
-        if (!r.hasKa)
+    QString of(const RecordFields &r) {
+        if (!r.hasCategory)
             return lookup(QByteArrayView("0"), nullptr);
-        if (r.ka.isWritten() || r.ka.bytes().size() > 16)
-            return doc_.readString(kCategorySection, r.ka.toString());
-        return lookup(r.ka.bytes(), &r.ka);
+        if (r.category.isWritten() || r.category.bytes().size() > 16)
+            return doc_.readString(kCategorySection, r.category.toString());
+        return lookup(r.category.bytes(), &r.category);
     }
 
 private:
@@ -409,7 +318,7 @@ struct Candidate {
 
 struct PreparedRecord {
     int n = 0;
-    RecordData data;
+    RecordFields data;
     QString name, category;
     bool deceased = false;
 };
@@ -444,8 +353,8 @@ void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &
         const QString section = recordSectionText(n);
         PreparedRecord rec;
         rec.n = n;
-        rec.data = readRecord(doc, section);
-        const RecordData &r = rec.data;
+        rec.data = readRecordFields(doc, section);
+        const RecordFields &r = rec.data;
         bool categoryPasses = true, prepared = false, kept = false;
         for (int k = 1; k <= 6; ++k) {
             const int i = k - 1;
@@ -463,7 +372,7 @@ void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &
                 next = dayNumber(++occurrenceYear, month, day);
             const int days = next - todayNumber;
 
-            const int t = in.autostartPhase ? r.y[i] : r.x[i];
+            const int t = in.autostartPhase ? r.dismissal[i] : r.threshold[i];
             const int year = k == 1 ? todayYear : r.year[i];
             const int lead = r.lead[i] > 0 ? r.lead[i] : leads[i];
 
@@ -479,9 +388,9 @@ void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &
             // An event that has passed (it is again further off than its lead) forgets its stop.
             // Keys that already hold these values are not written again.
             if (t < days && days > lead && t != 0) {
-                if (!r.hasX[i] || r.x[i] != -1)
+                if (!r.hasThreshold[i] || r.threshold[i] != -1)
                     writes.push_back({section, thresholdKeyText(i), -1});
-                if (!r.hasY[i] || r.y[i] != 0)
+                if (!r.hasDismissal[i] || r.dismissal[i] != 0)
                     writes.push_back({section, dismissalKeyText(i), 0});
             }
 
@@ -495,14 +404,8 @@ void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &
         }
         if (!kept)
             continue;
-        if (r.jn == QLatin1StringView("1"))
-            rec.name = r.ni.toString();
-        else {
-            rec.name = r.jm.toString() + QLatin1Char(' ') + r.pr.toString();
-            if (!r.ni.isEmpty())
-                rec.name += QStringLiteral(" (") + r.ni.toString() + QLatin1Char(')');
-        }
-        rec.deceased = r.dx > 0 || r.mx > 0 || r.rx > 1000;
+        rec.name = r.shownName();
+        rec.deceased = r.deceased();
         c.records.push_back(std::move(rec));
     }
 }
@@ -635,8 +538,8 @@ void recordRow(EventRow &row, const Candidate &cand, const PreparedRecord &rec, 
     row.days = cand.days;
     row.name = rec.name;
     row.dayText = dt.withPreposition;
-    row.kindText = k == 4   ? kindText(k, rec.data.ud.toString(), cand.age)
-                   : k == 6 ? kindText(k, rec.data.ud2.toString(), cand.age)
+    row.kindText = k == 4   ? kindText(k, rec.data.ownName[0].toString(), cand.age)
+                   : k == 6 ? kindText(k, rec.data.ownName[1].toString(), cand.age)
                             : texts.kind(k, QString(), cand.age);
     row.dueText = texts.recordDue(cand.days);
     row.kind = rowKindOf(k);

@@ -9,7 +9,6 @@
 #include "texts/plural.h"
 #include "texts/state.h"
 #include "texts/uitexty.h"
-#include "views/section_reading.h"
 
 #include <algorithm>
 #include <memory>
@@ -24,18 +23,12 @@ const QString kComma = QStringLiteral(", ");
 const QString kDash = QStringLiteral(" - ");
 
 // A stored day or month matches only in its plain decimal form ("05" never does).
-int plainNumber(const QString &text) {
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    return ok && v > 0 && QString::number(v) == text ? v : -1;
-}
-int plainNumber(const TaskNumber &n) { return n.plain && n.value > 0 ? n.value : -1; }
+int plainNumber(const StoredNumber &n) { return n.plain && n.value > 0 ? n.value : -1; }
 
 // Event indexes in the record's pre-read table (the order the by-date listing uses).
 enum Ev { NameDay, Birth, Other, Other2, Wedding, Death, EvCount };
-const char *const kEvDay[EvCount] = {"ds", "dn", "dj", "dj2", "dp", "dx"};
-const char *const kEvMonth[EvCount] = {"ms", "mn", "mj", "mj2", "mp", "mx"};
-const char *const kEvYear[EvCount] = {nullptr, "rn", "rj", "rj2", "rp", "rx"};
+// Their event kinds (records/records.h).
+const int kEvKind[EvCount] = {1, 2, 4, 6, 3, 5};
 
 struct PersonDates {
     int day[EvCount], month[EvCount], year[EvCount];
@@ -66,16 +59,15 @@ public:
         people_.resize(size_t(std::max(0, count)));
         for (int n = 1; n <= count; ++n) {
             PersonDates &p = people_[size_t(n - 1)];
-            const RecordDateTexts rd = readRecordDates(doc, n);
+            const RecordFields rd = readRecordFields(doc, n);
             for (int e = 0; e < EvCount; ++e) {
-                p.day[e] = plainNumber(rd.day[e]);
-                p.month[e] = plainNumber(rd.month[e]);
-                p.year[e] = kNoYear;
-                if (e != NameDay)
-                    parseIniInteger(rd.year[e], p.year[e]);
+                const int i = kEvKind[e] - 1;
+                p.day[e] = rd.plainDay[i] && rd.day[i] > 0 ? rd.day[i] : -1;
+                p.month[e] = rd.plainMonth[i] && rd.month[i] > 0 ? rd.month[i] : -1;
+                p.year[e] = rd.year[i];
             }
-            p.ud = rd.ud.isNull() ? QString(QLatin1String("")) : rd.ud;
-            p.ud2 = rd.ud2.isNull() ? QString(QLatin1String("")) : rd.ud2;
+            p.ud = rd.hasOwnName[0] ? rd.ownName[0].toString() : QString(QLatin1String(""));
+            p.ud2 = rd.hasOwnName[1] ? rd.ownName[1].toString() : QString(QLatin1String(""));
         }
         const int tasks = taskCount(doc);
         tasks_.resize(size_t(std::max(0, tasks)));

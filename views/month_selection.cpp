@@ -30,21 +30,11 @@ void MarkedDayTable::build(const IniDocument &doc) {
                 --unmarked;
         }
     };
-    auto mark = [&markDay](const QString &day, const QString &month) {
-        if (day.isEmpty() || month.isEmpty())
-            return;
-        bool okd = false, okm = false;
-        const int d = day.trimmed().toInt(&okd), m = month.trimmed().toInt(&okm);
-        if (okd && okm)
-            markDay(d, m);
-    };
-    static const char *const pairs[6][2] = {{"dn", "mn"}, {"ds", "ms"}, {"dp", "mp"},
-                                            {"dx", "mx"}, {"dj", "mj"}, {"dj2", "mj2"}};
     const int count = recordCount(doc);
     for (int n = 1; n <= count && unmarked > 0; ++n) {
-        const QString sec = recordSection(n);
-        for (const auto &p : pairs)
-            mark(doc.readString(sec, QLatin1String(p[0])), doc.readString(sec, QLatin1String(p[1])));
+        const RecordFields r = readRecordFields(doc, n);
+        for (int i = 0; i < 6; ++i)
+            markDay(r.day[i], r.month[i]);
     }
     const int tasks = taskCount(doc);
     for (int n = 1; n <= tasks && unmarked > 0; ++n) {

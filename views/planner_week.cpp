@@ -8,7 +8,6 @@
 #include "records/tasks.h"
 #include "texts/state.h"
 #include "texts/uitexty.h"
-#include "views/section_reading.h"
 
 #include <QHash>
 
@@ -155,26 +154,22 @@ int slotOf(int d, int m) { return (m - 1) * 31 + d - 1; }
 
 ExternalEntries::ExternalEntries(const IniDocument &doc, const QList<int> &years, bool anniversaries, bool tasks)
     : doc_(&doc), years_(years) {
-    auto number = [](const QString &text) {
-        int v = 0;
-        return parseIniInteger(text, v) ? v : 0;
-    };
     if (anniversaries && !years.isEmpty()) {
-        // Birth, name day, wedding, death, other, second other: their index in
-        // the record's dates and their kind text.
+        // Birth, name day, wedding, death, other, second other: their event kind
+        // less one and their kind text.
         struct Source {
             int index, text;
         };
-        static const Source sources[6] = {{1, 5}, {0, 6}, {4, 7}, {5, 426}, {2, 8}, {3, 8}};
+        static const Source sources[6] = {{1, 5}, {0, 6}, {2, 7}, {4, 426}, {3, 8}, {5, 8}};
         const int count = recordCount(doc);
         kinds_.reserve(qsizetype(std::max(0, count)) * 6);
         for (int n = 1; n <= count; ++n) {
-            const RecordDateTexts rd = readRecordDates(doc, n);
+            const RecordFields rd = readRecordFields(doc, n);
             for (int s = 0; s < 6; ++s) {
                 const Source &src = sources[s];
-                const QString &own = src.index == 2 ? rd.ud : src.index == 3 ? rd.ud2 : QString();
-                kinds_.append((src.index == 2 || src.index == 3) && !own.isNull() ? own : uitexty[src.text]);
-                const int d = number(rd.day[src.index]), m = number(rd.month[src.index]);
+                const int own = src.index == 3 ? 0 : src.index == 5 ? 1 : -1; // the other anniversaries' own names
+                kinds_.append(own >= 0 && rd.hasOwnName[own] ? rd.ownName[own].toString() : uitexty[src.text]);
+                const int d = rd.day[src.index], m = rd.month[src.index];
                 // 29 February counts: some of the years may be leap years.
                 if (m >= 1 && m <= 12 && d >= 1 && d <= daysInMonth(2000, m))
                     bySlot_[slotOf(d, m)].push_back({n, s});
