@@ -20,7 +20,7 @@ bool offersMissedEvents(const QString &lastrun, const QDate &today) {
 }
 
 QString missedEventsQuestion(const QString &lastrun) {
-    return uitexty[399] + QLatin1Char(' ') + lastrun + QStringLiteral(". ") + uitexty[394];
+    return uiText(399) + QLatin1Char(' ') + lastrun + QStringLiteral(". ") + uiText(394);
 }
 
 bool minimisesToTray(const QString &mini, bool trayAvailable) { return mini == QLatin1String("1") && trayAvailable; }

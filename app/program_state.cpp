@@ -11,7 +11,7 @@ namespace kx {
 void resetProgramState() {
     resetTextsState();
     resetRecordsState();
-    resetAppState();
+    resetRemindersState();
     resetViewsState();
     resetToolsState();
 }

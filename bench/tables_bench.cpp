@@ -98,7 +98,7 @@ int main(int argc, char **argv) {
     QGuiApplication app(argc, argv);
     assignCzechTexts();
     for (int m = 1; m <= 12; ++m)
-        mesice2pad[m] = uitexty[172 + m];
+        kx::textsState().mesice2pad[m] = kx::uiText(172 + m);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

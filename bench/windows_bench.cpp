@@ -48,8 +48,8 @@ void usePeople(int people) {
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(bench::peopleFile(people, 300));
     f.close();
-    delete dataini;
-    dataini = nullptr;
+    delete kx::recordsState().dataini;
+    kx::recordsState().dataini = nullptr;
     otevridata(nullptr);
     window->aktualizuj();
     loadedPeople = people;
@@ -161,7 +161,7 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     window.reset();
-    delete dataini;
-    dataini = nullptr;
+    delete kx::recordsState().dataini;
+    kx::recordsState().dataini = nullptr;
     return 0;
 }

@@ -77,13 +77,13 @@ void deleteCategory(IniDocument &doc, int d) {
 
 } // namespace kx
 
-QString nezarazeno() { return QStringLiteral("*") + uitexty[545]; }
+QString nezarazeno() { return QStringLiteral("*") + kx::uiText(545); }
 
 QStringList categoryComboEntries() {
-    QStringList names = dataini ? kx::categoryNames(*dataini) : QStringList();
+    QStringList names = kx::recordsState().dataini ? kx::categoryNames(*kx::recordsState().dataini) : QStringList();
     kx::czechSort(names);
     names.prepend(nezarazeno());
     return names;
 }
 
-int zjistikat(const QString &name) { return dataini ? kx::findCategory(*dataini, name) : 0; }
+int zjistikat(const QString &name) { return kx::recordsState().dataini ? kx::findCategory(*kx::recordsState().dataini, name) : 0; }

@@ -56,11 +56,11 @@ FileError readError(const QString &path) {
 DataFileState checkDataFile(const QString &path) {
     // The data file itself is read into the program's document, so that the
     // opening that follows finds it read already.
-    if (path == dataFilePath() && (!dataini || !dataini->isModified())) {
-        if (!dataini)
-            dataini = new IniDocument();
-        dataini->load(path);
-        return stateOf(*dataini, path);
+    if (path == dataFilePath() && (!recordsState().dataini || !recordsState().dataini->isModified())) {
+        if (!recordsState().dataini)
+            recordsState().dataini = new IniDocument();
+        recordsState().dataini->load(path);
+        return stateOf(*recordsState().dataini, path);
     }
     IniDocument doc;
     doc.load(path);
@@ -72,16 +72,16 @@ DataFileState dataFileState() { return g_state; }
 QString fileErrorText(FileError error) {
     switch (error) {
     case FileError::NotFound:
-        return uitexty[kTextReasonNotFound];
+        return uiText(kTextReasonNotFound);
     case FileError::NoPermission:
-        return uitexty[kTextReasonNoPermission];
+        return uiText(kTextReasonNoPermission);
     case FileError::DiskFull:
-        return uitexty[kTextReasonDiskFull];
+        return uiText(kTextReasonDiskFull);
     case FileError::None:
     case FileError::Other:
         break;
     }
-    return uitexty[kTextReasonOther];
+    return uiText(kTextReasonOther);
 }
 
 void tellOnce(QWidget *parent, const QString &text) {
@@ -101,52 +101,52 @@ void forgetToldMessages() {
 QString dataFilePath() { return kx::programFile(QStringLiteral("data.ini")); }
 
 void otevridata(QWidget *parent) {
-    if (!dataini)
-        dataini = new kx::IniDocument();
+    if (!kx::recordsState().dataini)
+        kx::recordsState().dataini = new kx::IniDocument();
     const QString path = dataFilePath();
-    dataini->load(path);
-    kx::g_state = kx::stateOf(*dataini, path);
+    kx::recordsState().dataini->load(path);
+    kx::g_state = kx::stateOf(*kx::recordsState().dataini, path);
     if (kx::g_state == kx::DataFileState::Unreadable) {
-        const QString reason = dataini->loadResult() == kx::IniDocument::LoadResult::Damaged
-                                   ? uitexty[kTextReasonDamaged]
+        const QString reason = kx::recordsState().dataini->loadResult() == kx::IniDocument::LoadResult::Damaged
+                                   ? kx::uiText(kTextReasonDamaged)
                                    : kx::fileErrorText(kx::readError(path));
-        kx::tellOnce(parent, uitexty[kTextDataUnreadable].arg(path, reason));
+        kx::tellOnce(parent, kx::uiText(kTextDataUnreadable).arg(path, reason));
     } else if (kx::g_state == kx::DataFileState::Cut) {
-        kx::tellOnce(parent, uitexty[kTextDataCut].arg(path));
+        kx::tellOnce(parent, kx::uiText(kTextDataCut).arg(path));
     }
 }
 
 bool ulozdata(QWidget *parent, kx::SaveKind kind) {
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         return false;
     const QString path = dataFilePath();
     // The program's own save of an unchanged document has nothing to write.
-    if (kind == kx::SaveKind::Background && !dataini->isModified())
+    if (kind == kx::SaveKind::Background && !kx::recordsState().dataini->isModified())
         return true;
-    if (dataini->protectsDamagedFile()) {
+    if (kx::recordsState().dataini->protectsDamagedFile()) {
         // The program's own saves were already told about by the reading; the
         // user's save is told every time, so a refused save never looks done.
         if (kind == kx::SaveKind::User)
-            kx::MessageBoxes::error(parent, uitexty[kTextDataNotSaved].arg(path, uitexty[kTextReasonKeptUnread]));
+            kx::MessageBoxes::error(parent, kx::uiText(kTextDataNotSaved).arg(path, kx::uiText(kTextReasonKeptUnread)));
         return false;
     }
     if (kx::g_state == kx::DataFileState::Cut) {
         if (kind == kx::SaveKind::Background)
             return false;
         // The records and tasks that are there are what the user saves.
-        if (kx::recordCount(*dataini) < kx::storedRecordCount(*dataini))
-            dataini->writeInteger(kx::kCountSection, kx::kCountSection, kx::recordCount(*dataini));
-        if (kx::taskCount(*dataini) < kx::storedTaskCount(*dataini))
-            dataini->writeInteger(kx::kTaskCountSection, kx::kTaskCountSection, kx::taskCount(*dataini));
+        if (kx::recordCount(*kx::recordsState().dataini) < kx::storedRecordCount(*kx::recordsState().dataini))
+            kx::recordsState().dataini->writeInteger(kx::kCountSection, kx::kCountSection, kx::recordCount(*kx::recordsState().dataini));
+        if (kx::taskCount(*kx::recordsState().dataini) < kx::storedTaskCount(*kx::recordsState().dataini))
+            kx::recordsState().dataini->writeInteger(kx::kTaskCountSection, kx::kTaskCountSection, kx::taskCount(*kx::recordsState().dataini));
     }
     QString error;
     kx::FileError failure = kx::FileError::None;
-    if (kx::writeFileAtomically(path, dataini->serialize(), &error, &failure)) {
-        dataini->setModified(false);
+    if (kx::writeFileAtomically(path, kx::recordsState().dataini->serialize(), &error, &failure)) {
+        kx::recordsState().dataini->setModified(false);
         kx::g_state = kx::DataFileState::Whole;
         return true;
     }
-    const QString text = uitexty[kTextDataNotSaved].arg(path, kx::fileErrorText(failure));
+    const QString text = kx::uiText(kTextDataNotSaved).arg(path, kx::fileErrorText(failure));
     if (kind == kx::SaveKind::User)
         kx::MessageBoxes::error(parent, text);
     else

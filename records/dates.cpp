@@ -120,9 +120,9 @@ int denroku(int year, int month, int day) {
 }
 
 int pocetdnu(int day, int month, int year, const QDate &today) {
-    dnesrok = today.year();
-    dnesmesic = today.month();
-    dnesden = today.day();
+    kx::recordsState().dnesrok = today.year();
+    kx::recordsState().dnesmesic = today.month();
+    kx::recordsState().dnesden = today.day();
     return kx::dayNumber(year, month, day) - kx::dayNumber(today);
 }
 
@@ -131,27 +131,27 @@ int pocetdnu(int day, int month, int year) { return pocetdnu(day, month, year, k
 QString zobrazpocetdnu(int n, const QString &suffix) {
     QString word;
     if (n == 0)
-        word = uitexty[310];
+        word = kx::uiText(310);
     else if (n == 1)
-        word = uitexty[308];
+        word = kx::uiText(308);
     else if (n == 2)
-        word = uitexty[309];
+        word = kx::uiText(309);
     else if (n >= 3 && n <= 900)
-        word = uitexty[279] + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
+        word = kx::uiText(279) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
                kx::pluralSlot(n, 251, 251, 252);
     else if (n == -1)
-        word = uitexty[345];
+        word = kx::uiText(345);
     else if (n == -2)
-        word = uitexty[346];
+        word = kx::uiText(346);
     else if (n >= -900 && n <= -3)
-        word = uitexty[347] + QLatin1Char(' ') + QString::number(-n) + QLatin1Char(' ') + uitexty[348];
+        word = kx::uiText(347) + QLatin1Char(' ') + QString::number(-n) + QLatin1Char(' ') + kx::uiText(348);
     else
         return QString();
     return QStringLiteral(" (") + word + suffix + QStringLiteral(") ");
 }
 
 QString taskDueAndColon(const QString &due) {
-    if (cislojazyka == 1 || !due.endsWith(QLatin1Char(' ')))
+    if (kx::textsState().cislojazyka == 1 || !due.endsWith(QLatin1Char(' ')))
         return due + QStringLiteral(": ");
     return due.left(due.size() - 1) + QStringLiteral(": ");
 }
@@ -181,7 +181,7 @@ QString napiscas(const QString &hour, const QString &minute) {
 }
 
 QString dueTimeSuffix(const QString &hour, const QString &minute) {
-    return QLatin1Char(' ') + uitexty[kTaskTimeWord] + QLatin1Char(' ') + napiscas(hour, minute);
+    return QLatin1Char(' ') + kx::uiText(kTaskTimeWord) + QLatin1Char(' ') + napiscas(hour, minute);
 }
 
 QString odlomitkuj(const QString &text) {
@@ -222,7 +222,7 @@ QString napisjmeno(const kx::IniDocument &doc, int n, int kind) {
     }
 }
 
-QString napisjmeno(int n, int kind) { return dataini ? napisjmeno(*dataini, n, kind) : QString(); }
+QString napisjmeno(int n, int kind) { return kx::recordsState().dataini ? napisjmeno(*kx::recordsState().dataini, n, kind) : QString(); }
 
 int zjistiznameni(int day, int month) {
     // Sign up to the month's border day, and after it.

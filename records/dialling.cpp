@@ -53,7 +53,7 @@ bool dialNumber(const QString &number) {
 
 void dialRecord(QWidget *parent, const QString &number) {
     if (!dialNumber(number))
-        MessageBoxes::error(parent, uitexty[559]);
+        MessageBoxes::error(parent, uiText(559));
 }
 
 void dialRecordPhone(QWidget *parent, int n) {

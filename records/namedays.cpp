@@ -102,8 +102,8 @@ bool g_polskySeznam = false; // filled from the Polish list file
 
 void vyprazdni() {
     for (int i = 0; i < kSlotuKalendare; ++i) {
-        kalendarjmen[i].clear();
-        statnisvatky[i].clear();
+        kx::recordsState().kalendarjmen[i].clear();
+        kx::recordsState().statnisvatky[i].clear();
     }
 }
 
@@ -120,12 +120,12 @@ int slotdne(int day, int month) {
 
 QString jmenadne(int day, int month) {
     const int i = slotdne(day, month);
-    return i < 0 ? QString() : kalendarjmen[i];
+    return i < 0 ? QString() : kx::recordsState().kalendarjmen[i];
 }
 
 QString svatekdne(int day, int month) {
     const int i = slotdne(day, month);
-    return i < 0 ? QString() : statnisvatky[i];
+    return i < 0 ? QString() : kx::recordsState().statnisvatky[i];
 }
 
 namespace kx {
@@ -143,9 +143,9 @@ QString namedayListFile(const QString &langsv) {
 void fillBuiltinNamedays() {
     vyprazdni();
     for (int i = 0; i < kSlotuKalendare; ++i)
-        kalendarjmen[i] = QString::fromUtf8(kCeskyKalendar[i]);
+        recordsState().kalendarjmen[i] = QString::fromUtf8(kCeskyKalendar[i]);
     for (const PevnySvatek &s : kCeskeSvatky)
-        statnisvatky[slotdne(s.day, s.month)] = QString::fromUtf8(s.name);
+        recordsState().statnisvatky[slotdne(s.day, s.month)] = QString::fromUtf8(s.name);
     g_polskySeznam = false;
     g_naplneno = true;
 }
@@ -161,8 +161,8 @@ void fillNamedays(const IniDocument &doc) {
                 continue;
             const QString key = QString::number(d);
             const int i = slotdne(d, m);
-            kalendarjmen[i] = splitNames(readProfileString(doc, section, key)).join(QStringLiteral(", "));
-            statnisvatky[i] = readProfileString(doc, holidays, key);
+            recordsState().kalendarjmen[i] = splitNames(readProfileString(doc, section, key)).join(QStringLiteral(", "));
+            recordsState().statnisvatky[i] = readProfileString(doc, holidays, key);
         }
     }
     g_polskySeznam = false;
@@ -172,7 +172,7 @@ void fillNamedays(const IniDocument &doc) {
 void setPolishNamedayList(bool polish) { g_polskySeznam = polish; }
 
 NamedayList namedayListKind() {
-    if (kalendarjmen[slotdne(2, 1)] == QLatin1String("Karina"))
+    if (recordsState().kalendarjmen[slotdne(2, 1)] == QLatin1String("Karina"))
         return NamedayList::Czech;
     return g_polskySeznam ? NamedayList::Polish : NamedayList::Slovak;
 }
@@ -227,7 +227,7 @@ std::vector<NamedayHit> findNamedays(const QString &searched, NameMatch mode) {
     std::vector<NamedayHit> hits;
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= 31; ++d)
-            for (const QString &name : splitNames(kalendarjmen[slotdne(d, m)]))
+            for (const QString &name : splitNames(recordsState().kalendarjmen[slotdne(d, m)]))
                 if (nameMatches(name, searched, mode))
                     hits.push_back({name, d, m});
     return hits;
@@ -237,10 +237,10 @@ std::vector<NamedayHit> findNamedays(const QString &searched, NameMatch mode) {
 
 void zjistivelikonoce(int year) {
     for (int d = 1; d <= 31; ++d) {
-        statnisvatky[slotdne(d, 3)].clear();
-        statnisvatky[slotdne(d, 4)].clear();
+        kx::recordsState().statnisvatky[slotdne(d, 3)].clear();
+        kx::recordsState().statnisvatky[slotdne(d, 4)].clear();
     }
-    rokvelikonoc = year;
+    kx::recordsState().rokvelikonoc = year;
     const QDate easter = kx::easterSunday(year);
     if (!easter.isValid())
         return;
@@ -260,10 +260,10 @@ void zjistivelikonoce(int year) {
         break;
     }
     const QDate monday = easter.addDays(1);
-    statnisvatky[slotdne(monday.day(), monday.month())] = pondeli;
+    kx::recordsState().statnisvatky[slotdne(monday.day(), monday.month())] = pondeli;
     if (!patek.isEmpty()) {
         const QDate friday = easter.addDays(-2);
-        statnisvatky[slotdne(friday.day(), friday.month())] = patek;
+        kx::recordsState().statnisvatky[slotdne(friday.day(), friday.month())] = patek;
     }
 }
 

@@ -34,7 +34,7 @@ bool isOtherAnniversary(int row) { return row == RowOther || row == RowOther2; }
 
 } // namespace
 
-QString namePlaceholder() { return uitexty[197].isEmpty() ? QStringLiteral("název") : uitexty[197]; }
+QString namePlaceholder() { return uiText(197).isEmpty() ? QStringLiteral("název") : uiText(197); }
 
 bool isPlaceholderName(const QString &shown) {
     const QString t = shown.trimmed();
@@ -227,7 +227,7 @@ QString chineseSignText(const DateRow &birthday) {
     if (!birthday.hasDate() || birthday.year.isEmpty())
         return QStringLiteral("---");
     const int sign = zjisticinu(birthday.day, birthday.month, birthday.year.toInt());
-    return sign >= 1 && sign <= 12 ? uitexty[624 + sign] : QStringLiteral("---");
+    return sign >= 1 && sign <= 12 ? uiText(624 + sign) : QStringLiteral("---");
 }
 
 QString standardLeads(const QString &stored, bool *changed) {

@@ -224,20 +224,20 @@ void deleteRecord(IniDocument &doc, int n) {
 } // namespace kx
 
 void posun(int n) {
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         return;
-    kx::deleteRecord(*dataini, n);
+    kx::deleteRecord(*kx::recordsState().dataini, n);
     ulozdata();
 }
 
 namespace kx {
 
 bool confirmDeleteRecord(QWidget *parent, int n, const QString &shown) {
-    const QString question = uitexty[486] + QLatin1Char(' ') + shown + QLatin1Char(' ') + uitexty[487];
-    if (MessageBoxes::yesNo(parent, question, uitexty[485]) != MessageBoxes::Answer::Yes)
+    const QString question = uiText(486) + QLatin1Char(' ') + shown + QLatin1Char(' ') + uiText(487);
+    if (MessageBoxes::yesNo(parent, question, uiText(485)) != MessageBoxes::Answer::Yes)
         return false;
-    if (dataini)
-        dataini->eraseSection(recordSection(n));
+    if (recordsState().dataini)
+        recordsState().dataini->eraseSection(recordSection(n));
     posun(n);
     return true;
 }

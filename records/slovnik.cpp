@@ -37,7 +37,7 @@ int filtrzhodnoty(const QString &v) {
 void nactijmena() {
     int n = 1;
     for (const SlovnikZaznam &z : zaznamy) {
-        ZaznamSlovniku &r = slovnikjmen[n++];
+        ZaznamSlovniku &r = kx::recordsState().slovnikjmen[n++];
         r.jmeno = QString::fromUtf8(z.jmeno);
         r.pohlavi = QString::fromUtf8(z.pohlavi);
         r.domacky = QString::fromUtf8(z.domacky);
@@ -45,12 +45,12 @@ void nactijmena() {
         r.vyznam = QString::fromUtf8(z.vyznam);
     }
     for (; n <= kMistVeSlovniku; ++n)
-        slovnikjmen[n] = ZaznamSlovniku();
+        kx::recordsState().slovnikjmen[n] = ZaznamSlovniku();
 }
 
 int pocetjmenveslovniku() {
     int n = 0;
-    while (n < kMistVeSlovniku && !slovnikjmen[n + 1].jmeno.isEmpty())
+    while (n < kMistVeSlovniku && !kx::recordsState().slovnikjmen[n + 1].jmeno.isEmpty())
         ++n;
     return n;
 }
@@ -58,8 +58,8 @@ int pocetjmenveslovniku() {
 const ZaznamSlovniku *najdiveslovniku(const QString &jmeno) {
     const int n = pocetjmenveslovniku();
     for (int i = 1; i <= n; ++i)
-        if (slovnikjmen[i].jmeno == jmeno)
-            return &slovnikjmen[i];
+        if (kx::recordsState().slovnikjmen[i].jmeno == jmeno)
+            return &kx::recordsState().slovnikjmen[i];
     return nullptr;
 }
 
@@ -73,9 +73,9 @@ QString puvodjmena(const QString &puvod) {
 
 QString druhjmena(const QString &pohlavi) {
     if (pohlavi == QLatin1String("1"))
-        return uitexty[797];
+        return kx::uiText(797);
     if (pohlavi == QLatin1String("2"))
-        return uitexty[798];
+        return kx::uiText(798);
     return pohlavi;
 }
 
@@ -85,9 +85,9 @@ QStringList jmenaprofiltr(int filtr) {
     QStringList out;
     const int n = pocetjmenveslovniku();
     for (int i = 1; i <= n; ++i) {
-        const QString &s = slovnikjmen[i].pohlavi;
+        const QString &s = kx::recordsState().slovnikjmen[i].pohlavi;
         if ((s == QLatin1String("1") && filtr != 2) || (s == QLatin1String("2") && filtr != 1))
-            out << slovnikjmen[i].jmeno;
+            out << kx::recordsState().slovnikjmen[i].jmeno;
     }
     kx::czechSort(out);
     return out;

@@ -57,30 +57,3 @@ void resetRecordsState();
 
 } // namespace kx
 
-inline kx::IniDocument *&dataini = kx::recordsState().dataini;
-inline int &dnesrok = kx::recordsState().dnesrok;
-inline int &dnesmesic = kx::recordsState().dnesmesic;
-inline int &dnesden = kx::recordsState().dnesden;
-inline QString (&kalendarjmen)[kSlotuKalendare] = kx::recordsState().kalendarjmen;
-inline QString (&statnisvatky)[kSlotuKalendare] = kx::recordsState().statnisvatky;
-inline int &rokvelikonoc = kx::recordsState().rokvelikonoc;
-inline ZaznamSlovniku (&slovnikjmen)[kMistVeSlovniku + 1] = kx::recordsState().slovnikjmen;
-inline QString &vybranejmeno = kx::recordsState().vybranejmeno;
-inline int &editace = kx::recordsState().editace;
-inline int &mazani = kx::recordsState().mazani;
-inline int &ulozeno = kx::recordsState().ulozeno;
-inline int &zruseno = kx::recordsState().zruseno;
-inline int &upravovanyzaznam = kx::recordsState().upravovanyzaznam;
-inline int &rezimhledani = kx::recordsState().rezimhledani;
-inline bool &tichehledani = kx::recordsState().tichehledani;
-inline QString &hledanejmeno = kx::recordsState().hledanejmeno;
-inline int &svatekden = kx::recordsState().svatekden;
-inline int &svatekmesic = kx::recordsState().svatekmesic;
-inline int &cisloukolu = kx::recordsState().cisloukolu;
-inline int &ukolzmenen = kx::recordsState().ukolzmenen;
-inline int &otevrenyukol = kx::recordsState().otevrenyukol;
-inline int &datumzkalendare = kx::recordsState().datumzkalendare;
-inline int &pomocnecislo = kx::recordsState().pomocnecislo;
-inline std::function<void(const QString &mark)> &posmazaniukolu = kx::recordsState().posmazaniukolu;
-inline std::function<void()> &obnovaposuloze = kx::recordsState().obnovaposuloze;
-inline QString &starakategorie = kx::recordsState().starakategorie;

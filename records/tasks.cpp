@@ -360,15 +360,15 @@ int taskProblemText(TaskProblem problem) {
 } // namespace kx
 
 bool aktualizujukoly(int n, kx::SaveKind kind) {
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         otevridata();
-    kx::rollOverTasks(*dataini, n, kx::Clock::now());
+    kx::rollOverTasks(*kx::recordsState().dataini, n, kx::Clock::now());
     return ulozdata(nullptr, kind);
 }
 
 void vymazukol(int n) {
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         otevridata();
-    kx::deleteTask(*dataini, n);
+    kx::deleteTask(*kx::recordsState().dataini, n);
     ulozdata();
 }

@@ -44,21 +44,21 @@ RowKind rowKindOf(int eventKind) {
 // Weekday word (accusative) and its preposition, by weekday Sunday first 1..7.
 const QString &weekdayWord(int sundayFirst) {
     // Monday is UI text 301 .. Sunday 307.
-    return uitexty[sundayFirst == 1 ? 307 : 299 + sundayFirst];
+    return uiText(sundayFirst == 1 ? 307 : 299 + sundayFirst);
 }
-const QString &weekdayPreposition(int sundayFirst) { return uitexty[sundayFirst == 1 ? 809 : 801 + sundayFirst]; }
+const QString &weekdayPreposition(int sundayFirst) { return uiText(sundayFirst == 1 ? 809 : 801 + sundayFirst); }
 
 // Due text of a record row: " (ZÍTRA) ", " ( !!! DNES !!! ) ", " (za 5 dnů) ".
 QString recordDueText(int days) {
     QString part;
     if (days == 0)
-        part = QStringLiteral(" !!! ") + uitexty[310] + QStringLiteral(" !!! ");
+        part = QStringLiteral(" !!! ") + uiText(310) + QStringLiteral(" !!! ");
     else if (days == 1)
-        part = uitexty[308];
+        part = uiText(308);
     else if (days == 2)
-        part = uitexty[309];
+        part = uiText(309);
     else
-        part = uitexty[279] + QLatin1Char(' ') + QString::number(days) + QLatin1Char(' ') +
+        part = uiText(279) + QLatin1Char(' ') + QString::number(days) + QLatin1Char(' ') +
                pluralSlot(days, 251, 251, 252);
     return QStringLiteral(" (") + part + QStringLiteral(") ");
 }
@@ -73,7 +73,7 @@ QString weddingName(int age) {
         slot = 573 + age / 5;
     else
         return QString();
-    const QString &name = uitexty[slot], &word = uitexty[429];
+    const QString &name = uiText(slot), &word = uiText(429);
     if (!word.isEmpty() && name.split(QLatin1Char(' ')).contains(word))
         return QStringLiteral(" (") + name + QLatin1Char(')');
     return QStringLiteral(" (") + name + QLatin1Char(' ') + word + QLatin1Char(')');
@@ -83,13 +83,13 @@ QString weddingName(int age) {
 QString kindText(int eventKind, const QString &ownName, int age) {
     QString base;
     switch (eventKind) {
-    case 1: base = uitexty[328] + QLatin1Char(' ') + uitexty[6]; break;
-    case 2: base = uitexty[5]; break;
-    case 3: base = uitexty[7]; break;
-    case 5: base = uitexty[426]; break;
+    case 1: base = uiText(328) + QLatin1Char(' ') + uiText(6); break;
+    case 2: base = uiText(5); break;
+    case 3: base = uiText(7); break;
+    case 5: base = uiText(426); break;
     default: base = ownName; break; // the two other anniversaries carry their own names
     }
-    const QString &mark = uitexty[329];
+    const QString &mark = uiText(329);
     if (age >= 0 && eventKind != 1) {
         if (eventKind == 4 || eventKind == 6)
             return mark + QLatin1Char(' ') + base + QStringLiteral(" - ") + QString::number(age) + QLatin1Char(' ') +
@@ -98,7 +98,7 @@ QString kindText(int eventKind, const QString &ownName, int age) {
             base += weddingName(age);
         return mark + QLatin1Char(' ') + QString::number(age) + QStringLiteral(". ") + base;
     }
-    if (base.startsWith(uitexty[328]) && !uitexty[328].isEmpty())
+    if (base.startsWith(uiText(328)) && !uiText(328).isEmpty())
         return base;
     return mark + QLatin1Char(' ') + base;
 }
@@ -346,7 +346,7 @@ void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &
     int leads[6];
     for (int k = 1; k <= 6; ++k)
         leads[k - 1] = defaultLead(in.settings.defaultLeads, k);
-    const QString noCategory = QStringLiteral("*") + uitexty[545];
+    const QString noCategory = QStringLiteral("*") + uiText(545);
     Categories categories(doc);
 
     for (int n = 1; n <= count; ++n) {
@@ -630,13 +630,13 @@ const QString &rowKindCode(RowKind kind) {
 
 const QString &reminderVerb(const EventRow &row) {
     if (!row.deceased)
-        return uitexty[311];
-    return row.kind == RowKind::Death ? uitexty[kDeathAnniversaryVerb] : uitexty[757];
+        return uiText(311);
+    return row.kind == RowKind::Death ? uiText(kDeathAnniversaryVerb) : uiText(757);
 }
 
 QString reminderLine(const EventRow &row, bool showCategories) {
     if (row.isTask())
-        return (row.kind == RowKind::Task ? uitexty[326] : uitexty[327]) + QStringLiteral(" na ") + row.dayText +
+        return (row.kind == RowKind::Task ? uiText(326) : uiText(327)) + QStringLiteral(" na ") + row.dayText +
                taskDueAndColon(row.dueText) + row.name;
     QString mark;
     if (showCategories && !row.category.isEmpty())

@@ -133,9 +133,9 @@ QString comingDaysLine(const HeaderSources &src) {
         if (names.isEmpty())
             continue;
         const int isoDay = d.dayOfWeek(); // Monday 1 .. Sunday 7
-        QString phrase = uitexty[802 + isoDay] + QLatin1Char(' ') + uitexty[300 + isoDay];
+        QString phrase = uiText(802 + isoDay) + QLatin1Char(' ') + uiText(300 + isoDay);
         if (line.isEmpty())
-            phrase += QLatin1Char(' ') + uitexty[kNameDayVerbMany]; // the names that follow may be several
+            phrase += QLatin1Char(' ') + uiText(kNameDayVerbMany); // the names that follow may be several
         else
             phrase = line + QStringLiteral(", ") + phrase;
         line = phrase + QLatin1Char(' ') + names;
@@ -145,17 +145,17 @@ QString comingDaysLine(const HeaderSources &src) {
 
 HeaderView todayHeader(const HeaderSources &src, const HeaderLists &lists) {
     HeaderView v;
-    v.dateLine = dateLine(src.today, dnytydne, mesice2pad);
-    v.tomorrow = dayNames(src, src.today.addDays(1), uitexty[11], 14, 11);
-    v.today = dayNames(src, src.today, uitexty[10], 16, 12);
+    v.dateLine = dateLine(src.today, textsState().dnytydne, textsState().mesice2pad);
+    v.tomorrow = dayNames(src, src.today.addDays(1), uiText(11), 14, 11);
+    v.today = dayNames(src, src.today, uiText(10), 16, 12);
     v.comingDays = comingDaysLine(src);
 
     QStringList today = lists.todaySayings;
     sortAlphabetically(today);
-    v.pranostikydne = rotationTexts(today, uitexty[755] + QLatin1Char(' ') + uitexty[753],
-                                    uitexty[752] + QLatin1Char(' ') + uitexty[753]);
+    v.pranostikydne = rotationTexts(today, uiText(755) + QLatin1Char(' ') + uiText(753),
+                                    uiText(752) + QLatin1Char(' ') + uiText(753));
     if (src.language == 3)
-        v.staloseradky = rotationTexts(lists.onThisDay, uitexty[779], uitexty[779]);
+        v.staloseradky = rotationTexts(lists.onThisDay, uiText(779), uiText(779));
 
     // The month's sayings come in a new order each time: each gets one of fifty
     // random keys and they are ordered by key.
@@ -166,8 +166,8 @@ HeaderView todayHeader(const HeaderSources &src, const HeaderLists &lists) {
     QStringList month;
     for (const auto &k : keyed)
         month.append(k.second);
-    v.pranostikymesice = rotationTexts(month, uitexty[755] + QLatin1Char(' ') + uitexty[754],
-                                       uitexty[752] + QLatin1Char(' ') + uitexty[754]);
+    v.pranostikymesice = rotationTexts(month, uiText(755) + QLatin1Char(' ') + uiText(754),
+                                       uiText(752) + QLatin1Char(' ') + uiText(754));
 
     v.almanac = lists.almanac;
     sortAlphabetically(v.almanac);
@@ -187,8 +187,8 @@ HeaderLists readHeaderLists(const QDate &today, int language) {
     return l;
 }
 
-QString emptyTodaySayings() { return uitexty[752] + QLatin1Char(' ') + uitexty[753] + QStringLiteral(": --"); }
-QString emptyMonthSayings() { return uitexty[752] + QLatin1Char(' ') + uitexty[754] + QStringLiteral(": --"); }
-QString emptyOnThisDay() { return uitexty[779] + QStringLiteral(": --"); }
+QString emptyTodaySayings() { return uiText(752) + QLatin1Char(' ') + uiText(753) + QStringLiteral(": --"); }
+QString emptyMonthSayings() { return uiText(752) + QLatin1Char(' ') + uiText(754) + QStringLiteral(": --"); }
+QString emptyOnThisDay() { return uiText(779) + QStringLiteral(": --"); }
 
 } // namespace kx

@@ -29,11 +29,11 @@ PanelCounts panelCounts(const IniDocument &doc) {
 
 PanelTexts panelTextsFromUi() {
     PanelTexts t;
-    t.rowText = {uitexty[828], uitexty[829], uitexty[830], uitexty[831], uitexty[419]};
-    t.yearOne = uitexty[312];
-    t.yearsFew = uitexty[313];
-    t.yearsMany = uitexty[314];
-    t.language = cislojazyka;
+    t.rowText = {uiText(828), uiText(829), uiText(830), uiText(831), uiText(419)};
+    t.yearOne = uiText(312);
+    t.yearsFew = uiText(313);
+    t.yearsMany = uiText(314);
+    t.language = textsState().cislojazyka;
     return t;
 }
 

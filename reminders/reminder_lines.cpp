@@ -14,23 +14,23 @@ LinePieces splitReminderLine(const QString &line, bool isTask, const QString &ro
     qsizetype a = -1, b = -1; // 0-based: piece 1 is [0, a), piece 2 [a, b), piece 3 [b, end)
     bool trimMark = false;
     if (isTask) {
-        a = (rowKind == QLatin1String("5") ? uitexty[326] : uitexty[327]).size();
+        a = (rowKind == QLatin1String("5") ? uiText(326) : uiText(327)).size();
         // The text follows the first ": ", with or without a blank before the colon.
         const qsizetype colon = s.indexOf(QStringLiteral(": "));
         b = colon < 0 ? -1 : colon + 1;
     } else {
-        a = s.indexOf(uitexty[311]);
+        a = s.indexOf(uiText(311));
         if (a < 0)
-            a = s.indexOf(uitexty[757]);
+            a = s.indexOf(uiText(757));
         if (a < 0)
-            a = s.indexOf(uitexty[kDeathAnniversaryVerb]);
+            a = s.indexOf(uiText(kDeathAnniversaryVerb));
         if (const qsizetype deg = s.indexOf(QChar(0x00B0)); deg >= 0) {
             a = deg;
             s.remove(deg, 1); // the category text falls into the middle piece
         }
-        qsizetype mark = uitexty[328].isEmpty() ? -1 : s.indexOf(uitexty[328]);
-        if (mark < 0 && !uitexty[329].isEmpty())
-            mark = s.indexOf(uitexty[329]);
+        qsizetype mark = uiText(328).isEmpty() ? -1 : s.indexOf(uiText(328));
+        if (mark < 0 && !uiText(329).isEmpty())
+            mark = s.indexOf(uiText(329));
         if (mark >= 0) {
             b = mark + 2;
             trimMark = true;
@@ -51,12 +51,12 @@ LinePieces splitReminderLine(const QString &line, bool isTask, const QString &ro
 
 QString eventNameText(const QString &rowKind) {
     if (rowKind == QLatin1String("1"))
-        return uitexty[788];
+        return uiText(788);
     if (rowKind == QLatin1String("2"))
-        return uitexty[789] + QLatin1Char(' ') + uitexty[5];
+        return uiText(789) + QLatin1Char(' ') + uiText(5);
     if (rowKind == QLatin1String("3"))
-        return uitexty[790];
-    return uitexty[791];
+        return uiText(790);
+    return uiText(791);
 }
 
 void storeRunToday() {

@@ -2,11 +2,11 @@
 
 namespace kx {
 
-AppState &appState() {
-    static AppState state;
+RemindersState &remindersState() {
+    static RemindersState state;
     return state;
 }
 
-void resetAppState() { appState() = AppState(); }
+void resetRemindersState() { remindersState() = RemindersState(); }
 
 } // namespace kx

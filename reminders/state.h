@@ -1,7 +1,7 @@
 #pragma once
 // The reminders subsystem's shared state: the event table of the engine, the
 // open-window words of the reminder windows and the reminder mode. One object, so
-// that a test can start afresh with kx::resetAppState(); the old global names are
+// that a test can start afresh with kx::resetRemindersState(); the old global names are
 // references into it.
 #include "reminders/engine.h"
 
@@ -9,7 +9,7 @@
 
 namespace kx {
 
-struct AppState {
+struct RemindersState {
     // The event table of the last engine run and its row count.
     std::vector<EventRow> tabulkaoslav;
     int pocetoslav = 0;
@@ -25,15 +25,8 @@ struct AppState {
     int delkymesicu[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 };
 
-AppState &appState();
-void resetAppState();
+RemindersState &remindersState();
+void resetRemindersState();
 
 } // namespace kx
 
-inline std::vector<kx::EventRow> &tabulkaoslav = kx::appState().tabulkaoslav;
-inline int &pocetoslav = kx::appState().pocetoslav;
-inline int &otevreneupozorneni = kx::appState().otevreneupozorneni;
-inline int &rezimupozorneni = kx::appState().rezimupozorneni;
-inline int &cislozaznamu = kx::appState().cislozaznamu;
-inline int &zbyvajicisekundy = kx::appState().zbyvajicisekundy;
-inline int (&delkymesicu)[13] = kx::appState().delkymesicu;

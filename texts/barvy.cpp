@@ -21,7 +21,7 @@ const StandardColor kStandardColors[16] = {
 };
 
 QString standardColorName(int index) {
-    return index >= 0 && index < 16 ? uitexty[kColourNames + index] : QString();
+    return index >= 0 && index < 16 ? uiText(kColourNames + index) : QString();
 }
 
 namespace {
@@ -144,13 +144,13 @@ ColorValue defaultColor(int n) {
 ColorValue &displayColor(int n) {
     static ColorValue none = clBlack;
     switch (n) {
-    case 1: return barvasvatek;
-    case 2: return barvanarozeniny;
-    case 3: return barvasvatba;
-    case 4: return barvaukol;
-    case 5: return barvavyroci;
-    case 6: return barvacyklicky;
-    case 7: return barvaumrti;
+    case 1: return textsState().barvasvatek;
+    case 2: return textsState().barvanarozeniny;
+    case 3: return textsState().barvasvatba;
+    case 4: return textsState().barvaukol;
+    case 5: return textsState().barvavyroci;
+    case 6: return textsState().barvacyklicky;
+    case 7: return textsState().barvaumrti;
     default: return none = clBlack;
     }
 }

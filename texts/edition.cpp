@@ -65,36 +65,36 @@ bool openAddress(QWidget *parent, const QString &address) {
     if (a.startsWith(mailto, Qt::CaseInsensitive)) {
         const QString to = a.mid(mailto.size()).trimmed();
         if (to.isEmpty()) {
-            MessageBoxes::information(parent, emailMissingText(cislojazyka));
+            MessageBoxes::information(parent, emailMissingText(textsState().cislojazyka));
             return false;
         }
         return openUrl(mailtoUrl(to));
     }
     if (a.isEmpty()) {
-        MessageBoxes::information(parent, webAddressMissingText(cislojazyka));
+        MessageBoxes::information(parent, webAddressMissingText(textsState().cislojazyka));
         return false;
     }
     QUrl url = QUrl::fromUserInput(a);
     if (!url.isValid()) {
-        MessageBoxes::information(parent, webAddressMissingText(cislojazyka));
+        MessageBoxes::information(parent, webAddressMissingText(textsState().cislojazyka));
         return false;
     }
     return openUrl(url);
 }
 
 bool openEditionWeb(QWidget *parent, const QString &path) {
-    const QString web = editionWebAddress(cislojazyka);
+    const QString web = editionWebAddress(textsState().cislojazyka);
     if (web.isEmpty()) {
-        MessageBoxes::information(parent, webAddressMissingText(cislojazyka));
+        MessageBoxes::information(parent, webAddressMissingText(textsState().cislojazyka));
         return false;
     }
     return openAddress(parent, web + path);
 }
 
 bool writeEditionEmail(QWidget *parent) {
-    const QString mail = editionEmail(cislojazyka);
+    const QString mail = editionEmail(textsState().cislojazyka);
     if (mail.isEmpty()) {
-        MessageBoxes::information(parent, emailMissingText(cislojazyka));
+        MessageBoxes::information(parent, emailMissingText(textsState().cislojazyka));
         return false;
     }
     return openUrl(mailtoUrl(mail));

@@ -62,12 +62,12 @@ void storeGeneralSettings(const GeneralSettings &s) {
     zapisnastaveni(QStringLiteral("Upz"), s.remindOnce ? QStringLiteral("2") : QStringLiteral("1"));
     zapisnastaveni(QStringLiteral("Runakt"), flag(s.showAfterStart));
     zapisnastaveni(QStringLiteral("Minipoesc"), flag(s.escMinimises));
-    minimalizovatpoesc = s.escMinimises;
+    textsState().minimalizovatpoesc = s.escMinimises;
     zapisnastaveni(QStringLiteral("Napoveda"), flag(s.hints));
     zapisnastaveni(QStringLiteral("Mini"), flag(s.trayMinimise));
     zapisnastaveni(QStringLiteral("Confirm"), flag(s.noExitQuestion));
     zapisnastaveni(QStringLiteral("ZobrazKategorie"), flag(s.showCategory));
-    zobrazovatkategorie = s.showCategory;
+    textsState().zobrazovatkategorie = s.showCategory;
     nastavnapovedu(s.hints);
     zapisnastaveni(QStringLiteral("Startyear"), QString::number(s.startYear));
     zapisnastaveni(QStringLiteral("Startyearset"), s.yearsAscending ? QStringLiteral("2") : QStringLiteral("1"));

@@ -17,11 +17,11 @@ void overlayLanguageFile(const QString &path) {
     // Only slots with a built-in text take a key, so keys past the table, and those of
     // the empty slots between the first 833 and the later ones, change nothing.
     for (int k = 1; k <= kUiTextSlots; ++k) {
-        if (uitexty[k - 1].isEmpty())
+        if (kx::uiText(k - 1).isEmpty())
             continue;
         const QString value = kx::readProfileString(doc, QStringLiteral("1"), QString::number(k));
         if (!value.isEmpty())
-            uitexty[k - 1] = value;
+            kx::textsState().uitexty[k - 1] = value;
     }
     insertProgramFolder();
 }
@@ -36,25 +36,25 @@ void setPlaceDefaults(int language) {
     static constexpr Place kWarszawa{319, 119, 342, 52, 13, -21, 0};
     static constexpr Place kPraha{47, 1, 72, 50, 5, -14, 25};
     const Place &p = language == 2 ? kBratislava : language == 3 ? kWarszawa : kPraha;
-    vybranemisto = p.vybrane;
-    prvnimisto = p.prvni;
-    poslednimisto = p.posledni;
-    sirkastupne = p.sirkaS;
-    sirkaminuty = p.sirkaM;
-    delkastupne = p.delkaS;
-    delkaminuty = p.delkaM;
+    kx::textsState().vybranemisto = p.vybrane;
+    kx::textsState().prvnimisto = p.prvni;
+    kx::textsState().poslednimisto = p.posledni;
+    kx::textsState().sirkastupne = p.sirkaS;
+    kx::textsState().sirkaminuty = p.sirkaM;
+    kx::textsState().delkastupne = p.delkaS;
+    kx::textsState().delkaminuty = p.delkaM;
 }
 
 void zjistijazyk() {
     // Czech first at every load, so a switch leaves nothing of the previous language.
     assignCzechTexts();
 
-    registr.closeKey();
-    registr.openKey(kSettingsKey, true);
-    const QString lang = registr.readString(QStringLiteral("Lang"));
+    kx::textsState().registr.closeKey();
+    kx::textsState().registr.openKey(kSettingsKey, true);
+    const QString lang = kx::textsState().registr.readString(QStringLiteral("Lang"));
 
     if (lang == QLatin1String("2")) {
-        cislojazyka = 2;
+        kx::textsState().cislojazyka = 2;
         assignSlovakTexts();
     } else {
         QString file;
@@ -69,17 +69,17 @@ void zjistijazyk() {
         }
         if (file.isEmpty()) {
             // The choice is not kept when its file is gone.
-            registr.writeString(QStringLiteral("Lang"), QStringLiteral("1"));
-            cislojazyka = 1;
+            kx::textsState().registr.writeString(QStringLiteral("Lang"), QStringLiteral("1"));
+            kx::textsState().cislojazyka = 1;
         } else {
-            cislojazyka = language;
+            kx::textsState().cislojazyka = language;
             overlayLanguageFile(file);
         }
     }
-    setPlaceDefaults(cislojazyka);
-    kx::useQtTranslations(cislojazyka);
+    setPlaceDefaults(kx::textsState().cislojazyka);
+    kx::useQtTranslations(kx::textsState().cislojazyka);
     // The standard buttons of the program's own boxes, also where Qt has no translation.
-    switch (cislojazyka) {
+    switch (kx::textsState().cislojazyka) {
     case 2:
         kx::MessageBoxes::setButtonTexts(QStringLiteral("Áno"), QStringLiteral("Nie"), QStringLiteral("OK"),
                                          QStringLiteral("Zrušiť"));

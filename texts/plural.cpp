@@ -18,7 +18,7 @@ Plural pluralForm(int language, long long n) {
 }
 
 const QString &plural(long long n, const QString &one, const QString &few, const QString &many) {
-    switch (pluralForm(cislojazyka, n)) {
+    switch (pluralForm(textsState().cislojazyka, n)) {
     case Plural::One:
         return one;
     case Plural::Few:
@@ -29,7 +29,7 @@ const QString &plural(long long n, const QString &one, const QString &few, const
 }
 
 const QString &pluralSlot(long long n, int oneSlot, int fewSlot, int manySlot) {
-    return plural(n, uitexty[oneSlot], uitexty[fewSlot], uitexty[manySlot]);
+    return plural(n, uiText(oneSlot), uiText(fewSlot), uiText(manySlot));
 }
 
 const QString &yearWord(long long years) { return pluralSlot(years, 312, 313, 314); }

@@ -26,7 +26,7 @@ class HintSwitch : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *, QEvent *event) override {
-        return event->type() == QEvent::ToolTip && !zobrazovatnapovedu;
+        return event->type() == QEvent::ToolTip && !kx::textsState().zobrazovatnapovedu;
     }
 };
 
@@ -43,7 +43,7 @@ bool allIntegers(const QStringList &values, int out[]) {
 } // namespace
 
 void nastavnapovedu(bool on) {
-    zobrazovatnapovedu = on;
+    kx::textsState().zobrazovatnapovedu = on;
     static HintSwitch *filter = nullptr;
     if (QCoreApplication *app = QCoreApplication::instance(); !filter && app) {
         filter = new HintSwitch(app);
@@ -92,17 +92,17 @@ void zapisvychozinastaveni() {
     if (nastaveni(QStringLiteral("Path")) != folder)
         zapisnastaveni(QStringLiteral("Path"), folder);
 
-    minimalizovatpoesc = nastaveni(QStringLiteral("Minipoesc")) != QLatin1String("0");
+    kx::textsState().minimalizovatpoesc = nastaveni(QStringLiteral("Minipoesc")) != QLatin1String("0");
 
     // The place: the stored one when all five values are there and are numbers,
     // otherwise the language's place (set by the language load) is stored.
     if (!prectimisto()) {
-        const int values[5] = {vybranemisto, sirkastupne, sirkaminuty, delkastupne, delkaminuty};
+        const int values[5] = {kx::textsState().vybranemisto, kx::textsState().sirkastupne, kx::textsState().sirkaminuty, kx::textsState().delkastupne, kx::textsState().delkaminuty};
         for (int i = 0; i < 5; ++i)
             zapisnastaveni(kPlaceValues[i], QString::number(values[i]));
     }
 
-    zobrazovatkategorie = nastaveni(QStringLiteral("ZobrazKategorie")) == QLatin1String("1");
+    kx::textsState().zobrazovatkategorie = nastaveni(QStringLiteral("ZobrazKategorie")) == QLatin1String("1");
 }
 
 bool prectimisto() {
@@ -113,10 +113,10 @@ bool prectimisto() {
     const bool complete = std::none_of(stored.cbegin(), stored.cend(), [](const QString &v) { return v.isEmpty(); });
     if (!complete || !allIntegers(stored, place))
         return false;
-    vybranemisto = place[0];
-    sirkastupne = place[1];
-    sirkaminuty = place[2];
-    delkastupne = place[3];
-    delkaminuty = place[4];
+    kx::textsState().vybranemisto = place[0];
+    kx::textsState().sirkastupne = place[1];
+    kx::textsState().sirkaminuty = place[2];
+    kx::textsState().delkastupne = place[3];
+    kx::textsState().delkaminuty = place[4];
     return true;
 }

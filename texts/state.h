@@ -1,7 +1,7 @@
 #pragma once
 // The texts subsystem's shared state: the UI text table, the language, the settings
 // kept in memory and the display colours. One object, so that a test can start
-// afresh with kx::resetTextsState(); the old global names are references into it.
+// afresh with kx::resetTextsState(); code names the object (textsState().cislojazyka).
 #include "platform/registry.h"
 #include "texts/uitexty.h"
 
@@ -38,28 +38,8 @@ struct TextsState {
 TextsState &textsState();
 void resetTextsState();
 
+// The text of slot n of uitexty, for reading; the language loaders write textsState().uitexty.
+inline const QString &uiText(int slot) { return textsState().uitexty[slot]; }
+
 } // namespace kx
 
-inline QString (&uitexty)[kUiTextSlots] = kx::textsState().uitexty;
-inline int &cislojazyka = kx::textsState().cislojazyka;
-inline QString (&dnytydne)[8] = kx::textsState().dnytydne;
-inline QString (&dnytydne2pad)[8] = kx::textsState().dnytydne2pad;
-inline QString (&mesice2pad)[13] = kx::textsState().mesice2pad;
-inline int &vybranemisto = kx::textsState().vybranemisto;
-inline int &prvnimisto = kx::textsState().prvnimisto;
-inline int &poslednimisto = kx::textsState().poslednimisto;
-inline int &sirkastupne = kx::textsState().sirkastupne;
-inline int &sirkaminuty = kx::textsState().sirkaminuty;
-inline int &delkastupne = kx::textsState().delkastupne;
-inline int &delkaminuty = kx::textsState().delkaminuty;
-inline kx::Registry &registr = kx::textsState().registr;
-inline bool &zobrazovatnapovedu = kx::textsState().zobrazovatnapovedu;
-inline bool &minimalizovatpoesc = kx::textsState().minimalizovatpoesc;
-inline bool &zobrazovatkategorie = kx::textsState().zobrazovatkategorie;
-inline std::uint32_t &barvasvatek = kx::textsState().barvasvatek;
-inline std::uint32_t &barvanarozeniny = kx::textsState().barvanarozeniny;
-inline std::uint32_t &barvasvatba = kx::textsState().barvasvatba;
-inline std::uint32_t &barvaukol = kx::textsState().barvaukol;
-inline std::uint32_t &barvavyroci = kx::textsState().barvavyroci;
-inline std::uint32_t &barvacyklicky = kx::textsState().barvacyklicky;
-inline std::uint32_t &barvaumrti = kx::textsState().barvaumrti;

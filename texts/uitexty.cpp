@@ -56,44 +56,44 @@ bool hasBuiltInText(int slot) {
 }
 
 void assignCzechTexts() {
-    for (QString &t : uitexty)
+    for (QString &t : kx::textsState().uitexty)
         t.clear();
     for (const BuiltInText &t : kCzechTexts)
-        uitexty[t.slot] = t.text ? q(t.text) : QString::number(t.slot);
+        kx::textsState().uitexty[t.slot] = t.text ? q(t.text) : QString::number(t.slot);
 
-    uitexty[75] = q(u8"Spouštět ") + quoted(uitexty[15]) + q(u8" při startu počítače");
-    uitexty[488] = q(u8"Je-li zapnuto automatické spouštění funkce ") + uitexty[15] +
+    kx::textsState().uitexty[75] = q(u8"Spouštět ") + quoted(kx::uiText(15)) + q(u8" při startu počítače");
+    kx::textsState().uitexty[488] = q(u8"Je-li zapnuto automatické spouštění funkce ") + kx::uiText(15) +
                    q(u8", program Kalvorint zobrazí při startu PC \"Aktuální upozornění\". V případě, že není "
                      u8"nalezeno žádné výročí, na které jste chtěl upozorňovat, program se po Vámi nastavené době "
                      u8"sám vypne.");
-    uitexty[509] = q(u8"Zobrazit ") + quoted(uitexty[15]) + q(u8" ihned po startu programu");
-    uitexty[775] = q(u8"Přejete-li si uložit vložené záznamy ve formátu aplikace Microsoft Excel, můžete použít "
+    kx::textsState().uitexty[509] = q(u8"Zobrazit ") + quoted(kx::uiText(15)) + q(u8" ihned po startu programu");
+    kx::textsState().uitexty[775] = q(u8"Přejete-li si uložit vložené záznamy ve formátu aplikace Microsoft Excel, můžete použít "
                      u8"nabídku ") +
-                   uitexty[20] + QStringLiteral(" -> ") + uitexty[662] + QStringLiteral(" -> ") + uitexty[373] +
+                   kx::uiText(20) + QStringLiteral(" -> ") + kx::uiText(662) + QStringLiteral(" -> ") + kx::uiText(373) +
                    QStringLiteral(". ");
-    uitexty[776] = q(u8"Pro potřeby zálohování nebo přenesení programu na jiný počítač je možné zkopírovat celou "
+    kx::textsState().uitexty[776] = q(u8"Pro potřeby zálohování nebo přenesení programu na jiný počítač je možné zkopírovat celou "
                      u8"složku, ve které je program nainstalovaný (") +
                    folderWithSeparator() + QLatin1Char(')');
 }
 
 void insertProgramFolder() {
-    uitexty[776].replace(QStringLiteral("%1"), folderWithSeparator());
+    kx::textsState().uitexty[776].replace(QStringLiteral("%1"), folderWithSeparator());
 }
 
 void assignSlovakTexts() {
     for (const BuiltInText &t : kSlovakTexts)
         if (t.slot != 448)
-            uitexty[t.slot] = q(t.text);
+            kx::textsState().uitexty[t.slot] = q(t.text);
 
-    uitexty[75] = q(u8"Spúšťať ") + quoted(uitexty[15]) + q(u8" pri štarte počítača");
-    uitexty[488] = q(u8"Ak je zapnuté automatické spúšťanie, program Kalvorant zobrazí pri štarte PC \"Aktuálne "
+    kx::textsState().uitexty[75] = q(u8"Spúšťať ") + quoted(kx::uiText(15)) + q(u8" pri štarte počítača");
+    kx::textsState().uitexty[488] = q(u8"Ak je zapnuté automatické spúšťanie, program Kalvorant zobrazí pri štarte PC \"Aktuálne "
                      u8"upozornenie\". V prípade, že nie je nájdené žiadne výročie, na ktoré ste chceli upozorňovať, "
                      u8"program sa po Vami nastavenej dobe sám vypne.");
-    uitexty[509] = q(u8"Zobraziť ") + quoted(uitexty[15]) + q(u8" ihneď po štarte programu");
-    uitexty[775] = q(u8"Ak si prajete uložiť vložené záznamy vo formáte aplikácie Excel, môžete použiť ponuku ") +
-                   uitexty[20] + QStringLiteral(" -> ") + uitexty[662] + QStringLiteral(" -> ") + uitexty[373] +
+    kx::textsState().uitexty[509] = q(u8"Zobraziť ") + quoted(kx::uiText(15)) + q(u8" ihneď po štarte programu");
+    kx::textsState().uitexty[775] = q(u8"Ak si prajete uložiť vložené záznamy vo formáte aplikácie Excel, môžete použiť ponuku ") +
+                   kx::uiText(20) + QStringLiteral(" -> ") + kx::uiText(662) + QStringLiteral(" -> ") + kx::uiText(373) +
                    QStringLiteral(". ");
-    uitexty[776] = q(u8"Pre potreby zálohovania alebo prenesenia programu na iný počítač je možné skopírovať celú "
+    kx::textsState().uitexty[776] = q(u8"Pre potreby zálohovania alebo prenesenia programu na iný počítač je možné skopírovať celú "
                      u8"zložku, v ktorej je program nainštalovaný (") +
                    folderWithSeparator() + QLatin1Char(')');
 }

@@ -53,8 +53,8 @@ QString alarmTimeText(int hour, int minute) {
 
 QString alarmLabel(const QString &name) {
     if (name.isEmpty())
-        return uitexty[45] + QLatin1Char(' ');
-    return uitexty[45] + QStringLiteral(" \"") + name + QLatin1Char('"');
+        return uiText(45) + QLatin1Char(' ');
+    return uiText(45) + QStringLiteral(" \"") + name + QLatin1Char('"');
 }
 
 NearestAlarm findNearestAlarm(const std::array<Alarm, kAlarmCount> &alarms, const QDate &today, const QTime &now) {
@@ -63,15 +63,15 @@ NearestAlarm findNearestAlarm(const std::array<Alarm, kAlarmCount> &alarms, cons
     int best = -1; // minute of the day of the best so far
     for (int n = 1; n <= kAlarmCount; ++n) {
         const Alarm &a = alarms[size_t(n - 1)];
-        QString line = uitexty[45] + QStringLiteral(" \"") + (a.name.isEmpty() ? QString::number(n) : a.name) +
+        QString line = uiText(45) + QStringLiteral(" \"") + (a.name.isEmpty() ? QString::number(n) : a.name) +
                        QLatin1Char('"');
         if (!a.set) {
-            line += QStringLiteral(" - ") + uitexty[kAlarmNotSet];
+            line += QStringLiteral(" - ") + uiText(kAlarmNotSet);
         } else if (!alarmDueToday(a, today)) {
-            line += QStringLiteral(" - ") + uitexty[kAlarmSetLater];
+            line += QStringLiteral(" - ") + uiText(kAlarmSetLater);
         } else {
             const QString time = alarmTimeText(a.hour, a.minute);
-            line += QStringLiteral(" - ") + uitexty[kAlarmSetAt] + QLatin1Char(' ') + time;
+            line += QStringLiteral(" - ") + uiText(kAlarmSetAt) + QLatin1Char(' ') + time;
             ++out.count;
             const int at = a.hour * 60 + a.minute;
             bool wins = best < 0;
@@ -99,27 +99,27 @@ int minutesUntil(int hour, int minute, const QTime &now) {
 
 QString minuteWord(int minutes) {
     if (minutes == 1)
-        return uitexty[234];
+        return uiText(234);
     if (minutes >= 2 && minutes <= 4)
-        return uitexty[235];
-    return uitexty[236];
+        return uiText(235);
+    return uiText(236);
 }
 
 namespace {
 QString countdownTail(const QString &label, int hour, int minute, const QTime &now, const QString &in) {
     const int m = minutesUntil(hour, minute, now);
-    return label + QLatin1Char(' ') + uitexty[417] + QLatin1Char(' ') + alarmTimeText(hour, minute) +
+    return label + QLatin1Char(' ') + uiText(417) + QLatin1Char(' ') + alarmTimeText(hour, minute) +
            QStringLiteral("  (") + in + QLatin1Char(' ') + QString::number(m) + QLatin1Char(' ') + minuteWord(m) +
            QLatin1Char(')');
 }
 } // namespace
 
 QString countdownLine(const QString &label, int hour, int minute, const QTime &now, bool slovak) {
-    return countdownTail(label, hour, minute, now, slovak ? QStringLiteral("o") : uitexty[802]);
+    return countdownTail(label, hour, minute, now, slovak ? QStringLiteral("o") : uiText(802));
 }
 
 QString countdownTrayHint(const QString &productName, const QString &label, int hour, int minute, const QTime &now) {
-    return productName + QStringLiteral(": ") + countdownTail(label, hour, minute, now, uitexty[802]);
+    return productName + QStringLiteral(": ") + countdownTail(label, hour, minute, now, uiText(802));
 }
 
 QTime timeAfterMinutes(const QTime &now, int minutes) {
@@ -129,14 +129,14 @@ QTime timeAfterMinutes(const QTime &now, int minutes) {
 
 QString alarmSummary(int count, const QString &timeText) {
     if (count <= 0)
-        return uitexty[413];
+        return uiText(413);
     if (count == 1)
-        return uitexty[412] + QLatin1Char(' ') + timeText;
-    const QString head = count <= 4 ? uitexty[407] + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') +
-                                          uitexty[410]
-                                    : uitexty[408] + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') +
-                                          uitexty[409];
-    return head + QStringLiteral(" (") + uitexty[411] + QLatin1Char(' ') + timeText + QLatin1Char(')');
+        return uiText(412) + QLatin1Char(' ') + timeText;
+    const QString head = count <= 4 ? uiText(407) + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') +
+                                          uiText(410)
+                                    : uiText(408) + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') +
+                                          uiText(409);
+    return head + QStringLiteral(" (") + uiText(411) + QLatin1Char(' ') + timeText + QLatin1Char(')');
 }
 
 QString alarmSoundFileName(const QString &kind) {

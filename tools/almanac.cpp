@@ -44,15 +44,15 @@ QStringList sayingsLines(const IniDocument &doc, int day, int month, int mode) {
 }
 
 QStringList nactikalendarium(int day, int month) {
-    return almanacLines(loadCollection(almanacFileName(cislojazyka)), day, month);
+    return almanacLines(loadCollection(almanacFileName(textsState().cislojazyka)), day, month);
 }
 
 QStringList nactistalose(int day, int month) {
-    return almanacLines(loadCollection(onThisDayFileName(cislojazyka)), day, month);
+    return almanacLines(loadCollection(onThisDayFileName(textsState().cislojazyka)), day, month);
 }
 
 QStringList nactipranostiky(int day, int month, int mode) {
-    return sayingsLines(loadCollection(sayingsFileName(cislojazyka)), day, month, mode);
+    return sayingsLines(loadCollection(sayingsFileName(textsState().cislojazyka)), day, month, mode);
 }
 
 QByteArray URLEncode(const QString &text, bool spacesAsPlus) {

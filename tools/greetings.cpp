@@ -31,7 +31,7 @@ int numberOf(const QString &text) {
 
 QString monthName(const QString &month) {
     const int m = numberOf(month);
-    return m >= 1 && m <= 12 ? uitexty[184 + m] : uitexty[385];
+    return m >= 1 && m <= 12 ? uiText(184 + m) : uiText(385);
 }
 
 QString yearsText(int day, int month, int year, const QDate &today) {
@@ -129,9 +129,9 @@ WizardPage renderWizardPage(GreetingWizardState &st, const IniDocument &doc, con
                             const QDate &today) {
     WizardPage v;
     st.nazev.clear();
-    v.memo = uitexty[384];
-    v.label1 = uitexty[387] + QLatin1Char(':');
-    const QString title = uitexty[386];
+    v.memo = uiText(384);
+    v.label1 = uiText(387) + QLatin1Char(':');
+    const QString title = uiText(386);
 
     if (st.krokpruvodce <= 1) {
         if (!storedEmail.isEmpty())
@@ -157,8 +157,8 @@ WizardPage renderWizardPage(GreetingWizardState &st, const IniDocument &doc, con
         if (!st.emailadresata.isEmpty()) {
             st.krokpruvodce = 3;
         } else {
-            v.memo = uitexty[388];
-            v.label1 = uitexty[389];
+            v.memo = uiText(388);
+            v.label1 = uiText(389);
             v.comboVisible = true;
             const int n = recordCount(doc);
             for (int i = 1; i <= n; ++i) {
@@ -182,10 +182,10 @@ WizardPage renderWizardPage(GreetingWizardState &st, const IniDocument &doc, con
                 v.button4Visible = true;
                 v.button4Enabled = n > 0;
                 if (n > 0) {
-                    v.memo = uitexty[390] + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + uitexty[391];
+                    v.memo = uiText(390) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + uiText(391);
                     v.focus = WizardPage::Focus::Button4;
                 } else {
-                    v.memo = uitexty[392];
+                    v.memo = uiText(392);
                 }
             }
         }
@@ -194,7 +194,7 @@ WizardPage renderWizardPage(GreetingWizardState &st, const IniDocument &doc, con
     if (st.krokpruvodce >= 3) {
         st.krokpruvodce = 3;
         v.caption = title + QStringLiteral(" 3/4");
-        v.memo = uitexty[393];
+        v.memo = uiText(393);
         v.label1Visible = false;
         v.edit1Visible = false;
         v.comboVisible = false;
@@ -206,7 +206,7 @@ WizardPage renderWizardPage(GreetingWizardState &st, const IniDocument &doc, con
             auto flag = [&](const char *k) { return doc.readString(sec, QLatin1String(k), QStringLiteral("1")); };
             if (flag("nn") == QLatin1String("1")) {
                 v.radioVisible[0] = true;
-                v.radioText[0] = uitexty[84] + QLatin1Char(' ') + key("dn") + QStringLiteral(". ") + monthName(key("mn"));
+                v.radioText[0] = uiText(84) + QLatin1Char(' ') + key("dn") + QStringLiteral(". ") + monthName(key("mn"));
                 const int y = yearOf(key("rn"));
                 if (y != kNoYear)
                     v.radioText[0] += yearsText(numberOf(key("dn")), numberOf(key("mn")), y, today);
@@ -312,7 +312,7 @@ void wizardBack(GreetingWizardState &st) {
 // ---- the request ----
 
 QString greetingWebAddress() {
-    const QString web = editionWebAddress(cislojazyka);
+    const QString web = editionWebAddress(textsState().cislojazyka);
     if (web.isEmpty())
         return web;
     QString url = QUrl::fromUserInput(web).toString(QUrl::FullyEncoded);

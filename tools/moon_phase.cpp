@@ -60,26 +60,26 @@ QList<QDate> tabulkauplnku(int year) { return phasesOf(year).full; }
 QList<QDate> tabulkanovoluni(int year) { return phasesOf(year).fresh; }
 
 QString dnytext(int n) {
-    if (n == 1) return uitexty[641];
-    if (n == 2) return uitexty[642];
-    if (n == 3 || n == 4) return uitexty[279] + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + uitexty[251];
+    if (n == 1) return uiText(641);
+    if (n == 2) return uiText(642);
+    if (n == 3 || n == 4) return uiText(279) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + uiText(251);
     if (n >= 5 && n <= 150)
-        return uitexty[279] + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + uitexty[252];
+        return uiText(279) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + uiText(252);
     return QString();
 }
 
 QString fazemesice(int day, int month, int year) {
     const QDate d(year, month, day);
     if (!d.isValid()) return QString();
-    if (contains(d, tabulkauplnku)) return zvets(uitexty[637]);
-    if (contains(d, tabulkanovoluni)) return zvets(uitexty[638]);
+    if (contains(d, tabulkauplnku)) return zvets(uiText(637));
+    if (contains(d, tabulkanovoluni)) return zvets(uiText(638));
     const QDate full = firstAfter(d, tabulkauplnku);
     const QDate fresh = firstAfter(d, tabulkanovoluni);
     if (!full.isValid() || !fresh.isValid()) return QString();
     if (fresh < full)
-        return zvets(uitexty[640]) + QStringLiteral(" (") + uitexty[638] + QLatin1Char(' ') +
+        return zvets(uiText(640)) + QStringLiteral(" (") + uiText(638) + QLatin1Char(' ') +
                dnytext(int(d.daysTo(fresh))) + QLatin1Char(')');
-    return zvets(uitexty[639]) + QStringLiteral(" (") + uitexty[637] + QLatin1Char(' ') + dnytext(int(d.daysTo(full))) +
+    return zvets(uiText(639)) + QStringLiteral(" (") + uiText(637) + QLatin1Char(' ') + dnytext(int(d.daysTo(full))) +
            QLatin1Char(')');
 }
 

@@ -15,7 +15,7 @@ namespace kx {
 
 QString notesFilePath() { return programFile(QStringLiteral("notes.txt")); }
 
-QString defaultNotesText() { return uitexty[826] + QLatin1Char('\n') + uitexty[827]; }
+QString defaultNotesText() { return uiText(826) + QLatin1Char('\n') + uiText(827); }
 
 std::optional<QString> loadNotes(const QString &path, QString *error) {
     QFile f(path);

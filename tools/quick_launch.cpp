@@ -244,7 +244,7 @@ QList<QuickLaunchEntry> desktopApplicationsForFirstFill(const QString &language)
         if (!found)
             continue;
         used.insert(found->id);
-        const QString name = k.uiText ? uitexty[k.uiText] : found->name(language);
+        const QString name = k.uiText ? uiText(k.uiText) : found->name(language);
         out.append({name.isEmpty() ? found->id : name, found->file});
     }
     return out;

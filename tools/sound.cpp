@@ -24,11 +24,11 @@ public:
     SoundState state = SoundState::Playing;
     int length = 0;
 
-    SoundHost() { prehravacvytvoren = true; }
+    SoundHost() { toolsState().prehravacvytvoren = true; }
     ~SoundHost() override {
         if (backend)
             backend->stop(this);
-        prehravacvytvoren = false;
+        toolsState().prehravacvytvoren = false;
     }
 };
 
@@ -67,11 +67,11 @@ void onEndTimer(SoundHost *host) {
         return;
     if (host->state == SoundState::Playing)
         host->state = SoundState::Ended;
-    if (!otevrenozvoneni)
+    if (!toolsState().otevrenozvoneni)
         return; // the silent host stays; the timer fires again after the same length
     host->endTimer.stop();
     g_host = nullptr;
-    prehravacvytvoren = false;
+    toolsState().prehravacvytvoren = false;
     host->deleteLater(); // freed once this timer event has returned
 }
 
@@ -82,9 +82,9 @@ void fail(SoundHost *host) {
         host->backend->stop(host);
     // While the alarm rings a failed sound is over at once, as an ended one is, so the
     // ring loop counts on to its end instead of waiting for a host that stays.
-    if (otevrenozvoneni && host == g_host) {
+    if (toolsState().otevrenozvoneni && host == g_host) {
         g_host = nullptr;
-        prehravacvytvoren = false;
+        toolsState().prehravacvytvoren = false;
         host->deleteLater();
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The tools subsystem's shared state: the sound player's words, the greeting
 // wizard's hand-over, the notes pad's flags and the alarm clock's run state. One
-// object, so that a test can start afresh with kx::resetToolsState(); the old global
-// names are references into it.
+// object, so that a test can start afresh with kx::resetToolsState(); code names
+// the object (toolsState().alarms.budik).
 #include "tools/alarms.h"
 #include "tools/greetings.h"
 
@@ -34,29 +34,3 @@ void resetToolsState();
 
 } // namespace kx
 
-inline bool &prehravacvytvoren = kx::toolsState().prehravacvytvoren;
-inline bool &otevrenozvoneni = kx::toolsState().otevrenozvoneni;
-inline int &krokpruvodce = kx::toolsState().pruvodce.krokpruvodce;
-inline QString &emailodesilatele = kx::toolsState().pruvodce.emailodesilatele;
-inline QString &emailadresata = kx::toolsState().pruvodce.emailadresata;
-inline int &zaznamadresata = kx::toolsState().pruvodce.zaznamadresata;
-inline int &prilezitost = kx::toolsState().pruvodce.prilezitost;
-inline QByteArray &pozadavek = kx::toolsState().pruvodce.pozadavek;
-inline bool &otevrenepoznamky = kx::toolsState().otevrenepoznamky;
-inline bool &zmenenepoznamky = kx::toolsState().zmenenepoznamky;
-inline int &nejblizsibudik = kx::toolsState().alarms.nejblizsibudik;
-inline bool &budiknastaven = kx::toolsState().alarms.budiknastaven;
-inline int &budikhodina = kx::toolsState().alarms.budikhodina;
-inline int &budikminuta = kx::toolsState().alarms.budikminuta;
-inline QString &nazevbudiku = kx::toolsState().alarms.nazevbudiku;
-inline int &pocetbudiku = kx::toolsState().alarms.pocetbudiku;
-inline QString &casnejblizsiho = kx::toolsState().alarms.casnejblizsiho;
-inline int &zvonicibudik = kx::toolsState().alarms.zvonicibudik;
-inline bool &otevrenybudik = kx::toolsState().alarms.otevrenybudik;
-inline int &pocetzazvoneni = kx::toolsState().alarms.pocetzazvoneni;
-inline bool &vynutitprehrani = kx::toolsState().alarms.vynutitprehrani;
-inline bool &zavrenotlacitkem = kx::toolsState().alarms.zavrenotlacitkem;
-inline int &blikani = kx::toolsState().alarms.blikani;
-inline AlarmClock *&budik = kx::toolsState().alarms.budik;
-inline int &rezimkalendaria = kx::toolsState().rezimkalendaria;
-inline int &zobrazenymesic = kx::toolsState().zobrazenymesic;

@@ -22,7 +22,7 @@ double placeDegrees(int degrees, int minutes) {
     return degrees <= 0 ? degrees - minutes / 60.0 : degrees + minutes / 60.0;
 }
 
-astro::Place chosenPlace() { return {placeDegrees(sirkastupne, sirkaminuty), placeDegrees(delkastupne, delkaminuty)}; }
+astro::Place chosenPlace() { return {placeDegrees(textsState().sirkastupne, textsState().sirkaminuty), placeDegrees(textsState().delkastupne, textsState().delkaminuty)}; }
 
 SunMoonLabels sunMoonLabels(const astro::SunMoonTimes &t) {
     SunMoonLabels l;
@@ -42,11 +42,11 @@ SunMoonLabels sunMoonLabels(const astro::SunMoonTimes &t) {
 SunMoonLines sunMoonLines(const astro::SunMoonTimes &t) {
     if (t.sunRiseSetMissing()) return {};
     auto line = [](const QString &body, const QString &rise, const QString &set) {
-        return body + QStringLiteral(": ") + uitexty[768] + QLatin1Char(' ') + rise + QStringLiteral(", ") +
-               uitexty[769] + QLatin1Char(' ') + set;
+        return body + QStringLiteral(": ") + uiText(768) + QLatin1Char(' ') + rise + QStringLiteral(", ") +
+               uiText(769) + QLatin1Char(' ') + set;
     };
-    return {line(uitexty[766], shown(t.sunrise), shown(t.sunset)),
-            line(uitexty[767], shown(t.moonrise), shown(t.moonset))};
+    return {line(uiText(766), shown(t.sunrise), shown(t.sunset)),
+            line(uiText(767), shown(t.moonrise), shown(t.moonset))};
 }
 
 } // namespace kx

@@ -9,7 +9,7 @@
 
 namespace kx {
 
-QString noCategoryItem() { return QStringLiteral("*") + uitexty[545]; }
+QString noCategoryItem() { return QStringLiteral("*") + uiText(545); }
 
 QStringList categoryItems(const IniDocument &doc) {
     QStringList names = categoryNames(doc);

@@ -155,7 +155,7 @@ QString distance(const QDate &day, const QDate &today) {
 }
 
 QString datePrefix(const QDate &day, const QDate &today) {
-    return QString::number(day.day()) + QStringLiteral(". ") + mesice2pad[day.month()] + kBlank +
+    return QString::number(day.day()) + QStringLiteral(". ") + textsState().mesice2pad[day.month()] + kBlank +
            distance(day, today) + kDash;
 }
 
@@ -169,8 +169,8 @@ QString holidayOf(const QDate &day) { return svatekdne(day.day(), day.month()); 
 void listSingleDay(const ListingData &data, const DayListingRequest &r, DayListing &out) {
     const QDate day = r.start;
     const int d = day.day(), m = day.month(), y = day.year();
-    out.header = uitexty[296] + kBlank + dnytydne[weekdayIndex(day)] + kBlank + QString::number(d) +
-                 QStringLiteral(". ") + mesice2pad[m] + kBlank + QString::number(y) + distance(day, r.today);
+    out.header = uiText(296) + kBlank + textsState().dnytydne[weekdayIndex(day)] + kBlank + QString::number(d) +
+                 QStringLiteral(". ") + textsState().mesice2pad[m] + kBlank + QString::number(y) + distance(day, r.today);
     QStringList &lines = out.lines;
     const auto &people = data.people();
 
@@ -181,10 +181,10 @@ void listSingleDay(const ListingData &data, const DayListingRequest &r, DayListi
     const QString collected =
         celebrating.isEmpty() ? QString() : QStringLiteral(" (") + celebrating.join(kComma) + QLatin1Char(')');
     if (const QString h = holidayOf(day); !h.isEmpty())
-        lines << zvets(uitexty[317]) + QStringLiteral(": ") + h;
+        lines << zvets(uiText(317)) + QStringLiteral(": ") + h;
     const QString names = jmenadne(d, m);
     if (!names.isEmpty() || !collected.isEmpty())
-        lines << uitexty[316] + kBlank + names + kBlank + collected;
+        lines << uiText(316) + kBlank + names + kBlank + collected;
 
     bool births = false;
     for (size_t i : data.peopleOn(d, m)) {
@@ -192,7 +192,7 @@ void listSingleDay(const ListingData &data, const DayListingRequest &r, DayListi
         if (!p.on(Birth, d, m))
             continue;
         if (!births)
-            lines << kBlank + uitexty[322] + QLatin1Char(':');
+            lines << kBlank + uiText(322) + QLatin1Char(':');
         births = true;
         lines << (p.knownYear(Birth) ? data.name(i, 0) + kDash + ageText(y - p.year[Birth]) : data.name(i, 0));
     }
@@ -200,7 +200,7 @@ void listSingleDay(const ListingData &data, const DayListingRequest &r, DayListi
     bool anniversaries = false;
     auto anniversary = [&](const QString &line) {
         if (!anniversaries)
-            lines << QString() << uitexty[427];
+            lines << QString() << uiText(427);
         anniversaries = true;
         lines << line;
     };
@@ -215,7 +215,7 @@ void listSingleDay(const ListingData &data, const DayListingRequest &r, DayListi
         for (const auto &[e, kind] : {std::pair{Wedding, 7}, std::pair{Death, 426}}) {
             if (!p.on(e, d, m))
                 continue;
-            QString line = data.name(i, 0) + QStringLiteral(" (") + uitexty[kind] + QLatin1Char(')');
+            QString line = data.name(i, 0) + QStringLiteral(" (") + uiText(kind) + QLatin1Char(')');
             if (p.knownYear(e))
                 line += kDash + ageText(y - p.year[e]);
             anniversary(line);
@@ -232,7 +232,7 @@ void listSingleDay(const ListingData &data, const DayListingRequest &r, DayListi
             entries.push_back({tp->time + tp->text, tp->key});
     const bool tasks = !entries.empty();
     if (tasks) {
-        lines << QString() << uitexty[323] + QLatin1Char(':');
+        lines << QString() << uiText(323) + QLatin1Char(':');
         std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.key < b.key; });
         for (const Entry &e : entries)
             lines << e.line;
@@ -241,7 +241,7 @@ void listSingleDay(const ListingData &data, const DayListingRequest &r, DayListi
     if (!(births && anniversaries && tasks))
         lines << QString();
     if (!births && !anniversaries && !tasks)
-        lines << uitexty[406] + kBlank + uitexty[405];
+        lines << uiText(406) + kBlank + uiText(405);
 }
 
 // ---- a range ----
@@ -289,7 +289,7 @@ void listByKind(const ListingData &data, const DayListingRequest &r, DayListing 
                     int opening, further;
                 };
                 for (const Kind &k : {Kind{Other, p.ud, 0, 1}, Kind{Other2, p.ud2, 0, 1},
-                                      Kind{Wedding, uitexty[7], 1, 0}, Kind{Death, uitexty[426], 1, 0}}) {
+                                      Kind{Wedding, uiText(7), 1, 0}, Kind{Death, uiText(426), 1, 0}}) {
                     if (!p.on(k.e, d, m))
                         continue;
                     const QString &name = data.name(i, line.isEmpty() ? k.opening : k.further);
@@ -313,33 +313,33 @@ void listByKind(const ListingData &data, const DayListingRequest &r, DayListing 
     QStringList &lines = out.lines;
     const QString colon = QStringLiteral(":");
     if (!holidays.isEmpty())
-        lines << (holidays.size() == 1 ? uitexty[318] + (cislojazyka == 1 ? QStringLiteral(" :") : colon)
-                                       : uitexty[319] + colon)
+        lines << (holidays.size() == 1 ? uiText(318) + (textsState().cislojazyka == 1 ? QStringLiteral(" :") : colon)
+                                       : uiText(319) + colon)
               << holidays;
     if (!nameDays.isEmpty()) {
         if (!holidays.isEmpty())
             lines << QString();
-        lines << (nameDays.size() == 1 ? uitexty[320] : uitexty[321]) + colon << nameDays;
+        lines << (nameDays.size() == 1 ? uiText(320) : uiText(321)) + colon << nameDays;
     }
     if (!births.isEmpty()) {
         if (!nameDays.isEmpty())
             lines << QString();
-        lines << uitexty[322] + colon << births;
+        lines << uiText(322) + colon << births;
     }
     if (!anniversaries.isEmpty()) {
         if (!nameDays.isEmpty() || !births.isEmpty())
             lines << QString();
-        lines << (anniversaries.size() == 1 ? uitexty[402] : uitexty[403]) << anniversaries;
+        lines << (anniversaries.size() == 1 ? uiText(402) : uiText(403)) << anniversaries;
     }
     if (!tasks.isEmpty()) {
         if (!nameDays.isEmpty() || !births.isEmpty() || !anniversaries.isEmpty())
             lines << QString();
-        lines << (taskCount == 1 ? uitexty[324] : uitexty[323]) + colon << tasks;
+        lines << (taskCount == 1 ? uiText(324) : uiText(323)) + colon << tasks;
     }
     if (nameDays.isEmpty() || births.isEmpty() || anniversaries.isEmpty() || tasks.isEmpty())
         lines << QString();
     if (holidays.isEmpty() && nameDays.isEmpty() && births.isEmpty() && anniversaries.isEmpty() && tasks.isEmpty())
-        lines << uitexty[404] + kBlank + uitexty[405];
+        lines << uiText(404) + kBlank + uiText(405);
 }
 
 void listByDate(const ListingData &data, const DayListingRequest &r, DayListing &out) {
@@ -351,16 +351,16 @@ void listByDate(const ListingData &data, const DayListingRequest &r, DayListing 
         QString line;
         auto add = [&](const QString &item) {
             if (!any)
-                lines << uitexty[325] + QLatin1Char(':');
+                lines << uiText(325) + QLatin1Char(':');
             any = true;
             line += line.isEmpty() ? datePrefix(day, r.today) + item : kComma + item;
         };
         if (const QString h = holidayOf(day); !h.isEmpty())
-            add(h + kDash + uitexty[317]);
+            add(h + kDash + uiText(317));
         if (passes(r, day)) {
             for (size_t i : data.peopleOn(d, m)) {
                 const PersonDates &p = people[i];
-                const QString kinds[EvCount] = {uitexty[6], uitexty[5], p.ud, p.ud2, uitexty[7], uitexty[426]};
+                const QString kinds[EvCount] = {uiText(6), uiText(5), p.ud, p.ud2, uiText(7), uiText(426)};
                 for (int e = 0; e < EvCount; ++e) {
                     if (!p.on(e, d, m))
                         continue;
@@ -373,18 +373,18 @@ void listByDate(const ListingData &data, const DayListingRequest &r, DayListing 
         }
         for (const TaskDates *tp : data.tasksOn(d, m))
             for (int k = ListingData::occurrences(*tp, d, m, y); k > 0; --k)
-                add(kBlank + uitexty[326] + QStringLiteral(": ") + tp->time + tp->text);
+                add(kBlank + uiText(326) + QStringLiteral(": ") + tp->time + tp->text);
         if (!line.isEmpty())
             lines << line;
     }
     lines << QString();
     if (!any)
-        lines << uitexty[404] + kBlank + uitexty[405];
+        lines << uiText(404) + kBlank + uiText(405);
 }
 
 QString longDate(const QDate &d, const QString *weekdays, bool withYear) {
     QString s = weekdays[weekdayIndex(d)] + kBlank + QString::number(d.day()) + QStringLiteral(". ") +
-                mesice2pad[d.month()];
+                textsState().mesice2pad[d.month()];
     if (withYear)
         s += kBlank + QString::number(d.year());
     return s;
@@ -415,7 +415,7 @@ DayListing MonthCalendar2Click(const IniDocument &doc, const DayListingRequest &
 
 DayListing MonthCalendar2Click(const DayListingData &data, const DayListingRequest &r) {
     DayListing out;
-    if (rokvelikonoc != r.start.year())
+    if (recordsState().rokvelikonoc != r.start.year())
         zjistivelikonoce(r.start.year());
     out.states = dayListingStates(r);
     out.singleDay = r.start == r.end;
@@ -424,8 +424,8 @@ DayListing MonthCalendar2Click(const DayListingData &data, const DayListingReque
         return out;
     }
     const bool sameYear = r.start.year() == r.end.year();
-    out.header = uitexty[298] + kBlank + uitexty[299] + kBlank + longDate(r.start, dnytydne2pad, !sameYear) + kBlank +
-                 uitexty[300] + kBlank + longDate(r.end, dnytydne2pad, true);
+    out.header = uiText(298) + kBlank + uiText(299) + kBlank + longDate(r.start, textsState().dnytydne2pad, !sameYear) + kBlank +
+                 uiText(300) + kBlank + longDate(r.end, textsState().dnytydne2pad, true);
     if (r.byKind)
         listByKind(data, r, out);
     else
@@ -435,15 +435,15 @@ DayListing MonthCalendar2Click(const DayListingData &data, const DayListingReque
 
 QStringList workingNotice() {
     QStringList lines(9);
-    lines.insert(1, uitexty[800]);
+    lines.insert(1, uiText(800));
     return lines;
 }
 
 QString listingPrintTitle(const QDate &start, const QDate &end) {
     if (start == end)
-        return uitexty[297] + QStringLiteral(" (") + longDate(start, dnytydne, true) + QLatin1Char(')');
-    return uitexty[298] + QStringLiteral("( ") + uitexty[299] + kBlank + longDate(start, dnytydne2pad, true) + kBlank +
-           uitexty[300] + kBlank + longDate(end, dnytydne2pad, true) + QLatin1Char(')');
+        return uiText(297) + QStringLiteral(" (") + longDate(start, textsState().dnytydne, true) + QLatin1Char(')');
+    return uiText(298) + QStringLiteral("( ") + uiText(299) + kBlank + longDate(start, textsState().dnytydne2pad, true) + kBlank +
+           uiText(300) + kBlank + longDate(end, textsState().dnytydne2pad, true) + QLatin1Char(')');
 }
 
 } // namespace kx

@@ -53,25 +53,25 @@ std::optional<long long> dateOf(const QString &s) {
 
 QStringList detailHeaders() {
     return {QString(),
-            uitexty[138],
-            uitexty[139],
-            uitexty[140],
-            zvets(uitexty[434]),
-            zvets(uitexty[433]),
-            zvets(uitexty[429]),
-            zvets(uitexty[430]),
-            zvets(uitexty[437]),
-            zvets(uitexty[437]) + QLatin1Char('.'),
-            uitexty[144],
-            uitexty[145],
-            withoutColon(uitexty[556]),
-            withoutColon(uitexty[557]),
-            uitexty[142],
-            uitexty[143],
-            uitexty[443],
-            uitexty[214],
-            withoutColon(uitexty[624]),
-            uitexty[146],
+            uiText(138),
+            uiText(139),
+            uiText(140),
+            zvets(uiText(434)),
+            zvets(uiText(433)),
+            zvets(uiText(429)),
+            zvets(uiText(430)),
+            zvets(uiText(437)),
+            zvets(uiText(437)) + QLatin1Char('.'),
+            uiText(144),
+            uiText(145),
+            withoutColon(uiText(556)),
+            withoutColon(uiText(557)),
+            uiText(142),
+            uiText(143),
+            uiText(443),
+            uiText(214),
+            withoutColon(uiText(624)),
+            uiText(146),
             QStringLiteral(" ")};
 }
 
@@ -157,12 +157,12 @@ DetailRow rowOf(const RecordKeys &k, int n) {
     if (!dn.isEmpty() && !mn.isEmpty()) {
         const int sign = zjistiznameni(dn.toInt(), mn.toInt());
         if (sign >= 1 && sign <= 12)
-            c[17] = uitexty[649 + sign];
+            c[17] = uiText(649 + sign);
     }
     if (!dn.isEmpty() && !mn.isEmpty() && !rn.isEmpty() && rn != QLatin1String("999")) {
         const int sign = zjisticinu(dn.toInt(), mn.toInt(), rn.toInt());
         if (sign >= 1 && sign <= 12)
-            c[18] = uitexty[624 + sign];
+            c[18] = uiText(624 + sign);
     }
     c[19] = odlomitkuj(k[PZ]);
     return r;

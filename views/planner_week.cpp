@@ -64,8 +64,8 @@ WeekLists naplntyden(const cSeznamZaznamu &notes, const cSeznamExternich &extern
 }
 
 QString napisnazevlabelu(const QDate &d) {
-    return uitexty[158 + d.dayOfWeek() % 7 + 1] + kBlank + QString::number(d.day()) + QStringLiteral(". ") +
-           uitexty[172 + d.month()] + kBlank;
+    return uiText(158 + d.dayOfWeek() % 7 + 1) + kBlank + QString::number(d.day()) + QStringLiteral(". ") +
+           uiText(172 + d.month()) + kBlank;
 }
 
 QString dayCaption(const QDate &d, const QDate &today) {
@@ -86,8 +86,8 @@ QString weekLabel(const QDate &d) {
     int isoYear = 0;
     const int week = d.weekNumber(&isoYear);
     return zvets(napisnazevlabelu(d)) + QString::number(d.year()) + QLatin1Char('\n') + QString(7, QLatin1Char(' ')) +
-           QString::number(week) + QStringLiteral(". ") + uitexty[685] + kBlank + QString::number(isoWeeksInYear(isoYear)) +
-           kBlank + uitexty[686] + kBlank + uitexty[687] + kBlank + QString::number(isoYear);
+           QString::number(week) + QStringLiteral(". ") + uiText(685) + kBlank + QString::number(isoWeeksInYear(isoYear)) +
+           kBlank + uiText(686) + kBlank + uiText(687) + kBlank + QString::number(isoYear);
 }
 
 MonthDays spocitejdnymesice(int year, int month) {
@@ -123,8 +123,8 @@ QString statisticsNumbers(const MonthDays &m) {
 }
 
 QString statisticsCaptions() {
-    return uitexty[690] + QLatin1Char('\n') + uitexty[691] + QLatin1Char('\n') + uitexty[692] + QLatin1Char('\n') +
-           uitexty[693];
+    return uiText(690) + QLatin1Char('\n') + uiText(691) + QLatin1Char('\n') + uiText(692) + QLatin1Char('\n') +
+           uiText(693);
 }
 
 std::set<QDate> daysWithEntries(const cSeznamZaznamu &notes, const cSeznamExternich &externals, const QDate &from,
@@ -168,7 +168,7 @@ ExternalEntries::ExternalEntries(const IniDocument &doc, const QList<int> &years
             for (int s = 0; s < 6; ++s) {
                 const Source &src = sources[s];
                 const int own = src.index == 3 ? 0 : src.index == 5 ? 1 : -1; // the other anniversaries' own names
-                kinds_.append(own >= 0 && rd.hasOwnName[own] ? rd.ownName[own].toString() : uitexty[src.text]);
+                kinds_.append(own >= 0 && rd.hasOwnName[own] ? rd.ownName[own].toString() : uiText(src.text));
                 const int d = rd.day[src.index], m = rd.month[src.index];
                 // 29 February counts: some of the years may be leap years.
                 if (m >= 1 && m <= 12 && d >= 1 && d <= daysInMonth(2000, m))
@@ -184,7 +184,7 @@ ExternalEntries::ExternalEntries(const IniDocument &doc, const QList<int> &years
         for (int n = 1; n <= count; ++n) {
             const Task task = readTask(doc, n);
             const size_t stored = std::min(task.dates.size(), size_t(1001));
-            taskTexts_.append(uitexty[9] + QStringLiteral(": ") + odlomitkuj(task.text));
+            taskTexts_.append(uiText(9) + QStringLiteral(": ") + odlomitkuj(task.text));
             for (size_t k = 0; k < stored; ++k) {
                 const kx::TaskDate &date = task.dates[k];
                 const int d = date.day.value, m = date.month.value, y = date.year.value;

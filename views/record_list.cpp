@@ -91,7 +91,7 @@ int integer(const QString &text, int def) {
 }
 
 // The genitive month name ("května"), the same text the window texts copy into mesice2pad.
-QString monthGenitive(int month) { return uitexty[172 + month]; }
+QString monthGenitive(int month) { return uiText(172 + month); }
 
 // "24. května" (+ " 1986"), or nothing for a day and month that are no date.
 bool datePiece(const Fields &f, Field dayKey, Field monthKey, int yearKey, QString &out) {
@@ -118,15 +118,15 @@ QString datesText(const Fields &f) {
         out += label + QStringLiteral(": ") + d;
     };
     if (datePiece(f, DS, MS, -1, d))
-        add(uitexty[444]);
+        add(uiText(444));
     if (datePiece(f, DN, MN, RN, d))
-        add(uitexty[kBirthLabel]);
+        add(uiText(kBirthLabel));
     if (datePiece(f, DJ, MJ, RJ, d))
         add(f[UD]);
     if (datePiece(f, DP, MP, RP, d))
-        add(uitexty[kWeddingLabel]); // 429 names the weddings themselves
+        add(uiText(kWeddingLabel)); // 429 names the weddings themselves
     if (datePiece(f, DX, MX, RX, d))
-        add(uitexty[430]);
+        add(uiText(430));
     return out;
 }
 
@@ -302,9 +302,9 @@ RecordList buildRecordList(const RecordListRequest &rq) {
 }
 
 QString recordListCaption(int count, bool search) {
-    QString caption = search ? zvets(uitexty[129]) + QStringLiteral(": ") : uitexty[128] + QLatin1Char(' ');
+    QString caption = search ? zvets(uiText(129)) + QStringLiteral(": ") : uiText(128) + QLatin1Char(' ');
     if (count <= 0)
-        caption += uitexty[130];
+        caption += uiText(130);
     else
         caption += QString::number(count) + QLatin1Char(' ') + pluralSlot(count, 131, 132, 133);
     return caption;

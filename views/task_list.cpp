@@ -30,10 +30,10 @@ TaskListLine taskListLine(const IniDocument &doc, int n, const QDate &today) {
     line.task = n;
     QString text;
     if (task.repeats)
-        text += uitexty[793] + QStringLiteral(": ");
+        text += uiText(793) + QStringLiteral(": ");
     text += QString::number(day) + QStringLiteral(". ");
     if (month >= 1 && month <= 12)
-        text += mesice2pad[month];
+        text += textsState().mesice2pad[month];
     text += QLatin1Char(' ');
     if (year != kNoYear)
         text += QString::number(year) + QLatin1Char(' ');
@@ -69,9 +69,9 @@ std::vector<TaskListLine> buildTaskList(const IniDocument &doc, const QDate &tod
 
 QString taskListCaption(int count) {
     if (count <= 0)
-        return uitexty[224];
+        return uiText(224);
     if (count == 1)
-        return uitexty[225];
+        return uiText(225);
     const QString &lead = pluralSlot(count, 225, 226, 227);
     return lead + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') + pluralSlot(count, 225, 228, 229);
 }

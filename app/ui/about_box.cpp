@@ -25,13 +25,13 @@ void setColour(QWidget *w, const QColor &c) {
 AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form9"));
     kx::keepLightPalette(this);
-    setWindowTitle(uitexty[56] + QLatin1Char(' ') + uitexty[468]);
+    setWindowTitle(kx::uiText(56) + QLatin1Char(' ') + kx::uiText(468));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
 
-    const QString product = kx::editionProductName(cislojazyka);
-    const QString web = kx::editionWebAddress(cislojazyka);
-    const QString mail = kx::editionEmail(cislojazyka);
+    const QString product = kx::editionProductName(kx::textsState().cislojazyka);
+    const QString web = kx::editionWebAddress(kx::textsState().cislojazyka);
+    const QString mail = kx::editionEmail(kx::textsState().cislojazyka);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -70,14 +70,14 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
     setColour(Label3, QColor(0x00, 0x00, 0x80));
     Label16 = label("Label16", QStringLiteral("ver. ") + kx::kProgramVersion, 24, 64, 9, true);
 
-    Label8 = label("Label8", uitexty[462], 24, 100, 9, false);
-    Label9 = label("Label9", uitexty[463], 24, 118, 9, false);
-    Label11 = label("Label11", uitexty[464], 24, 136, 9, false);
+    Label8 = label("Label8", kx::uiText(462), 24, 100, 9, false);
+    Label9 = label("Label9", kx::uiText(463), 24, 118, 9, false);
+    Label11 = label("Label11", kx::uiText(464), 24, 136, 9, false);
 
-    Label4 = label("Label4", uitexty[465], 24, 176, 9, false);
-    Label7 = label("Label7", uitexty[466], 24, 194, 9, false);
+    Label4 = label("Label4", kx::uiText(465), 24, 176, 9, false);
+    Label7 = label("Label7", kx::uiText(466), 24, 194, 9, false);
     Label6 = label("Label6", web, 24, 212, 9, true);
-    Label17 = label("Label17", uitexty[467], 24, 236, 9, false);
+    Label17 = label("Label17", kx::uiText(467), 24, 236, 9, false);
     Label2 = label("Label2", mail, 24, 254, 9, true);
     Label6->setCursor(Qt::PointingHandCursor);
     Label2->setCursor(Qt::PointingHandCursor);

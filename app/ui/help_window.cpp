@@ -80,13 +80,13 @@ Nápověda:
 
 HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form22"));
-    setWindowTitle(uitexty[57] + QLatin1Char(' ') + uitexty[468]);
+    setWindowTitle(kx::uiText(57) + QLatin1Char(' ') + kx::uiText(468));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
 
-    Label27 = new QLabel(uitexty[397], this);
+    Label27 = new QLabel(kx::uiText(397), this);
     Label27->setObjectName(QStringLiteral("Label27"));
-    Label31 = new QLabel(uitexty[398], this);
+    Label31 = new QLabel(kx::uiText(398), this);
     Label31->setObjectName(QStringLiteral("Label31"));
     QFont bold = font();
     bold.setBold(true);
@@ -103,7 +103,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent) {
     const QFontMetrics fm(Memo1->font());
     Memo1->setMinimumSize(fm.horizontalAdvance(QLatin1Char('x')) * 86 + 40, fm.lineSpacing() * 24);
 
-    Button1 = new QPushButton(uitexty[60], this);
+    Button1 = new QPushButton(kx::uiText(60), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);

@@ -63,8 +63,8 @@ void MainWindow::nejblbudik(int mode) { kx::nejblbudik(mode); }
 void MainWindow::prectibudik() { kx::prectibudik(); }
 
 void MainWindow::prehraj(const QString &file) {
-    if (budik)
-        budik->prehraj(file);
+    if (kx::toolsState().alarms.budik)
+        kx::toolsState().alarms.budik->prehraj(file);
 }
 
 void MainWindow::Budk1Click() {
@@ -74,7 +74,7 @@ void MainWindow::Budk1Click() {
 
 void MainWindow::odpocetbudiku() {
     const QTime now = kx::Clock::time();
-    const QString product = kx::editionProductName(cislojazyka);
+    const QString product = kx::editionProductName(kx::textsState().cislojazyka);
     auto quiet = [&] {
         if (animacetray && animacetray->isActive()) {
             animacetray->stop();
@@ -86,20 +86,20 @@ void MainWindow::odpocetbudiku() {
         if (RxClock1->y() != kClockTop)
             RxClock1->move(RxClock1->x(), kClockTop);
     };
-    if (!budiknastaven || otevrenozvoneni) {
+    if (!kx::toolsState().alarms.budiknastaven || kx::toolsState().otevrenozvoneni) {
         quiet();
         return;
     }
-    const int m = kx::minutesUntil(budikhodina, budikminuta, now);
+    const int m = kx::minutesUntil(kx::toolsState().alarms.budikhodina, kx::toolsState().alarms.budikminuta, now);
     if (m > kx::kCountdownShownMinutes) {
         quiet();
     } else {
-        const QString line = kx::countdownLine(nazevbudiku, budikhodina, budikminuta, now, cislojazyka == 2);
+        const QString line = kx::countdownLine(kx::toolsState().alarms.nazevbudiku, kx::toolsState().alarms.budikhodina, kx::toolsState().alarms.budikminuta, now, kx::textsState().cislojazyka == 2);
         if (Label21->text() != line) {
             Label21->setText(line);
             Label21->adjustSize();
         }
-        const QString hint = kx::countdownTrayHint(product, nazevbudiku, budikhodina, budikminuta, now);
+        const QString hint = kx::countdownTrayHint(product, kx::toolsState().alarms.nazevbudiku, kx::toolsState().alarms.budikhodina, kx::toolsState().alarms.budikminuta, now);
         if (RxTrayIcon1->toolTip() != hint)
             RxTrayIcon1->setToolTip(hint);
         if (!animacetray) {
@@ -118,21 +118,21 @@ void MainWindow::odpocetbudiku() {
         if (RxClock1->y() != kClockTopWithAlarm)
             RxClock1->move(RxClock1->x(), kClockTopWithAlarm);
     }
-    if (m != 0 || otevrenozvoneni || ukoncuje)
+    if (m != 0 || kx::toolsState().otevrenozvoneni || ukoncuje)
         return;
 
     // The alarm's minute: the ringing window, with a hidden alarm clock for the sound
     // when the alarm clock window is not open.
     QApplication::setActiveWindow(this);
     std::unique_ptr<AlarmClock> hidden;
-    if (!otevrenybudik || !budik)
+    if (!kx::toolsState().alarms.otevrenybudik || !kx::toolsState().alarms.budik)
         hidden = std::make_unique<AlarmClock>(this);
     {
         AlarmRinging ringing(this);
         ringing.setWindowFlag(Qt::WindowStaysOnTopHint, true);
         ringing.raise();
         ringing.exec();
-        ringing.setWindowTitle(nazevbudiku);
+        ringing.setWindowTitle(kx::toolsState().alarms.nazevbudiku);
     }
     // Freed and forgotten: the next ring makes a window of its own.
     hidden.reset();
@@ -227,7 +227,7 @@ void MainWindow::spustprogram(const QString &path) {
         kx::launchFile(path, kx::WindowMode::Normal);
         return;
     }
-    kx::MessageBoxes::error(this, uitexty[517] + QStringLiteral(" \"") + path + QStringLiteral("\" ") + uitexty[518]);
+    kx::MessageBoxes::error(this, kx::uiText(517) + QStringLiteral(" \"") + path + QStringLiteral("\" ") + kx::uiText(518));
 }
 
 void MainWindow::Rychlspoutnprogram1Click() {

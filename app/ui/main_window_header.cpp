@@ -72,11 +72,11 @@ void MainWindow::napisuvodnisvatky() {
 
     kx::HeaderSources src;
     src.today = today;
-    src.language = cislojazyka;
+    src.language = kx::textsState().cislojazyka;
     src.names = [](const QDate &d) { return jmenadne(d.day(), d.month()); };
     // Easter moves the March and April holidays: each date is read with its own year's.
     src.holiday = [](const QDate &d) {
-        if (rokvelikonoc != d.year())
+        if (kx::recordsState().rokvelikonoc != d.year())
             zjistivelikonoce(d.year());
         return svatekdne(d.day(), d.month());
     };
@@ -88,15 +88,15 @@ void MainWindow::napisuvodnisvatky() {
         meaning = z->vyznam;
         return true;
     };
-    const kx::HeaderLists lists = kx::readHeaderLists(today, cislojazyka);
+    const kx::HeaderLists lists = kx::readHeaderLists(today, kx::textsState().cislojazyka);
     const kx::HeaderView v = kx::todayHeader(src, lists);
     // The rest of the program reads this year's holidays.
-    if (rokvelikonoc != today.year())
+    if (kx::recordsState().rokvelikonoc != today.year())
         zjistivelikonoce(today.year());
 
     // Moon phase (an empty text hides the line).
     const QString phase = fazemesice(today.day(), today.month(), today.year());
-    Label40->setText(uitexty[643] + QLatin1Char(' ') + phase);
+    Label40->setText(kx::uiText(643) + QLatin1Char(' ') + phase);
     Label40->adjustSize();
     Label40->setVisible(!phase.isEmpty());
 
@@ -140,7 +140,7 @@ void MainWindow::napisuvodnisvatky() {
 
     // Language layout: the Polish interface shows the on-this-day line above the
     // sayings and has no origin-of-names and program-functions items.
-    const bool polish = cislojazyka == 3;
+    const bool polish = kx::textsState().cislojazyka == 3;
     stalose1->setVisible(polish);
     Pvodjmen1->setVisible(!polish);
     OKalvorixnaPC1->setVisible(!polish);
@@ -166,7 +166,7 @@ void MainWindow::napisuvodnisvatky() {
 void MainWindow::posunpranostiky() {
     poziceprandne = nextPosition(pranostikydne, poziceprandne);
     poziceprmesice = nextPosition(pranostikymesice, poziceprmesice);
-    if (cislojazyka == 3)
+    if (kx::textsState().cislojazyka == 3)
         pozicestalose = nextPosition(staloseradky, pozicestalose);
     showSayings();
 }
@@ -174,7 +174,7 @@ void MainWindow::posunpranostiky() {
 void MainWindow::showSayings() {
     Label44->setText(entryOr(pranostikydne, poziceprandne, kx::emptyTodaySayings()));
     // The Polish interface shows the on-this-day line in place of the month's sayings.
-    if (cislojazyka == 3)
+    if (kx::textsState().cislojazyka == 3)
         Label45->setText(entryOr(staloseradky, pozicestalose, kx::emptyOnThisDay()));
     else
         Label45->setText(entryOr(pranostikymesice, poziceprmesice, kx::emptyMonthSayings()));

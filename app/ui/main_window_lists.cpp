@@ -43,8 +43,8 @@ void MainWindow::bindListCommands() {
             Form34->exec();
     });
     // A task deleted in the editor opened from the date-sorted list refills that list.
-    auto previous = posmazaniukolu;
-    posmazaniukolu = [previous](const QString &mark) {
+    auto previous = kx::recordsState().posmazaniukolu;
+    kx::recordsState().posmazaniukolu = [previous](const QString &mark) {
         if (mark == QLatin1String("13")) {
             if (kx::viewsState().otevrenyprehled && Form13)
                 Form13->naplnit();
@@ -56,7 +56,7 @@ void MainWindow::bindListCommands() {
 
 void MainWindow::Seazenpodledataoslavy1Click() {
     WaitCursor cursor;
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         otevridata(this);
     std::unique_ptr<DateSortedList> own;
     if (!kx::viewsState().otevrenyprehled || !Form13) {
@@ -66,14 +66,14 @@ void MainWindow::Seazenpodledataoslavy1Click() {
     DateSortedList *list = Form13;
     if (!kx::viewsState().pouzeobnovit)
         list->nactifiltr();
-    if (kx::recordCount(*dataini) > 0) {
+    if (kx::recordCount(*kx::recordsState().dataini) > 0) {
         list->naplnit();
         cursor.release();
         if (!list->isVisible())
             list->exec();
     } else {
         cursor.release();
-        kx::MessageBoxes::information(this, uitexty[331]);
+        kx::MessageBoxes::information(this, kx::uiText(331));
     }
     if (Button1)
         Button1->setFocus();
@@ -88,14 +88,14 @@ void MainWindow::refreshOpenLists() {
 
 void MainWindow::Zobrazitvechnajmna1Click() {
     WaitCursor cursor;
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         otevridata(this);
     AllRecordsList *list = vytvorForm14(this);
-    if (kx::recordCount(*dataini) == 0) {
+    if (kx::recordCount(*kx::recordsState().dataini) == 0) {
         if (kx::viewsState().otevrenyprehled && Form13)
             Form13->reject();
         cursor.release();
-        kx::MessageBoxes::information(this, uitexty[331]);
+        kx::MessageBoxes::information(this, kx::uiText(331));
         return;
     }
     if (!kx::viewsState().pouzeobnovit)
@@ -103,7 +103,7 @@ void MainWindow::Zobrazitvechnajmna1Click() {
     list->nactiporadi();
 
     kx::RecordListRequest rq;
-    rq.doc = dataini;
+    rq.doc = kx::recordsState().dataini;
     rq.sort = list->trideni();
     rq.descending = list->sestupne();
     rq.categories = list->kategorie();

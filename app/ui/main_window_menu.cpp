@@ -116,7 +116,7 @@ void MainWindow::enableRecordCommands(bool haveRecords) {
     // ToolButton3 follows Vymazatjmno1, the item it is bound to.
 }
 
-bool MainWindow::minimisesOnEsc() const { return minimalizovatpoesc; }
+bool MainWindow::minimisesOnEsc() const { return kx::textsState().minimalizovatpoesc; }
 
 // ---------------------------------------------------------------------------
 // Help menu and web links.
@@ -134,8 +134,8 @@ void MainWindow::OKalvorixnaPC1Click() {
 void MainWindow::vodnstrnka1Click() { kx::openEditionWeb(this); }
 
 void MainWindow::Downloadprogramu1Click() {
-    if (kx::openEditionWeb(this, kx::downloadPath(cislojazyka)))
-        kx::MessageBoxes::information(this, uitexty[380]);
+    if (kx::openEditionWeb(this, kx::downloadPath(kx::textsState().cislojazyka)))
+        kx::MessageBoxes::information(this, kx::uiText(380));
 }
 
 void MainWindow::Label10Click() { kx::writeEditionEmail(this); }
@@ -170,7 +170,7 @@ void MainWindow::AppEvents1Minimize() {
     QTimer::singleShot(0, this, [this] {
         if (!isMinimized())
             return;
-        RxTrayIcon1->setToolTip(kx::editionProductName(cislojazyka));
+        RxTrayIcon1->setToolTip(kx::editionProductName(kx::textsState().cislojazyka));
         RxTrayIcon1->show();
         hide();
     });
@@ -178,7 +178,7 @@ void MainWindow::AppEvents1Minimize() {
 
 void MainWindow::AppEvents1Deactivate() {
     // The reminders of the start stay in front of other programs until the main window is up.
-    if (otevreneupozorneni && Form4 && !(isVisible() && oknozobrazeno)) {
+    if (kx::remindersState().otevreneupozorneni && Form4 && !(isVisible() && oknozobrazeno)) {
         Form4->raise();
         Form4->activateWindow();
     }
@@ -211,7 +211,7 @@ void MainWindow::Panel1MouseMove() {
     // The offer opens the month calendar on the missed days; without that window
     // there is nothing to show, so nothing is asked.
     if (startedPlain && kx::offersMissedEvents(lastrun, today) && missedEventsCalendar) {
-        if (kx::MessageBoxes::yesNo(this, kx::missedEventsQuestion(lastrun), uitexty[485]) ==
+        if (kx::MessageBoxes::yesNo(this, kx::missedEventsQuestion(lastrun), kx::uiText(485)) ==
             kx::MessageBoxes::Answer::Yes) {
             QDate last;
             kx::parseShortDate(lastrun.trimmed(), last);
@@ -231,27 +231,27 @@ void MainWindow::openRowEntry(int row, int n) {
         openTaskEditor(n);
         return;
     }
-    editace = 1;
-    mazani = 0;
+    kx::recordsState().editace = 1;
+    kx::recordsState().mazani = 0;
     kx::bla(n - 1, this);
-    editace = 0;
+    kx::recordsState().editace = 0;
 }
 
 void MainWindow::openTaskEditor(int task) {
     // A new task (0) or task number task, opened from the main window.
-    editace = task > 0 ? 1 : 0;
+    kx::recordsState().editace = task > 0 ? 1 : 0;
     if (task > 0)
-        cisloukolu = task;
+        kx::recordsState().cisloukolu = task;
     {
         TaskEditor editor(this);
         if (task > 0)
             editor.Label5->setText(QStringLiteral("1")); // opened from the main window's task row
         editor.exec();
     }
-    if (ukolzmenen == 1)
+    if (kx::recordsState().ukolzmenen == 1)
         aktualizuj();
-    ukolzmenen = 0;
-    editace = 0;
+    kx::recordsState().ukolzmenen = 0;
+    kx::recordsState().editace = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -260,21 +260,21 @@ void MainWindow::openTaskEditor(int task) {
 void MainWindow::zmennapisy() {
     // The other editions' launchers on the desktop and in the applications menu take this edition's names.
     kx::applyShortcutRenames(
-        kx::shortcutRenames(cislojazyka, kx::shortcutDesktopFolder(), kx::shortcutProgramsFolder()));
-    const QString product = kx::editionProductName(cislojazyka);
+        kx::shortcutRenames(kx::textsState().cislojazyka, kx::shortcutDesktopFolder(), kx::shortcutProgramsFolder()));
+    const QString product = kx::editionProductName(kx::textsState().cislojazyka);
     Label3->setText(product);
     Label12->setText(product);
     Label3->adjustSize();
     Label12->adjustSize();
-    Label10->setText(kx::editionEmail(cislojazyka));
-    Label13->setText(kx::editionWebAddress(cislojazyka));
+    Label10->setText(kx::editionEmail(kx::textsState().cislojazyka));
+    Label13->setText(kx::editionWebAddress(kx::textsState().cislojazyka));
     Label10->adjustSize();
     Label13->adjustSize();
     // The web link sits at the right edge of the lower panel.
     Label13->move(Panel3->width() - Label13->width() - 10, Label13->y());
     Label10->move(Label13->x() - Label10->width() - 16, Label13->y());
     RxTrayIcon1->setToolTip(product);
-    const QString caption = uitexty[468] + QLatin1Char(' ') + kx::kProgramVersion;
+    const QString caption = kx::uiText(468) + QLatin1Char(' ') + kx::kProgramVersion;
     kx::MessageBoxes::setDefaultTitle(product);
     // The title bar takes the name at the time the title is set: set it anew.
     if (windowTitle() == caption)

@@ -32,15 +32,15 @@ kx::PanelEvent panelEvent(const kx::EventRow &row) {
 kx::ColorValue rowColour(int row) {
     switch (row) {
     case kx::BirthdayRow:
-        return barvanarozeniny;
+        return kx::textsState().barvanarozeniny;
     case kx::NameDayRow:
-        return barvasvatek;
+        return kx::textsState().barvasvatek;
     case kx::WeddingRow:
-        return barvasvatba;
+        return kx::textsState().barvasvatba;
     case kx::AnniversaryRow:
-        return barvavyroci;
+        return kx::textsState().barvavyroci;
     default:
-        return barvaukol;
+        return kx::textsState().barvaukol;
     }
 }
 
@@ -50,7 +50,7 @@ void MainWindow::aktualizuj() {
     // A fresh document on data.ini: every writer has saved its change before this.
     otevridata(this);
 
-    const kx::PanelCounts counts = kx::panelCounts(*dataini);
+    const kx::PanelCounts counts = kx::panelCounts(*kx::recordsState().dataini);
     Label7->setText(QString::number(counts.records));
     Label6->setText(QString::number(counts.reminders));
     Label26->setText(counts.greetings);
@@ -65,10 +65,10 @@ void MainWindow::aktualizuj() {
     // (a deque keeps those handed out in place as more are made).
     std::deque<kx::PanelEvent> read;
     nejblizsiradky = kx::nearestRows(
-        tabulkaoslav.size(),
+        kx::remindersState().tabulkaoslav.size(),
         [&read](size_t i) -> const kx::PanelEvent & {
             while (read.size() <= i)
-                read.push_back(panelEvent(tabulkaoslav[read.size()]));
+                read.push_back(panelEvent(kx::remindersState().tabulkaoslav[read.size()]));
             return read[i];
         },
         kx::panelTextsFromUi());

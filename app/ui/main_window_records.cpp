@@ -15,25 +15,25 @@
 #include <QPointer>
 
 void MainWindow::Pidatjmno1Click() {
-    editace = 0;
+    kx::recordsState().editace = 0;
     RecordEditor editor(this);
     editor.exec();
 }
 
 void MainWindow::Editovatjmno1Click() {
     RecordChooser chooser(this);
-    editace = 1;
-    mazani = 0;
+    kx::recordsState().editace = 1;
+    kx::recordsState().mazani = 0;
     chooser.naplnseznam();
     chooser.exec();
-    editace = 0;
+    kx::recordsState().editace = 0;
 }
 
 void MainWindow::Vymazatjmno1Click() {
     RecordChooser chooser(this);
-    mazani = 1;
+    kx::recordsState().mazani = 1;
     chooser.naplnseznam();
     chooser.nastavmazani();
     chooser.exec();
-    mazani = 0;
+    kx::recordsState().mazani = 0;
 }

@@ -69,32 +69,32 @@ void playWhenShown(QWidget *w, const std::shared_ptr<QString> &sound) {
 } // namespace
 
 void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         otevridata(this);
 
     const QString upz = nastaveni(QStringLiteral("Upz"));
-    rezimupozorneni = upz == QLatin1String("1") ? 1 : upz == QLatin1String("2") ? 2 : 0;
+    kx::remindersState().rezimupozorneni = upz == QLatin1String("1") ? 1 : upz == QLatin1String("2") ? 2 : 0;
 
     kx::EngineInput in;
-    in.doc = dataini;
+    in.doc = kx::recordsState().dataini;
     in.today = kx::Clock::today();
     in.mode = seznam ? kx::EngineMode::List : zobrazitvse ? kx::EngineMode::Silent : kx::EngineMode::CurrentReminders;
     in.autostartPhase = autostartPhase();
     const QString leads = nastaveni(QStringLiteral("Default"));
     if (!leads.isEmpty())
         in.settings.defaultLeads = leads;
-    in.settings.upz = rezimupozorneni;
+    in.settings.upz = kx::remindersState().rezimupozorneni;
     // Set at start-up and by the general settings from ZobrazKategorie.
-    in.settings.showCategories = zobrazovatkategorie;
+    in.settings.showCategories = kx::textsState().zobrazovatkategorie;
     in.filter = seznamfiltr;
 
     kx::EngineResult result = kx::runEngine(in);
-    kx::applyWrites(*dataini, result.writes);
-    tabulkaoslav = std::move(result.rows);
-    pocetoslav = int(tabulkaoslav.size());
+    kx::applyWrites(*kx::recordsState().dataini, result.writes);
+    kx::remindersState().tabulkaoslav = std::move(result.rows);
+    kx::remindersState().pocetoslav = int(kx::remindersState().tabulkaoslav.size());
     // The new table's task rows are found anew (its address may be that of a table freed before).
     dnesniukoly.count = -1;
-    const bool builtRows = pocetoslav > 0;
+    const bool builtRows = kx::remindersState().pocetoslav > 0;
     const bool showsList = !seznam && !ticho && builtRows;
 
     if (seznam) {
@@ -107,7 +107,7 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
             Form4 = own.get();
         }
         CurrentReminders *w = Form4;
-        w->fill(tabulkaoslav, in.settings.showCategories);
+        w->fill(kx::remindersState().tabulkaoslav, in.settings.showCategories);
         w->setAutostartPhase(!startArgument1.isEmpty() && !programotevren);
         if (!w->isVisible()) {
             const bool mainHidden = !isVisible();
@@ -143,8 +143,8 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
             Form4->closeFromEngine();
         const bool opened = startArgument1.isEmpty() || (programotevren && startArgument1 != QLatin1String("u"));
         if (opened) {
-            const int text = dataini && kx::recordCount(*dataini) > 0 ? 330 : 331;
-            kx::MessageBoxes::information(this, uitexty[text]);
+            const int text = kx::recordsState().dataini && kx::recordCount(*kx::recordsState().dataini) > 0 ? 330 : 331;
+            kx::MessageBoxes::information(this, kx::uiText(text));
         } else if (autostartPhase()) {
             CountdownWindow countdown;
             Form8 = &countdown;
@@ -174,13 +174,13 @@ bool MainWindow::upozorneniPriStartu() {
 }
 
 void MainWindow::Spustit1Click() {
-    const bool wasOpen = Form4 != nullptr && otevreneupozorneni;
+    const bool wasOpen = Form4 != nullptr && kx::remindersState().otevreneupozorneni;
     std::unique_ptr<CurrentReminders> own;
     if (!Form4) {
         own = std::make_unique<CurrentReminders>();
         Form4 = own.get();
     }
-    ukolzmenen = 0;
+    kx::recordsState().ukolzmenen = 0;
     Oslava(false, false, false);
     if (!wasOpen && own && Form4 == own.get())
         Form4 = nullptr;

@@ -62,7 +62,7 @@ void MainWindow::prejazykuj() {
     zjistisvatky();
     step("nastav_slunce_mesic");
     nastav_slunce_mesic(0, kx::Clock::now());
-    registr.closeKey();
+    kx::textsState().registr.closeKey();
     step("FormShow");
     FormShow();
     step("aktualizuj");

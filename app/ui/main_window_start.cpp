@@ -66,7 +66,7 @@ private:
 };
 
 void savePendingData(QWidget *parent) {
-    if (dataini && dataini->isModified() && !dataini->protectsDamagedFile())
+    if (kx::recordsState().dataini && kx::recordsState().dataini->isModified() && !kx::recordsState().dataini->protectsDamagedFile())
         ulozdata(parent, kx::SaveKind::Background);
 }
 
@@ -89,17 +89,17 @@ void MainWindow::FormCreate() {
     using namespace kx::startup;
     // 1. Run state.
     verzeprogramu = QStringLiteral("3.9.5");
-    cislojazyka = 1;
+    kx::textsState().cislojazyka = 1;
     if (archiv1)
         archiv1->setVisible(false);
-    hledanejmeno.clear();
+    kx::recordsState().hledanejmeno.clear();
     oknozobrazeno = zobrazenipostartu = prvnizobrazenivyrizeno = false;
-    zruseno = 0;
+    kx::recordsState().zruseno = 0;
     installEventFilter(new CloseHandler(this));
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { savePendingData(this); });
 
     // 2.-5. The registry, the markers of the last run's timed launches, what an update left.
-    registr.closeKey();
+    kx::textsState().registr.closeKey();
     kx::RegistryStore::instance().deleteKey(kRunAppKey);
     prevezmiaktualizaci();
     smazpozustatkyaktualizace();
@@ -119,22 +119,22 @@ void MainWindow::FormCreate() {
 
     // 9.-14. Texts, the first start, the settings' defaults, sun and moon, the caption.
     zjistijazyk();
-    kx::MessageBoxes::setQuestionTitle(uitexty[485]);
+    kx::MessageBoxes::setQuestionTitle(kx::uiText(485));
     // Settings that could not be read were put aside and start afresh: say where they are.
     if (const QString kept = kx::RegistryStore::instance().damagedCopy(); !kept.isEmpty())
-        kx::tellOnce(this, uitexty[kTextSettingsPutAside].arg(kept));
+        kx::tellOnce(this, kx::uiText(kTextSettingsPutAside).arg(kept));
     prvnispusteni();
     zapisvychozinastaveni();
     nastav_slunce_mesic(0, kx::Clock::now());
-    zobrazovatkategorie = nastaveni(QStringLiteral("ZobrazKategorie")) == QLatin1String("1");
-    setWindowTitle(uitexty[468] + QLatin1Char(' ') + verzeprogramu);
+    kx::textsState().zobrazovatkategorie = nastaveni(QStringLiteral("ZobrazKategorie")) == QLatin1String("1");
+    setWindowTitle(kx::uiText(468) + QLatin1Char(' ') + verzeprogramu);
 
     // 15.-18. Start dates, the month lengths, the backup.
     zapisdatumspusteni();
     pulnocniobnovahotova = false;
     // The month lengths of a common year, from the one date module.
     for (int m = 1; m <= 12; ++m)
-        delkymesicu[m] = kx::daysInMonth(2001, m);
+        kx::remindersState().delkymesicu[m] = kx::daysInMonth(2001, m);
     zalohujdata();
 
     // 19.-21. The data file, the name tables, the today header, the colours, the roll-over.
@@ -146,8 +146,8 @@ void MainWindow::FormCreate() {
         aktualizujukoly(0, kx::SaveKind::Background);
 
     // 22.-23. Quick launch, the nearest alarm, the main window's rows, the dictionary.
-    kx::prvninaplnenirychlehospousteni(cislojazyka == 3   ? QStringLiteral("pl")
-                                       : cislojazyka == 2 ? QStringLiteral("sk")
+    kx::prvninaplnenirychlehospousteni(kx::textsState().cislojazyka == 3   ? QStringLiteral("pl")
+                                       : kx::textsState().cislojazyka == 2 ? QStringLiteral("sk")
                                                           : QStringLiteral("cs"));
     nactitoolbar();
     nejblbudik(0);
@@ -197,7 +197,7 @@ void MainWindow::FormShow() {
     if (nastaveni(QStringLiteral("Outlookimport")).isEmpty() && startArgument1 != QLatin1String("s") &&
         !hasStoredRecords()) {
         zapisnastaveni(QStringLiteral("Outlookimport"), QStringLiteral("1"));
-        const QStringList files = kx::MessageBoxes::yesNo(this, uitexty[603], uitexty[485]) == kx::MessageBoxes::Answer::Yes
+        const QStringList files = kx::MessageBoxes::yesNo(this, kx::uiText(603), kx::uiText(485)) == kx::MessageBoxes::Answer::Yes
                                       ? chooseContactFiles(this)
                                       : QStringList();
         if (!files.isEmpty()) {
@@ -211,7 +211,7 @@ void MainWindow::FormShow() {
                 QFile::remove(imported);
                 aktualizuj();
             } else {
-                kx::MessageBoxes::error(this, uitexty[597]);
+                kx::MessageBoxes::error(this, kx::uiText(597));
             }
             QApplication::restoreOverrideCursor();
         }
@@ -228,7 +228,7 @@ void MainWindow::FormShow() {
 void MainWindow::FormCloseQuery(bool &canClose) {
     canClose = true;
     if (Label21 && !Label21->isHidden() && nastaveni(QStringLiteral("Confirm")) != QLatin1String("1"))
-        canClose = kx::MessageBoxes::yesNo(this, uitexty[484], uitexty[485]) == kx::MessageBoxes::Answer::Yes;
+        canClose = kx::MessageBoxes::yesNo(this, kx::uiText(484), kx::uiText(485)) == kx::MessageBoxes::Answer::Yes;
     // Notes typed in the open pad do not go with the program: the pad asks first.
     if (NotesPad *pad = NotesPad::current(); canClose && pad && !pad->close())
         canClose = false;

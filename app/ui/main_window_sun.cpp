@@ -106,22 +106,22 @@ void MainWindow::kalendarium1Click() { otevrikalendarium(1); }
 void MainWindow::GroupBox2Click() { kalendarium1->trigger(); }
 void MainWindow::pranostiky1Click() { otevrikalendarium(2); }
 void MainWindow::Label44Click() { otevrikalendarium(2); }
-void MainWindow::Label45Click() { otevrikalendarium(cislojazyka == 3 ? 3 : 2); }
+void MainWindow::Label45Click() { otevrikalendarium(kx::textsState().cislojazyka == 3 ? 3 : 2); }
 void MainWindow::stalose1Click() { otevrikalendarium(3); }
 void MainWindow::Label39Click() {
-    if (cislojazyka == 3) otevrikalendarium(3);
+    if (kx::textsState().cislojazyka == 3) otevrikalendarium(3);
 }
 
 void MainWindow::ListBox1Click() {
     const QListWidgetItem *item = ListBox1->currentItem();
     const QString line = item ? item->text() : QString();
     if (!URLEncode(line, true).isEmpty()) {
-        const QString web = kx::editionWebAddress(cislojazyka);
+        const QString web = kx::editionWebAddress(kx::textsState().cislojazyka);
         if (web.isEmpty()) {
-            kx::MessageBoxes::information(this, kx::webAddressMissingText(cislojazyka));
+            kx::MessageBoxes::information(this, kx::webAddressMissingText(kx::textsState().cislojazyka));
         } else {
             // The exact bytes made here, never re-encoded or handed to a shell.
-            const QUrl url = QUrl::fromEncoded(kx::almanacLink(web, line, cislojazyka), QUrl::StrictMode);
+            const QUrl url = QUrl::fromEncoded(kx::almanacLink(web, line, kx::textsState().cislojazyka), QUrl::StrictMode);
             if (url.isValid()) kx::openUrl(url);
         }
     }

@@ -21,8 +21,8 @@ void MainWindow::bindTableCommands() {
             Button1->setFocus();
     });
     // A task deleted in the editor opened from the task list rebuilds that list.
-    auto previous = posmazaniukolu;
-    posmazaniukolu = [previous](const QString &mark) {
+    auto previous = kx::recordsState().posmazaniukolu;
+    kx::recordsState().posmazaniukolu = [previous](const QString &mark) {
         if (mark == QLatin1String("27")) {
             if (kx::viewsState().otevrenyseznamukolu && Form27)
                 Form27->FormShow();
@@ -33,7 +33,7 @@ void MainWindow::bindTableCommands() {
 }
 
 void MainWindow::openTaskList() {
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         otevridata(this);
     TaskList list(this);
     list.exec();
@@ -42,7 +42,7 @@ void MainWindow::openTaskList() {
 }
 
 void MainWindow::openDetailedTable() {
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         otevridata(this);
     DetailedTable table(this);
     table.exec();

@@ -51,7 +51,7 @@ void showClock(const ClockLabels &clock, int tick, const QTime &t) {
     if (QWidget *analog = clock.analog) {
         if (auto *face = qobject_cast<AnalogClock *>(analog))
             face->showTime(t);
-        const QString hint = uitexty[472] + QStringLiteral(": ") + h + QLatin1Char(':') + m;
+        const QString hint = kx::uiText(472) + QStringLiteral(": ") + h + QLatin1Char(':') + m;
         if (analog->toolTip() != hint)
             analog->setToolTip(hint);
     }
@@ -147,13 +147,13 @@ void MainWindow::Timer1Timer() {
 
 const std::vector<int> &MainWindow::radkyDnesnichUkolu() {
     TodaysTaskRows &d = dnesniukoly;
-    if (d.table != tabulkaoslav.data() || d.size != tabulkaoslav.size() || d.count != pocetoslav) {
-        d.table = tabulkaoslav.data();
-        d.size = tabulkaoslav.size();
-        d.count = pocetoslav;
+    if (d.table != kx::remindersState().tabulkaoslav.data() || d.size != kx::remindersState().tabulkaoslav.size() || d.count != kx::remindersState().pocetoslav) {
+        d.table = kx::remindersState().tabulkaoslav.data();
+        d.size = kx::remindersState().tabulkaoslav.size();
+        d.count = kx::remindersState().pocetoslav;
         d.rows.clear();
-        for (int i = 0; i < pocetoslav && i < int(tabulkaoslav.size()); ++i)
-            if (tabulkaoslav[size_t(i)].isTask() && tabulkaoslav[size_t(i)].days == 0)
+        for (int i = 0; i < kx::remindersState().pocetoslav && i < int(kx::remindersState().tabulkaoslav.size()); ++i)
+            if (kx::remindersState().tabulkaoslav[size_t(i)].isTask() && kx::remindersState().tabulkaoslav[size_t(i)].days == 0)
                 d.rows.push_back(i);
     }
     return d.rows;
@@ -166,7 +166,7 @@ void MainWindow::upozornenanaukol(const QDateTime &now) {
         // Only the due rows are taken out of the table: a refresh inside a pop-up
         // replaces the table, and the rows are looked up again before each pop-up.
         for (const int i : radkyDnesnichUkolu()) {
-            const kx::EventRow &row = tabulkaoslav[size_t(i)];
+            const kx::EventRow &row = kx::remindersState().tabulkaoslav[size_t(i)];
             if (row.minutes != minuteOfDay)
                 continue;
             const UkolKUpozorneni due{row.number, row.minutes, row.name, today};
@@ -175,14 +175,14 @@ void MainWindow::upozornenanaukol(const QDateTime &now) {
         }
     }
     // Locked by the password: the tasks wait until the program is unlocked.
-    while (!cekajiciukoly.isEmpty() && !zamceno && !otevrenyukol && !ukoncuje) {
+    while (!cekajiciukoly.isEmpty() && !zamceno && !kx::recordsState().otevrenyukol && !ukoncuje) {
         const UkolKUpozorneni due = cekajiciukoly.takeFirst();
         if (due.den != kx::Clock::today())
             continue;
         // Still in the table as it is now (a deleted or renumbered task is not popped up).
         bool stillDue = false;
-        for (int i = 0; i < pocetoslav && i < int(tabulkaoslav.size()) && !stillDue; ++i) {
-            const kx::EventRow &row = tabulkaoslav[size_t(i)];
+        for (int i = 0; i < kx::remindersState().pocetoslav && i < int(kx::remindersState().tabulkaoslav.size()) && !stillDue; ++i) {
+            const kx::EventRow &row = kx::remindersState().tabulkaoslav[size_t(i)];
             stillDue = row.isTask() && row.days == 0 && row.minutes == due.minuty && row.number == due.cislo &&
                        row.name == due.text;
         }
@@ -192,8 +192,8 @@ void MainWindow::upozornenanaukol(const QDateTime &now) {
 
         auto editor = std::make_unique<TaskEditor>();
         Form26 = editor.get();
-        editace = 1;
-        cisloukolu = due.cislo;
+        kx::recordsState().editace = 1;
+        kx::recordsState().cisloukolu = due.cislo;
         editor->setAlarmMode(true);
         if (nastaveni(QStringLiteral("Soundukluse")) == QLatin1String("1"))
             prehrajsoubor(nastaveni(QStringLiteral("Soundukl")));
@@ -206,9 +206,9 @@ void MainWindow::upozornenanaukol(const QDateTime &now) {
             Form26 = nullptr;
         editor.reset();
 
-        if (ukolzmenen == 1 && !ukoncuje) {
+        if (kx::recordsState().ukolzmenen == 1 && !ukoncuje) {
             aktualizuj();
-            if (!pending::obnovseznamukolu() && otevreneupozorneni)
+            if (!pending::obnovseznamukolu() && kx::remindersState().otevreneupozorneni)
                 Oslava(false, false, false);
         }
     }

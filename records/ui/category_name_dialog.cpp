@@ -19,19 +19,19 @@ CategoryNameDialog::CategoryNameDialog(QWidget *parent) : QDialog(parent) {
     Form39 = this;
     setObjectName(QStringLiteral("Form39"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    const bool rename = !starakategorie.isEmpty();
-    setWindowTitle(rename ? uitexty[554] : uitexty[546]);
+    const bool rename = !kx::recordsState().starakategorie.isEmpty();
+    setWindowTitle(rename ? kx::uiText(554) : kx::uiText(546));
 
-    Label1 = new QLabel(rename ? uitexty[555] : uitexty[547], this);
+    Label1 = new QLabel(rename ? kx::uiText(555) : kx::uiText(547), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setText(starakategorie);
+    Edit1->setText(kx::recordsState().starakategorie);
     Label1->setBuddy(Edit1);
-    Button1 = new QPushButton(uitexty[62], this);
+    Button1 = new QPushButton(kx::uiText(62), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
-    Button2 = new QPushButton(uitexty[60], this);
+    Button2 = new QPushButton(kx::uiText(60), this);
     Button2->setObjectName(QStringLiteral("Button2"));
 
     auto *buttons = new QHBoxLayout;
@@ -61,13 +61,13 @@ CategoryNameDialog::~CategoryNameDialog() {
 
 void CategoryNameDialog::Button1Click() {
     // A name of blanks only is no name: the dialog stays open, as for an empty one.
-    if (kx::categoryStoredName(Edit1->text()).isEmpty() || !dataini)
+    if (kx::categoryStoredName(Edit1->text()).isEmpty() || !kx::recordsState().dataini)
         return;
     bool written = false;
-    if (starakategorie.isEmpty())
-        written = kx::addCategory(*dataini, Edit1->text()) > 0;
+    if (kx::recordsState().starakategorie.isEmpty())
+        written = kx::addCategory(*kx::recordsState().dataini, Edit1->text()) > 0;
     else
-        written = kx::renameCategory(*dataini, starakategorie, Edit1->text());
+        written = kx::renameCategory(*kx::recordsState().dataini, kx::recordsState().starakategorie, Edit1->text());
     if (written)
         ulozdata(this);
     else

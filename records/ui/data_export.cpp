@@ -40,28 +40,28 @@ DataExportDialog::DataExportDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form30"));
-    setWindowTitle(uitexty[32]);
-    Memo1 = named(new QPlainTextEdit(uitexty[774], this), "Memo1");
+    setWindowTitle(kx::uiText(32));
+    Memo1 = named(new QPlainTextEdit(kx::uiText(774), this), "Memo1");
     Memo1->setReadOnly(true);
     Memo1->setMaximumHeight(90);
-    Label1 = named(new QLabel(uitexty[775] + uitexty[776], this), "Label1");
+    Label1 = named(new QLabel(kx::uiText(775) + kx::uiText(776), this), "Label1");
     Label1->setWordWrap(true);
-    Label4 = named(new QLabel(uitexty[558], this), "Label4");
+    Label4 = named(new QLabel(kx::uiText(558), this), "Label4");
     CheckListBox4 = named(new QListWidget(this), "CheckListBox4");
     CheckListBox4->setFlow(QListView::LeftToRight);
     CheckListBox4->setWrapping(true);
     CheckListBox4->setMaximumHeight(70);
-    GroupBox2 = named(new QGroupBox(uitexty[355], this), "GroupBox2");
+    GroupBox2 = named(new QGroupBox(kx::uiText(355), this), "GroupBox2");
     CheckListBox1 = named(new QListWidget(GroupBox2), "CheckListBox1");
     CheckListBox1->setToolTip(
         QStringLiteral("Kliknutím na příslušné čtverečky lze označit data, která se budou exportovat."));
-    Button3 = named(new QPushButton(uitexty[354], GroupBox2), "Button3");
+    Button3 = named(new QPushButton(kx::uiText(354), GroupBox2), "Button3");
     auto *inner = new QVBoxLayout(GroupBox2);
     inner->addWidget(CheckListBox1);
     inner->addWidget(Button3, 0, Qt::AlignLeft);
-    CheckBox1 = named(new QCheckBox(uitexty[698], this), "CheckBox1");
-    Button2 = named(new QPushButton(uitexty[353], this), "Button2");
-    Button1 = named(new QPushButton(uitexty[60], this), "Button1");
+    CheckBox1 = named(new QCheckBox(kx::uiText(698), this), "CheckBox1");
+    Button2 = named(new QPushButton(kx::uiText(353), this), "Button2");
+    Button1 = named(new QPushButton(kx::uiText(60), this), "Button1");
     Button2->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(CheckBox1);
@@ -78,7 +78,7 @@ DataExportDialog::DataExportDialog(QWidget *parent)
     resize(560, 560);
 
     // The category filter, every item ticked.
-    const QStringList items = dataini ? kx::categoryItems(*dataini) : QStringList{kx::noCategoryItem()};
+    const QStringList items = kx::recordsState().dataini ? kx::categoryItems(*kx::recordsState().dataini) : QStringList{kx::noCategoryItem()};
     for (const QString &item : items) {
         auto *it = new QListWidgetItem(item, CheckListBox4);
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
@@ -103,8 +103,8 @@ void DataExportDialog::FormShow() {
     for (int i = 0; i < CheckListBox4->count(); ++i)
         ticks.push_back({CheckListBox4->item(i)->text(), CheckListBox4->item(i)->checkState() == Qt::Checked});
     std::vector<ExchangeLine> lines;
-    if (dataini) {
-        const kx::IniDocument &doc = *dataini;
+    if (kx::recordsState().dataini) {
+        const kx::IniDocument &doc = *kx::recordsState().dataini;
         // Tasks and greetings are listed even when there are no person records.
         lines = exchangeLines(doc, [&](int n) { return kx::categoryPasses(ticks, kx::categoryItemOf(doc, n)); });
     }
@@ -123,19 +123,19 @@ void DataExportDialog::Button3Click() {
 bool DataExportDialog::Button2Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::vector<kx::ExchangeItem> chosen = tickedItems(CheckListBox1);
-    const kx::IniDocument out = dataini ? kx::buildExport(*dataini, chosen) : kx::buildExport(kx::IniDocument(), chosen);
+    const kx::IniDocument out = kx::recordsState().dataini ? kx::buildExport(*kx::recordsState().dataini, chosen) : kx::buildExport(kx::IniDocument(), chosen);
     const QString work = kx::exportWorkFile();
     QFile::remove(work);
     const bool written = out.save(work);
     QApplication::restoreOverrideCursor();
     const bool planner = CheckBox1->isChecked();
     if (chosen.empty() && !planner) {
-        kx::MessageBoxes::error(this, uitexty[356]);
+        kx::MessageBoxes::error(this, kx::uiText(356));
         return false;
     }
     const QString stored = nastaveni(QStringLiteral("Exportpath"));
     const QString start = QFileInfo(stored).isDir() ? stored : QDir::homePath();
-    const QString folder = exchangeFileDialogs().saveExport(this, uitexty[367], start);
+    const QString folder = exchangeFileDialogs().saveExport(this, kx::uiText(367), start);
     if (folder.isEmpty())
         return false;
     // Always export.ini, whatever name was typed: the question names the file replaced.
@@ -151,10 +151,10 @@ bool DataExportDialog::Button2Click() {
     const QString notes = kx::programFile(QStringLiteral("kalendar.klv"));
     if (planner && QFileInfo(notes).isFile() &&
         !kx::copyFileAtomically(notes, QDir(folder).filePath(QStringLiteral("kalexp.klv")))) {
-        kx::MessageBoxes::error(this, uitexty[792]);
+        kx::MessageBoxes::error(this, kx::uiText(792));
         return false;
     }
     zapisnastaveni(QStringLiteral("Exportpath"), QDir(folder).absolutePath() + QLatin1Char('/'));
-    kx::MessageBoxes::information(this, uitexty[357]);
+    kx::MessageBoxes::information(this, kx::uiText(357));
     return true;
 }

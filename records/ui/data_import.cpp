@@ -31,7 +31,7 @@ namespace {
 } // namespace
 
 QStringList chooseContactFiles(QWidget *parent) {
-    QString title = uitexty[596];
+    QString title = kx::uiText(596);
     if (title.endsWith(QChar(0x2026)))
         title.chop(1);
     return exchangeFileDialogs().openContacts(parent, title, QDir::homePath());
@@ -41,20 +41,20 @@ DataImportDialog::DataImportDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form31"));
-    setWindowTitle(uitexty[33]);
-    Label1 = named(new QLabel(uitexty[359], this), "Label1");
+    setWindowTitle(kx::uiText(33));
+    Label1 = named(new QLabel(kx::uiText(359), this), "Label1");
     BitBtn1 = named(new QPushButton(QStringLiteral("…"), this), "BitBtn1");
-    JvBitBtn1 = named(new QPushButton(uitexty[596], this), "JvBitBtn1");
-    Label2 = named(new QLabel(uitexty[360], this), "Label2");
-    Label3 = named(new QLabel(uitexty[361], this), "Label3");
+    JvBitBtn1 = named(new QPushButton(kx::uiText(596), this), "JvBitBtn1");
+    Label2 = named(new QLabel(kx::uiText(360), this), "Label2");
+    Label3 = named(new QLabel(kx::uiText(361), this), "Label3");
     CheckListBox1 = named(new QListWidget(this), "CheckListBox1");
     ListBox1 = named(new QListWidget(this), "ListBox1");
-    Label4 = named(new QLabel(uitexty[362], this), "Label4");
+    Label4 = named(new QLabel(kx::uiText(362), this), "Label4");
     Label4->setWordWrap(true);
-    Button3 = named(new QPushButton(uitexty[354], this), "Button3");
-    CheckBox1 = named(new QCheckBox(uitexty[699], this), "CheckBox1");
-    Button2 = named(new QPushButton(uitexty[358], this), "Button2");
-    Button1 = named(new QPushButton(uitexty[60], this), "Button1");
+    Button3 = named(new QPushButton(kx::uiText(354), this), "Button3");
+    CheckBox1 = named(new QCheckBox(kx::uiText(699), this), "CheckBox1");
+    Button2 = named(new QPushButton(kx::uiText(358), this), "Button2");
+    Button1 = named(new QPushButton(kx::uiText(60), this), "Button1");
     Button2->setDefault(true);
 
     auto *top = new QHBoxLayout;
@@ -100,7 +100,7 @@ void DataImportDialog::FormShow() {
     CheckBox1->setEnabled(false);
     CheckBox1->setChecked(false);
     // The data kept now, for comparison: names only.
-    fillExchangeList(ListBox1, dataini ? exchangeLines(*dataini, nullptr, false) : std::vector<ExchangeLine>(), false);
+    fillExchangeList(ListBox1, kx::recordsState().dataini ? exchangeLines(*kx::recordsState().dataini, nullptr, false) : std::vector<ExchangeLine>(), false);
 }
 
 void DataImportDialog::BitBtn1Click() {
@@ -110,7 +110,7 @@ void DataImportDialog::BitBtn1Click() {
     } else {
         const QString stored = nastaveni(QStringLiteral("Exportpath"));
         const QString start = QFileInfo(stored).isDir() ? stored : QDir::homePath();
-        path = exchangeFileDialogs().openImport(this, uitexty[366], start);
+        path = exchangeFileDialogs().openImport(this, kx::uiText(366), start);
         if (path.isEmpty())
             return;
         zapisnastaveni(QStringLiteral("Exportpath"), QFileInfo(path).absolutePath() + QLatin1Char('/'));
@@ -136,7 +136,7 @@ void DataImportDialog::listFile(const QString &path) {
     Label4->setEnabled(false);
     Button2->setEnabled(false);
     Button3->hide();
-    kx::MessageBoxes::error(this, uitexty[importzoutlooku ? 598 : 508]);
+    kx::MessageBoxes::error(this, kx::uiText(importzoutlooku ? 598 : 508));
     BitBtn1->setFocus();
 }
 
@@ -149,7 +149,7 @@ void DataImportDialog::JvBitBtn1Click() {
     if (outlookimport && outlookimport(files))
         BitBtn1Click();
     else
-        kx::MessageBoxes::error(this, uitexty[597]);
+        kx::MessageBoxes::error(this, kx::uiText(597));
     importzoutlooku = false;
     QApplication::restoreOverrideCursor();
 }
@@ -162,18 +162,18 @@ void DataImportDialog::Button3Click() {
 bool DataImportDialog::Button2Click() {
     bool plannerCopied = false, plannerFailed = false;
     if (CheckBox1->isChecked() &&
-        kx::MessageBoxes::yesNo(this, uitexty[700], uitexty[485]) == kx::MessageBoxes::Answer::Yes) {
+        kx::MessageBoxes::yesNo(this, kx::uiText(700), kx::uiText(485)) == kx::MessageBoxes::Answer::Yes) {
         const QString from = QFileInfo(file_).dir().filePath(QStringLiteral("kalexp.klv"));
         plannerCopied = kx::copyFileAtomically(from, kx::programFile(QStringLiteral("kalendar.klv")));
         plannerFailed = !plannerCopied;
     }
     kx::MergeResult merged;
     const std::vector<kx::ExchangeItem> chosen = tickedItems(CheckListBox1);
-    if (dataini && !chosen.empty()) {
+    if (kx::recordsState().dataini && !chosen.empty()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         // One save after the whole walk: the file holds the old data or all of the merge.
         const QString folder = QFileInfo(file_).absolutePath();
-        merged = kx::mergeImport(*dataini, doc_, chosen, [&folder](const QString &imported, const QString &kept) {
+        merged = kx::mergeImport(*kx::recordsState().dataini, doc_, chosen, [&folder](const QString &imported, const QString &kept) {
             return kx::adoptImportedPhoto(imported, kept, folder);
         });
         if (merged.total() > 0 && !ulozdata(this)) {
@@ -184,14 +184,14 @@ bool DataImportDialog::Button2Click() {
         QApplication::restoreOverrideCursor();
     }
     if (plannerFailed)
-        kx::MessageBoxes::error(this, uitexty[792]);
+        kx::MessageBoxes::error(this, kx::uiText(792));
     if (merged.total() == 0 && !plannerCopied) {
         if (!plannerFailed)
-            kx::MessageBoxes::error(this, uitexty[364]);
+            kx::MessageBoxes::error(this, kx::uiText(364));
         return false;
     }
     if (poImportu)
         poImportu();
-    kx::MessageBoxes::information(this, uitexty[365]);
+    kx::MessageBoxes::information(this, kx::uiText(365));
     return true;
 }

@@ -30,7 +30,7 @@ std::vector<ExchangeLine> exchangeLines(const kx::IniDocument &doc, const std::f
         if (doc.sectionExists(kx::taskSection(t)))
             lines.push_back({kx::exchangeTaskLine(doc, t), {kx::ExchangeKind::Task, t}});
     for (int g = 1, n = kx::exchangeGreetingCount(doc); g <= n; ++g)
-        lines.push_back({kx::exchangeGreetingLine(doc, g, uitexty[21]), {kx::ExchangeKind::Greeting, g}});
+        lines.push_back({kx::exchangeGreetingLine(doc, g, kx::uiText(21)), {kx::ExchangeKind::Greeting, g}});
     return lines;
 }
 

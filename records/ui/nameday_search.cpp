@@ -34,25 +34,25 @@ QString velkepismeno(QString s) {
 }
 
 // The month's name in the genitive, for a month 1..12.
-QString mesic2pad(int month) { return month >= 1 && month <= 12 ? mesice2pad[month] : QString(); }
+QString mesic2pad(int month) { return month >= 1 && month <= 12 ? kx::textsState().mesice2pad[month] : QString(); }
 } // namespace
 
 QString radekvysledku(const kx::NamedayHit &hit) {
-    return hit.name + QLatin1Char(' ') + uitexty[152] + QLatin1Char(' ') + QString::number(hit.day) +
+    return hit.name + QLatin1Char(' ') + kx::uiText(152) + QLatin1Char(' ') + QString::number(hit.day) +
            QLatin1String(". ") + mesic2pad(hit.month) + QLatin1Char('.');
 }
 
 QString radekpoctu(int n) {
     if (n <= 0)
         return QString();
-    switch (kx::pluralForm(cislojazyka, n)) {
+    switch (kx::pluralForm(kx::textsState().cislojazyka, n)) {
     case kx::Plural::One:
-        return uitexty[350];
+        return kx::uiText(350);
     case kx::Plural::Few:
-        return uitexty[351] + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + uitexty[400] +
+        return kx::uiText(351) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + kx::uiText(400) +
                QLatin1Char(':');
     default:
-        return uitexty[352] + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + uitexty[401] +
+        return kx::uiText(352) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + kx::uiText(401) +
                QLatin1Char(':');
     }
 }
@@ -61,7 +61,7 @@ QString textsvatkudne(int day, int month) {
     const QString names = jmenadne(day, month);
     if (names.isEmpty())
         return QString();
-    return QString::number(day) + QLatin1String(". ") + mesic2pad(month) + QStringLiteral(" slaví ") + uitexty[6] +
+    return QString::number(day) + QLatin1String(". ") + mesic2pad(month) + QStringLiteral(" slaví ") + kx::uiText(6) +
            QLatin1Char(' ') + names;
 }
 
@@ -105,13 +105,13 @@ NameDaySearch::NameDaySearch(QWidget *parent) : QDialog(parent) {
 }
 
 void NameDaySearch::zmenjazyk() {
-    setWindowTitle(uitexty[220]);
-    Label1->setText(uitexty[216] + QLatin1Char(':'));
-    GroupBox1->setTitle(uitexty[217] + QLatin1Char(':'));
-    RadioButton1->setText(uitexty[218]);
-    RadioButton3->setText(uitexty[219]);
-    Hledattlac->setText(uitexty[68]);
-    Button2->setText(uitexty[60]);
+    setWindowTitle(kx::uiText(220));
+    Label1->setText(kx::uiText(216) + QLatin1Char(':'));
+    GroupBox1->setTitle(kx::uiText(217) + QLatin1Char(':'));
+    RadioButton1->setText(kx::uiText(218));
+    RadioButton3->setText(kx::uiText(219));
+    Hledattlac->setText(kx::uiText(68));
+    Button2->setText(kx::uiText(60));
     // Never narrower than the longest choice of the language.
     layout()->invalidate();
     setMinimumWidth(std::max(340, layout()->minimumSize().width()));
@@ -129,18 +129,18 @@ void NameDaySearch::ukaz() {
 }
 
 void NameDaySearch::HledattlacClick() {
-    svatekden = 0;
-    svatekmesic = 0;
-    if (tichehledani) {
+    kx::recordsState().svatekden = 0;
+    kx::recordsState().svatekmesic = 0;
+    if (kx::recordsState().tichehledani) {
         int day = 0, month = 0;
-        if (najdiSvatek(hledanejmeno, day, month)) {
-            svatekden = day;
-            svatekmesic = month;
+        if (najdiSvatek(kx::recordsState().hledanejmeno, day, month)) {
+            kx::recordsState().svatekden = day;
+            kx::recordsState().svatekmesic = month;
         }
         return;
     }
     if (Edit1->text().trimmed().isEmpty()) {
-        kx::MessageBoxes::error(this, uitexty[336]);
+        kx::MessageBoxes::error(this, kx::uiText(336));
         Edit1->setFocus();
         return;
     }
@@ -149,7 +149,7 @@ void NameDaySearch::HledattlacClick() {
     for (const kx::NamedayHit &hit : kx::findNamedays(Edit1->text(), mode))
         vysledky_ << radekvysledku(hit);
     if (vysledky_.isEmpty()) {
-        kx::MessageBoxes::error(this, uitexty[337]);
+        kx::MessageBoxes::error(this, kx::uiText(337));
         Edit1->setFocus();
         return;
     }
@@ -159,7 +159,7 @@ void NameDaySearch::HledattlacClick() {
         NameDaySearchResult vysledek(vysledky_, this);
         vysledek.exec();
     }
-    if (novehledani && rezimhledani == 1) {
+    if (novehledani && kx::recordsState().rezimhledani == 1) {
         if (vUkazu_)
             znovuUkazat_ = true;
         else
@@ -195,15 +195,15 @@ NameDaySearch *vytvorForm2(QWidget *parent) {
 
 NameDaySearchResult::NameDaySearchResult(const QStringList &lines, QWidget *parent) : QDialog(parent), lines_(int(lines.size())) {
     setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(velkepismeno(uitexty[129]));
+    setWindowTitle(velkepismeno(kx::uiText(129)));
     Label1 = named(new QLabel(this), "Label1");
     Memo1 = named(new QPlainTextEdit(this), "Memo1");
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
-    Button0 = named(new QPushButton(uitexty[60], this), "Button0");
-    Button2 = named(new QPushButton(uitexty[153], this), "Button2");
+    Button0 = named(new QPushButton(kx::uiText(60), this), "Button0");
+    Button2 = named(new QPushButton(kx::uiText(153), this), "Button2");
     Button0->setDefault(true);
     Button2->setAutoDefault(false);
     resize(420, 300);
@@ -251,23 +251,23 @@ void NameDaySearchResult::done(int r) {
 
 NameDayDateSearch::NameDayDateSearch(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(uitexty[230]);
+    setWindowTitle(kx::uiText(230));
     setMinimumWidth(320);
-    Label1 = named(new QLabel(uitexty[231], this), "Label1");
-    Label2 = named(new QLabel(uitexty[65], this), "Label2");
-    Label3 = named(new QLabel(uitexty[66], this), "Label3");
+    Label1 = named(new QLabel(kx::uiText(231), this), "Label1");
+    Label2 = named(new QLabel(kx::uiText(65), this), "Label2");
+    Label3 = named(new QLabel(kx::uiText(66), this), "Label3");
     Den = named(new QComboBox(this), "Den");
     ComboBox1 = named(new QComboBox(this), "ComboBox1");
     Den->setMaxVisibleItems(15);
     ComboBox1->setMaxVisibleItems(13);
-    Den->addItem(uitexty[65]);
+    Den->addItem(kx::uiText(65));
     for (int d = 1; d <= 31; ++d)
         Den->addItem(QString::number(d));
-    ComboBox1->addItem(uitexty[66]);
+    ComboBox1->addItem(kx::uiText(66));
     for (int m = 1; m <= 12; ++m)
-        ComboBox1->addItem(QString::number(m) + QLatin1String(" - ") + uitexty[184 + m]);
-    Hledat = named(new QPushButton(uitexty[68], this), "Hledat");
-    Button2 = named(new QPushButton(uitexty[60], this), "Button2");
+        ComboBox1->addItem(QString::number(m) + QLatin1String(" - ") + kx::uiText(184 + m));
+    Hledat = named(new QPushButton(kx::uiText(68), this), "Hledat");
+    Button2 = named(new QPushButton(kx::uiText(60), this), "Button2");
     Hledat->setDefault(true);
     Button2->setAutoDefault(false);
 
@@ -294,12 +294,12 @@ void NameDayDateSearch::HledatClick() {
     const int day = Den->currentIndex();
     const int month = ComboBox1->currentIndex();
     if (day < 1 || month < 1) {
-        kx::MessageBoxes::error(this, uitexty[338]);
+        kx::MessageBoxes::error(this, kx::uiText(338));
         return;
     }
     const QString text = textsvatkudne(day, month);
     if (text.isEmpty()) {
-        kx::MessageBoxes::error(this, uitexty[339]);
+        kx::MessageBoxes::error(this, kx::uiText(339));
         return;
     }
     kx::MessageBoxes::information(this, text);
@@ -314,13 +314,13 @@ void NameDayDateSearch::showEvent(QShowEvent *e) {
 // ---- menu commands ----
 
 void Hledatpodlejmna1Click(QWidget *parent) {
-    rezimhledani = 1;
+    kx::recordsState().rezimhledani = 1;
     vytvorForm2(parent)->ukaz();
 }
 
 void Hledatpodledatumu1Click(QWidget *parent) {
     NameDayDateSearch okno(parent);
-    rezimhledani = 2;
+    kx::recordsState().rezimhledani = 2;
     okno.Den->setCurrentIndex(0);
     okno.ComboBox1->setCurrentIndex(0);
     okno.exec();

@@ -59,7 +59,7 @@ NamesOriginWindow::NamesOriginWindow(QWidget *parent) : QDialog(parent) {
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     Button1 = named(new QPushButton(QStringLiteral("Náhodné jméno"), this), "Button1");
-    Button2 = named(new QPushButton(uitexty[282], this), "Button2");
+    Button2 = named(new QPushButton(kx::uiText(282), this), "Button2");
     Button2->setDefault(true);
 
     auto *details = new QVBoxLayout;
@@ -116,8 +116,8 @@ void NamesOriginWindow::naplnseznamjmen() {
         naplnenoPro_ = filtr;
     }
     int row = 0;
-    if (!vybranejmeno.isEmpty()) {
-        const QList<QListWidgetItem *> found = ListBox1->findItems(vybranejmeno, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!kx::recordsState().vybranejmeno.isEmpty()) {
+        const QList<QListWidgetItem *> found = ListBox1->findItems(kx::recordsState().vybranejmeno, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (!found.isEmpty())
             row = ListBox1->row(found.first());
     }
@@ -128,7 +128,7 @@ void NamesOriginWindow::naplnseznamjmen() {
     if (ListBox1->currentItem())
         ListBox1->scrollToItem(ListBox1->currentItem());
     ListBox1Click();
-    vybranejmeno.clear();
+    kx::recordsState().vybranejmeno.clear();
 }
 
 void NamesOriginWindow::ListBox1Click() {
@@ -148,7 +148,7 @@ void NamesOriginWindow::ListBox1Click() {
 
 void NamesOriginWindow::RadioButton1Click() {
     if (ListBox1->currentItem())
-        vybranejmeno = ListBox1->currentItem()->text();
+        kx::recordsState().vybranejmeno = ListBox1->currentItem()->text();
     zapisnast();
     naplnseznamjmen();
 }
@@ -172,7 +172,7 @@ void NamesOriginWindow::Button1Click() {
 }
 
 void NamesOriginWindow::FormShow() {
-    if (vybranejmeno.isEmpty()) {
+    if (kx::recordsState().vybranejmeno.isEmpty()) {
         const int filtr = nactifiltrjmen();
         QRadioButton *b = filtr == 1 ? RadioButton1 : filtr == 2 ? RadioButton2 : RadioButton3;
         b->setChecked(true); // a change runs the filter handler
@@ -187,7 +187,7 @@ void NamesOriginWindow::showEvent(QShowEvent *e) {
 }
 
 void NamesOriginWindow::done(int r) {
-    vybranejmeno.clear();
+    kx::recordsState().vybranejmeno.clear();
     zapisnast();
     QDialog::done(r);
 }
@@ -199,7 +199,7 @@ void otevriPuvodJmen(QWidget *parent, const QString &jmeno) {
     if (!jmeno.isEmpty()) {
         okno.RadioButton3->setChecked(true);
         okno.RadioButton1Click();
-        vybranejmeno = jmeno;
+        kx::recordsState().vybranejmeno = jmeno;
     }
     okno.exec();
 }

@@ -27,8 +27,8 @@ RecordChooser::RecordChooser(QWidget *parent) : QDialog(parent) {
     Form10 = this;
     setObjectName(QStringLiteral("Form10"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(uitexty[69]);
-    Label1 = new QLabel(uitexty[70], this);
+    setWindowTitle(kx::uiText(69));
+    Label1 = new QLabel(kx::uiText(70), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -37,10 +37,10 @@ RecordChooser::RecordChooser(QWidget *parent) : QDialog(parent) {
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->hide();
-    Button1 = new QPushButton(uitexty[59], this);
+    Button1 = new QPushButton(kx::uiText(59), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
-    Button2 = new QPushButton(uitexty[60], this);
+    Button2 = new QPushButton(kx::uiText(60), this);
     Button2->setObjectName(QStringLiteral("Button2"));
 
     auto *buttons = new QHBoxLayout;
@@ -65,16 +65,16 @@ RecordChooser::~RecordChooser() {
 void RecordChooser::naplnseznam() {
     ComboBox1->clear();
     ComboBox2->clear();
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         return;
     struct Entry {
         QString name;
         int record;
     };
     std::vector<Entry> entries;
-    const int count = kx::recordCount(*dataini);
+    const int count = kx::recordCount(*kx::recordsState().dataini);
     for (int i = 1; i <= count; ++i) {
-        const QString name = kx::surnameThenName(*dataini, i);
+        const QString name = kx::surnameThenName(*kx::recordsState().dataini, i);
         ComboBox2->addItem(name);
         entries.push_back({name, i});
     }
@@ -86,9 +86,9 @@ void RecordChooser::naplnseznam() {
 }
 
 void RecordChooser::nastavmazani() {
-    setWindowTitle(uitexty[71]);
-    Label1->setText(uitexty[72]);
-    Button1->setText(uitexty[61]);
+    setWindowTitle(kx::uiText(71));
+    Label1->setText(kx::uiText(72));
+    Button1->setText(kx::uiText(61));
 }
 
 int RecordChooser::vybranyzaznam() const {
@@ -104,7 +104,7 @@ void RecordChooser::showEvent(QShowEvent *event) {
 }
 
 void RecordChooser::FormShow() {
-    zruseno = 0;
+    kx::recordsState().zruseno = 0;
     ComboBox1->setFocus();
 }
 
@@ -113,7 +113,7 @@ void RecordChooser::Button1Click() {
     if (record < 1)
         return;
     kx::bla(record - 1, this);
-    if (zruseno != 1)
+    if (kx::recordsState().zruseno != 1)
         kx::refreshProgram();
     if (isVisible())
         ComboBox1->setFocus();
@@ -124,23 +124,23 @@ namespace kx {
 void bla(int index, QWidget *caller) {
     const int n = index + 1;
     auto *chooser = qobject_cast<RecordChooser *>(caller);
-    if (!dataini || n < 1 || n > recordCount(*dataini))
+    if (!recordsState().dataini || n < 1 || n > recordCount(*recordsState().dataini))
         return;
 
-    if (mazani == 1) {
-        const QString name = chooser ? chooser->ComboBox1->currentText() : surnameThenName(*dataini, n);
+    if (recordsState().mazani == 1) {
+        const QString name = chooser ? chooser->ComboBox1->currentText() : surnameThenName(*recordsState().dataini, n);
         const bool yes = confirmDeleteRecord(caller, n, QLatin1Char('"') + name + QLatin1Char('"'));
-        zruseno = yes ? 0 : 1;
+        recordsState().zruseno = yes ? 0 : 1;
         if (!yes)
             return;
-        mazani = 0;
+        recordsState().mazani = 0;
         if (chooser)
             chooser->accept();
         return;
     }
 
     // Whoever opens an existing record edits it, the week planner included.
-    editace = 1;
+    recordsState().editace = 1;
     // A hidden chooser is no parent to centre on.
     QWidget *parent = chooser ? chooser->parentWidget() : caller;
     QPointer<RecordEditor> editor = new RecordEditor(parent);
@@ -148,7 +148,7 @@ void bla(int index, QWidget *caller) {
     editor->Edit2->setFocus();
     if (chooser)
         chooser->hide();
-    upravovanyzaznam = n;
+    recordsState().upravovanyzaznam = n;
     editor->exec();
     delete editor.data();
     if (chooser)

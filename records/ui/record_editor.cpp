@@ -380,22 +380,22 @@ bool RecordEditor::eventFilter(QObject *watched, QEvent *event) {
 // ---------------------------------------------------------------- set-up, show, load
 
 void RecordEditor::FormCreate() {
-    starakategorie.clear();
+    kx::recordsState().starakategorie.clear();
     nacitani = 0;
     const QDate today = kx::Clock::today();
 
     const QStringList years = kx::yearItems(nastaveni(QStringLiteral("Startyear")),
                                             nastaveni(QStringLiteral("Startyearset")), today);
-    const QString yearHead = zvets(uitexty[312]);
-    QStringList dayItems{uitexty[65]};
+    const QString yearHead = zvets(kx::uiText(312));
+    QStringList dayItems{kx::uiText(65)};
     for (int d = 1; d <= 31; ++d)
         dayItems.append(QString::number(d));
-    QStringList monthItems{uitexty[66]};
+    QStringList monthItems{kx::uiText(66)};
     for (int m = 1; m <= 12; ++m)
-        monthItems.append(QString::number(m) + QStringLiteral(" - ") + uitexty[184 + m]);
+        monthItems.append(QString::number(m) + QStringLiteral(" - ") + kx::uiText(184 + m));
     QStringList leadItems;
     for (int i = 98; i <= 107; ++i)
-        leadItems.append(uitexty[i]);
+        leadItems.append(kx::uiText(i));
 
     for (const RowControls &c : rows_) {
         c.day->clear();
@@ -412,60 +412,60 @@ void RecordEditor::FormCreate() {
     ComboBox16->clear();
     ComboBox16->addItem(kNoSign);
     for (int i = 202; i <= 213; ++i)
-        ComboBox16->addItem(uitexty[i]);
+        ComboBox16->addItem(kx::uiText(i));
 
     // Captions.
-    setWindowTitle(editace == 1 ? uitexty[135] : uitexty[134]);
-    Label1->setText(uitexty[138] + QLatin1Char(':'));
-    Label2->setText(uitexty[139] + QLatin1Char(':'));
-    Label7->setText(uitexty[140] + QLatin1Char(':'));
-    CheckBox5->setText(uitexty[141]);
-    Label6->setText(uitexty[548]);
-    Label3->setText(uitexty[142] + QLatin1Char(':'));
-    Label19->setText(uitexty[143] + QLatin1Char(':'));
-    Label4->setText(uitexty[144] + QLatin1Char(':'));
-    Label20->setText(uitexty[145] + QLatin1Char(':'));
-    Label22->setText(uitexty[556]);
-    Label23->setText(uitexty[557]);
+    setWindowTitle(kx::recordsState().editace == 1 ? kx::uiText(135) : kx::uiText(134));
+    Label1->setText(kx::uiText(138) + QLatin1Char(':'));
+    Label2->setText(kx::uiText(139) + QLatin1Char(':'));
+    Label7->setText(kx::uiText(140) + QLatin1Char(':'));
+    CheckBox5->setText(kx::uiText(141));
+    Label6->setText(kx::uiText(548));
+    Label3->setText(kx::uiText(142) + QLatin1Char(':'));
+    Label19->setText(kx::uiText(143) + QLatin1Char(':'));
+    Label4->setText(kx::uiText(144) + QLatin1Char(':'));
+    Label20->setText(kx::uiText(145) + QLatin1Char(':'));
+    Label22->setText(kx::uiText(556));
+    Label23->setText(kx::uiText(557));
     for (QToolButton *b : {Image1, Image2})
-        b->setToolTip(uitexty[478]);
+        b->setToolTip(kx::uiText(478));
     for (QToolButton *b : {Image3, Image4, Image5})
-        b->setToolTip(uitexty[561]);
-    Image1->setAccessibleName(uitexty[478]);
-    Image2->setAccessibleName(uitexty[478]);
+        b->setToolTip(kx::uiText(561));
+    Image1->setAccessibleName(kx::uiText(478));
+    Image2->setAccessibleName(kx::uiText(478));
     for (QToolButton *b : {Image3, Image4, Image5})
-        b->setAccessibleName(uitexty[561]);
-    GroupBox1->setTitle(uitexty[443] + QLatin1Char(':'));
-    Label24->setText(uitexty[440] + QLatin1Char(':'));
-    Label25->setText(uitexty[441] + QLatin1Char(':'));
-    Label26->setText(uitexty[442] + QLatin1Char(':'));
-    Image7->setToolTip(uitexty[720]);
-    Image7->setAccessibleName(uitexty[720]);
-    Label21->setText(uitexty[549]);
-    Button5->setText(uitexty[550]);
-    Button6->setText(uitexty[551]);
-    Button7->setText(uitexty[61] + QStringLiteral("..."));
-    GroupBox2->setTitle(uitexty[146] + QLatin1Char(':'));
-    Label16->setText(uitexty[214] + QLatin1Char(':'));
-    Button4->setText(uitexty[215]);
-    Button4->setToolTip(uitexty[479]);
-    Button8->setText(uitexty[215]);
-    Button8->setToolTip(uitexty[605]);
-    Label29->setText(uitexty[624]);
+        b->setAccessibleName(kx::uiText(561));
+    GroupBox1->setTitle(kx::uiText(443) + QLatin1Char(':'));
+    Label24->setText(kx::uiText(440) + QLatin1Char(':'));
+    Label25->setText(kx::uiText(441) + QLatin1Char(':'));
+    Label26->setText(kx::uiText(442) + QLatin1Char(':'));
+    Image7->setToolTip(kx::uiText(720));
+    Image7->setAccessibleName(kx::uiText(720));
+    Label21->setText(kx::uiText(549));
+    Button5->setText(kx::uiText(550));
+    Button6->setText(kx::uiText(551));
+    Button7->setText(kx::uiText(61) + QStringLiteral("..."));
+    GroupBox2->setTitle(kx::uiText(146) + QLatin1Char(':'));
+    Label16->setText(kx::uiText(214) + QLatin1Char(':'));
+    Button4->setText(kx::uiText(215));
+    Button4->setToolTip(kx::uiText(479));
+    Button8->setText(kx::uiText(215));
+    Button8->setToolTip(kx::uiText(605));
+    Label29->setText(kx::uiText(624));
     Label30->setText(QStringLiteral("---"));
-    Button9->setText(uitexty[617]);
-    Button1->setText(editace == 1 ? uitexty[137] : uitexty[136]);
-    Button2->setText(uitexty[60]);
-    Button3->setText(uitexty[26]);
-    Label5->setText(uitexty[151]);
+    Button9->setText(kx::uiText(617));
+    Button1->setText(kx::recordsState().editace == 1 ? kx::uiText(137) : kx::uiText(136));
+    Button2->setText(kx::uiText(60));
+    Button3->setText(kx::uiText(26));
+    Label5->setText(kx::uiText(151));
     for (const RowControls &c : rows_)
-        c.before->setText(uitexty[82]);
-    Label9->setText(uitexty[147]);
-    Label10->setText(uitexty[148]);
-    Label11->setText(uitexty[149]);
-    Label12->setText(uitexty[150]);
-    Label27->setText(uitexty[150]);
-    Label17->setText(uitexty[424]);
+        c.before->setText(kx::uiText(82));
+    Label9->setText(kx::uiText(147));
+    Label10->setText(kx::uiText(148));
+    Label11->setText(kx::uiText(149));
+    Label12->setText(kx::uiText(150));
+    Label27->setText(kx::uiText(150));
+    Label17->setText(kx::uiText(424));
     // A ticked row shows its label bold: room for the bold form keeps the window from widening then.
     for (const RowControls &c : rows_) {
         QFont f = c.label->font();
@@ -484,10 +484,10 @@ void RecordEditor::FormCreate() {
 
     // A section half written by an abandoned new record (a photo chosen before
     // the save) must not reach the next new record.
-    if (dataini) {
-        const QString next = kx::recordSection(kx::recordCount(*dataini) + 1);
-        if (dataini->sectionExists(next)) {
-            dataini->eraseSection(next);
+    if (kx::recordsState().dataini) {
+        const QString next = kx::recordSection(kx::recordCount(*kx::recordsState().dataini) + 1);
+        if (kx::recordsState().dataini->sectionExists(next)) {
+            kx::recordsState().dataini->eraseSection(next);
             ulozdata(this);
         }
     }
@@ -499,7 +499,7 @@ void RecordEditor::FormCreate() {
     nastavujidatum = 0;
 
     nacticomba(ComboBox22);
-    if (editace == 1) {
+    if (kx::recordsState().editace == 1) {
         Image7->show();
     } else {
         Image7->hide();
@@ -524,9 +524,9 @@ void RecordEditor::showEvent(QShowEvent *event) {
 }
 
 void RecordEditor::FormShow() {
-    ulozeno = 0;
+    kx::recordsState().ulozeno = 0;
     rucnezmeny.fill(false);
-    nacitani = editace == 1 ? 1 : 0;
+    nacitani = kx::recordsState().editace == 1 ? 1 : 0;
     for (int i = 0; i < kx::kEditorRows; ++i)
         nastavdatumzcomb(i);
     nacitani = 0;
@@ -559,9 +559,9 @@ void RecordEditor::vyberrok(int r, const QString &year) {
 }
 
 void RecordEditor::nactizaznam(int n) {
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         return;
-    const kx::RecordForm f = kx::readRecordForm(*dataini, n);
+    const kx::RecordForm f = kx::readRecordForm(*kx::recordsState().dataini, n);
     Edit10->setText(f.mo);
     Edit11->setText(f.fa);
     Edit1->setText(f.jm);
@@ -576,7 +576,7 @@ void RecordEditor::nactizaznam(int n) {
     Edit13->setText(f.am);
     Edit14->setText(f.ap);
 
-    const QString category = f.ka > 0 ? dataini->readString(kx::kCategorySection, QString::number(f.ka)) : QString();
+    const QString category = f.ka > 0 ? kx::recordsState().dataini->readString(kx::kCategorySection, QString::number(f.ka)) : QString();
     const int ci = category.isEmpty() ? -1 : ComboBox22->findText(category, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ComboBox22->setCurrentIndex(ci > 0 ? ci : 0);
     kategoriezaznamu_ = ci > 0 ? category : QString();
@@ -605,8 +605,8 @@ void RecordEditor::nactizaznam(int n) {
         if (f.rows[size_t(i)].ticked)
             rows_[size_t(i)].box->setChecked(true);
     Label30->setText(kx::chineseSignText(rowState(kx::RowBirthday)));
-    Button1->setText(uitexty[137]);
-    setWindowTitle(uitexty[135]);
+    Button1->setText(kx::uiText(137));
+    setWindowTitle(kx::uiText(135));
 }
 
 // ---------------------------------------------------------------- rows
@@ -720,7 +720,7 @@ void RecordEditor::Edit1Exit() {
     const QString name = zvets(Edit1->text().trimmed());
     if (name != Edit1->text())
         Edit1->setText(name);
-    if (!name.isEmpty() && editace == 0 && (chosen(ComboBox4) == 0 || chosen(ComboBox5) == 0))
+    if (!name.isEmpty() && kx::recordsState().editace == 0 && (chosen(ComboBox4) == 0 || chosen(ComboBox5) == 0))
         hledejsvatek();
 }
 
@@ -741,7 +741,7 @@ void RecordEditor::hledejsvatek() {
 
 void RecordEditor::Button8Click() {
     if (Edit1->text().trimmed().isEmpty())
-        kx::MessageBoxes::error(this, uitexty[604]);
+        kx::MessageBoxes::error(this, kx::uiText(604));
     else
         hledejsvatek();
     Panel1->setFocus();
@@ -752,14 +752,14 @@ void RecordEditor::Button4Click() {
     if (rowState(kx::RowBirthday).hasDate())
         seznamZmenen(kx::RowBirthday, kx::RowList::Month);
     else
-        kx::MessageBoxes::error(this, uitexty[343]);
+        kx::MessageBoxes::error(this, kx::uiText(343));
     Panel1->setFocus();
 }
 
 void RecordEditor::posliemail(QLineEdit *address) {
     const QString a = address->text().trimmed();
     if (a.isEmpty()) {
-        kx::MessageBoxes::error(this, uitexty[499]);
+        kx::MessageBoxes::error(this, kx::uiText(499));
         return;
     }
     QUrl url;
@@ -771,24 +771,24 @@ void RecordEditor::posliemail(QLineEdit *address) {
 void RecordEditor::vytoc(QLineEdit *number) {
     const QString n = number->text().trimmed();
     if (n.isEmpty()) {
-        kx::MessageBoxes::error(this, uitexty[560]);
+        kx::MessageBoxes::error(this, kx::uiText(560));
         return;
     }
     kx::dialRecord(this, n);
 }
 
 void RecordEditor::Button9Click() {
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         return;
     // A new record's photo goes into the section it will be saved as.
-    if (editace == 1)
-        kx::openPhoto(upravovanyzaznam);
+    if (kx::recordsState().editace == 1)
+        kx::openPhoto(kx::recordsState().upravovanyzaznam);
     else
-        kx::openPhoto(kx::recordCount(*dataini) + 1, Edit1->text() + QLatin1Char(' ') + Edit2->text());
+        kx::openPhoto(kx::recordCount(*kx::recordsState().dataini) + 1, Edit1->text() + QLatin1Char(' ') + Edit2->text());
 }
 
 void RecordEditor::Button3Click() {
-    kx::MessageBoxes::information(this, uitexty[500]);
+    kx::MessageBoxes::information(this, kx::uiText(500));
     Edit1->setFocus();
 }
 
@@ -813,7 +813,7 @@ void RecordEditor::vyberkategorii(const QString &name, Qt::CaseSensitivity cs) {
 }
 
 void RecordEditor::Button5Click() {
-    starakategorie.clear();
+    kx::recordsState().starakategorie.clear();
     {
         CategoryNameDialog dialog(this);
         dialog.exec();
@@ -828,7 +828,7 @@ void RecordEditor::Button6Click() {
     if (ComboBox22->currentIndex() < 1)
         return;
     const QString old = ComboBox22->currentText();
-    starakategorie = old;
+    kx::recordsState().starakategorie = old;
     {
         CategoryNameDialog dialog(this);
         dialog.exec();
@@ -839,22 +839,22 @@ void RecordEditor::Button6Click() {
                 kategoriezaznamu_ = name;
         }
     }
-    starakategorie.clear();
+    kx::recordsState().starakategorie.clear();
     ComboBox22->setFocus();
 }
 
 void RecordEditor::Button7Click() {
-    if (ComboBox22->currentIndex() < 1 || !dataini)
+    if (ComboBox22->currentIndex() < 1 || !kx::recordsState().dataini)
         return;
     const QString name = ComboBox22->currentText();
-    if (kx::MessageBoxes::yesNo(this, uitexty[552] + name + uitexty[553], uitexty[485]) !=
+    if (kx::MessageBoxes::yesNo(this, kx::uiText(552) + name + kx::uiText(553), kx::uiText(485)) !=
         kx::MessageBoxes::Answer::Yes) {
         ComboBox22->setFocus();
         return;
     }
     const int d = zjistikat(name);
     if (d > 0) {
-        kx::deleteCategory(*dataini, d);
+        kx::deleteCategory(*kx::recordsState().dataini, d);
         ulozdata(this);
     }
     // The open record keeps its own category unless that was the one deleted.
@@ -871,35 +871,35 @@ void RecordEditor::Button1Click() {
         Edit4->setText(Edit7->text());
         Edit7->clear();
     }
-    ulozeno = 1;
-    if (!dataini)
+    kx::recordsState().ulozeno = 1;
+    if (!kx::recordsState().dataini)
         return;
     const kx::RecordForm f = formular();
     if (const int text = kx::checkRecord(f)) {
-        kx::MessageBoxes::error(this, uitexty[text]);
+        kx::MessageBoxes::error(this, kx::uiText(text));
         return;
     }
-    if (editace != 1 && kx::findDuplicate(*dataini, f) > 0 &&
-        kx::MessageBoxes::okCancel(this, uitexty[341]) != kx::MessageBoxes::Answer::Ok)
+    if (kx::recordsState().editace != 1 && kx::findDuplicate(*kx::recordsState().dataini, f) > 0 &&
+        kx::MessageBoxes::okCancel(this, kx::uiText(341)) != kx::MessageBoxes::Answer::Ok)
         return;
     // A save that fails leaves the document as it was and the window open with the
     // typed record, so nothing looks saved that is not, and Save can be tried again.
-    const kx::IniDocument before = *dataini;
-    const int n = editace == 1 ? upravovanyzaznam : kx::recordCount(*dataini) + 1;
-    kx::writeRecordForm(*dataini, n, f);
-    if (editace != 1)
-        dataini->writeString(kx::kCountSection, kx::kCountSection, QString::number(n));
+    const kx::IniDocument before = *kx::recordsState().dataini;
+    const int n = kx::recordsState().editace == 1 ? kx::recordsState().upravovanyzaznam : kx::recordCount(*kx::recordsState().dataini) + 1;
+    kx::writeRecordForm(*kx::recordsState().dataini, n, f);
+    if (kx::recordsState().editace != 1)
+        kx::recordsState().dataini->writeString(kx::kCountSection, kx::kCountSection, QString::number(n));
     if (!ulozdata(this)) {
-        *dataini = before;
+        *kx::recordsState().dataini = before;
         return;
     }
-    if (editace == 1) {
+    if (kx::recordsState().editace == 1) {
         kx::refreshProgram();
         accept();
         return;
     }
     kx::refreshProgram();
-    if (kx::MessageBoxes::yesNo(this, uitexty[423], uitexty[485]) == kx::MessageBoxes::Answer::Yes)
+    if (kx::MessageBoxes::yesNo(this, kx::uiText(423), kx::uiText(485)) == kx::MessageBoxes::Answer::Yes)
         dalsizaznam();
     else
         accept();
@@ -918,19 +918,19 @@ void RecordEditor::dalsizaznam() {
 }
 
 void RecordEditor::smazrozepsany() {
-    if (editace == 1 || !dataini)
+    if (kx::recordsState().editace == 1 || !kx::recordsState().dataini)
         return;
-    const QString next = kx::recordSection(kx::recordCount(*dataini) + 1);
-    if (dataini->sectionExists(next)) {
-        kx::removePhoto(*dataini, kx::recordCount(*dataini) + 1);
-        dataini->eraseSection(next);
+    const QString next = kx::recordSection(kx::recordCount(*kx::recordsState().dataini) + 1);
+    if (kx::recordsState().dataini->sectionExists(next)) {
+        kx::removePhoto(*kx::recordsState().dataini, kx::recordCount(*kx::recordsState().dataini) + 1);
+        kx::recordsState().dataini->eraseSection(next);
         ulozdata(this);
     }
 }
 
 void RecordEditor::Button2Click() {
-    zruseno = 1;
-    ulozeno = 0;
+    kx::recordsState().zruseno = 1;
+    kx::recordsState().ulozeno = 0;
     // Nothing of an abandoned new record (a photo already chosen, say) stays behind.
     smazrozepsany();
     QDialog::reject();
@@ -939,7 +939,7 @@ void RecordEditor::Button2Click() {
 void RecordEditor::reject() { Button2Click(); }
 
 void RecordEditor::Image7Click() {
-    if (!dataini || upravovanyzaznam <= 0)
+    if (!kx::recordsState().dataini || kx::recordsState().upravovanyzaznam <= 0)
         return;
     // The fields the address book changed in the file come over; what the user
     // typed in the others stays.
@@ -949,13 +949,13 @@ void RecordEditor::Image7Click() {
     };
     const Taken taken[] = {{kx::kFirstNameKey, Edit1}, {kx::kSurnameKey, Edit2}, {kx::kTitleKey, Edit9},
                            {kx::kStreetKey, Edit12},   {kx::kTownKey, Edit13},    {kx::kPostcodeKey, Edit14}};
-    const QString s = kx::recordSection(upravovanyzaznam);
+    const QString s = kx::recordSection(kx::recordsState().upravovanyzaznam);
     QStringList before;
     for (const Taken &t : taken)
-        before << dataini->readString(s, t.key);
-    kx::openAddressBookOf(upravovanyzaznam, this);
+        before << kx::recordsState().dataini->readString(s, t.key);
+    kx::openAddressBookOf(kx::recordsState().upravovanyzaznam, this);
     for (int i = 0; i < int(std::size(taken)); ++i) {
-        const QString now = dataini->readString(s, taken[i].key);
+        const QString now = kx::recordsState().dataini->readString(s, taken[i].key);
         if (now != before[i])
             taken[i].edit->setText(now);
     }

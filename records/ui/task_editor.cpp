@@ -61,21 +61,21 @@ TaskEditor::TaskEditor(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form26"));
     fixedDialogFlags(this);
 
-    Label1 = named(new QLabel(uitexty[241], this), "Label1");
+    Label1 = named(new QLabel(kx::uiText(241), this), "Label1");
     Memo1 = named(new QPlainTextEdit(this), "Memo1");
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(true);
     Label1->setBuddy(Memo1);
 
-    Label2 = named(new QLabel(uitexty[239] + QLatin1Char(':'), this), "Label2");
+    Label2 = named(new QLabel(kx::uiText(239) + QLatin1Char(':'), this), "Label2");
     ComboBox4 = named(new QComboBox(this), "ComboBox4");
-    ComboBox4->addItem(uitexty[65]);
+    ComboBox4->addItem(kx::uiText(65));
     for (int d = 1; d <= 31; ++d)
         ComboBox4->addItem(QString::number(d));
     ComboBox5 = named(new QComboBox(this), "ComboBox5");
-    ComboBox5->addItem(uitexty[66]);
+    ComboBox5->addItem(kx::uiText(66));
     for (int m = 1; m <= 12; ++m)
-        ComboBox5->addItem(QString::number(m) + QStringLiteral(" - ") + uitexty[184 + m]);
+        ComboBox5->addItem(QString::number(m) + QStringLiteral(" - ") + kx::uiText(184 + m));
     ComboBox3 = named(new QComboBox(this), "ComboBox3");
     const int thisYear = kx::Clock::today().year();
     for (int y = thisYear - 3; y <= thisYear + 16; ++y)
@@ -85,33 +85,33 @@ TaskEditor::TaskEditor(QWidget *parent) : QDialog(parent) {
     DateEdit1->setDisplayFormat(kDateFormat);
     DateEdit1->setToolTip(QStringLiteral("Kalendář"));
 
-    CheckBox2 = named(new QCheckBox(uitexty[448] + QLatin1Char(':'), this), "CheckBox2");
+    CheckBox2 = named(new QCheckBox(kx::uiText(448) + QLatin1Char(':'), this), "CheckBox2");
     SpinEdit2 = named(new QSpinBox(this), "SpinEdit2");
     SpinEdit2->setRange(0, 23);
     Label6 = named(new QLabel(QStringLiteral(":"), this), "Label6");
     SpinEdit3 = named(new kx::TwoDigitSpinBox(this), "SpinEdit3");
     SpinEdit3->setRange(0, 59);
 
-    Label3 = named(new QLabel(uitexty[240], this), "Label3");
+    Label3 = named(new QLabel(kx::uiText(240), this), "Label3");
     ComboBox6 = named(new QComboBox(this), "ComboBox6");
     // The record notices "1 den" .. "3 týdny" with "0 dnů" in front; no "1 měsíc".
-    ComboBox6->addItem(uitexty[108]);
+    ComboBox6->addItem(kx::uiText(108));
     for (int i = 98; i <= 106; ++i)
-        ComboBox6->addItem(uitexty[i]);
-    Label8 = named(new QLabel(uitexty[82], this), "Label8");
+        ComboBox6->addItem(kx::uiText(i));
+    Label8 = named(new QLabel(kx::uiText(82), this), "Label8");
 
-    GroupBox1 = named(new QGroupBox(uitexty[242], this), "GroupBox1");
-    CheckBox1 = named(new QCheckBox(uitexty[243], GroupBox1), "CheckBox1");
-    RadioButton1 = named(new QRadioButton(uitexty[246], GroupBox1), "RadioButton1");
-    RadioButton2 = named(new QRadioButton(uitexty[247], GroupBox1), "RadioButton2");
-    RadioButton4 = named(new QRadioButton(uitexty[248], GroupBox1), "RadioButton4");
-    RadioButton3 = named(new QRadioButton(uitexty[249], GroupBox1), "RadioButton3");
+    GroupBox1 = named(new QGroupBox(kx::uiText(242), this), "GroupBox1");
+    CheckBox1 = named(new QCheckBox(kx::uiText(243), GroupBox1), "CheckBox1");
+    RadioButton1 = named(new QRadioButton(kx::uiText(246), GroupBox1), "RadioButton1");
+    RadioButton2 = named(new QRadioButton(kx::uiText(247), GroupBox1), "RadioButton2");
+    RadioButton4 = named(new QRadioButton(kx::uiText(248), GroupBox1), "RadioButton4");
+    RadioButton3 = named(new QRadioButton(kx::uiText(249), GroupBox1), "RadioButton3");
     SpinEdit1 = named(new QSpinBox(GroupBox1), "SpinEdit1");
     SpinEdit1->setRange(1, 1000);
     SpinEdit1->setValue(kx::kDefaultTaskPeriod);
-    Label4 = named(new QLabel(uitexty[252], GroupBox1), "Label4");
-    RadioButton6 = named(new QRadioButton(uitexty[244], GroupBox1), "RadioButton6");
-    RadioButton5 = named(new QRadioButton(uitexty[245], GroupBox1), "RadioButton5");
+    Label4 = named(new QLabel(kx::uiText(252), GroupBox1), "Label4");
+    RadioButton6 = named(new QRadioButton(kx::uiText(244), GroupBox1), "RadioButton6");
+    RadioButton5 = named(new QRadioButton(kx::uiText(245), GroupBox1), "RadioButton5");
     DateEdit2 = named(new kx::DateField(GroupBox1), "DateEdit2");
     DateEdit2->setCalendarPopup(true);
     DateEdit2->setDisplayFormat(kDateFormat);
@@ -122,10 +122,10 @@ TaskEditor::TaskEditor(QWidget *parent) : QDialog(parent) {
     endGroup_->addButton(RadioButton6);
     endGroup_->addButton(RadioButton5);
 
-    Button1 = named(new QPushButton(uitexty[237], this), "Button1");
+    Button1 = named(new QPushButton(kx::uiText(237), this), "Button1");
     Button1->setDefault(true);
-    Button2 = named(new QPushButton(uitexty[60], this), "Button2");
-    Button3 = named(new QPushButton(uitexty[61], this), "Button3");
+    Button2 = named(new QPushButton(kx::uiText(60), this), "Button2");
+    Button3 = named(new QPushButton(kx::uiText(61), this), "Button3");
     Label5 = named(new QLabel(this), "Label5");
     Label7 = named(new QLabel(QStringLiteral("0"), this), "Label7");
     Label9 = named(new QLabel(QStringLiteral("0"), this), "Label9");
@@ -210,7 +210,7 @@ TaskEditor::~TaskEditor() {
     if (Form26 == this)
         Form26 = nullptr;
     if (isVisible())
-        otevrenyukol = 0;
+        kx::recordsState().otevrenyukol = 0;
 }
 
 void TaskEditor::setAlarmMode(bool on) {
@@ -290,22 +290,22 @@ void TaskEditor::hideEvent(QHideEvent *event) {
     QDialog::hideEvent(event);
     if (event->spontaneous())
         return; // minimised, not closed
-    otevrenyukol = 0;
+    kx::recordsState().otevrenyukol = 0;
     shown_ = false;
 }
 
 void TaskEditor::FormShow() {
     shown_ = true;
     loading_ = true;
-    otevrenyukol = 1;
+    kx::recordsState().otevrenyukol = 1;
     if (Label7->text() != QLatin1String("0")) {
-        editace = 1;
-        cisloukolu = Label7->text().toInt();
+        kx::recordsState().editace = 1;
+        kx::recordsState().cisloukolu = Label7->text().toInt();
     }
     // Once something was saved here the caller must refresh, even if a further
     // new task is then cancelled.
     if (!savedHere_) {
-        ukolzmenen = 0;
+        kx::recordsState().ukolzmenen = 0;
         Label9->setText(QStringLiteral("0"));
     }
     const QDateTime now = kx::Clock::now();
@@ -313,14 +313,14 @@ void TaskEditor::FormShow() {
     SpinEdit2->setValue(now.time().hour());
     SpinEdit3->setValue(now.time().minute());
     keptLead_.clear();
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         otevridata(this);
 
-    if (editace == 1) {
-        const kx::Task task = kx::readTask(*dataini, cisloukolu);
+    if (kx::recordsState().editace == 1) {
+        const kx::Task task = kx::readTask(*kx::recordsState().dataini, kx::recordsState().cisloukolu);
         const kx::TaskDate &own = task.own();
         arrangeButtons(true);
-        setWindowTitle(uitexty[135]);
+        setWindowTitle(kx::uiText(135));
         Memo1->setPlainText(kx::storedTextToEditor(task.text));
         const int day = own.day.value;
         const int month = own.month.value;
@@ -372,15 +372,15 @@ void TaskEditor::FormShow() {
             keptLead_ = QString::number(lead); // e.g. "30" of an imported task stays
     } else {
         arrangeButtons(false);
-        setWindowTitle(uitexty[238]);
+        setWindowTitle(kx::uiText(238));
         CheckBox1->setChecked(false);
         CheckBox2->setChecked(false);
         SpinEdit1->setValue(kx::kDefaultTaskPeriod);
         RadioButton1->setChecked(true);
         RadioButton5->setChecked(true);
         DateEdit2->setDate(today.addDays(62));
-        const QDate date = datumzkalendare == 1 && kalendarnidatum.isValid() ? kalendarnidatum : today;
-        datumzkalendare = 0;
+        const QDate date = kx::recordsState().datumzkalendare == 1 && kalendarnidatum.isValid() ? kalendarnidatum : today;
+        kx::recordsState().datumzkalendare = 0;
         DateEdit1->setDate(date);
         setDateLists(date);
         Memo1->clear();
@@ -437,12 +437,12 @@ void TaskEditor::refuse(const QString &text) {
 }
 
 bool TaskEditor::askYes(const QString &text) {
-    return kx::MessageBoxes::yesNo(this, text, uitexty[485]) == kx::MessageBoxes::Answer::Yes;
+    return kx::MessageBoxes::yesNo(this, text, kx::uiText(485)) == kx::MessageBoxes::Answer::Yes;
 }
 
 void TaskEditor::refreshMainWindow() {
-    if (obnovaposuloze)
-        obnovaposuloze();
+    if (kx::recordsState().obnovaposuloze)
+        kx::recordsState().obnovaposuloze();
     else
         kx::refreshProgram();
 }
@@ -451,44 +451,44 @@ void TaskEditor::Button1Click() {
     const kx::TaskForm f = readForm();
     const QDate today = kx::Clock::today();
     if (const int slot = kx::taskProblemText(kx::checkTaskDate(f)); slot >= 0) {
-        refuse(uitexty[slot]);
+        refuse(kx::uiText(slot));
         return;
     }
     if (kx::taskDateIsPast(f, today)) {
         if (alarm_)
-            TaskAlarmNotice::showNotice(this, uitexty[505]);
-        else if (!askYes(uitexty[505]))
+            TaskAlarmNotice::showNotice(this, kx::uiText(505));
+        else if (!askYes(kx::uiText(505)))
             return;
     }
     if (const int slot = kx::taskProblemText(kx::checkTaskRepetition(f, today)); slot >= 0) {
-        refuse(uitexty[slot]);
+        refuse(kx::uiText(slot));
         return;
     }
 
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         otevridata(this);
-    const int count = kx::taskCount(*dataini);
+    const int count = kx::taskCount(*kx::recordsState().dataini);
     // A task that vanished while the editor was open (deleted in another window) is saved as a new one.
-    const bool edit = editace == 1 && cisloukolu >= 1 && cisloukolu <= count;
-    const int number = edit ? cisloukolu : count + 1;
+    const bool edit = kx::recordsState().editace == 1 && kx::recordsState().cisloukolu >= 1 && kx::recordsState().cisloukolu <= count;
+    const int number = edit ? kx::recordsState().cisloukolu : count + 1;
     // A save that fails leaves the document as it was and the editor open with the task.
-    const kx::IniDocument before = *dataini;
-    kx::writeTask(*dataini, number, kx::taskFromForm(f));
+    const kx::IniDocument before = *kx::recordsState().dataini;
+    kx::writeTask(*kx::recordsState().dataini, number, kx::taskFromForm(f));
     if (!edit)
-        dataini->writeString(kx::kTaskCountSection, kx::kTaskCountSection, QString::number(number));
+        kx::recordsState().dataini->writeString(kx::kTaskCountSection, kx::kTaskCountSection, QString::number(number));
     // The occurrences first, so the refreshed main window shows the next one at once.
     if (!(f.repeats ? aktualizujukoly(number) : ulozdata(this))) {
-        *dataini = before;
+        *kx::recordsState().dataini = before;
         return;
     }
     refreshMainWindow();
     savedHere_ = true;
-    ukolzmenen = 1;
+    kx::recordsState().ukolzmenen = 1;
     Label9->setText(QStringLiteral("1"));
 
-    if (editace == 1) {
-        notice(uitexty[342]);
-    } else if (askYes(uitexty[344])) {
+    if (kx::recordsState().editace == 1) {
+        notice(kx::uiText(342));
+    } else if (askYes(kx::uiText(344))) {
         FormShow(); // a further new task in the same window
         return;
     }
@@ -496,21 +496,21 @@ void TaskEditor::Button1Click() {
 }
 
 void TaskEditor::Button3Click() {
-    pomocnecislo = cisloukolu;
-    const bool yes = alarm_ ? TaskAlarmQuestion::ask(this, uitexty[485], uitexty[489], uitexty[62], uitexty[60])
-                            : askYes(uitexty[489]);
+    kx::recordsState().pomocnecislo = kx::recordsState().cisloukolu;
+    const bool yes = alarm_ ? TaskAlarmQuestion::ask(this, kx::uiText(485), kx::uiText(489), kx::uiText(62), kx::uiText(60))
+                            : askYes(kx::uiText(489));
     if (!yes)
         return;
-    vymazukol(pomocnecislo);
-    aktualizujukoly(pomocnecislo); // the task that now has this number
+    vymazukol(kx::recordsState().pomocnecislo);
+    aktualizujukoly(kx::recordsState().pomocnecislo); // the task that now has this number
     refreshMainWindow();
     savedHere_ = true;
-    ukolzmenen = 1;
+    kx::recordsState().ukolzmenen = 1;
     Label9->setText(QStringLiteral("1"));
-    if (posmazaniukolu)
-        posmazaniukolu(Label5->text());
+    if (kx::recordsState().posmazaniukolu)
+        kx::recordsState().posmazaniukolu(Label5->text());
     if (alarm_)
-        TaskAlarmNotice::showNotice(this, uitexty[332]);
+        TaskAlarmNotice::showNotice(this, kx::uiText(332));
     accept();
 }
 
@@ -581,12 +581,12 @@ TaskAlarmNotice::TaskAlarmNotice(QWidget *parent, const QString &message) : QDia
     setObjectName(QStringLiteral("Form36"));
     fixedDialogFlags(this);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    setWindowTitle(uitexty[468]);
+    setWindowTitle(kx::uiText(468));
     Label1 = named(new QLabel(message, this), "Label1");
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     giveTextRoom(Label1, windowTitle());
-    Button1 = named(new QPushButton(uitexty[62], this), "Button1");
+    Button1 = named(new QPushButton(kx::uiText(62), this), "Button1");
     Button1->setDefault(true);
     auto *row = new QHBoxLayout;
     row->addStretch();
@@ -601,7 +601,7 @@ TaskAlarmNotice::TaskAlarmNotice(QWidget *parent, const QString &message) : QDia
 
 void TaskAlarmNotice::showNotice(QWidget *editor, const QString &message) {
     if (kx::MessageBoxes::hasResponder()) {
-        kx::MessageBoxes::ask(editor, kx::MessageBoxes::Kind::Information, message, uitexty[468], true);
+        kx::MessageBoxes::ask(editor, kx::MessageBoxes::Kind::Information, message, kx::uiText(468), true);
     } else {
         TaskAlarmNotice box(editor, message);
         box.exec();

@@ -16,11 +16,11 @@ CountdownWindow *Form8 = nullptr;
 
 CountdownWindow::CountdownWindow(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form8"));
-    setWindowTitle(uitexty[468] + QStringLiteral(" - ") + uitexty[129]);
+    setWindowTitle(kx::uiText(468) + QStringLiteral(" - ") + kx::uiText(129));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    Label1 = new QLabel(uitexty[155], this);
+    Label1 = new QLabel(kx::uiText(155), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(uitexty[156], this);
+    Label2 = new QLabel(kx::uiText(156), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -29,13 +29,13 @@ CountdownWindow::CountdownWindow(QWidget *parent) : QDialog(parent) {
     f.setBold(true);
     f.setPointSize(f.pointSize() + 6);
     Label3->setFont(f);
-    Button1 = new QPushButton(uitexty[154] + QLatin1Char(' ') + uitexty[468], this);
+    Button1 = new QPushButton(kx::uiText(154) + QLatin1Char(' ') + kx::uiText(468), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setAutoDefault(false);
     // The product name differs by edition: the caption keeps the room of a word on each side.
     Button1->setMinimumWidth(Button1->fontMetrics().horizontalAdvance(Button1->text()) +
                              4 * Button1->fontMetrics().averageCharWidth());
-    Button2 = new QPushButton(uitexty[60], this);
+    Button2 = new QPushButton(kx::uiText(60), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setDefault(true);
     Timer1 = new QTimer(this);
@@ -67,15 +67,15 @@ CountdownWindow::~CountdownWindow() {
 void CountdownWindow::start(const QString &timeoutText) {
     bool ok = false;
     const int seconds = timeoutText.trimmed().toInt(&ok);
-    zbyvajicisekundy = ok ? seconds : 7;
+    kx::remindersState().zbyvajicisekundy = ok ? seconds : 7;
     Label3->setText(timeoutText.trimmed().isEmpty() ? QStringLiteral("7") : timeoutText);
     Timer1->start();
 }
 
 void CountdownWindow::Timer1Timer() {
-    --zbyvajicisekundy;
-    Label3->setText(QString::number(zbyvajicisekundy));
-    if (zbyvajicisekundy < 1)
+    --kx::remindersState().zbyvajicisekundy;
+    Label3->setText(QString::number(kx::remindersState().zbyvajicisekundy));
+    if (kx::remindersState().zbyvajicisekundy < 1)
         cancelAction();
 }
 

@@ -56,7 +56,7 @@ bool autostartPending(const QString &argument) {
 CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form4"));
     kx::keepLightPalette(this);
-    setWindowTitle(uitexty[468] + QStringLiteral(" - ") + uitexty[15]);
+    setWindowTitle(kx::uiText(468) + QStringLiteral(" - ") + kx::uiText(15));
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -69,7 +69,7 @@ CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
     ListBox1->setPalette(pal);
     ListBox1->viewport()->installEventFilter(this);
 
-    Label2 = new QLabel(uitexty[158], this);
+    Label2 = new QLabel(kx::uiText(158), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label3 = new QLabel(QStringLiteral("---"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -82,13 +82,13 @@ CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
     };
-    button(Button6, "Button6", uitexty[28]);
-    button(Button4, "Button4", uitexty[29]);
-    button(Button5, "Button5", uitexty[157]);
+    button(Button6, "Button6", kx::uiText(28));
+    button(Button4, "Button4", kx::uiText(29));
+    button(Button5, "Button5", kx::uiText(157));
     button(Button3, "Button3", QStringLiteral("Poslat blahopřání"));
     Button3->hide();
-    button(Button1, "Button1", uitexty[60]);
-    button(Button2, "Button2", uitexty[154] + QLatin1Char(' ') + uitexty[468]);
+    button(Button1, "Button1", kx::uiText(60));
+    button(Button2, "Button2", kx::uiText(154) + QLatin1Char(' ') + kx::uiText(468));
     // The product name differs by edition: the caption keeps the room of a word on each side.
     Button2->setMinimumWidth(Button2->fontMetrics().horizontalAdvance(Button2->text()) +
                              4 * Button2->fontMetrics().averageCharWidth());
@@ -103,9 +103,9 @@ CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
         b->setToolButtonStyle(b->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
         b->setAutoRaise(true);
     };
-    image(Image2, "Image2", uitexty[478], "mail-send");
-    image(Image1, "Image1", uitexty[561], "call-start");
-    image(Image4, "Image4", uitexty[617], "image-x-generic");
+    image(Image2, "Image2", kx::uiText(478), "mail-send");
+    image(Image1, "Image1", kx::uiText(561), "call-start");
+    image(Image4, "Image4", kx::uiText(617), "image-x-generic");
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -171,8 +171,8 @@ CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
 CurrentReminders::~CurrentReminders() {
     if (Form4 == this)
         Form4 = nullptr;
-    if (!closed_ && otevreneupozorneni)
-        otevreneupozorneni = 0;
+    if (!closed_ && kx::remindersState().otevreneupozorneni)
+        kx::remindersState().otevreneupozorneni = 0;
 }
 
 void CurrentReminders::fill(const std::vector<kx::EventRow> &rows, bool showCategories) {
@@ -221,16 +221,16 @@ void CurrentReminders::showEvent(QShowEvent *event) {
 }
 
 void CurrentReminders::FormShow() {
-    otevreneupozorneni = 1;
+    kx::remindersState().otevreneupozorneni = 1;
     closed_ = false;
     (Button2->isVisible() ? Button2 : Button1)->setDefault(true);
     if (ListBox1->count() > 0)
         ListBox1->setCurrentRow(0);
     ListBox1Click();
     const QString upz = nastaveni(QStringLiteral("Upz"));
-    rezimupozorneni = upz == QLatin1String("1") ? 1 : upz == QLatin1String("2") ? 2 : 0;
+    kx::remindersState().rezimupozorneni = upz == QLatin1String("1") ? 1 : upz == QLatin1String("2") ? 2 : 0;
     const bool phase = kx::autostartPending();
-    Button5->setText(phase && rezimupozorneni == 2 ? uitexty[787] : uitexty[157]);
+    Button5->setText(phase && kx::remindersState().rezimupozorneni == 2 ? kx::uiText(787) : kx::uiText(157));
     ListBox1->setFocus();
 }
 
@@ -316,16 +316,16 @@ void CurrentReminders::editClick() {
     const kx::EventRow *row = selectedRow();
     if (!row)
         return;
-    editace = 1;
+    kx::recordsState().editace = 1;
     if (row->isTask()) {
-        cisloukolu = row->number;
-        ukolzmenen = 0;
+        kx::recordsState().cisloukolu = row->number;
+        kx::recordsState().ukolzmenen = 0;
         {
             TaskEditor editor(this);
             editor.Label5->setText(QStringLiteral("4"));
             editor.exec();
         }
-        if (ukolzmenen == 1) {
+        if (kx::recordsState().ukolzmenen == 1) {
             if (kx::reminderWindowHooks().refresh)
                 kx::reminderWindowHooks().refresh();
             rerunEngine();
@@ -333,11 +333,11 @@ void CurrentReminders::editClick() {
         return;
     }
     const int record = row->number;
-    ulozeno = 0;
-    mazani = 0;
+    kx::recordsState().ulozeno = 0;
+    kx::recordsState().mazani = 0;
     if (kx::reminderWindowHooks().editRecord)
         kx::reminderWindowHooks().editRecord(record - 1, this);
-    if (ulozeno == 1)
+    if (kx::recordsState().ulozeno == 1)
         rerunEngine();
 }
 
@@ -348,26 +348,26 @@ void CurrentReminders::deleteClick() {
         return;
     const int n = row->number;
     if (row->isTask()) {
-        if (kx::MessageBoxes::yesNo(this, uitexty[489], uitexty[485]) != kx::MessageBoxes::Answer::Yes)
+        if (kx::MessageBoxes::yesNo(this, kx::uiText(489), kx::uiText(485)) != kx::MessageBoxes::Answer::Yes)
             return;
         vymazukol(n);
         aktualizujukoly(n);
     } else {
         if (!kx::confirmDeleteRecord(this, n, row->name))
             return;
-        cislozaznamu = n;
+        kx::remindersState().cislozaznamu = n;
     }
-    mazani = 0;
-    ukolzmenen = 1;
+    kx::recordsState().mazani = 0;
+    kx::recordsState().ukolzmenen = 1;
     if (kx::reminderWindowHooks().refresh)
         kx::reminderWindowHooks().refresh();
     rerunEngine();
 }
 
 void CurrentReminders::uloz(int kind, int record, int value, int mode) {
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         return;
-    kx::writeReminderState(*dataini, kind, record, value, mode);
+    kx::writeReminderState(*kx::recordsState().dataini, kind, record, value, mode);
     ulozdata(this);
 }
 
@@ -379,24 +379,24 @@ void CurrentReminders::stopClick() {
     const int kind = row->eventKind, record = row->number, days = row->days;
     const QString eventName = kx::eventNameText(kx::rowKindCode(row->kind));
     const bool phase = kx::autostartPending();
-    if (Button5->text() == uitexty[787]) {
+    if (Button5->text() == kx::uiText(787)) {
         uloz(kind, record, -1, 1);
-        kx::MessageBoxes::information(this, uitexty[495] + QLatin1Char(' ') + eventName + QLatin1Char(' ') + uitexty[496]);
-        mazani = 0;
+        kx::MessageBoxes::information(this, kx::uiText(495) + QLatin1Char(' ') + eventName + QLatin1Char(' ') + kx::uiText(496));
+        kx::recordsState().mazani = 0;
         return;
     }
     if (phase) {
-        if (kx::MessageBoxes::yesNo(this, uitexty[490], uitexty[485]) != kx::MessageBoxes::Answer::Yes)
+        if (kx::MessageBoxes::yesNo(this, kx::uiText(490), kx::uiText(485)) != kx::MessageBoxes::Answer::Yes)
             return;
         uloz(kind, record, days, 1);
-        kx::MessageBoxes::information(this, uitexty[491] + QLatin1Char(' ') + eventName + QLatin1Char(' ') + uitexty[492]);
+        kx::MessageBoxes::information(this, kx::uiText(491) + QLatin1Char(' ') + eventName + QLatin1Char(' ') + kx::uiText(492));
     } else {
-        if (kx::MessageBoxes::yesNo(this, uitexty[493], uitexty[485]) != kx::MessageBoxes::Answer::Yes)
+        if (kx::MessageBoxes::yesNo(this, kx::uiText(493), kx::uiText(485)) != kx::MessageBoxes::Answer::Yes)
             return;
         uloz(kind, record, 0, 2);
-        kx::MessageBoxes::information(this, uitexty[494] + QLatin1Char(' ') + eventName + QLatin1Char(' ') + uitexty[492]);
+        kx::MessageBoxes::information(this, kx::uiText(494) + QLatin1Char(' ') + eventName + QLatin1Char(' ') + kx::uiText(492));
     }
-    mazani = 0;
+    kx::recordsState().mazani = 0;
     rerunEngine();
 }
 
@@ -482,5 +482,5 @@ void CurrentReminders::finishClose() {
         return;
     closed_ = true;
     zastavzvuk();
-    otevreneupozorneni = 0;
+    kx::remindersState().otevreneupozorneni = 0;
 }

@@ -37,7 +37,7 @@ TEST_F(DictionaryEntries, OnlyTheseFieldsStayEmpty) {
     const QStringList noMeaning = {u8"Alan", u8"Evelína", u8"Monika", u8"Nina", u8"Saskie", u8"Vanda", u8"Zlata"};
     QStringList pet, origin, meaning, bare;
     for (int i = 1; i <= pocetjmenveslovniku(); ++i) {
-        const ZaznamSlovniku &z = slovnikjmen[i];
+        const ZaznamSlovniku &z = kx::recordsState().slovnikjmen[i];
         if (z.domacky.isEmpty() && z.puvod.isEmpty() && z.vyznam.isEmpty()) {
             bare << z.jmeno;
             continue;

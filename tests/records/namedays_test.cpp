@@ -49,7 +49,7 @@ TEST_F(NamedayTables, BuiltinListFromTheFifteenthOfDecember2026) {
 TEST_F(NamedayTables, BuiltinListHasItsNamelessDaysAndTwoNameDays) {
     zjistisvatky();
     int named = 0, twoNames = 0;
-    for (const QString &s : kalendarjmen) {
+    for (const QString &s : kx::recordsState().kalendarjmen) {
         named += !s.isEmpty();
         twoNames += s.contains(QLatin1String(", "));
     }
@@ -134,14 +134,14 @@ TEST_F(NamedayTables, CzechEasterHolidaysComeEveryYearWithGoodFridayFrom2016) {
     for (const Case &c : cases) {
         zjistivelikonoce(c.year);
         EXPECT_EQ(easterRows().join(QLatin1Char('|')), QString::fromUtf8(c.rows)) << c.year;
-        EXPECT_EQ(rokvelikonoc, c.year);
+        EXPECT_EQ(kx::recordsState().rokvelikonoc, c.year);
     }
 }
 
 TEST_F(NamedayTables, StartUpPutsInThisYearsEasterBesideTheFixedHolidays) {
     kx::Clock::set(QDate(2026, 4, 1));
     zjistisvatky();
-    EXPECT_EQ(rokvelikonoc, 2026);
+    EXPECT_EQ(kx::recordsState().rokvelikonoc, 2026);
     const DayCase cases[] = {
         {6, 4, "Pondělí velikonoční"},
         {3, 4, "Velký pátek"},
@@ -157,7 +157,7 @@ TEST_F(NamedayTables, StartUpPutsInThisYearsEasterBesideTheFixedHolidays) {
     for (const DayCase &c : cases)
         EXPECT_EQ(svatekdne(c.day, c.month), QString::fromUtf8(c.names)) << c.day << "." << c.month;
     int holidays = 0;
-    for (const QString &s : statnisvatky)
+    for (const QString &s : kx::recordsState().statnisvatky)
         holidays += !s.isEmpty();
     EXPECT_EQ(holidays, 13);
 }
@@ -255,8 +255,8 @@ TEST_F(NamedayTables, SwitchingBackToTheBuiltinListLeavesNothingOfTheFile) {
     zjistisvatky();
     int named = 0, holidays = 0;
     for (int i = 0; i < kSlotuKalendare; ++i) {
-        named += !kalendarjmen[i].isEmpty();
-        holidays += !statnisvatky[i].isEmpty();
+        named += !kx::recordsState().kalendarjmen[i].isEmpty();
+        holidays += !kx::recordsState().statnisvatky[i].isEmpty();
     }
     EXPECT_EQ(named, 358);
     EXPECT_EQ(holidays, 13); // eleven fixed ones, Good Friday and Easter Monday

@@ -72,16 +72,16 @@ TEST(RecordDeletion, ANumberOutsideTheRecordsChangesNothing) {
 class DataFile : public kx::test::Fixture {
 protected:
     void TearDown() override {
-        delete dataini;
-        dataini = nullptr;
+        delete kx::recordsState().dataini;
+        kx::recordsState().dataini = nullptr;
     }
 };
 
 TEST_F(DataFile, WithoutAFileEveryCountIsZero) {
     otevridata();
-    ASSERT_NE(dataini, nullptr);
-    EXPECT_EQ(kx::recordCount(*dataini), 0);
-    EXPECT_EQ(kx::taskCount(*dataini), 0);
+    ASSERT_NE(kx::recordsState().dataini, nullptr);
+    EXPECT_EQ(kx::recordCount(*kx::recordsState().dataini), 0);
+    EXPECT_EQ(kx::taskCount(*kx::recordsState().dataini), 0);
     EXPECT_EQ(dataFilePath(), home.dataHome() + QStringLiteral("/kalvorix/data.ini"));
     EXPECT_FALSE(QFile::exists(dataFilePath())); // only the first write-back creates it
 }
@@ -94,7 +94,7 @@ TEST_F(DataFile, DeletingARecordSavesTheWholeFileAtOnce) {
     ASSERT_EQ(onDisk.load(dataFilePath()), kx::IniDocument::LoadResult::Ok);
     EXPECT_EQ(kx::recordCount(onDisk), 4);
     EXPECT_EQ(onDisk.readString(QStringLiteral("2"), QStringLiteral("ft")), QStringLiteral("eva.jpg"));
-    EXPECT_FALSE(dataini->isModified());
+    EXPECT_FALSE(kx::recordsState().dataini->isModified());
     // Windows-1250 with CR LF on disk.
     EXPECT_TRUE(home.readProgramFile(QStringLiteral("data.ini")).contains("[2]\r\njm=Eva\r\npr=Mal\xE1\r\n"));
 }
@@ -113,7 +113,7 @@ TEST_F(DataFile, ADamagedFileIsReportedOnceAndNeverOverwritten) {
     for (const auto &shown : kx::MessageBoxes::log())
         reports += shown.kind == kx::MessageBoxes::Kind::Error;
     EXPECT_EQ(reports, 1);
-    dataini->writeString(QStringLiteral("pocet"), QStringLiteral("pocet"), QStringLiteral("1"));
+    kx::recordsState().dataini->writeString(QStringLiteral("pocet"), QStringLiteral("pocet"), QStringLiteral("1"));
     EXPECT_FALSE(ulozdata());
     posun(1);
     EXPECT_EQ(home.readProgramFile(QStringLiteral("data.ini")), garbage);
@@ -121,13 +121,13 @@ TEST_F(DataFile, ADamagedFileIsReportedOnceAndNeverOverwritten) {
 
 TEST_F(DataFile, AFailedSaveIsReported) {
     otevridata();
-    dataini->writeString(QStringLiteral("pocet"), QStringLiteral("pocet"), QStringLiteral("1"));
+    kx::recordsState().dataini->writeString(QStringLiteral("pocet"), QStringLiteral("pocet"), QStringLiteral("1"));
     ASSERT_TRUE(QDir().mkpath(dataFilePath() + QStringLiteral("/blocker")));
     kx::MessageBoxes::clearLog();
     EXPECT_FALSE(ulozdata());
     ASSERT_EQ(kx::MessageBoxes::log().size(), 1);
     EXPECT_EQ(kx::MessageBoxes::log().front().kind, kx::MessageBoxes::Kind::Error);
-    EXPECT_TRUE(dataini->isModified()); // the change is still pending
+    EXPECT_TRUE(kx::recordsState().dataini->isModified()); // the change is still pending
 }
 
 // The one reader of a record's dated and name fields, shared by the engine, the lists and the calendars.

@@ -263,13 +263,13 @@ TEST_F(Engine, TheListModeFollowsItsKindAndCategoryFilters) {
     load("[pocet]\npocet=2\n[kat]\n1=Rodina\n"
          "[1]\njm=A\npr=A\nka=1\ndn=1\nmn=5\nrn=1990\nnn=0\nds=2\nms=5\nss=1\n"
          "[2]\njm=B\npr=B\nka=7\ndn=3\nmn=5\nrn=1990\nnn=1\n");
-    filter.categories = {{"*" + uitexty[545], true}, {"Rodina", true}};
+    filter.categories = {{"*" + kx::uiText(545), true}, {"Rodina", true}};
     auto r = run(QDate(2026, 12, 15), EngineMode::List);
     ASSERT_EQ(r.rows.size(), 3u); // a flag "0" with a date is listed too
     EXPECT_EQ(r.rows[0].category, "Rodina");
     filter.nameDays = false;
     EXPECT_EQ(run(QDate(2026, 12, 15), EngineMode::List).rows.size(), 2u);
-    filter.categories = {{"*" + uitexty[545], false}, {"Rodina", true}};
+    filter.categories = {{"*" + kx::uiText(545), false}, {"Rodina", true}};
     r = run(QDate(2026, 12, 15), EngineMode::List);
     ASSERT_EQ(r.rows.size(), 1u); // record 2's category is gone: it counts as none
     EXPECT_EQ(r.rows[0].name, "A A");

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(ReminderLinesInLanguages, PolishLinesJoinTheKindsInTheNominativeAndTheDeadCelebrateNothing) {
     const QStringList got = lines("5", QString::fromUtf8(mwtest::kFixture), kx::EngineMode::CurrentReminders);
-    ASSERT_EQ(cislojazyka, 3);
+    ASSERT_EQ(kx::textsState().cislojazyka, 3);
     const QStringList expected = {
         u8"Radana Malá – we wtorek 15. 12. ( !!! DZIŚ !!! ) § imieniny",
         u8"Zadanie na wtorek 15. 12. (DZIŚ): Koupit dárky ",
@@ -112,7 +112,7 @@ TEST_F(ReminderLinesInLanguages, PolishComingDaysSayThatSeveralCelebrate) {
     zjistijazyk();
     kx::HeaderSources s;
     s.today = mwtest::kToday;
-    s.language = cislojazyka;
+    s.language = kx::textsState().cislojazyka;
     s.names = [](const QDate &d) { return d.day() == 17 ? QStringLiteral("Anna, Ewa") : QStringLiteral("Jan"); };
     EXPECT_EQ(kx::comingDaysLine(s), QString::fromUtf8(u8"W czwartek imieniny obchodzą Anna, Ewa, w piątek Jan"));
 }

@@ -26,15 +26,15 @@ namespace {
 
 using Table = std::vector<QString>;
 
-Table snapshot() { return Table(uitexty, uitexty + kUiTextSlots); }
+Table snapshot() { return Table(kx::textsState().uitexty, kx::textsState().uitexty + kUiTextSlots); }
 
 class Languages : public kx::test::Fixture {
 protected:
     void SetUp() override {
         // The shipped language files must not answer for the test's own.
         kx::setInstalledDataFolder(installed.path());
-        registr.closeKey();
-        cislojazyka = 1;
+        kx::textsState().registr.closeKey();
+        kx::textsState().cislojazyka = 1;
     }
     void TearDown() override { kx::setInstalledDataFolder(QString()); }
 
@@ -66,16 +66,16 @@ TEST_F(Languages, CzechTableFillsSlots0To832AndTheLaterSlotsAndLeavesTheRestEmpt
     setLang(QStringLiteral("1"));
     zjistijazyk();
     for (int i = 0; i < kFilledUiTexts; ++i) {
-        EXPECT_FALSE(uitexty[i].isEmpty()) << "slot " << i;
-        EXPECT_TRUE(kx::cp1250::canEncode(uitexty[i])) << "slot " << i << " cannot be stored";
+        EXPECT_FALSE(kx::uiText(i).isEmpty()) << "slot " << i;
+        EXPECT_TRUE(kx::cp1250::canEncode(kx::uiText(i))) << "slot " << i << " cannot be stored";
     }
     for (int i = kFilledUiTexts; i < kUiTextSlots; ++i)
-        EXPECT_EQ(uitexty[i].isEmpty(), !hasBuiltInText(i)) << "slot " << i;
+        EXPECT_EQ(kx::uiText(i).isEmpty(), !hasBuiltInText(i)) << "slot " << i;
     for (int i : {kFollowingDaysFew, kNameDayVerbMany, kWeddingLabel, kBirthLabel, kTaskTimeWord})
         EXPECT_TRUE(hasBuiltInText(i)) << "slot " << i;
     // A slot no window reads holds a placeholder, a listed one its text.
     EXPECT_FALSE(hasBuiltInText(24));
-    EXPECT_EQ(uitexty[24], QStringLiteral("24"));
+    EXPECT_EQ(kx::uiText(24), QStringLiteral("24"));
     EXPECT_TRUE(hasBuiltInText(27));
     EXPECT_TRUE(hasBuiltInText(75));
 }
@@ -121,7 +121,7 @@ TEST_F(Languages, CzechTextsKeepTheirExactForm) {
               u8"Zobrazit -> Detailní výpis -> Uložit jako.... "},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(uitexty[c.slot], QString::fromUtf8(c.text)) << "slot " << c.slot;
+        EXPECT_EQ(kx::uiText(c.slot), QString::fromUtf8(c.text)) << "slot " << c.slot;
 }
 
 TEST_F(Languages, ContactSlotsNameNoTelephoneNumberOrAddress) {
@@ -129,7 +129,7 @@ TEST_F(Languages, ContactSlotsNameNoTelephoneNumberOrAddress) {
         setLang(QString::fromLatin1(value));
         zjistijazyk();
         for (int slot : {466, 745}) {
-            const QString t = uitexty[slot];
+            const QString t = kx::uiText(slot);
             EXPECT_GT(t.size(), 10) << "Lang " << value << " slot " << slot;
             EXPECT_FALSE(t.contains(QLatin1Char('@'))) << t.toStdString();
             EXPECT_FALSE(t.contains(QStringLiteral("www"))) << t.toStdString();
@@ -143,7 +143,7 @@ TEST_F(Languages, BackupSlotNamesTheProgramFolderWithTrailingSeparator) {
         setLang(QString::fromLatin1(value));
         zjistijazyk();
         const QString folder = kx::programFolder() + QLatin1Char('/');
-        EXPECT_TRUE(uitexty[776].endsWith(QLatin1Char('(') + folder + QLatin1Char(')'))) << uitexty[776].toStdString();
+        EXPECT_TRUE(kx::uiText(776).endsWith(QLatin1Char('(') + folder + QLatin1Char(')'))) << kx::uiText(776).toStdString();
     }
 }
 
@@ -185,13 +185,13 @@ TEST_F(Languages, LangValueChoosesTablesLanguageNumberAndPlace) {
             home.writeProgramFile(QStringLiteral("lng3.ini"), file3);
         setLang(c.lang ? QString::fromLatin1(c.lang) : QString());
         // Start from another language, as after a switch at run time.
-        cislojazyka = 2;
+        kx::textsState().cislojazyka = 2;
         zjistijazyk();
-        EXPECT_EQ(cislojazyka, c.language) << what;
+        EXPECT_EQ(kx::textsState().cislojazyka, c.language) << what;
         EXPECT_EQ(lang(), QString::fromLatin1(c.langAfter)) << what;
-        EXPECT_EQ(uitexty[28], QString::fromUtf8(c.slot28)) << what;
-        EXPECT_EQ(vybranemisto, c.place) << what;
-        EXPECT_EQ(registr.currentKey(), kSettingsKey) << what;
+        EXPECT_EQ(kx::uiText(28), QString::fromUtf8(c.slot28)) << what;
+        EXPECT_EQ(kx::textsState().vybranemisto, c.place) << what;
+        EXPECT_EQ(kx::textsState().registr.currentKey(), kSettingsKey) << what;
     }
 }
 
@@ -207,8 +207,8 @@ TEST_F(Languages, PlaceDefaultsFollowTheLanguage) {
     };
     for (const auto &c : cases) {
         setPlaceDefaults(c.language);
-        const std::array<int, 7> got{vybranemisto, prvnimisto,  poslednimisto, sirkastupne,
-                                     sirkaminuty,  delkastupne, delkaminuty};
+        const std::array<int, 7> got{kx::textsState().vybranemisto, kx::textsState().prvnimisto,  kx::textsState().poslednimisto, kx::textsState().sirkastupne,
+                                     kx::textsState().sirkaminuty,  kx::textsState().delkastupne, kx::textsState().delkaminuty};
         EXPECT_EQ(got, c.place) << "language " << c.language;
     }
 }
@@ -224,20 +224,20 @@ TEST_F(Languages, LanguageFileChangesOnlyTheSlotsOfItsKeys1To833InSection1) {
     zjistijazyk();
     for (int i = 0; i < kUiTextSlots; ++i)
         if (i != 4)
-            EXPECT_EQ(uitexty[i], base[i]) << "slot " << i;
-    EXPECT_EQ(uitexty[4], QString::fromUtf8(u8"Zadań:"));
-    EXPECT_TRUE(uitexty[833].isEmpty());
+            EXPECT_EQ(kx::uiText(i), base[i]) << "slot " << i;
+    EXPECT_EQ(kx::uiText(4), QString::fromUtf8(u8"Zadań:"));
+    EXPECT_TRUE(kx::uiText(833).isEmpty());
 }
 
 TEST_F(Languages, LaterSlotsTakeTheirKeysAndTheEmptySlotsBeforeThemStayEmpty) {
     home.writeProgramFile(QStringLiteral("lng2.ini"), QStringLiteral("[1]\r\n834=gap\r\n835=gap too\r\n840=at\r\n"));
     setLang(QStringLiteral("4"));
     zjistijazyk();
-    EXPECT_EQ(uitexty[kTaskTimeWord], QStringLiteral("at"));
-    EXPECT_EQ(uitexty[kBirthLabel], QStringLiteral("nar.")); // no key: the Czech text
+    EXPECT_EQ(kx::uiText(kTaskTimeWord), QStringLiteral("at"));
+    EXPECT_EQ(kx::uiText(kBirthLabel), QStringLiteral("nar.")); // no key: the Czech text
     for (int i = kFilledUiTexts; i < kUiTextSlots; ++i)
         if (!hasBuiltInText(i))
-            EXPECT_TRUE(uitexty[i].isEmpty()) << "slot " << i;
+            EXPECT_TRUE(kx::uiText(i).isEmpty()) << "slot " << i;
 }
 
 TEST_F(Languages, LanguageFileValuesAreTrimmedLikeProfileStrings) {
@@ -250,12 +250,12 @@ TEST_F(Languages, LanguageFileValuesAreTrimmedLikeProfileStrings) {
                                                                        u8"833=ostatni\r\n"));
     setLang(QStringLiteral("5"));
     zjistijazyk();
-    EXPECT_EQ(cislojazyka, 3);
-    EXPECT_EQ(uitexty[0], QString::fromUtf8(u8"Stan wpisów:"));
-    EXPECT_EQ(uitexty[1], QStringLiteral("  w cudzysłowie "));
-    EXPECT_EQ(uitexty[2], base[2]); // empty value keeps the Czech text
-    EXPECT_EQ(uitexty[3], base[3]); // so does an empty quoted one
-    EXPECT_EQ(uitexty[832], QStringLiteral("ostatni"));
+    EXPECT_EQ(kx::textsState().cislojazyka, 3);
+    EXPECT_EQ(kx::uiText(0), QString::fromUtf8(u8"Stan wpisów:"));
+    EXPECT_EQ(kx::uiText(1), QStringLiteral("  w cudzysłowie "));
+    EXPECT_EQ(kx::uiText(2), base[2]); // empty value keeps the Czech text
+    EXPECT_EQ(kx::uiText(3), base[3]); // so does an empty quoted one
+    EXPECT_EQ(kx::uiText(832), QStringLiteral("ostatni"));
 }
 
 TEST_F(Languages, ComposedSlotsFollowAFileOnlyWhereItGivesThem) {
@@ -263,23 +263,23 @@ TEST_F(Languages, ComposedSlotsFollowAFileOnlyWhereItGivesThem) {
                                                                      "510=Show it at once\r\n"));
     setLang(QStringLiteral("3"));
     zjistijazyk();
-    EXPECT_EQ(uitexty[15], QStringLiteral("Current reminders"));
+    EXPECT_EQ(kx::uiText(15), QStringLiteral("Current reminders"));
     // Built from the Czech slot 15 before the file is read.
-    EXPECT_EQ(uitexty[75], QString::fromUtf8(u8"Spouštět \"Aktuální upozornění\" při startu počítače"));
-    EXPECT_EQ(uitexty[509], QStringLiteral("Show it at once"));
+    EXPECT_EQ(kx::uiText(75), QString::fromUtf8(u8"Spouštět \"Aktuální upozornění\" při startu počítače"));
+    EXPECT_EQ(kx::uiText(509), QStringLiteral("Show it at once"));
 }
 
 TEST_F(Languages, ProgramFolderFileComesBeforeTheInstalledOne) {
     writeInstalled(QStringLiteral("lng3.ini"), QStringLiteral("[1]\r\n29=installed\r\n30=installed too\r\n"));
     setLang(QStringLiteral("5"));
     zjistijazyk();
-    EXPECT_EQ(cislojazyka, 3);
-    EXPECT_EQ(uitexty[28], QStringLiteral("installed"));
+    EXPECT_EQ(kx::textsState().cislojazyka, 3);
+    EXPECT_EQ(kx::uiText(28), QStringLiteral("installed"));
 
     home.writeProgramFile(QStringLiteral("lng3.ini"), QStringLiteral("[1]\r\n29=own\r\n"));
     zjistijazyk();
-    EXPECT_EQ(uitexty[28], QStringLiteral("own"));
-    EXPECT_EQ(uitexty[29], QString::fromUtf8(u8"Vymazat záznam")); // the installed file is not read as well
+    EXPECT_EQ(kx::uiText(28), QStringLiteral("own"));
+    EXPECT_EQ(kx::uiText(29), QString::fromUtf8(u8"Vymazat záznam")); // the installed file is not read as well
 }
 
 TEST_F(Languages, SwitchingBackToCzechRestoresEverySlot) {
@@ -292,7 +292,7 @@ TEST_F(Languages, SwitchingBackToCzechRestoresEverySlot) {
         EXPECT_NE(snapshot(), base) << "Lang " << other;
         setLang(QStringLiteral("1"));
         zjistijazyk();
-        EXPECT_EQ(cislojazyka, 1);
+        EXPECT_EQ(kx::textsState().cislojazyka, 1);
         const Table back = snapshot();
         for (int i = 0; i < kUiTextSlots; ++i)
             EXPECT_EQ(back[i], base[i]) << "Lang " << other << " slot " << i;

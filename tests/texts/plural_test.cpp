@@ -36,7 +36,7 @@ struct Count {
 
 TEST_F(Plurals, PolishTakesTheFewFormByTheLastDigitOutsideTwelveToFourteen) {
     use("5");
-    ASSERT_EQ(cislojazyka, 3);
+    ASSERT_EQ(kx::textsState().cislojazyka, 3);
     for (const Count &c : {Count{1, u8"1 rok"}, {2, u8"2 lata"}, {5, u8"5 lat"}, {12, u8"12 lat"}, {14, u8"14 lat"},
                            {22, u8"22 lata"}, {32, u8"32 lata"}, {112, u8"112 lat"}, {0, u8"0 lat"},
                            {104, u8"104 lata"}, {21, u8"21 lat"}})
@@ -62,7 +62,7 @@ TEST_F(Plurals, CzechAndSlovakTakeTheFewFormForTwoToFourOnly) {
     EXPECT_EQ(QStringLiteral("22 ") + kx::minuteWord(22), QStringLiteral("22 minut"));
     EXPECT_EQ(QStringLiteral("0 ") + kx::minuteWord(0), QStringLiteral("0 minut"));
     use("2");
-    ASSERT_EQ(cislojazyka, 2);
+    ASSERT_EQ(kx::textsState().cislojazyka, 2);
     for (const Count &c : {Count{1, u8"1 rok"}, {2, u8"2 roky"}, {5, u8"5 rokov"}, {32, u8"32 rokov"}})
         EXPECT_EQ(years(c.n), QString::fromUtf8(c.text));
     EXPECT_EQ(QStringLiteral("5 ") + kx::secondWord(5), QString::fromUtf8(u8"5 sekúnd"));
@@ -71,8 +71,8 @@ TEST_F(Plurals, CzechAndSlovakTakeTheFewFormForTwoToFourOnly) {
 TEST_F(Plurals, UserTranslationsFollowTheCzechRule) {
     home.writeProgramFile(QStringLiteral("lng1.ini"), QStringLiteral("[1]\r\n313=year\r\n314=years\r\n315=years\r\n"));
     use("3");
-    EXPECT_EQ(cislojazyka, 1);
-    EXPECT_EQ(kx::pluralForm(cislojazyka, 22), kx::Plural::Many);
+    EXPECT_EQ(kx::textsState().cislojazyka, 1);
+    EXPECT_EQ(kx::pluralForm(kx::textsState().cislojazyka, 22), kx::Plural::Many);
     EXPECT_EQ(years(22), QStringLiteral("22 years"));
 }
 

@@ -22,10 +22,10 @@ protected:
 };
 
 TEST_F(Polish, TheBackupTextNamesTheProgramFolder) {
-    ASSERT_EQ(cislojazyka, 3);
+    ASSERT_EQ(kx::textsState().cislojazyka, 3);
     const QString folder = kx::programFolder() + QLatin1Char('/');
-    EXPECT_TRUE(uitexty[776].startsWith(QStringLiteral("Aby "))) << uitexty[776].toStdString();
-    EXPECT_TRUE(uitexty[776].endsWith(QLatin1Char('(') + folder + QLatin1Char(')'))) << uitexty[776].toStdString();
+    EXPECT_TRUE(kx::uiText(776).startsWith(QStringLiteral("Aby "))) << kx::uiText(776).toStdString();
+    EXPECT_TRUE(kx::uiText(776).endsWith(QLatin1Char('(') + folder + QLatin1Char(')'))) << kx::uiText(776).toStdString();
 }
 
 TEST_F(Polish, PiecesJoinedByTheProgramHaveTheirPolishForms) {
@@ -51,7 +51,7 @@ TEST_F(Polish, PiecesJoinedByTheProgramHaveTheirPolishForms) {
         {kDeathAnniversaryVerb, u8"(†) –"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(uitexty[c.slot], QString::fromUtf8(c.text)) << "slot " << c.slot;
+        EXPECT_EQ(kx::uiText(c.slot), QString::fromUtf8(c.text)) << "slot " << c.slot;
 }
 
 TEST_F(Polish, LaterWindowsUseTheTermsOfPolishPrograms) {
@@ -79,7 +79,7 @@ TEST_F(Polish, LaterWindowsUseTheTermsOfPolishPrograms) {
         {kColourNames + 15, u8"biały"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(uitexty[c.slot], QString::fromUtf8(c.text)) << "slot " << c.slot;
+        EXPECT_EQ(kx::uiText(c.slot), QString::fromUtf8(c.text)) << "slot " << c.slot;
 }
 
 } // namespace

@@ -53,16 +53,16 @@ TEST_F(SettingsRules, AnUntickedSoundKeepsItsFileAndTheSwitchesFollowAtOnce) {
     kx::storeGeneralSettings(s);
     EXPECT_EQ(nastaveni(QStringLiteral("Soundakt")), QStringLiteral("/a.wav"));
     EXPECT_EQ(nastaveni(QStringLiteral("Soundaktuse")), QStringLiteral("0"));
-    EXPECT_FALSE(minimalizovatpoesc);
-    EXPECT_TRUE(zobrazovatkategorie);
-    minimalizovatpoesc = true;
-    zobrazovatkategorie = false;
+    EXPECT_FALSE(kx::textsState().minimalizovatpoesc);
+    EXPECT_TRUE(kx::textsState().zobrazovatkategorie);
+    kx::textsState().minimalizovatpoesc = true;
+    kx::textsState().zobrazovatkategorie = false;
 }
 
 TEST(SettingsWords, SecondsAndQuotedFileNames) {
-    uitexty[95] = QStringLiteral("sekunda");
-    uitexty[96] = QStringLiteral("sekundy");
-    uitexty[97] = QStringLiteral("sekund");
+    kx::textsState().uitexty[95] = QStringLiteral("sekunda");
+    kx::textsState().uitexty[96] = QStringLiteral("sekundy");
+    kx::textsState().uitexty[97] = QStringLiteral("sekund");
     EXPECT_EQ(kx::secondsWord(1), QStringLiteral("sekunda"));
     EXPECT_EQ(kx::secondsWord(4), QStringLiteral("sekundy"));
     EXPECT_EQ(kx::secondsWord(5), QStringLiteral("sekund"));

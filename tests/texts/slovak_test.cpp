@@ -31,7 +31,7 @@ protected:
     Table load(const char *lang) {
         kx::RegistryStore::instance().writeString(kSettingsKey, QStringLiteral("Lang"), QString::fromLatin1(lang));
         zjistijazyk();
-        return Table(uitexty, uitexty + kUiTextSlots);
+        return Table(kx::textsState().uitexty, kx::textsState().uitexty + kUiTextSlots);
     }
     QTemporaryDir installed;
     Table cs, sk;
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(Slovak, KnownSlovakTextsAndTheCzechOne) {
     EXPECT_EQ(load("2").size(), size_t(kUiTextSlots));
-    EXPECT_EQ(cislojazyka, 2);
+    EXPECT_EQ(kx::textsState().cislojazyka, 2);
     const struct {
         int slot;
         const char8_t *text;

@@ -100,12 +100,12 @@ TEST_F(AlmanacFiles, FilesOfTheLanguageAndMissingFiles) {
     home.writeProgramFile(QStringLiteral("klndrmpl.ini"), QStringLiteral("[0314]\r\n1=Dzień\r\n"));
     home.writeProgramFile(QStringLiteral("prnstk2.ini"), QStringLiteral("[03]\r\n1=Marec\r\n"));
     home.writeProgramFile(QStringLiteral("stalose_pl.ini"), QStringLiteral("[0314]\r\n1=Stało się\r\n"));
-    cislojazyka = 1;
+    textsState().cislojazyka = 1;
     EXPECT_EQ(nactikalendarium(14, 3).size(), 1);
     EXPECT_TRUE(nactipranostiky(14, 3, 2).isEmpty());
-    cislojazyka = 2;
+    textsState().cislojazyka = 2;
     EXPECT_EQ(nactipranostiky(14, 3, 2), QStringList{"Marec"});
-    cislojazyka = 3;
+    textsState().cislojazyka = 3;
     EXPECT_EQ(nactikalendarium(14, 3), QStringList{"Dzień"});
     EXPECT_EQ(nactistalose(0, 3), (QStringList{"14. 3.", "   Stało się"}));
 }

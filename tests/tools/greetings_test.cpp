@@ -132,7 +132,7 @@ TEST_F(Greetings, RecipientPageExplainsWhyNoOneCanBeChosen) {
     IniDocument empty;
     page = renderWizardPage(st, empty, QString(), kToday);
     EXPECT_FALSE(page.button4Enabled);
-    EXPECT_EQ(page.memo, uitexty[392]);
+    EXPECT_EQ(page.memo, uiText(392));
 }
 
 TEST_F(Greetings, EqualRecipientEntriesMapToTheFirstRecord) {

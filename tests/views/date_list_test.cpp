@@ -91,10 +91,10 @@ TEST_F(DateListTest, SettingsGoBackToTheRegistryAndTheCheckSection) {
     EXPECT_EQ(nastaveni(QStringLiteral("13check2")), QStringLiteral("0"));
     EXPECT_EQ(nastaveni(QStringLiteral("13check5")), QStringLiteral("0"));
     EXPECT_EQ(nastaveni(QStringLiteral("cyklak1")), QStringLiteral("0"));
-    EXPECT_TRUE(registr.openKey(kSettingsKey, false));
-    EXPECT_TRUE(registr.valueExists(QStringLiteral("usecolor")));
-    EXPECT_EQ(registr.readString(QStringLiteral("usecolor")), QString());
-    registr.closeKey();
+    EXPECT_TRUE(kx::textsState().registr.openKey(kSettingsKey, false));
+    EXPECT_TRUE(kx::textsState().registr.valueExists(QStringLiteral("usecolor")));
+    EXPECT_EQ(kx::textsState().registr.readString(QStringLiteral("usecolor")), QString());
+    kx::textsState().registr.closeKey();
 
     const kx::DateListSettings back = kx::loadDateListSettings(d);
     EXPECT_FALSE(back.filter.birthdays);

@@ -25,11 +25,11 @@ protected:
         assignCzechTexts();
         // The weekday and month words the main window copies from the texts.
         for (int d = 1; d <= 7; ++d) {
-            dnytydne[d] = uitexty[158 + d];
-            dnytydne2pad[d] = uitexty[165 + d];
+            textsState().dnytydne[d] = uiText(158 + d);
+            textsState().dnytydne2pad[d] = uiText(165 + d);
         }
         for (int m = 1; m <= 12; ++m)
-            mesice2pad[m] = uitexty[172 + m];
+            textsState().mesice2pad[m] = uiText(172 + m);
         fillBuiltinNamedays();
     }
     void data(const char *utf8) { doc.parse(cp1250::encode(QString::fromUtf8(utf8))); }
@@ -54,11 +54,11 @@ protected:
         zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(lang));
         zjistijazyk();
         for (int d = 1; d <= 7; ++d) {
-            dnytydne[d] = uitexty[158 + d];
-            dnytydne2pad[d] = uitexty[165 + d];
+            textsState().dnytydne[d] = uiText(158 + d);
+            textsState().dnytydne2pad[d] = uiText(165 + d);
         }
         for (int m = 1; m <= 12; ++m)
-            mesice2pad[m] = uitexty[172 + m];
+            textsState().mesice2pad[m] = uiText(172 + m);
         fillBuiltinNamedays();
     }
     DayListing list(const char *utf8, QDate start, QDate end) {

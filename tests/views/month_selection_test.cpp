@@ -84,7 +84,7 @@ TEST_F(Marked, PreviousStopsAfterTheEarliestSelectableDay) {
 TEST_F(Marked, WithoutAnyMarkedDayNothingMoves) {
     MarkedDayTable t;
     t.build(IniDocument());
-    for (QString &h : statnisvatky)
+    for (QString &h : recordsState().statnisvatky)
         h.clear();
     t.build(IniDocument());
     const Selection s{QDate(2026, 5, 5), QDate(2026, 5, 5)};

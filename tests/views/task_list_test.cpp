@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         assignCzechTexts();
         for (int m = 1; m <= 12; ++m)
-            mesice2pad[m] = uitexty[172 + m];
+            kx::textsState().mesice2pad[m] = kx::uiText(172 + m);
     }
     const QDate today{2026, 3, 2};
 };

@@ -67,10 +67,10 @@ void ColourComboBox::showPopup() {
 ColourDialog::ColourDialog(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form33"));
     kx::keepLightPalette(this);
-    setWindowTitle(uitexty[431]);
+    setWindowTitle(kx::uiText(431));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    GroupBox5 = new QGroupBox(uitexty[431], this);
+    GroupBox5 = new QGroupBox(kx::uiText(431), this);
     GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
     GroupBox5->setFocusPolicy(Qt::StrongFocus);
     auto *grid = new QGridLayout(GroupBox5);
@@ -94,7 +94,7 @@ ColourDialog::ColourDialog(QWidget *parent) : QDialog(parent) {
                                  &ColorComboBox5, &ColorComboBox6, &ColorComboBox7};
     int line = 0;
     for (const Row &r : rows) {
-        *r.label = new QLabel(uitexty[432] + QLatin1Char(' ') + uitexty[r.word] + QLatin1Char(':'), GroupBox5);
+        *r.label = new QLabel(kx::uiText(432) + QLatin1Char(' ') + kx::uiText(r.word) + QLatin1Char(':'), GroupBox5);
         (*r.label)->setObjectName(QString::fromLatin1(r.labelName));
         ColourComboBox *c = new ColourComboBox(GroupBox5);
         c->setObjectName(QStringLiteral("ColourComboBox%1").arg(r.n));
@@ -112,10 +112,10 @@ ColourDialog::ColourDialog(QWidget *parent) : QDialog(parent) {
         connect(*r.button, &QPushButton::clicked, this, [this, n] { chooseColor(n); });
         ++line;
     }
-    Button1 = new QPushButton(uitexty[237], this);
+    Button1 = new QPushButton(kx::uiText(237), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
-    Button2 = new QPushButton(uitexty[60], this);
+    Button2 = new QPushButton(kx::uiText(60), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -161,7 +161,7 @@ void ColourDialog::setColorPicker(std::function<QColor(const QColor &)> picker) 
 
 void ColourDialog::chooseColor(int n) {
     const QColor initial = kx::toQColor(combo(n)->colorValue());
-    const QColor chosen = g_picker ? g_picker(initial) : QColorDialog::getColor(initial, this, uitexty[431]);
+    const QColor chosen = g_picker ? g_picker(initial) : QColorDialog::getColor(initial, this, kx::uiText(431));
     if (chosen.isValid())
         combo(n)->setColorValue(kx::fromQColor(chosen));
     GroupBox5->setFocus();

@@ -34,9 +34,9 @@ GeneralSettingsDialog::GeneralSettingsDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form12"));
-    setWindowTitle(uitexty[78]);
+    setWindowTitle(kx::uiText(78));
 
-    GroupBox1 = named(new QGroupBox(uitexty[79], this), "GroupBox1");
+    GroupBox1 = named(new QGroupBox(kx::uiText(79), this), "GroupBox1");
     auto *leads = new QGridLayout(GroupBox1);
     const struct {
         QLabel **label;
@@ -49,22 +49,22 @@ GeneralSettingsDialog::GeneralSettingsDialog(QWidget *parent)
                 {&Label18, "Label18", 425, &ComboBox5, "ComboBox5"}, {&Label12, "Label12", 87, &ComboBox3, "ComboBox3"}};
     const char *const beforeNames[] = {"Label8", "Label9", "Label10", "Label11", "Label19", "Label13"};
     for (int i = 0; i < 6; ++i) {
-        *rows[i].label = named(new QLabel(uitexty[rows[i].text], GroupBox1), rows[i].labelName);
+        *rows[i].label = named(new QLabel(kx::uiText(rows[i].text), GroupBox1), rows[i].labelName);
         *rows[i].combo = named(new QComboBox(GroupBox1), rows[i].comboName);
         QComboBox *c = *rows[i].combo;
         if (i == 5)
-            c->addItem(uitexty[108]); // "0 dnů": tasks may be due on their day only
+            c->addItem(kx::uiText(108)); // "0 dnů": tasks may be due on their day only
         for (int t = 98; t <= (i == 5 ? 106 : 107); ++t)
-            c->addItem(uitexty[t]);
+            c->addItem(kx::uiText(t));
         leads->addWidget(*rows[i].label, i, 0);
         leads->addWidget(c, i, 1);
-        leads->addWidget(named(new QLabel(uitexty[82], GroupBox1), beforeNames[i]), i, 2);
+        leads->addWidget(named(new QLabel(kx::uiText(82), GroupBox1), beforeNames[i]), i, 2);
     }
 
-    GroupBox2 = named(new QGroupBox(uitexty[80], this), "GroupBox2");
+    GroupBox2 = named(new QGroupBox(kx::uiText(80), this), "GroupBox2");
     auto *delay = new QVBoxLayout(GroupBox2);
-    Label5 = named(new QLabel(uitexty[90], GroupBox2), "Label5");
-    Label6 = named(new QLabel(uitexty[91], GroupBox2), "Label6");
+    Label5 = named(new QLabel(kx::uiText(90), GroupBox2), "Label5");
+    Label6 = named(new QLabel(kx::uiText(91), GroupBox2), "Label6");
     SpinEdit1 = named(new QSpinBox(GroupBox2), "SpinEdit1");
     SpinEdit1->setRange(0, 60);
     SpinEdit1->setValue(7);
@@ -76,31 +76,31 @@ GeneralSettingsDialog::GeneralSettingsDialog(QWidget *parent)
     delay->addWidget(Label6);
     delay->addLayout(spinRow);
 
-    GroupBox3 = named(new QGroupBox(uitexty[81], this), "GroupBox3");
+    GroupBox3 = named(new QGroupBox(kx::uiText(81), this), "GroupBox3");
     auto *mode = new QVBoxLayout(GroupBox3);
-    RadioButton1 = named(new QRadioButton(uitexty[88], GroupBox3), "RadioButton1");
-    RadioButton2 = named(new QRadioButton(uitexty[89], GroupBox3), "RadioButton2");
+    RadioButton1 = named(new QRadioButton(kx::uiText(88), GroupBox3), "RadioButton1");
+    RadioButton2 = named(new QRadioButton(kx::uiText(89), GroupBox3), "RadioButton2");
     mode->addWidget(RadioButton1);
     mode->addWidget(RadioButton2);
 
     GroupBox4 = named(new QGroupBox(this), "GroupBox4");
     auto *flags = new QGridLayout(GroupBox4);
-    CheckBox1 = named(new QCheckBox(uitexty[92], GroupBox4), "CheckBox1");
-    CheckBox2 = named(new QCheckBox(uitexty[93], GroupBox4), "CheckBox2");
-    CheckBox3 = named(new QCheckBox(uitexty[94], GroupBox4), "CheckBox3");
-    CheckBox4 = named(new QCheckBox(uitexty[509], GroupBox4), "CheckBox4");
-    CheckBox5 = named(new QCheckBox(uitexty[541], GroupBox4), "CheckBox5");
-    CheckBox6 = named(new QCheckBox(uitexty[542], GroupBox4), "CheckBox6");
-    CheckBox7 = named(new QCheckBox(uitexty[543], GroupBox4), "CheckBox7");
-    CheckBox8 = named(new QCheckBox(uitexty[832], GroupBox4), "CheckBox8");
-    Label20 = named(new QLabel(uitexty[544], GroupBox4), "Label20");
-    Label21 = named(new QLabel(uitexty[544], GroupBox4), "Label21");
+    CheckBox1 = named(new QCheckBox(kx::uiText(92), GroupBox4), "CheckBox1");
+    CheckBox2 = named(new QCheckBox(kx::uiText(93), GroupBox4), "CheckBox2");
+    CheckBox3 = named(new QCheckBox(kx::uiText(94), GroupBox4), "CheckBox3");
+    CheckBox4 = named(new QCheckBox(kx::uiText(509), GroupBox4), "CheckBox4");
+    CheckBox5 = named(new QCheckBox(kx::uiText(541), GroupBox4), "CheckBox5");
+    CheckBox6 = named(new QCheckBox(kx::uiText(542), GroupBox4), "CheckBox6");
+    CheckBox7 = named(new QCheckBox(kx::uiText(543), GroupBox4), "CheckBox7");
+    CheckBox8 = named(new QCheckBox(kx::uiText(832), GroupBox4), "CheckBox8");
+    Label20 = named(new QLabel(kx::uiText(544), GroupBox4), "Label20");
+    Label21 = named(new QLabel(kx::uiText(544), GroupBox4), "Label21");
     FilenameEdit1 = named(new QLineEdit(GroupBox4), "FilenameEdit1");
     FilenameEdit2 = named(new QLineEdit(GroupBox4), "FilenameEdit2");
     FilenameButton1 = named(new QPushButton(QStringLiteral("…"), GroupBox4), "FilenameButton1");
     FilenameButton2 = named(new QPushButton(QStringLiteral("…"), GroupBox4), "FilenameButton2");
-    Button3 = named(new QPushButton(uitexty[274], GroupBox4), "Button3");
-    Button4 = named(new QPushButton(uitexty[274], GroupBox4), "Button4");
+    Button3 = named(new QPushButton(kx::uiText(274), GroupBox4), "Button3");
+    Button4 = named(new QPushButton(kx::uiText(274), GroupBox4), "Button4");
     int r = 0;
     for (QCheckBox *c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5})
         flags->addWidget(c, r++, 0, 1, 4);
@@ -116,23 +116,23 @@ GeneralSettingsDialog::GeneralSettingsDialog(QWidget *parent)
     flags->addWidget(Button4, r++, 3);
     flags->addWidget(CheckBox8, r++, 0, 1, 4);
 
-    GroupBox5 = named(new QGroupBox(uitexty[422], this), "GroupBox5");
+    GroupBox5 = named(new QGroupBox(kx::uiText(422), this), "GroupBox5");
     auto *years = new QGridLayout(GroupBox5);
-    Label14 = named(new QLabel(uitexty[420], GroupBox5), "Label14");
+    Label14 = named(new QLabel(kx::uiText(420), GroupBox5), "Label14");
     ComboBox4 = named(new QComboBox(GroupBox5), "ComboBox4");
     for (int y = 1800; y <= 2000; ++y)
         ComboBox4->addItem(QString::number(y));
-    Label15 = named(new QLabel(uitexty[421], GroupBox5), "Label15");
-    RadioButton3 = named(new QRadioButton(uitexty[120], GroupBox5), "RadioButton3");
-    RadioButton4 = named(new QRadioButton(uitexty[121], GroupBox5), "RadioButton4");
+    Label15 = named(new QLabel(kx::uiText(421), GroupBox5), "Label15");
+    RadioButton3 = named(new QRadioButton(kx::uiText(120), GroupBox5), "RadioButton3");
+    RadioButton4 = named(new QRadioButton(kx::uiText(121), GroupBox5), "RadioButton4");
     years->addWidget(Label14, 0, 0);
     years->addWidget(ComboBox4, 0, 1);
     years->addWidget(Label15, 1, 0);
     years->addWidget(RadioButton3, 1, 1);
     years->addWidget(RadioButton4, 1, 2);
 
-    Button1 = named(new QPushButton(uitexty[237], this), "Button1");
-    Button2 = named(new QPushButton(uitexty[60], this), "Button2");
+    Button1 = named(new QPushButton(kx::uiText(237), this), "Button1");
+    Button2 = named(new QPushButton(kx::uiText(60), this), "Button2");
     Button1->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -232,7 +232,7 @@ void GeneralSettingsDialog::TestClick(QLineEdit *edit) {
     if (QFileInfo(file).isFile())
         prehrajsoubor(file);
     else
-        kx::MessageBoxes::error(this, uitexty[517] + QStringLiteral(" \"") + file + QStringLiteral("\" ") + uitexty[518]);
+        kx::MessageBoxes::error(this, kx::uiText(517) + QStringLiteral(" \"") + file + QStringLiteral("\" ") + kx::uiText(518));
 }
 
 kx::GeneralSettings GeneralSettingsDialog::settings() const {
@@ -266,11 +266,11 @@ bool GeneralSettingsDialog::Button1Click() {
     const kx::StandardLeads oldLeads = kx::parseStandardLeads(oldText);
     const kx::StandardLeads newLeads = kx::parseStandardLeads(s.standard);
     if (!(oldLeads == newLeads)) {
-        const auto answer = kx::MessageBoxes::yesNoCancel(this, uitexty[451], uitexty[485]);
+        const auto answer = kx::MessageBoxes::yesNoCancel(this, kx::uiText(451), kx::uiText(485));
         if (answer == kx::MessageBoxes::Answer::Cancel)
             return false;
-        if (answer == kx::MessageBoxes::Answer::Yes && dataini) {
-            kx::applyLeadWrites(*dataini, kx::leadRewrite(*dataini, oldLeads, newLeads));
+        if (answer == kx::MessageBoxes::Answer::Yes && kx::recordsState().dataini) {
+            kx::applyLeadWrites(*kx::recordsState().dataini, kx::leadRewrite(*kx::recordsState().dataini, oldLeads, newLeads));
             ulozdata(this);
         }
     }
@@ -278,9 +278,9 @@ bool GeneralSettingsDialog::Button1Click() {
     storeGeneralSettings(s);
     if (!s.remindOnce) {
         // Turning daily reminders on makes every dismissed event remind again.
-        if (!wasDaily && dataini)
-            kx::applyLeadWrites(*dataini, kx::dismissalReset(*dataini));
-        if (dataini)
+        if (!wasDaily && kx::recordsState().dataini)
+            kx::applyLeadWrites(*kx::recordsState().dataini, kx::dismissalReset(*kx::recordsState().dataini));
+        if (kx::recordsState().dataini)
             ulozdata(this);
     }
     if (poUlozeni)

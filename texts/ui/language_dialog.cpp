@@ -50,29 +50,29 @@ LanguageDialog::LanguageDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form32"));
-    setWindowTitle(uitexty[253]);
-    const QString user = uitexty[746];
+    setWindowTitle(kx::uiText(253));
+    const QString user = kx::uiText(746);
 
-    GroupBox2 = named(new QGroupBox(uitexty[253], this), "GroupBox2");
-    RadioButton3 = named(new QRadioButton(uitexty[257], GroupBox2), "RadioButton3");
-    RadioButton4 = named(new QRadioButton(uitexty[258], GroupBox2), "RadioButton4");
-    RadioButton9 = named(new QRadioButton(uitexty[777], GroupBox2), "RadioButton9");
+    GroupBox2 = named(new QGroupBox(kx::uiText(253), this), "GroupBox2");
+    RadioButton3 = named(new QRadioButton(kx::uiText(257), GroupBox2), "RadioButton3");
+    RadioButton4 = named(new QRadioButton(kx::uiText(258), GroupBox2), "RadioButton4");
+    RadioButton9 = named(new QRadioButton(kx::uiText(777), GroupBox2), "RadioButton9");
     RadioButton5 = named(new QRadioButton(user + QStringLiteral(" 1"), GroupBox2), "RadioButton5");
     RadioButton6 = named(new QRadioButton(user + QStringLiteral(" 2"), GroupBox2), "RadioButton6");
-    Label2 = named(new LinkLabel(uitexty[381], GroupBox2, [this] { LinkClick(QStringLiteral("lng1.ini"), RadioButton5); }),
+    Label2 = named(new LinkLabel(kx::uiText(381), GroupBox2, [this] { LinkClick(QStringLiteral("lng1.ini"), RadioButton5); }),
                    "Label2");
-    Label3 = named(new LinkLabel(uitexty[381], GroupBox2, [this] { LinkClick(QStringLiteral("lng2.ini"), RadioButton6); }),
+    Label3 = named(new LinkLabel(kx::uiText(381), GroupBox2, [this] { LinkClick(QStringLiteral("lng2.ini"), RadioButton6); }),
                    "Label3");
 
-    GroupBox1 = named(new QGroupBox(uitexty[254], this), "GroupBox1");
-    RadioButton1 = named(new QRadioButton(uitexty[255], GroupBox1), "RadioButton1");
-    RadioButton2 = named(new QRadioButton(uitexty[256], GroupBox1), "RadioButton2");
-    RadioButton10 = named(new QRadioButton(uitexty[778], GroupBox1), "RadioButton10");
+    GroupBox1 = named(new QGroupBox(kx::uiText(254), this), "GroupBox1");
+    RadioButton1 = named(new QRadioButton(kx::uiText(255), GroupBox1), "RadioButton1");
+    RadioButton2 = named(new QRadioButton(kx::uiText(256), GroupBox1), "RadioButton2");
+    RadioButton10 = named(new QRadioButton(kx::uiText(778), GroupBox1), "RadioButton10");
     RadioButton7 = named(new QRadioButton(user + QStringLiteral(" 1"), GroupBox1), "RadioButton7");
     RadioButton8 = named(new QRadioButton(user + QStringLiteral(" 2"), GroupBox1), "RadioButton8");
-    Label4 = named(new LinkLabel(uitexty[381], GroupBox1, [this] { LinkClick(QStringLiteral("lngn1.ini"), RadioButton7); }),
+    Label4 = named(new LinkLabel(kx::uiText(381), GroupBox1, [this] { LinkClick(QStringLiteral("lngn1.ini"), RadioButton7); }),
                    "Label4");
-    Label5 = named(new LinkLabel(uitexty[381], GroupBox1, [this] { LinkClick(QStringLiteral("lngn2.ini"), RadioButton8); }),
+    Label5 = named(new LinkLabel(kx::uiText(381), GroupBox1, [this] { LinkClick(QStringLiteral("lngn2.ini"), RadioButton8); }),
                    "Label5");
 
     const auto fill = [](QGroupBox *box, std::initializer_list<QRadioButton *> radios, QLabel *link1, QLabel *link2) {
@@ -95,10 +95,10 @@ LanguageDialog::LanguageDialog(QWidget *parent)
     fill(GroupBox2, {RadioButton3, RadioButton4, RadioButton9, RadioButton5, RadioButton6}, Label2, Label3);
     fill(GroupBox1, {RadioButton1, RadioButton2, RadioButton10, RadioButton7, RadioButton8}, Label4, Label5);
 
-    Label1 = named(new QLabel(uitexty[745], this), "Label1");
+    Label1 = named(new QLabel(kx::uiText(745), this), "Label1");
     Label1->setWordWrap(true);
-    Button1 = named(new QPushButton(uitexty[237], this), "Button1");
-    Button2 = named(new QPushButton(uitexty[60], this), "Button2");
+    Button1 = named(new QPushButton(kx::uiText(237), this), "Button1");
+    Button2 = named(new QPushButton(kx::uiText(60), this), "Button2");
     Button1->setDefault(true);
     auto *groups = new QHBoxLayout;
     groups->addWidget(GroupBox2);
@@ -154,7 +154,7 @@ void LanguageDialog::LinkClick(const QString &file, QRadioButton *radio) {
     if (QFileInfo(path).isFile())
         kx::openFile(path);
     else
-        kx::MessageBoxes::error(this, uitexty[517] + QStringLiteral(" \"") + file + QStringLiteral("\" ") + uitexty[518]);
+        kx::MessageBoxes::error(this, kx::uiText(517) + QStringLiteral(" \"") + file + QStringLiteral("\" ") + kx::uiText(518));
     radio->setChecked(true);
 }
 

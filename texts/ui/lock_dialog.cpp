@@ -34,14 +34,14 @@ LockDialog::LockDialog(LockHooks hooks, QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("Form42"));
-    Label1 = named(new QLabel(uitexty[612], this), "Label1");
-    Label2 = named(new QLabel(uitexty[613], this), "Label2");
+    Label1 = named(new QLabel(kx::uiText(612), this), "Label1");
+    Label2 = named(new QLabel(kx::uiText(613), this), "Label2");
     Edit1 = named(new QLineEdit(this), "Edit1");
     Edit2 = named(new QLineEdit(this), "Edit2");
     for (QLineEdit *e : {Edit1, Edit2})
         e->setEchoMode(QLineEdit::Password);
-    CheckBox1 = named(new QCheckBox(uitexty[611], this), "CheckBox1");
-    CheckBox2 = named(new QCheckBox(uitexty[614], this), "CheckBox2");
+    CheckBox1 = named(new QCheckBox(kx::uiText(611), this), "CheckBox1");
+    CheckBox2 = named(new QCheckBox(kx::uiText(614), this), "CheckBox2");
     Button1 = named(new QPushButton(this), "Button1");
     Button2 = named(new QPushButton(this), "Button2");
     Button1->setDefault(true);
@@ -101,11 +101,11 @@ bool LockDialog::unlockMode() const { return hooks_.isLocked && hooks_.isLocked(
 
 void LockDialog::FormCreate() {
     const bool mainVisible = hooks_.mainWindowVisible && hooks_.mainWindowVisible();
-    setWindowTitle(mainVisible ? uitexty[615] : uitexty[468] + QStringLiteral(" - ") + uitexty[615]);
+    setWindowTitle(mainVisible ? kx::uiText(615) : kx::uiText(468) + QStringLiteral(" - ") + kx::uiText(615));
     prefilled_ = false;
     if (unlockMode()) {
-        Button2->setText(uitexty[609]);
-        Button1->setText(uitexty[610]);
+        Button2->setText(kx::uiText(609));
+        Button1->setText(kx::uiText(610));
         Edit2->hide();
         CheckBox1->hide();
         Label2->hide();
@@ -113,8 +113,8 @@ void LockDialog::FormCreate() {
         CheckBox2->setChecked(nastaveni(QStringLiteral("autolock")) == QLatin1String("1"));
     } else {
         CheckBox2->hide();
-        Button2->setText(uitexty[60]);
-        Button1->setText(uitexty[606]);
+        Button2->setText(kx::uiText(60));
+        Button1->setText(kx::uiText(606));
         if (kx::passwordRemembered()) {
             Edit1->setText(kPlaceholder);
             Edit2->setText(kPlaceholder);
@@ -130,7 +130,7 @@ void LockDialog::Button1Click() {
         const kx::LockCheck r =
             kx::lockProgram(Edit1->text(), Edit2->text(), CheckBox1->isChecked(), prefilled_);
         if (r != kx::LockCheck::Ok) {
-            kx::MessageBoxes::error(this, uitexty[r == kx::LockCheck::Empty ? 607 : 608]);
+            kx::MessageBoxes::error(this, kx::uiText(r == kx::LockCheck::Empty ? 607 : 608));
             Edit1->setFocus();
             return;
         }
@@ -144,7 +144,7 @@ void LockDialog::Button1Click() {
     }
     const kx::LockCheck r = kx::unlockProgram(Edit1->text(), CheckBox2->isChecked());
     if (r != kx::LockCheck::Ok) {
-        kx::MessageBoxes::error(this, uitexty[r == kx::LockCheck::Empty ? 607 : 608]);
+        kx::MessageBoxes::error(this, kx::uiText(r == kx::LockCheck::Empty ? 607 : 608));
         Edit1->setFocus();
         return;
     }

@@ -62,21 +62,21 @@ StartupSettingsDialog::StartupSettingsDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form11"));
-    setWindowTitle(uitexty[73]);
+    setWindowTitle(kx::uiText(73));
     auto named = [](auto *w, const char *name) {
         w->setObjectName(QString::fromLatin1(name));
         return w;
     };
-    GroupBox1 = named(new QGroupBox(uitexty[77], this), "GroupBox1");
+    GroupBox1 = named(new QGroupBox(kx::uiText(77), this), "GroupBox1");
     GroupBox1->setFocusPolicy(Qt::StrongFocus);
-    RadioButton1 = named(new QRadioButton(uitexty[75], GroupBox1), "RadioButton1");
-    CheckBox1 = named(new QCheckBox(uitexty[76], GroupBox1), "CheckBox1");
-    RadioButton3 = named(new QRadioButton(uitexty[449], GroupBox1), "RadioButton3");
-    CheckBox2 = named(new QCheckBox(uitexty[450], GroupBox1), "CheckBox2");
-    RadioButton2 = named(new QRadioButton(uitexty[74], GroupBox1), "RadioButton2");
-    Button1 = named(new QPushButton(uitexty[237], this), "Button1");
-    Button2 = named(new QPushButton(uitexty[60], this), "Button2");
-    Button3 = named(new QPushButton(uitexty[63], this), "Button3");
+    RadioButton1 = named(new QRadioButton(kx::uiText(75), GroupBox1), "RadioButton1");
+    CheckBox1 = named(new QCheckBox(kx::uiText(76), GroupBox1), "CheckBox1");
+    RadioButton3 = named(new QRadioButton(kx::uiText(449), GroupBox1), "RadioButton3");
+    CheckBox2 = named(new QCheckBox(kx::uiText(450), GroupBox1), "CheckBox2");
+    RadioButton2 = named(new QRadioButton(kx::uiText(74), GroupBox1), "RadioButton2");
+    Button1 = named(new QPushButton(kx::uiText(237), this), "Button1");
+    Button2 = named(new QPushButton(kx::uiText(60), this), "Button2");
+    Button3 = named(new QPushButton(kx::uiText(63), this), "Button3");
 
     auto *group = new QVBoxLayout(GroupBox1);
     auto indented = [group](QWidget *w) {
@@ -148,7 +148,7 @@ void StartupSettingsDialog::RadioButtonClick() {
 }
 
 void StartupSettingsDialog::Button3Click() {
-    kx::MessageBoxes::information(this, uitexty[488]);
+    kx::MessageBoxes::information(this, kx::uiText(488));
     GroupBox1->setFocus();
 }
 

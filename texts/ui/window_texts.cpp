@@ -78,7 +78,7 @@ void hide(QWidget *root, const char *name) {
 
 template <size_t N> void setCaptions(QWidget *root, const NamedSlot (&list)[N]) {
     for (const NamedSlot &c : list)
-        setCaption(root, c.name, uitexty[c.slot]);
+        setCaption(root, c.name, kx::uiText(c.slot));
 }
 
 constexpr NamedSlot kMainButtons[] = {
@@ -169,11 +169,11 @@ constexpr NamedSlot kForm2[] = {
 
 void copyWeekdayAndMonthNames() {
     for (int d = 1; d <= 7; ++d) {
-        dnytydne[d] = uitexty[158 + d];
-        dnytydne2pad[d] = uitexty[165 + d];
+        kx::textsState().dnytydne[d] = kx::uiText(158 + d);
+        kx::textsState().dnytydne2pad[d] = kx::uiText(165 + d);
     }
     for (int m = 1; m <= 12; ++m)
-        mesice2pad[m] = uitexty[172 + m];
+        kx::textsState().mesice2pad[m] = kx::uiText(172 + m);
 }
 
 void applyMainWindowTexts(QWidget *form1) {
@@ -181,33 +181,33 @@ void applyMainWindowTexts(QWidget *form1) {
         return;
     const QString colon = QStringLiteral(":");
     const QString blank = QStringLiteral(" ");
-    setCaption(form1, "GroupBox1", uitexty[0]);
-    setCaption(form1, "GroupBox2", uitexty[751] + blank + uitexty[753] + colon);
+    setCaption(form1, "GroupBox1", kx::uiText(0));
+    setCaption(form1, "GroupBox2", kx::uiText(751) + blank + kx::uiText(753) + colon);
     // The Polish temperature records have no "for today" part.
     setCaption(form1, "GroupBox3",
-               cislojazyka == 3 ? uitexty[756] + colon : uitexty[756] + blank + uitexty[753] + colon);
+               kx::textsState().cislojazyka == 3 ? kx::uiText(756) + colon : kx::uiText(756) + blank + kx::uiText(753) + colon);
 
-    setCaption(form1, "Label8", uitexty[1].toLower());
-    setCaption(form1, "Label9", uitexty[2].toLower());
-    setCaption(form1, "Label25", uitexty[3].toLower());
-    setCaption(form1, "Label11", uitexty[4].toLower());
-    setCaption(form1, "Label4", uitexty[12]);
-    setCaption(form1, "Label17", uitexty[13]);
-    setCaption(form1, "Label54", uitexty[780] + colon);
+    setCaption(form1, "Label8", kx::uiText(1).toLower());
+    setCaption(form1, "Label9", kx::uiText(2).toLower());
+    setCaption(form1, "Label25", kx::uiText(3).toLower());
+    setCaption(form1, "Label11", kx::uiText(4).toLower());
+    setCaption(form1, "Label4", kx::uiText(12));
+    setCaption(form1, "Label17", kx::uiText(13));
+    setCaption(form1, "Label54", kx::uiText(780) + colon);
 
     setCaptions(form1, kMainButtons);
     setCaptions(form1, kMainMenu);
-    setCaption(form1, "up1", uitexty[59] + QStringLiteral("..."));
+    setCaption(form1, "up1", kx::uiText(59) + QStringLiteral("..."));
     hide(form1, "ipy1");
 
     for (const NamedSlot &h : kMainToolHints)
-        setHint(form1, h.name, uitexty[h.slot]);
+        setHint(form1, h.name, kx::uiText(h.slot));
 }
 
 void applySearchOptionsTexts(QWidget *form34) {
     if (!form34)
         return;
-    form34->setWindowTitle(uitexty[446]);
+    form34->setWindowTitle(kx::uiText(446));
     setCaptions(form34, kForm34);
 }
 
@@ -215,9 +215,9 @@ void applyNameDaySearchTexts(QWidget *form2) {
     if (!form2)
         return;
     setCaptions(form2, kForm2);
-    form2->setWindowTitle(uitexty[220]);
-    setCaption(form2, "GroupBox1", uitexty[217] + QStringLiteral(":"));
-    setCaption(form2, "Label1", uitexty[216] + QStringLiteral(":"));
+    form2->setWindowTitle(kx::uiText(220));
+    setCaption(form2, "GroupBox1", kx::uiText(217) + QStringLiteral(":"));
+    setCaption(form2, "Label1", kx::uiText(216) + QStringLiteral(":"));
 }
 
 void zmenjazyk(QWidget *form1, QWidget *form2, QWidget *form34) {

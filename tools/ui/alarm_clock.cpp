@@ -68,15 +68,15 @@ namespace kx {
 
 void nejblbudik(int mode) {
     const NearestAlarm nearest = toolsState().alarms.nejblbudik(Clock::today(), Clock::time());
-    if (mode == 1 && budik)
-        budik->naplnvyber(nearest.lines);
+    if (mode == 1 && toolsState().alarms.budik)
+        toolsState().alarms.budik->naplnvyber(nearest.lines);
 }
 
 void prectibudik() {
     if (!toolsState().alarms.prectibudik())
         return;
     const QString upz = nastaveni(QStringLiteral("Upz"));
-    rezimupozorneni = upz == QLatin1String("1") ? 1 : upz == QLatin1String("2") ? 2 : 0;
+    remindersState().rezimupozorneni = upz == QLatin1String("1") ? 1 : upz == QLatin1String("2") ? 2 : 0;
 }
 
 } // namespace kx
@@ -87,28 +87,28 @@ void AlarmClock::setFileChooser(std::function<QString(const QString &)> chooser)
 
 AlarmClock::AlarmClock(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("budik"));
-    setWindowTitle(uitexty[45]);
+    setWindowTitle(kx::uiText(45));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    budik = this;
+    kx::toolsState().alarms.budik = this;
 
     ComboBox1 = named<QComboBox>(this, "ComboBox1");
     ComboBox1->setMinimumWidth(300);
-    Label1 = named<QLabel>(this, "Label1", uitexty[259]);
+    Label1 = named<QLabel>(this, "Label1", kx::uiText(259));
     Edit1 = named<QLineEdit>(this, "Edit1");
     Edit1->setMaxLength(60);
     Label1->setBuddy(Edit1);
-    Label2 = named<QLabel>(this, "Label2", uitexty[261]);
+    Label2 = named<QLabel>(this, "Label2", kx::uiText(261));
     Memo1 = named<QPlainTextEdit>(this, "Memo1");
     Memo1->setTabChangesFocus(true);
     Memo1->setFixedHeight(84);
     Label2->setBuddy(Memo1);
 
     // Period of the alarm.
-    GroupBox2 = named<QGroupBox>(this, "GroupBox2", uitexty[260]);
-    RadioButton10 = named<QRadioButton>(GroupBox2, "RadioButton10", uitexty[275]);
-    RadioButton9 = named<QRadioButton>(GroupBox2, "RadioButton9", uitexty[276]);
-    RadioButton11 = named<QRadioButton>(GroupBox2, "RadioButton11", uitexty[277]);
+    GroupBox2 = named<QGroupBox>(this, "GroupBox2", kx::uiText(260));
+    RadioButton10 = named<QRadioButton>(GroupBox2, "RadioButton10", kx::uiText(275));
+    RadioButton9 = named<QRadioButton>(GroupBox2, "RadioButton9", kx::uiText(276));
+    RadioButton11 = named<QRadioButton>(GroupBox2, "RadioButton11", kx::uiText(277));
     auto *periods = new QButtonGroup(this);
     for (QRadioButton *r : {RadioButton10, RadioButton9, RadioButton11})
         periods->addButton(r);
@@ -121,56 +121,56 @@ AlarmClock::AlarmClock(QWidget *parent) : QDialog(parent) {
     periodLayout->addWidget(RadioButton11, 2, 0, 1, 2);
     for (int d = 0; d < 7; ++d) {
         // Sunday's nominative stands first in the weekday block; 166 is its form after "od".
-        *days[d] = named<QCheckBox>(GroupBox2, dayNames[d], uitexty[d == 6 ? 159 : 160 + d]);
+        *days[d] = named<QCheckBox>(GroupBox2, dayNames[d], kx::uiText(d == 6 ? 159 : 160 + d));
         periodLayout->addWidget(*days[d], 3 + d % 4, d / 4);
     }
     periodLayout->setColumnMinimumWidth(0, 110);
     periodLayout->setContentsMargins(24, 8, 8, 8);
 
     // The alarm's time and sound.
-    GroupBox1 = named<QGroupBox>(this, "GroupBox1", uitexty[262]);
-    Label3 = named<QLabel>(GroupBox1, "Label3", uitexty[267]);
-    RadioButton7 = named<QRadioButton>(GroupBox1, "RadioButton7", uitexty[529]);
+    GroupBox1 = named<QGroupBox>(this, "GroupBox1", kx::uiText(262));
+    Label3 = named<QLabel>(GroupBox1, "Label3", kx::uiText(267));
+    RadioButton7 = named<QRadioButton>(GroupBox1, "RadioButton7", kx::uiText(529));
     SpinEdit1 = named<QSpinBox>(GroupBox1, "SpinEdit1");
     SpinEdit1->setRange(0, 23);
     Label12 = named<QLabel>(GroupBox1, "Label12", QStringLiteral(":"));
     SpinEdit2 = named<kx::TwoDigitSpinBox>(GroupBox1, "SpinEdit2");
     SpinEdit2->setRange(0, 59);
-    RadioButton8 = named<QRadioButton>(GroupBox1, "RadioButton8", cislojazyka == 2 ? QStringLiteral("o") : uitexty[802]);
+    RadioButton8 = named<QRadioButton>(GroupBox1, "RadioButton8", kx::textsState().cislojazyka == 2 ? QStringLiteral("o") : kx::uiText(802));
     SpinEdit5 = named<QSpinBox>(GroupBox1, "SpinEdit5");
     SpinEdit5->setRange(1, 300);
-    Label9 = named<QLabel>(GroupBox1, "Label9", uitexty[236]);
+    Label9 = named<QLabel>(GroupBox1, "Label9", kx::uiText(236));
     auto *times = new QButtonGroup(this);
     times->addButton(RadioButton7);
     times->addButton(RadioButton8);
 
-    Label5 = named<QLabel>(GroupBox1, "Label5", uitexty[263]);
-    RadioButton1 = named<QRadioButton>(GroupBox1, "RadioButton1", uitexty[269]);
-    RadioButton2 = named<QRadioButton>(GroupBox1, "RadioButton2", uitexty[268]);
-    RadioButton3 = named<QRadioButton>(GroupBox1, "RadioButton3", uitexty[270]);
-    RadioButton4 = named<QRadioButton>(GroupBox1, "RadioButton4", uitexty[271]);
-    RadioButton5 = named<QRadioButton>(GroupBox1, "RadioButton5", uitexty[272]);
-    RadioButton6 = named<QRadioButton>(GroupBox1, "RadioButton6", uitexty[273]);
+    Label5 = named<QLabel>(GroupBox1, "Label5", kx::uiText(263));
+    RadioButton1 = named<QRadioButton>(GroupBox1, "RadioButton1", kx::uiText(269));
+    RadioButton2 = named<QRadioButton>(GroupBox1, "RadioButton2", kx::uiText(268));
+    RadioButton3 = named<QRadioButton>(GroupBox1, "RadioButton3", kx::uiText(270));
+    RadioButton4 = named<QRadioButton>(GroupBox1, "RadioButton4", kx::uiText(271));
+    RadioButton5 = named<QRadioButton>(GroupBox1, "RadioButton5", kx::uiText(272));
+    RadioButton6 = named<QRadioButton>(GroupBox1, "RadioButton6", kx::uiText(273));
     BitBtn1 = named<QPushButton>(GroupBox1, "BitBtn1", QStringLiteral("..."));
     BitBtn1->setAutoDefault(false);
-    BitBtn1->setAccessibleName(uitexty[273]);
+    BitBtn1->setAccessibleName(kx::uiText(273));
     BitBtn1->setFixedWidth(32);
     auto *sounds = new QButtonGroup(this);
     for (QRadioButton *r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6})
         sounds->addButton(r);
-    CheckBox1 = named<QCheckBox>(GroupBox1, "CheckBox1", uitexty[264]);
-    CheckBox9 = named<QCheckBox>(GroupBox1, "CheckBox9", uitexty[538]);
-    Label6 = named<QLabel>(GroupBox1, "Label6", uitexty[265]);
+    CheckBox1 = named<QCheckBox>(GroupBox1, "CheckBox1", kx::uiText(264));
+    CheckBox9 = named<QCheckBox>(GroupBox1, "CheckBox9", kx::uiText(538));
+    Label6 = named<QLabel>(GroupBox1, "Label6", kx::uiText(265));
     SpinEdit3 = named<QSpinBox>(GroupBox1, "SpinEdit3");
     SpinEdit3->setRange(1, 20);
     Label6->setBuddy(SpinEdit3);
-    Label7 = named<QLabel>(GroupBox1, "Label7", uitexty[266]);
+    Label7 = named<QLabel>(GroupBox1, "Label7", kx::uiText(266));
     SpinEdit4 = named<QSpinBox>(GroupBox1, "SpinEdit4");
     SpinEdit4->setRange(1, 2000);
     Label7->setBuddy(SpinEdit4);
-    Label8 = named<QLabel>(GroupBox1, "Label8", uitexty[kMillisecondsUnit]);
-    Button2 = named<QPushButton>(GroupBox1, "Button2", uitexty[274]);
-    Button5 = named<QPushButton>(GroupBox1, "Button5", uitexty[540]);
+    Label8 = named<QLabel>(GroupBox1, "Label8", kx::uiText(kMillisecondsUnit));
+    Button2 = named<QPushButton>(GroupBox1, "Button2", kx::uiText(274));
+    Button5 = named<QPushButton>(GroupBox1, "Button5", kx::uiText(540));
     for (QPushButton *b : {Button2, Button5})
         b->setAutoDefault(false);
 
@@ -232,9 +232,9 @@ AlarmClock::AlarmClock(QWidget *parent) : QDialog(parent) {
     Label10 = named<QLabel>(this, "Label10");
     Label10->hide();
 
-    Button3 = named<QPushButton>(this, "Button3", uitexty[280]);
-    Button4 = named<QPushButton>(this, "Button4", uitexty[36]);
-    Button1 = named<QPushButton>(this, "Button1", uitexty[282]);
+    Button3 = named<QPushButton>(this, "Button3", kx::uiText(280));
+    Button4 = named<QPushButton>(this, "Button4", kx::uiText(36));
+    Button1 = named<QPushButton>(this, "Button1", kx::uiText(282));
     Button3->setDefault(true);
     for (QPushButton *b : {Button4, Button1})
         b->setAutoDefault(false);
@@ -295,8 +295,8 @@ AlarmClock::AlarmClock(QWidget *parent) : QDialog(parent) {
 }
 
 AlarmClock::~AlarmClock() {
-    if (budik == this)
-        budik = nullptr;
+    if (kx::toolsState().alarms.budik == this)
+        kx::toolsState().alarms.budik = nullptr;
 }
 
 void AlarmClock::showEvent(QShowEvent *event) {
@@ -319,7 +319,7 @@ void AlarmClock::naplnvyber(const QStringList &lines) {
 
 void AlarmClock::updateMinuteWord() {
     const int m = SpinEdit5->value();
-    Label9->setText(m <= 1 ? uitexty[234] : m <= 4 ? uitexty[235] : uitexty[236]);
+    Label9->setText(m <= 1 ? kx::uiText(234) : m <= 4 ? kx::uiText(235) : kx::uiText(236));
 }
 
 void AlarmClock::enableControls() {
@@ -332,7 +332,7 @@ void AlarmClock::enableControls() {
 
 void AlarmClock::layoutButtons(bool set) {
     // Set: three buttons 15 pixels apart; not set: two, 10 pixels each side of the middle.
-    Button3->setText(set ? uitexty[281] : uitexty[280]);
+    Button3->setText(set ? kx::uiText(281) : kx::uiText(280));
     Button4->setVisible(set);
     static_cast<QHBoxLayout *>(buttonRow_->layout())->setSpacing(set ? 15 : 20);
 }
@@ -342,9 +342,9 @@ void AlarmClock::FormShow(bool forRinging) {
     int n = 0;
     if (forRinging) {
         // The hidden window made to ring is not "open": the next ring makes its own.
-        n = zvonicibudik > 0 ? zvonicibudik : nejblizsibudik;
+        n = kx::toolsState().alarms.zvonicibudik > 0 ? kx::toolsState().alarms.zvonicibudik : kx::toolsState().alarms.nejblizsibudik;
     } else {
-        otevrenybudik = true;
+        kx::toolsState().alarms.otevrenybudik = true;
     }
     CheckBox1->setChecked(false);
     naplnvyber(kx::toolsState().alarms.nejblbudik(kx::Clock::today(), kx::Clock::time()).lines);
@@ -375,16 +375,16 @@ void AlarmClock::FormShow(bool forRinging) {
     QRadioButton *sounds[6] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6};
     sounds[f.sound - 1]->setChecked(true);
     CheckBox1->setChecked(reg(n, kx::alarmvalue::autoPreview) != QLatin1String("0"));
-    vynutitprehrani = false;
+    kx::toolsState().alarms.vynutitprehrani = false;
     enableControls();
-    Label4->setText(kx::alarmSummary(pocetbudiku, casnejblizsiho));
+    Label4->setText(kx::alarmSummary(kx::toolsState().alarms.pocetbudiku, kx::toolsState().alarms.casnejblizsiho));
     layoutButtons(reg(n, kx::alarmvalue::run) == QLatin1String("1"));
     Button3->setFocus();
     loading_ = false;
 }
 
 void AlarmClock::FormClose() {
-    otevrenybudik = false;
+    kx::toolsState().alarms.otevrenybudik = false;
     zapisnastaveni(kx::kAutoPreviewValue, CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     Timer1->stop();
     Button1->setFocus();
@@ -426,14 +426,14 @@ kx::AlarmForm AlarmClock::formular() const {
 
 void AlarmClock::Button3Click() {
     if (!kx::setAlarm(shown_, formular(), kx::Clock::time())) {
-        kx::MessageBoxes::error(this, uitexty[539]);
+        kx::MessageBoxes::error(this, kx::uiText(539));
         return;
     }
     const QString name = Edit1->text();
     FormClose();
     FormShow();
     Button1->setFocus();
-    kx::MessageBoxes::information(this, uitexty[45] + QStringLiteral(" \"") + name + QStringLiteral("\" byl nastaven."));
+    kx::MessageBoxes::information(this, kx::uiText(45) + QStringLiteral(" \"") + name + QStringLiteral("\" byl nastaven."));
 }
 
 void AlarmClock::Button4Click() {
@@ -441,7 +441,7 @@ void AlarmClock::Button4Click() {
     const QString name = Edit1->text();
     FormClose();
     FormShow();
-    kx::MessageBoxes::information(this, uitexty[45] + QStringLiteral(" \"") + name + QStringLiteral("\" byl vypnut."));
+    kx::MessageBoxes::information(this, kx::uiText(45) + QStringLiteral(" \"") + name + QStringLiteral("\" byl vypnut."));
 }
 
 void AlarmClock::RadioButton1Click() {
@@ -467,7 +467,7 @@ void AlarmClock::RadioButton1Click() {
                 file = kx::alarmSoundPath(QLatin1String(kinds[i]), QString());
     }
     if (QFileInfo(file).isFile()) {
-        if (CheckBox1->isChecked() || vynutitprehrani)
+        if (CheckBox1->isChecked() || kx::toolsState().alarms.vynutitprehrani)
             prehraj(file);
     } else {
         kx::MessageBoxes::error(this, QStringLiteral("Nebyl nalezen soubor \"") + file + QStringLiteral("\"."));
@@ -480,29 +480,29 @@ void AlarmClock::BitBtn1Click() {
         folder = kx::programFolder();
     const QString chosen =
         g_fileChooser ? g_fileChooser(folder)
-                      : QFileDialog::getOpenFileName(this, uitexty[273], folder,
+                      : QFileDialog::getOpenFileName(this, kx::uiText(273), folder,
                                                      QString::fromUtf8("Zvukové soubory (*.wav *.mid)"));
     if (!chosen.isEmpty()) {
         OpenDialog1FileName = chosen;
         if (CheckBox1->isChecked())
-            vynutitprehrani = true;
+            kx::toolsState().alarms.vynutitprehrani = true;
         RadioButton6->setChecked(true);
         RadioButton1Click();
         kx::RegistryStore::instance().writeString(kx::alarmKey(shown_), kx::alarmvalue::file, chosen);
-        vynutitprehrani = false;
+        kx::toolsState().alarms.vynutitprehrani = false;
     }
     if (!OpenDialog1FileName.isEmpty())
         zapisnastaveni(kx::kLastWavPathValue, QFileInfo(OpenDialog1FileName).absolutePath());
 }
 
 void AlarmClock::Button2Click() {
-    vynutitprehrani = true;
+    kx::toolsState().alarms.vynutitprehrani = true;
     RadioButton1Click();
-    vynutitprehrani = false;
+    kx::toolsState().alarms.vynutitprehrani = false;
 }
 
 void AlarmClock::Button5Click() {
-    if (prehravacvytvoren)
+    if (kx::toolsState().prehravacvytvoren)
         zastavzvuk();
     Timer1->stop();
     Button3->setFocus();
@@ -510,7 +510,7 @@ void AlarmClock::Button5Click() {
 
 void AlarmClock::prehraj(const QString &file) {
     Timer1->stop();
-    pocetzazvoneni = 0;
+    kx::toolsState().alarms.pocetzazvoneni = 0;
     Label11->setText(file);
     Timer1->setInterval(10);
     Timer1->start();
@@ -518,14 +518,14 @@ void AlarmClock::prehraj(const QString &file) {
 
 void AlarmClock::Timer1Timer() {
     // The sound before still plays (during ringing it frees itself when it ends).
-    if (prehravacvytvoren)
+    if (kx::toolsState().prehravacvytvoren)
         return;
-    ++pocetzazvoneni;
+    ++kx::toolsState().alarms.pocetzazvoneni;
     Timer1->stop();
     Timer1->setInterval(SpinEdit4->value());
     prehrajsoubor(Label11->text());
-    if (pocetzazvoneni == SpinEdit3->value() && CheckBox9->isChecked()) {
-        Button2->setText(uitexty[274]);
+    if (kx::toolsState().alarms.pocetzazvoneni == SpinEdit3->value() && CheckBox9->isChecked()) {
+        Button2->setText(kx::uiText(274));
         return;
     }
     Timer1->start();

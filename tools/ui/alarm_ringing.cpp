@@ -20,7 +20,7 @@
 
 AlarmRinging::AlarmRinging(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form29"));
-    setWindowTitle(uitexty[45]);
+    setWindowTitle(kx::uiText(45));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
@@ -39,16 +39,16 @@ AlarmRinging::AlarmRinging(QWidget *parent) : QDialog(parent) {
     Memo1->setFixedSize(300, 80);
     Memo1->setFocusPolicy(Qt::NoFocus);
 
-    RadioButton1 = new QRadioButton(uitexty[233], this);
+    RadioButton1 = new QRadioButton(kx::uiText(233), this);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     SpinEdit1 = new QSpinBox(this);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setRange(1, 60);
-    Label2 = new QLabel(uitexty[236], this);
+    Label2 = new QLabel(kx::uiText(236), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    RadioButton2 = new QRadioButton(uitexty[232], this);
+    RadioButton2 = new QRadioButton(kx::uiText(232), this);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    Button2 = new QPushButton(uitexty[62], this);
+    Button2 = new QPushButton(kx::uiText(62), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setDefault(true);
 
@@ -101,7 +101,7 @@ bool AlarmRinging::eventFilter(QObject *watched, QEvent *event) {
 }
 
 namespace {
-QString minuteWord(int m) { return m == 1 ? uitexty[234] : m >= 2 && m <= 4 ? uitexty[235] : uitexty[236]; }
+QString minuteWord(int m) { return m == 1 ? kx::uiText(234) : m >= 2 && m <= 4 ? kx::uiText(235) : kx::uiText(236); }
 } // namespace
 
 std::function<void()> &kx::alarmRingingShownHook() {
@@ -110,25 +110,25 @@ std::function<void()> &kx::alarmRingingShownHook() {
 }
 
 void AlarmRinging::FormShow() {
-    otevrenozvoneni = true;
+    kx::toolsState().otevrenozvoneni = true;
     Timer1->start();
-    zvonicibudik = nejblizsibudik;
-    blikani = 1;
-    zavrenotlacitkem = false;
+    kx::toolsState().alarms.zvonicibudik = kx::toolsState().alarms.nejblizsibudik;
+    kx::toolsState().alarms.blikani = 1;
+    kx::toolsState().alarms.zavrenotlacitkem = false;
     if (kx::alarmRingingShownHook())
         kx::alarmRingingShownHook()();
     Button2->setFocus();
 
     const kx::RegistryStore &reg = kx::RegistryStore::instance();
-    const QString key = kx::alarmKey(zvonicibudik);
+    const QString key = kx::alarmKey(kx::toolsState().alarms.zvonicibudik);
     const QString text = reg.readString(key, kx::alarmvalue::text);
     Memo1->setPlainText(text);
     Memo1->setVerticalScrollBarPolicy(text.count(QLatin1Char('\n')) + 1 >= 4 ? Qt::ScrollBarAlwaysOn
                                                                               : Qt::ScrollBarAlwaysOff);
     QString name = reg.readString(key, kx::alarmvalue::name);
     if (name.isEmpty())
-        name = QString::number(zvonicibudik);
-    setWindowTitle(uitexty[45] + QStringLiteral(" \"") + name + QLatin1Char('"'));
+        name = QString::number(kx::toolsState().alarms.zvonicibudik);
+    setWindowTitle(kx::uiText(45) + QStringLiteral(" \"") + name + QLatin1Char('"'));
     (reg.readString(key, kx::alarmvalue::action) == QLatin1String("1") ? RadioButton1 : RadioButton2)->setChecked(true);
     bool ok = false;
     const int repeat = reg.readString(key, kx::alarmvalue::repeat).trimmed().toInt(&ok);
@@ -141,15 +141,15 @@ void AlarmRinging::FormShow() {
     // The sound rings through the alarm clock window's sound choice.
     const QString sound =
         kx::alarmSoundPath(reg.readString(key, kx::alarmvalue::sound), reg.readString(key, kx::alarmvalue::file));
-    if (!sound.isEmpty() && budik) {
-        budik->FormShow(true);
-        budik->RadioButton1Click();
+    if (!sound.isEmpty() && kx::toolsState().alarms.budik) {
+        kx::toolsState().alarms.budik->FormShow(true);
+        kx::toolsState().alarms.budik->RadioButton1Click();
     }
 }
 
 void AlarmRinging::Timer1Timer() {
-    ++blikani;
-    Image1->setVisible(blikani % 2 == 1);
+    ++kx::toolsState().alarms.blikani;
+    Image1->setVisible(kx::toolsState().alarms.blikani % 2 == 1);
 }
 
 void AlarmRinging::SpinEdit1Change() {
@@ -159,7 +159,7 @@ void AlarmRinging::SpinEdit1Change() {
 
 void AlarmRinging::Button2Click() {
     hide();
-    zavrenotlacitkem = true;
+    kx::toolsState().alarms.zavrenotlacitkem = true;
     accept();
 }
 
@@ -174,19 +174,19 @@ void AlarmRinging::done(int result) {
 void AlarmRinging::FormClose() {
     kx::RingAnswer answer = kx::RingAnswer::SwitchOff;
     if (RadioButton1->isChecked())
-        answer = zavrenotlacitkem ? kx::RingAnswer::Snooze : kx::RingAnswer::SnoozeNotAnswered;
-    if (zvonicibudik >= 1 && zvonicibudik <= kx::kAlarmCount)
-        kx::answerRing(zvonicibudik, answer, SpinEdit1->value(), kx::Clock::now());
+        answer = kx::toolsState().alarms.zavrenotlacitkem ? kx::RingAnswer::Snooze : kx::RingAnswer::SnoozeNotAnswered;
+    if (kx::toolsState().alarms.zvonicibudik >= 1 && kx::toolsState().alarms.zvonicibudik <= kx::kAlarmCount)
+        kx::answerRing(kx::toolsState().alarms.zvonicibudik, answer, SpinEdit1->value(), kx::Clock::now());
     Timer1->stop();
-    otevrenozvoneni = false;
+    kx::toolsState().otevrenozvoneni = false;
     kx::nejblbudik(0);
     kx::prectibudik();
-    if (!budik)
+    if (!kx::toolsState().alarms.budik)
         return;
-    if (otevrenybudik) {
-        budik->FormClose();
-        budik->FormShow();
+    if (kx::toolsState().alarms.otevrenybudik) {
+        kx::toolsState().alarms.budik->FormClose();
+        kx::toolsState().alarms.budik->FormShow();
     } else {
-        budik->Button5Click(); // the hidden window's ring ends with the answer
+        kx::toolsState().alarms.budik->Button5Click(); // the hidden window's ring ends with the answer
     }
 }

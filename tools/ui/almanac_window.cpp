@@ -88,7 +88,7 @@ AlmanacWindow::AlmanacWindow(QWidget *parent) : QDialog(parent) {
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
 }
 
-void AlmanacWindow::nastavokno(int mode) { rezimkalendaria = mode; }
+void AlmanacWindow::nastavokno(int mode) { kx::toolsState().rezimkalendaria = mode; }
 
 void AlmanacWindow::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
@@ -99,12 +99,12 @@ void AlmanacWindow::showEvent(QShowEvent *event) {
 }
 
 void AlmanacWindow::FormShow() {
-    for (int m = 1; m <= 12; ++m) Labels[m]->setText(uitexty[184 + m]);
-    Button4->setText(uitexty[282]);
-    const QString title = rezimkalendaria == 2 ? uitexty[752] : rezimkalendaria == 3 ? uitexty[779] : uitexty[751];
+    for (int m = 1; m <= 12; ++m) Labels[m]->setText(kx::uiText(184 + m));
+    Button4->setText(kx::uiText(282));
+    const QString title = kx::toolsState().rezimkalendaria == 2 ? kx::uiText(752) : kx::toolsState().rezimkalendaria == 3 ? kx::uiText(779) : kx::uiText(751);
     setWindowTitle(title);
     Label13->setText(title);
-    ListBox1->setCursor(rezimkalendaria == 2 ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    ListBox1->setCursor(kx::toolsState().rezimkalendaria == 2 ? Qt::ArrowCursor : Qt::PointingHandCursor);
     zobrazkal(kx::Clock::today().month());
 }
 
@@ -135,9 +135,9 @@ void AlmanacWindow::zobrazkal(int month) {
     if (month < 1 || month > 12) return;
     nastavodkazymesicu();
     zvyraznimesic(month);
-    zobrazenymesic = month;
+    kx::toolsState().zobrazenymesic = month;
     QStringList lines;
-    switch (rezimkalendaria) {
+    switch (kx::toolsState().rezimkalendaria) {
     case 2: lines = kx::nactipranostiky(0, month, 1); break;
     case 3: lines = kx::nactistalose(0, month); break;
     default: lines = kx::nactikalendarium(0, month); break;
@@ -147,12 +147,12 @@ void AlmanacWindow::zobrazkal(int month) {
 }
 
 void AlmanacWindow::Button1Click() {
-    zobrazkal(zobrazenymesic == 1 ? 12 : zobrazenymesic - 1);
+    zobrazkal(kx::toolsState().zobrazenymesic == 1 ? 12 : kx::toolsState().zobrazenymesic - 1);
     Button5->setFocus();
 }
 
 void AlmanacWindow::Button2Click() {
-    zobrazkal(zobrazenymesic == 12 ? 1 : zobrazenymesic + 1);
+    zobrazkal(kx::toolsState().zobrazenymesic == 12 ? 1 : kx::toolsState().zobrazenymesic + 1);
     Button5->setFocus();
 }
 
@@ -162,14 +162,14 @@ void AlmanacWindow::Button3Click() {
 }
 
 void AlmanacWindow::ListBox1Click() {
-    if (rezimkalendaria != 1) return;
+    if (kx::toolsState().rezimkalendaria != 1) return;
     const QListWidgetItem *item = ListBox1->currentItem();
     const QString line = item ? item->text() : QString();
     // Entries begin with blanks; a day header opens nothing.
     if (line.startsWith(QLatin1Char(' '))) {
-        const QString web = kx::editionWebAddress(cislojazyka);
+        const QString web = kx::editionWebAddress(kx::textsState().cislojazyka);
         if (web.isEmpty()) {
-            kx::MessageBoxes::information(this, kx::webAddressMissingText(cislojazyka));
+            kx::MessageBoxes::information(this, kx::webAddressMissingText(kx::textsState().cislojazyka));
         } else {
             const QByteArray link = kx::almanacLink(web, line, 0);
             const QUrl url = QUrl::fromEncoded(link, QUrl::StrictMode);

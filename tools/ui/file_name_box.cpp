@@ -21,7 +21,7 @@ FileNameBox::FileNameBox(QWidget *parent) : QWidget(parent) {
     button_ = new QToolButton(this);
     button_->setObjectName(QStringLiteral("button"));
     button_->setText(QStringLiteral("..."));
-    button_->setAccessibleName(uitexty[457]);
+    button_->setAccessibleName(kx::uiText(457));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);

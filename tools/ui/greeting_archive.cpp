@@ -17,10 +17,10 @@
 GreetingArchive::GreetingArchive(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form5"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(uitexty[41]);
-    Label1 = new QLabel(uitexty[395], this);
+    setWindowTitle(kx::uiText(41));
+    Label1 = new QLabel(kx::uiText(395), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(uitexty[396], this);
+    Label2 = new QLabel(kx::uiText(396), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -31,10 +31,10 @@ GreetingArchive::GreetingArchive(QWidget *parent) : QDialog(parent) {
         b->setAutoDefault(false);
         return b;
     };
-    Button1 = button(uitexty[59], "Button1");
-    Button2 = button(uitexty[61], "Button2");
-    Button3 = button(uitexty[349], "Button3");
-    Button4 = button(uitexty[60], "Button4");
+    Button1 = button(kx::uiText(59), "Button1");
+    Button2 = button(kx::uiText(61), "Button2");
+    Button3 = button(kx::uiText(349), "Button3");
+    Button4 = button(kx::uiText(60), "Button4");
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
@@ -54,7 +54,7 @@ GreetingArchive::GreetingArchive(QWidget *parent) : QDialog(parent) {
 }
 
 void GreetingArchive::FormShow() {
-    const QStringList names = dataini ? kx::greetingNames(*dataini) : QStringList();
+    const QStringList names = kx::recordsState().dataini ? kx::greetingNames(*kx::recordsState().dataini) : QStringList();
     ComboBox1->clear();
     ComboBox1->addItems(names);
     const bool any = !names.isEmpty();

@@ -31,22 +31,22 @@ namespace {
 GreetingEditor::GreetingEditor(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form19"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(uitexty[368]);
+    setWindowTitle(kx::uiText(368));
 
-    Label2 = named(new QLabel(uitexty[368] + QLatin1Char(':'), this), "Label2");
+    Label2 = named(new QLabel(kx::uiText(368) + QLatin1Char(':'), this), "Label2");
     Memo1 = named(new QPlainTextEdit(this), "Memo1");
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(true);
     Label2->setBuddy(Memo1);
-    Label1 = named(new QLabel(uitexty[369], this), "Label1");
+    Label1 = named(new QLabel(kx::uiText(369), this), "Label1");
     ComboBox1 = named(new QComboBox(this), "ComboBox1");
     Label1->setBuddy(ComboBox1);
-    Button1 = named(new QPushButton(uitexty[370], this), "Button1");
-    Button6 = named(new QPushButton(uitexty[371], this), "Button6");
-    Button5 = named(new QPushButton(uitexty[372], this), "Button5");
-    BitBtn1 = named(new QPushButton(uitexty[373], this), "BitBtn1");
-    BitBtn2 = named(new QPushButton(uitexty[374], this), "BitBtn2");
-    Button2 = named(new QPushButton(uitexty[60], this), "Button2");
+    Button1 = named(new QPushButton(kx::uiText(370), this), "Button1");
+    Button6 = named(new QPushButton(kx::uiText(371), this), "Button6");
+    Button5 = named(new QPushButton(kx::uiText(372), this), "Button5");
+    BitBtn1 = named(new QPushButton(kx::uiText(373), this), "BitBtn1");
+    BitBtn2 = named(new QPushButton(kx::uiText(374), this), "BitBtn2");
+    Button2 = named(new QPushButton(kx::uiText(60), this), "Button2");
     for (QPushButton *b : {Button1, Button6, Button5, BitBtn1, BitBtn2, Button2})
         b->setAutoDefault(false);
     // These hints stay Czech in every language.
@@ -97,7 +97,7 @@ void GreetingEditor::setMemoText(const QString &crlfText) {
 }
 
 void GreetingEditor::FormShow() {
-    const QStringList names = dataini ? kx::greetingNames(*dataini) : QStringList();
+    const QStringList names = kx::recordsState().dataini ? kx::greetingNames(*kx::recordsState().dataini) : QStringList();
     ComboBox1->clear();
     ComboBox1->addItems(names);
     const bool any = !names.isEmpty();
@@ -108,12 +108,12 @@ void GreetingEditor::FormShow() {
 
 void GreetingEditor::odstra() {
     const int i = ComboBox1->currentIndex() + 1;
-    if (i < 1 || !dataini)
+    if (i < 1 || !kx::recordsState().dataini)
         return;
     if (!Memo1->toPlainText().isEmpty() &&
-        kx::MessageBoxes::yesNo(this, uitexty[375], uitexty[485]) != kx::MessageBoxes::Answer::Yes)
+        kx::MessageBoxes::yesNo(this, kx::uiText(375), kx::uiText(485)) != kx::MessageBoxes::Answer::Yes)
         return;
-    setMemoText(kx::greetingText(*dataini, i));
+    setMemoText(kx::greetingText(*kx::recordsState().dataini, i));
 }
 
 void GreetingEditor::Button6Click() {
@@ -125,14 +125,14 @@ void GreetingEditor::Button6Click() {
 
 void GreetingEditor::Button5Click() {
     const int i = ComboBox1->currentIndex() + 1;
-    if (i < 1 || !dataini)
+    if (i < 1 || !kx::recordsState().dataini)
         return;
     const QString name = ComboBox1->currentText();
-    if (kx::MessageBoxes::yesNo(this, uitexty[376] + name + uitexty[377], uitexty[485]) != kx::MessageBoxes::Answer::Yes)
+    if (kx::MessageBoxes::yesNo(this, kx::uiText(376) + name + kx::uiText(377), kx::uiText(485)) != kx::MessageBoxes::Answer::Yes)
         return;
-    kx::deleteGreeting(*dataini, i);
+    kx::deleteGreeting(*kx::recordsState().dataini, i);
     ulozdata(this);
-    kx::MessageBoxes::information(this, uitexty[378] + name + uitexty[379]);
+    kx::MessageBoxes::information(this, kx::uiText(378) + name + kx::uiText(379));
     kx::refreshProgram();
     FormShow();
 }
@@ -147,7 +147,7 @@ void GreetingEditor::BitBtn1Click() {
 void GreetingEditor::Button3Click() {
     const QString web = kx::greetingWebAddress();
     if (web.isEmpty()) {
-        kx::MessageBoxes::information(this, kx::webAddressMissingText(cislojazyka));
+        kx::MessageBoxes::information(this, kx::webAddressMissingText(kx::textsState().cislojazyka));
         return;
     }
     const QByteArray request =

@@ -18,24 +18,24 @@
 GreetingSaveDialog::GreetingSaveDialog(const QString &text, QWidget *parent) : QDialog(parent), text_(text) {
     setObjectName(QStringLiteral("Form20"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(uitexty[414]);
-    Label1 = new QLabel(uitexty[415], this);
+    setWindowTitle(kx::uiText(414));
+    Label1 = new QLabel(kx::uiText(415), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(uitexty[416], this);
+    Label2 = new QLabel(kx::uiText(416), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    if (dataini)
-        ComboBox1->addItems(kx::greetingNames(*dataini));
+    if (kx::recordsState().dataini)
+        ComboBox1->addItems(kx::greetingNames(*kx::recordsState().dataini));
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setEditText(QString());
     Label2->setBuddy(ComboBox1);
-    Button2 = new QPushButton(uitexty[237], this);
+    Button2 = new QPushButton(kx::uiText(237), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setDefault(true);
-    Button1 = new QPushButton(uitexty[60], this);
+    Button1 = new QPushButton(kx::uiText(60), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setAutoDefault(false);
 
@@ -57,15 +57,15 @@ GreetingSaveDialog::GreetingSaveDialog(const QString &text, QWidget *parent) : Q
 }
 
 bool GreetingSaveDialog::saveStep(QWidget *parent, const QString &name, const QString &text) {
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         return false;
-    const kx::GreetingSave result = kx::saveGreeting(*dataini, name, text, [parent](const QString &n) {
-        return kx::MessageBoxes::yesNo(parent, uitexty[503] + n + uitexty[504], uitexty[485]) ==
+    const kx::GreetingSave result = kx::saveGreeting(*kx::recordsState().dataini, name, text, [parent](const QString &n) {
+        return kx::MessageBoxes::yesNo(parent, kx::uiText(503) + n + kx::uiText(504), kx::uiText(485)) ==
                kx::MessageBoxes::Answer::Yes;
     });
     switch (result.result) {
     case kx::GreetingSave::EmptyName:
-        kx::MessageBoxes::information(parent, uitexty[502]);
+        kx::MessageBoxes::information(parent, kx::uiText(502));
         return false;
     case kx::GreetingSave::Declined:
         return false;

@@ -29,7 +29,7 @@ using kx::named;
 namespace {
 const kx::IniDocument &dataFile() {
     static const kx::IniDocument empty;
-    return dataini ? *dataini : empty;
+    return kx::recordsState().dataini ? *kx::recordsState().dataini : empty;
 }
 } // namespace
 
@@ -41,7 +41,7 @@ std::function<void(QWidget *parent)> &GreetingWizard::editRecords() {
 GreetingWizard::GreetingWizard(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form18"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(uitexty[386]);
+    setWindowTitle(kx::uiText(386));
 
     Memo1 = named(new QPlainTextEdit(this), "Memo1");
     Memo1->setReadOnly(true);
@@ -60,11 +60,11 @@ GreetingWizard::GreetingWizard(QWidget *parent) : QDialog(parent) {
     RadioButton2 = named(new QRadioButton(this), "RadioButton2");
     RadioButton3 = named(new QRadioButton(this), "RadioButton3");
     RadioButton4 = named(new QRadioButton(this), "RadioButton4");
-    Button4 = named(new QPushButton(uitexty[381], this), "Button4");
-    Button5 = named(new QPushButton(uitexty[381], this), "Button5");
-    Button3 = named(new QPushButton(uitexty[382], this), "Button3");
-    Button2 = named(new QPushButton(uitexty[383], this), "Button2");
-    Button1 = named(new QPushButton(uitexty[60], this), "Button1");
+    Button4 = named(new QPushButton(kx::uiText(381), this), "Button4");
+    Button5 = named(new QPushButton(kx::uiText(381), this), "Button5");
+    Button3 = named(new QPushButton(kx::uiText(382), this), "Button3");
+    Button2 = named(new QPushButton(kx::uiText(383), this), "Button2");
+    Button1 = named(new QPushButton(kx::uiText(60), this), "Button1");
     Button2->setDefault(true);
     for (QPushButton *b : {Button1, Button3, Button4, Button5})
         b->setAutoDefault(false);
@@ -165,7 +165,7 @@ void GreetingWizard::Button2Click() {
         zapisnastaveni(QStringLiteral("e-mail"), step.newEmail);
     switch (step.result) {
     case kx::WizardStep::MissingEmail:
-        kx::MessageBoxes::error(this, uitexty[387] + QLatin1Char('.'));
+        kx::MessageBoxes::error(this, kx::uiText(387) + QLatin1Char('.'));
         FormShow();
         return;
     case kx::WizardStep::Rerender:
@@ -180,7 +180,7 @@ void GreetingWizard::Button2Click() {
         editor.FormShow();
         editor.exec();
     }
-    prilezitost = 0;
+    kx::toolsState().pruvodce.prilezitost = 0;
     finished_ = true;
     accept();
 }
@@ -201,11 +201,11 @@ void GreetingWizard::Button4Click() {
 namespace kx {
 
 void sendGreeting(QWidget *parent) {
-    krokpruvodce = 0;
-    emailadresata.clear();
+    toolsState().pruvodce.krokpruvodce = 0;
+    toolsState().pruvodce.emailadresata.clear();
     // A preset occasion left by a cancelled greeting of the current reminders must
     // not make page 3 continue by itself.
-    prilezitost = 0;
+    toolsState().pruvodce.prilezitost = 0;
     GreetingWizard wizard(parent);
     wizard.FormShow();
     if (!wizard.finished())
@@ -213,17 +213,17 @@ void sendGreeting(QWidget *parent) {
 }
 
 void sendGreetingFromReminder(QWidget *parent, int record, int occasion) {
-    zaznamadresata = record;
-    prilezitost = occasion;
-    emailadresata = kx::recordField(kx::recordsState().dataini, record, kx::kMailKey);
-    emailodesilatele = nastaveni(QStringLiteral("e-mail"));
+    toolsState().pruvodce.zaznamadresata = record;
+    toolsState().pruvodce.prilezitost = occasion;
+    toolsState().pruvodce.emailadresata = kx::recordField(kx::recordsState().dataini, record, kx::kMailKey);
+    toolsState().pruvodce.emailodesilatele = nastaveni(QStringLiteral("e-mail"));
     GreetingWizard wizard(parent);
-    if (!emailodesilatele.isEmpty() && occasion != 0) {
-        krokpruvodce = 3;
+    if (!toolsState().pruvodce.emailodesilatele.isEmpty() && occasion != 0) {
+        toolsState().pruvodce.krokpruvodce = 3;
         wizard.FormShow(); // page 3 goes on by itself and opens the editor
         return;
     }
-    krokpruvodce = emailodesilatele.isEmpty() ? 1 : 3;
+    toolsState().pruvodce.krokpruvodce = toolsState().pruvodce.emailodesilatele.isEmpty() ? 1 : 3;
     wizard.FormShow();
     if (!wizard.finished())
         wizard.exec();

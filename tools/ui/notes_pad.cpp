@@ -22,7 +22,7 @@ QPointer<NotesPad> &thePad() {
 }
 } // namespace
 
-NotesPad *NotesPad::current() { return otevrenepoznamky ? thePad().data() : nullptr; }
+NotesPad *NotesPad::current() { return kx::toolsState().otevrenepoznamky ? thePad().data() : nullptr; }
 
 NotesPad *NotesPad::open(QWidget *parent) {
     if (NotesPad *pad = current()) {
@@ -65,20 +65,20 @@ NotesPad::NotesPad(QWidget *parent) : QDialog(parent) {
     connect(Timer1, &QTimer::timeout, this, &NotesPad::Timer1Timer);
     FormCreate();
     // Every change counts, also a paste by mouse or a drop; set after the load.
-    connect(Memo1, &QPlainTextEdit::textChanged, this, [] { zmenenepoznamky = true; });
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [] { kx::toolsState().zmenenepoznamky = true; });
 }
 
 NotesPad::~NotesPad() {
     if (thePad() == this)
-        otevrenepoznamky = false;
+        kx::toolsState().otevrenepoznamky = false;
 }
 
 void NotesPad::FormCreate() {
-    otevrenepoznamky = true;
-    zmenenepoznamky = false;
-    setWindowTitle(uitexty[621]);
-    Button1->setText(uitexty[kNotesSaveAndClose]);
-    Button2->setText(uitexty[282] + QLatin1Char(' ') + uitexty[623]);
+    kx::toolsState().otevrenepoznamky = true;
+    kx::toolsState().zmenenepoznamky = false;
+    setWindowTitle(kx::uiText(621));
+    Button1->setText(kx::uiText(kNotesSaveAndClose));
+    Button2->setText(kx::uiText(282) + QLatin1Char(' ') + kx::uiText(623));
     // Both buttons as wide as the longer caption, side by side within the window.
     int buttonWidth = 150;
     for (const QPushButton *b : {Button1, Button2})
@@ -106,7 +106,7 @@ void NotesPad::FormCreate() {
     move(frame.topLeft());
     resize(frame.size());
     nactizesouboru();
-    zmenenepoznamky = false;
+    kx::toolsState().zmenenepoznamky = false;
     FormResize();
 }
 
@@ -144,7 +144,7 @@ void NotesPad::resizeEvent(QResizeEvent *event) {
 }
 
 void NotesPad::hideAndFree() {
-    otevrenepoznamky = false;
+    kx::toolsState().otevrenepoznamky = false;
     ulozpozici44();
     closing_ = true;
     hide();
@@ -154,17 +154,17 @@ void NotesPad::hideAndFree() {
 void NotesPad::Button1Click() {
     if (!ulozdosouboru())
         return; // the pad stays open with its text
-    zmenenepoznamky = false;
+    kx::toolsState().zmenenepoznamky = false;
     hideAndFree();
 }
 
 void NotesPad::Button2Click() {
-    zmenenepoznamky = false;
+    kx::toolsState().zmenenepoznamky = false;
     hideAndFree();
 }
 
 void NotesPad::Timer1Timer() {
-    otevrenepoznamky = false;
+    kx::toolsState().otevrenepoznamky = false;
     deleteLater();
 }
 
@@ -175,15 +175,15 @@ void NotesPad::closeEvent(QCloseEvent *event) {
         event->accept();
         return;
     }
-    if (zmenenepoznamky) {
-        const auto answer = kx::MessageBoxes::yesNoCancel(this, uitexty[622], uitexty[485]);
+    if (kx::toolsState().zmenenepoznamky) {
+        const auto answer = kx::MessageBoxes::yesNoCancel(this, kx::uiText(622), kx::uiText(485));
         if (answer == kx::MessageBoxes::Answer::Cancel || (answer == kx::MessageBoxes::Answer::Yes && !ulozdosouboru())) {
             event->ignore();
             return;
         }
     }
-    zmenenepoznamky = false;
-    otevrenepoznamky = false;
+    kx::toolsState().zmenenepoznamky = false;
+    kx::toolsState().otevrenepoznamky = false;
     ulozpozici44();
     closing_ = true;
     event->accept();
@@ -193,6 +193,6 @@ void NotesPad::closeEvent(QCloseEvent *event) {
 bool NotesPad::eventFilter(QObject *watched, QEvent *event) {
     // Any key counts as a change, arrows included.
     if (watched == Memo1 && event->type() == QEvent::KeyPress)
-        zmenenepoznamky = true;
+        kx::toolsState().zmenenepoznamky = true;
     return QDialog::eventFilter(watched, event);
 }

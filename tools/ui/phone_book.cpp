@@ -59,12 +59,12 @@ PhoneBookWindow::PhoneBookWindow(QWidget *parent) : QDialog(parent) {
 }
 
 void PhoneBookWindow::FormCreate() {
-    setWindowTitle(uitexty[589]);
-    Label2->setText(uitexty[591]);
-    Label1->setText(uitexty[590]);
-    Button2->setText(uitexty[588]);
-    Button1->setText(uitexty[60]);
-    const kx::PhoneBook book = dataini ? kx::fillPhoneBook(*dataini) : kx::PhoneBook();
+    setWindowTitle(kx::uiText(589));
+    Label2->setText(kx::uiText(591));
+    Label1->setText(kx::uiText(590));
+    Button2->setText(kx::uiText(588));
+    Button1->setText(kx::uiText(60));
+    const kx::PhoneBook book = kx::recordsState().dataini ? kx::fillPhoneBook(*kx::recordsState().dataini) : kx::PhoneBook();
     mobilnicisla = book.mobilnicisla;
     ListBox1->clear();
     ListBox1->addItems(book.sortedNames);
@@ -86,7 +86,7 @@ void PhoneBookWindow::ListBox1Click() {
 
 void PhoneBookWindow::Button2Click() {
     if (Edit1->text().isEmpty()) {
-        kx::MessageBoxes::error(this, uitexty[560]);
+        kx::MessageBoxes::error(this, kx::uiText(560));
         return;
     }
     kx::sendSms(Edit1->text());

@@ -32,7 +32,7 @@ QString PhotoWindow::pictureFilter() {
     QStringList patterns;
     for (const QByteArray &f : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(f);
-    return QStringLiteral("%1 (%2)").arg(uitexty[617], patterns.join(QLatin1Char(' ')));
+    return QStringLiteral("%1 (%2)").arg(kx::uiText(617), patterns.join(QLatin1Char(' ')));
 }
 
 PhotoWindow::PhotoWindow(QWidget *parent) : QDialog(parent) {
@@ -62,11 +62,11 @@ PhotoWindow::PhotoWindow(QWidget *parent) : QDialog(parent) {
         b->resize(kButtonWidth, kButtonHeight);
         return b;
     };
-    BitBtn2 = button(uitexty[618], "BitBtn2");
-    BitBtn1 = button(uitexty[619], "BitBtn1");
-    Button2 = button(uitexty[60], "Button2");
-    Button1 = button(uitexty[644], "Button1");
-    Button3 = button(uitexty[645], "Button3");
+    BitBtn2 = button(kx::uiText(618), "BitBtn2");
+    BitBtn1 = button(kx::uiText(619), "BitBtn1");
+    Button2 = button(kx::uiText(60), "Button2");
+    Button1 = button(kx::uiText(644), "Button1");
+    Button3 = button(kx::uiText(645), "Button3");
     Button2->setDefault(true);
 
     connect(BitBtn2, &QPushButton::clicked, this, &PhotoWindow::BitBtn2Click);
@@ -82,15 +82,15 @@ bool PhotoWindow::photoShown() const { return Label2->text() == QLatin1String("1
 int PhotoWindow::record() const { return Label1->text().toInt(); }
 
 void PhotoWindow::openRecord(int n, const QString &displayName) {
-    setWindowTitle(uitexty[617] + QStringLiteral(" \"") + displayName + QLatin1Char('"'));
+    setWindowTitle(kx::uiText(617) + QStringLiteral(" \"") + displayName + QLatin1Char('"'));
     Label1->setText(QString::number(n));
     Label3->setText(displayName);
-    const QString path = dataini ? kx::photoFile(*dataini, n) : QString();
+    const QString path = kx::recordsState().dataini ? kx::photoFile(*kx::recordsState().dataini, n) : QString();
     if (path.isEmpty() || !QFileInfo(path).isFile() || !showFile(path))
         nonefoto();
     else
         dialogFile_ = path;
-    predelejpodlezmenseni(dataini ? kx::photoSteps(*dataini, n) : 0);
+    predelejpodlezmenseni(kx::recordsState().dataini ? kx::photoSteps(*kx::recordsState().dataini, n) : 0);
     Button2->setFocus();
 }
 
@@ -125,8 +125,8 @@ void PhotoWindow::predelejpodlezmenseni(int steps) {
         showPicture(kx::shrinkSize(picture_.size(), steps));
     Button1->setEnabled(steps != 0 && photoShown());
     zmenseni = steps;
-    if (dataini) {
-        dataini->writeString(kx::recordSection(record()), kx::kPhotoStepsKey, QString::number(steps));
+    if (kx::recordsState().dataini) {
+        kx::recordsState().dataini->writeString(kx::recordSection(record()), kx::kPhotoStepsKey, QString::number(steps));
         ulozdata(this);
     }
     nastavpozice();
@@ -186,16 +186,16 @@ void PhotoWindow::BitBtn2Click() {
     const QString start =
         dialogFile_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : dialogFile_;
     const QString chosen = choosePicture() ? choosePicture()(this, start)
-                                           : QFileDialog::getOpenFileName(this, uitexty[618], start, pictureFilter());
+                                           : QFileDialog::getOpenFileName(this, kx::uiText(618), start, pictureFilter());
     Button2->setFocus();
-    if (chosen.isEmpty() || !dataini)
+    if (chosen.isEmpty() || !kx::recordsState().dataini)
         return;
-    if (photoShown() && kx::MessageBoxes::yesNo(this, uitexty[620], uitexty[485]) != kx::MessageBoxes::Answer::Yes)
+    if (photoShown() && kx::MessageBoxes::yesNo(this, kx::uiText(620), kx::uiText(485)) != kx::MessageBoxes::Answer::Yes)
         return;
     const int n = record();
-    kx::loadPhoto(*dataini, n, chosen);
+    kx::loadPhoto(*kx::recordsState().dataini, n, chosen);
     ulozdata(this);
-    const QString path = kx::photoFile(*dataini, n);
+    const QString path = kx::photoFile(*kx::recordsState().dataini, n);
     if (!path.isEmpty() && QFileInfo(path).isFile() && showFile(path)) {
         dialogFile_ = path;
         zmenseni = 0;
@@ -209,9 +209,9 @@ void PhotoWindow::BitBtn2Click() {
 }
 
 void PhotoWindow::BitBtn1Click() {
-    if (kx::MessageBoxes::yesNo(this, uitexty[616], uitexty[485]) != kx::MessageBoxes::Answer::Yes || !dataini)
+    if (kx::MessageBoxes::yesNo(this, kx::uiText(616), kx::uiText(485)) != kx::MessageBoxes::Answer::Yes || !kx::recordsState().dataini)
         return;
-    kx::removePhoto(*dataini, record());
+    kx::removePhoto(*kx::recordsState().dataini, record());
     ulozdata(this);
     dialogFile_.clear();
     nonefoto();

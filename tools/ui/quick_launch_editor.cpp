@@ -30,7 +30,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text) {
 
 QuickLaunchEditor::QuickLaunchEditor(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form37"));
-    setWindowTitle(uitexty[452]);
+    setWindowTitle(kx::uiText(452));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
@@ -40,16 +40,16 @@ QuickLaunchEditor::QuickLaunchEditor(QWidget *parent) : QDialog(parent) {
     ListBox1->setContextMenuPolicy(Qt::DefaultContextMenu);
     ListBox1->viewport()->installEventFilter(this);
 
-    GroupBox1 = new QGroupBox(uitexty[458] + QLatin1Char(':'), this);
+    GroupBox1 = new QGroupBox(kx::uiText(458) + QLatin1Char(':'), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setMinimumWidth(300);
-    Label1 = new QLabel(uitexty[456] + QLatin1Char(':'), GroupBox1);
+    Label1 = new QLabel(kx::uiText(456) + QLatin1Char(':'), GroupBox1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Edit1 = new QLineEdit(GroupBox1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->installEventFilter(this);
     Label1->setBuddy(Edit1);
-    Label2 = new QLabel(uitexty[457] + QLatin1Char(':'), GroupBox1);
+    Label2 = new QLabel(kx::uiText(457) + QLatin1Char(':'), GroupBox1);
     Label2->setObjectName(QStringLiteral("Label2"));
     JvFileNameBox1 = new FileNameBox(GroupBox1);
     JvFileNameBox1->setObjectName(QStringLiteral("JvFileNameBox1"));
@@ -60,14 +60,14 @@ QuickLaunchEditor::QuickLaunchEditor(QWidget *parent) : QDialog(parent) {
     group->addWidget(Label2);
     group->addWidget(JvFileNameBox1);
 
-    BitBtn4 = button(this, "BitBtn4", uitexty[454]);
-    BitBtn3 = button(this, "BitBtn3", uitexty[455]);
-    BitBtn2 = button(this, "BitBtn2", uitexty[513]);
-    BitBtn1 = button(this, "BitBtn1", uitexty[510]); // the table pads this caption with blanks
-    BitBtn5 = button(this, "BitBtn5", uitexty[137]);
-    Button7 = button(this, "Button7", uitexty[453]);
-    BitBtn6 = button(this, "BitBtn6", uitexty[63]);
-    Button5 = button(this, "Button5", uitexty[60]);
+    BitBtn4 = button(this, "BitBtn4", kx::uiText(454));
+    BitBtn3 = button(this, "BitBtn3", kx::uiText(455));
+    BitBtn2 = button(this, "BitBtn2", kx::uiText(513));
+    BitBtn1 = button(this, "BitBtn1", kx::uiText(510)); // the table pads this caption with blanks
+    BitBtn5 = button(this, "BitBtn5", kx::uiText(137));
+    Button7 = button(this, "Button7", kx::uiText(453));
+    BitBtn6 = button(this, "BitBtn6", kx::uiText(63));
+    Button5 = button(this, "Button5", kx::uiText(60));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -202,14 +202,14 @@ void QuickLaunchEditor::Edit1Exit() {
     const int row = ListBox1->currentRow();
     if (row < 0 || row >= entries_.size() || !Edit1->text().isEmpty())
         return;
-    Edit1->setText(uitexty[511]);
+    Edit1->setText(kx::uiText(511));
     Edit1Change();
 }
 
 void QuickLaunchEditor::BitBtn4Click() {
     Button7->setEnabled(true);
     const int at = entries_.isEmpty() ? 0 : ListBox1->currentRow() + 1;
-    entries_.insert(at, {uitexty[511], QString()});
+    entries_.insert(at, {kx::uiText(511), QString()});
     fillList(at);
     ListBox1Click();
     Edit1->setFocus();
@@ -241,9 +241,9 @@ void QuickLaunchEditor::BitBtn3Click() {
     const int row = ListBox1->currentRow();
     if (row < 0 || row >= entries_.size())
         return;
-    const QString question = uitexty[514] + QStringLiteral(" \"") + entries_[row].name + QStringLiteral("\" ") +
-                             uitexty[515];
-    if (kx::MessageBoxes::yesNo(this, question, uitexty[485]) != kx::MessageBoxes::Answer::Yes)
+    const QString question = kx::uiText(514) + QStringLiteral(" \"") + entries_[row].name + QStringLiteral("\" ") +
+                             kx::uiText(515);
+    if (kx::MessageBoxes::yesNo(this, question, kx::uiText(485)) != kx::MessageBoxes::Answer::Yes)
         return;
     Button7->setEnabled(true);
     BitBtn5->setEnabled(true);
@@ -258,7 +258,7 @@ void QuickLaunchEditor::Button7Click() {
     BitBtn5->setEnabled(false);
 }
 
-void QuickLaunchEditor::BitBtn6Click() { kx::MessageBoxes::information(this, uitexty[512]); }
+void QuickLaunchEditor::BitBtn6Click() { kx::MessageBoxes::information(this, kx::uiText(512)); }
 
 void QuickLaunchEditor::BitBtn5Click() {
     kx::writeQuickLaunchList(entries_);
@@ -271,7 +271,7 @@ void QuickLaunchEditor::BitBtn5Click() {
 
 void QuickLaunchEditor::done(int result) {
     if (!saved_ && BitBtn5->isEnabled()) {
-        switch (kx::MessageBoxes::yesNoCancel(this, uitexty[533], uitexty[485])) {
+        switch (kx::MessageBoxes::yesNoCancel(this, kx::uiText(533), kx::uiText(485))) {
         case kx::MessageBoxes::Answer::Yes:
             BitBtn5Click();
             return;

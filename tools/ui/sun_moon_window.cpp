@@ -162,33 +162,33 @@ SunMoonWindow::~SunMoonWindow() {
 }
 
 void SunMoonWindow::FormCreate() {
-    setWindowTitle(uitexty[770]);
-    Label6->setText(uitexty[766] + QLatin1Char(':'));
-    Label7->setText(uitexty[767] + QLatin1Char(':'));
-    Label8->setText(uitexty[768] + QLatin1Char(':'));
-    Label10->setText(uitexty[768] + QLatin1Char(':'));
-    Label12->setText(uitexty[771] + QLatin1Char(':'));
-    Label13->setText(uitexty[771] + QLatin1Char(':'));
-    Label9->setText(uitexty[769] + QLatin1Char(':'));
-    Label11->setText(uitexty[769] + QLatin1Char(':'));
-    Label17->setText(uitexty[773] + QLatin1Char(':'));
-    GroupBox6->setTitle(uitexty[758]);
-    Label22->setText(uitexty[759]);
-    Label29->setText(uitexty[760]);
-    Label30->setText(uitexty[761]);
-    RadioButton5->setText(uitexty[762]);
-    RadioButton6->setText(uitexty[763]);
-    RadioButton7->setText(uitexty[764]);
-    RadioButton8->setText(uitexty[765]);
-    Button1->setText(uitexty[282]);
+    setWindowTitle(kx::uiText(770));
+    Label6->setText(kx::uiText(766) + QLatin1Char(':'));
+    Label7->setText(kx::uiText(767) + QLatin1Char(':'));
+    Label8->setText(kx::uiText(768) + QLatin1Char(':'));
+    Label10->setText(kx::uiText(768) + QLatin1Char(':'));
+    Label12->setText(kx::uiText(771) + QLatin1Char(':'));
+    Label13->setText(kx::uiText(771) + QLatin1Char(':'));
+    Label9->setText(kx::uiText(769) + QLatin1Char(':'));
+    Label11->setText(kx::uiText(769) + QLatin1Char(':'));
+    Label17->setText(kx::uiText(773) + QLatin1Char(':'));
+    GroupBox6->setTitle(kx::uiText(758));
+    Label22->setText(kx::uiText(759));
+    Label29->setText(kx::uiText(760));
+    Label30->setText(kx::uiText(761));
+    RadioButton5->setText(kx::uiText(762));
+    RadioButton6->setText(kx::uiText(763));
+    RadioButton7->setText(kx::uiText(764));
+    RadioButton8->setText(kx::uiText(765));
+    Button1->setText(kx::uiText(282));
     // Month and day names in the language of the texts.
-    MonthCalendar1->setLocale(QLocale(cislojazyka == 3   ? QLocale::Polish
-                                      : cislojazyka == 2 ? QLocale::Slovak
+    MonthCalendar1->setLocale(QLocale(kx::textsState().cislojazyka == 3   ? QLocale::Polish
+                                      : kx::textsState().cislojazyka == 2 ? QLocale::Slovak
                                                          : QLocale::Czech));
     MonthCalendar1->blockSignals(true);
     MonthCalendar1->setSelectedDate(kx::Clock::today());
     MonthCalendar1->blockSignals(false);
-    Label5->setText(uitexty[770] + QStringLiteral(" (") + MonthCalendar1->selectedDate().toString(QStringLiteral("d.M.yyyy")) +
+    Label5->setText(kx::uiText(770) + QStringLiteral(" (") + MonthCalendar1->selectedDate().toString(QStringLiteral("d.M.yyyy")) +
                     QStringLiteral("):"));
 }
 
@@ -204,18 +204,18 @@ void SunMoonWindow::FormShow() {
     nemenmisto = true;
     nepocitej = true;
     ComboBox7->clear();
-    ComboBox7->addItem(QStringLiteral("--- ") + uitexty[723].toLower() + QStringLiteral(" ---"));
+    ComboBox7->addItem(QStringLiteral("--- ") + kx::uiText(723).toLower() + QStringLiteral(" ---"));
     const auto &table = kx::tabulkamist();
-    for (int r = prvnimisto; r <= poslednimisto && r <= kx::kPlaceRows; ++r)
+    for (int r = kx::textsState().prvnimisto; r <= kx::textsState().poslednimisto && r <= kx::kPlaceRows; ++r)
         if (r >= 1) ComboBox7->addItem(table[r][0]);
-    const int entry = vybranemisto - prvnimisto + 1;
+    const int entry = kx::textsState().vybranemisto - kx::textsState().prvnimisto + 1;
     ComboBox7->setCurrentIndex(entry >= 0 && entry < ComboBox7->count() ? entry : -1);
-    SpinEdit2->setValue(std::abs(sirkastupne));
-    SpinEdit3->setValue(std::abs(sirkaminuty));
-    SpinEdit4->setValue(std::abs(delkastupne));
-    SpinEdit5->setValue(std::abs(delkaminuty));
-    (sirkastupne < 0 ? RadioButton6 : RadioButton5)->setChecked(true);
-    (delkastupne < 0 ? RadioButton7 : RadioButton8)->setChecked(true);
+    SpinEdit2->setValue(std::abs(kx::textsState().sirkastupne));
+    SpinEdit3->setValue(std::abs(kx::textsState().sirkaminuty));
+    SpinEdit4->setValue(std::abs(kx::textsState().delkastupne));
+    SpinEdit5->setValue(std::abs(kx::textsState().delkaminuty));
+    (kx::textsState().sirkastupne < 0 ? RadioButton6 : RadioButton5)->setChecked(true);
+    (kx::textsState().delkastupne < 0 ? RadioButton7 : RadioButton8)->setChecked(true);
     nemenmisto = false;
     nepocitej = false;
     MonthCalendar1->setFocus();
@@ -223,13 +223,13 @@ void SunMoonWindow::FormShow() {
 }
 
 void SunMoonWindow::aktualizuj_nastaveni_poholy() {
-    vybranemisto = ComboBox7->currentIndex() + prvnimisto - 1;
-    sirkastupne = SpinEdit2->value();
-    sirkaminuty = SpinEdit3->value();
-    delkastupne = SpinEdit4->value();
-    delkaminuty = SpinEdit5->value();
-    if (RadioButton7->isChecked()) delkastupne = -delkastupne;
-    if (RadioButton6->isChecked()) sirkastupne = -sirkastupne;
+    kx::textsState().vybranemisto = ComboBox7->currentIndex() + kx::textsState().prvnimisto - 1;
+    kx::textsState().sirkastupne = SpinEdit2->value();
+    kx::textsState().sirkaminuty = SpinEdit3->value();
+    kx::textsState().delkastupne = SpinEdit4->value();
+    kx::textsState().delkaminuty = SpinEdit5->value();
+    if (RadioButton7->isChecked()) kx::textsState().delkastupne = -kx::textsState().delkastupne;
+    if (RadioButton6->isChecked()) kx::textsState().sirkastupne = -kx::textsState().sirkastupne;
     const QDateTime date(MonthCalendar1->selectedDate(), QTime(0, 0));
     if (!kx::showSunAndMoon(1, date))
         zobrazcasy(date.date());
@@ -251,7 +251,7 @@ void SunMoonWindow::ComboBox7Change() {
     const int entry = ComboBox7->currentIndex();
     if (entry > 0) {
         nemenmisto = true;
-        const int row = entry + prvnimisto - 1;
+        const int row = entry + kx::textsState().prvnimisto - 1;
         if (row >= 1 && row <= kx::kPlaceRows) {
             const kx::PlaceRow &r = kx::tabulkamist()[row];
             bool ok[4] = {};
@@ -277,7 +277,7 @@ void SunMoonWindow::SpinEdit2Change() {
 }
 
 void SunMoonWindow::MonthCalendar1Click() {
-    Label5->setText(uitexty[770] + QStringLiteral(" (") + MonthCalendar1->selectedDate().toString(QStringLiteral("d.M.yyyy")) +
+    Label5->setText(kx::uiText(770) + QStringLiteral(" (") + MonthCalendar1->selectedDate().toString(QStringLiteral("d.M.yyyy")) +
                     QStringLiteral("):"));
     // Before the show fills the place controls there is nothing to compute from.
     if (shown_) aktualizuj_nastaveni_poholy();
@@ -286,7 +286,7 @@ void SunMoonWindow::MonthCalendar1Click() {
 void SunMoonWindow::Button1Click() { close(); }
 
 void SunMoonWindow::uloz_nastaveni_poholy() {
-    const int values[5] = {vybranemisto, sirkastupne, sirkaminuty, delkastupne, delkaminuty};
+    const int values[5] = {kx::textsState().vybranemisto, kx::textsState().sirkastupne, kx::textsState().sirkaminuty, kx::textsState().delkastupne, kx::textsState().delkaminuty};
     for (int i = 0; i < 5; ++i) zapisnastaveni(kPlaceValues[i], QString::number(values[i]));
 }
 

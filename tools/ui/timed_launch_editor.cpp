@@ -40,59 +40,59 @@ const int kWeekdayTexts[7] = {160, 161, 162, 163, 164, 165, 159};
 
 TimedLaunchEditor::TimedLaunchEditor(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form38"));
-    setWindowTitle(uitexty[516]);
+    setWindowTitle(kx::uiText(516));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
-    Label5 = named<QLabel>(this, "Label5", uitexty[530]);
+    Label5 = named<QLabel>(this, "Label5", kx::uiText(530));
     ListBox1 = named<QListWidget>(this, "ListBox1");
     ListBox1->setMinimumWidth(200);
     ListBox1->viewport()->installEventFilter(this);
     Label5->setBuddy(ListBox1);
-    BitBtn4 = named<QPushButton>(this, "BitBtn4", uitexty[454]);
-    BitBtn3 = named<QPushButton>(this, "BitBtn3", uitexty[455]);
-    BitBtn1 = named<QPushButton>(this, "BitBtn1", uitexty[137]);
-    Button1 = named<QPushButton>(this, "Button1", uitexty[282]);
+    BitBtn4 = named<QPushButton>(this, "BitBtn4", kx::uiText(454));
+    BitBtn3 = named<QPushButton>(this, "BitBtn3", kx::uiText(455));
+    BitBtn1 = named<QPushButton>(this, "BitBtn1", kx::uiText(137));
+    Button1 = named<QPushButton>(this, "Button1", kx::uiText(282));
     for (QPushButton *b : {BitBtn4, BitBtn3, BitBtn1, Button1})
         b->setAutoDefault(false);
     PopupMenu1 = named<QMenu>(this, "PopupMenu1");
-    add1 = PopupMenu1->addAction(uitexty[454]);
+    add1 = PopupMenu1->addAction(kx::uiText(454));
     add1->setObjectName(QStringLiteral("add1"));
-    delete1 = PopupMenu1->addAction(uitexty[455]);
+    delete1 = PopupMenu1->addAction(kx::uiText(455));
     delete1->setObjectName(QStringLiteral("delete1"));
 
-    GroupBox4 = named<QGroupBox>(this, "GroupBox4", uitexty[458] + QLatin1Char(':'));
-    Label3 = named<QLabel>(GroupBox4, "Label3", uitexty[456] + QLatin1Char(':'));
+    GroupBox4 = named<QGroupBox>(this, "GroupBox4", kx::uiText(458) + QLatin1Char(':'));
+    Label3 = named<QLabel>(GroupBox4, "Label3", kx::uiText(456) + QLatin1Char(':'));
     Edit1 = named<QLineEdit>(GroupBox4, "Edit1");
     Edit1->installEventFilter(this);
     Label3->setBuddy(Edit1);
-    Label4 = named<QLabel>(GroupBox4, "Label4", uitexty[457] + QLatin1Char(':'));
+    Label4 = named<QLabel>(GroupBox4, "Label4", kx::uiText(457) + QLatin1Char(':'));
     JvFileNameBox1 = named<FileNameBox>(GroupBox4, "JvFileNameBox1");
     Label4->setBuddy(JvFileNameBox1);
     auto *g4 = new QVBoxLayout(GroupBox4);
     for (QWidget *w : std::initializer_list<QWidget *>{Label3, Edit1, Label4, JvFileNameBox1})
         g4->addWidget(w);
 
-    GroupBox1 = named<QGroupBox>(this, "GroupBox1", uitexty[519]);
-    RadioButton1 = named<QRadioButton>(GroupBox1, "RadioButton1", uitexty[275]);
+    GroupBox1 = named<QGroupBox>(this, "GroupBox1", kx::uiText(519));
+    RadioButton1 = named<QRadioButton>(GroupBox1, "RadioButton1", kx::uiText(275));
     DateEdit1 = named<QDateEdit>(GroupBox1, "DateEdit1");
     DateEdit1->setCalendarPopup(true);
     DateEdit1->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     DateEdit1->setDate(kx::Clock::today());
     DateEdit1->installEventFilter(this);
-    RadioButton2 = named<QRadioButton>(GroupBox1, "RadioButton2", uitexty[276]);
-    RadioButton3 = named<QRadioButton>(GroupBox1, "RadioButton3", uitexty[277]);
+    RadioButton2 = named<QRadioButton>(GroupBox1, "RadioButton2", kx::uiText(276));
+    RadioButton3 = named<QRadioButton>(GroupBox1, "RadioButton3", kx::uiText(277));
     CheckListBox1 = named<QListWidget>(GroupBox1, "CheckListBox1");
     for (int slot : kWeekdayTexts) {
-        auto *it = new QListWidgetItem(uitexty[slot], CheckListBox1);
+        auto *it = new QListWidgetItem(kx::uiText(slot), CheckListBox1);
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         it->setCheckState(Qt::Unchecked);
     }
     CheckListBox1->setFixedHeight(CheckListBox1->sizeHintForRow(0) * 7 + 6);
-    RadioButton4 = named<QRadioButton>(GroupBox1, "RadioButton4", uitexty[520].trimmed());
+    RadioButton4 = named<QRadioButton>(GroupBox1, "RadioButton4", kx::uiText(520).trimmed());
     SpinEdit1 = named<QSpinBox>(GroupBox1, "SpinEdit1");
     SpinEdit1->setRange(1, 31);
-    Label1 = named<QLabel>(GroupBox1, "Label1", QStringLiteral(". ") + uitexty[521]);
+    Label1 = named<QLabel>(GroupBox1, "Label1", QStringLiteral(". ") + kx::uiText(521));
     auto *days = new QButtonGroup(this);
     for (QRadioButton *r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
         days->addButton(r);
@@ -110,15 +110,15 @@ TimedLaunchEditor::TimedLaunchEditor(QWidget *parent) : QDialog(parent) {
     monthly->addStretch(1);
     g1->addLayout(monthly, 4, 0, 1, 2);
 
-    GroupBox3 = named<QGroupBox>(this, "GroupBox3", uitexty[527]);
-    RadioButton8 = named<QRadioButton>(GroupBox3, "RadioButton8", uitexty[528]);
-    RadioButton9 = named<QRadioButton>(GroupBox3, "RadioButton9", uitexty[529].trimmed());
+    GroupBox3 = named<QGroupBox>(this, "GroupBox3", kx::uiText(527));
+    RadioButton8 = named<QRadioButton>(GroupBox3, "RadioButton8", kx::uiText(528));
+    RadioButton9 = named<QRadioButton>(GroupBox3, "RadioButton9", kx::uiText(529).trimmed());
     SpinEdit2 = named<QSpinBox>(GroupBox3, "SpinEdit2");
     SpinEdit2->setRange(0, 23);
     Label2 = named<QLabel>(GroupBox3, "Label2", QStringLiteral(":"));
     SpinEdit3 = named<QSpinBox>(GroupBox3, "SpinEdit3");
     SpinEdit3->setRange(0, 59);
-    CheckBox1 = named<QCheckBox>(GroupBox3, "CheckBox1", uitexty[522]);
+    CheckBox1 = named<QCheckBox>(GroupBox3, "CheckBox1", kx::uiText(522));
     auto *times = new QButtonGroup(this);
     times->addButton(RadioButton8);
     times->addButton(RadioButton9);
@@ -136,10 +136,10 @@ TimedLaunchEditor::TimedLaunchEditor(QWidget *parent) : QDialog(parent) {
     at->addStretch(1);
     g3->addLayout(at, 2, 0);
 
-    GroupBox2 = named<QGroupBox>(this, "GroupBox2", uitexty[523]);
-    RadioButton5 = named<QRadioButton>(GroupBox2, "RadioButton5", uitexty[524]);
-    RadioButton6 = named<QRadioButton>(GroupBox2, "RadioButton6", uitexty[525]);
-    RadioButton7 = named<QRadioButton>(GroupBox2, "RadioButton7", uitexty[526]);
+    GroupBox2 = named<QGroupBox>(this, "GroupBox2", kx::uiText(523));
+    RadioButton5 = named<QRadioButton>(GroupBox2, "RadioButton5", kx::uiText(524));
+    RadioButton6 = named<QRadioButton>(GroupBox2, "RadioButton6", kx::uiText(525));
+    RadioButton7 = named<QRadioButton>(GroupBox2, "RadioButton7", kx::uiText(526));
     auto *windows = new QButtonGroup(this);
     auto *g2 = new QVBoxLayout(GroupBox2);
     for (QRadioButton *r : {RadioButton5, RadioButton6, RadioButton7}) {
@@ -234,8 +234,8 @@ void TimedLaunchEditor::showEvent(QShowEvent *event) {
 bool TimedLaunchEditor::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusOut) {
         if (watched == Edit1 && Edit1->text().isEmpty() && ListBox1->currentItem()) {
-            Edit1->setText(uitexty[511]);
-            ListBox1->currentItem()->setText(uitexty[511]);
+            Edit1->setText(kx::uiText(511));
+            ListBox1->currentItem()->setText(kx::uiText(511));
             changed();
         }
         // A one-off launch is never left on a day that has gone.
@@ -344,12 +344,12 @@ void TimedLaunchEditor::uloznastaveniprogramu(int n) {
 
 void TimedLaunchEditor::BitBtn4Click() {
     loading_ = true;
-    ListBox1->addItem(uitexty[511]);
+    ListBox1->addItem(kx::uiText(511));
     ListBox1->setCurrentRow(ListBox1->count() - 1);
     enableEditing(true);
     const QDateTime now = kx::Clock::now();
     kx::LaunchForm f;
-    f.name = uitexty[511];
+    f.name = kx::uiText(511);
     f.date = now.date();
     f.weekdays[size_t(now.date().dayOfWeek() - 1)] = true;
     f.dayOfMonth = now.date().day();
@@ -369,7 +369,7 @@ void TimedLaunchEditor::BitBtn4Click() {
 bool TimedLaunchEditor::BitBtn1Click() {
     const QString file = JvFileNameBox1->fileName();
     if (!QFileInfo(file).isFile()) {
-        kx::MessageBoxes::error(this, uitexty[517] + QStringLiteral(" \"") + file + QStringLiteral("\" ") + uitexty[518]);
+        kx::MessageBoxes::error(this, kx::uiText(517) + QStringLiteral(" \"") + file + QStringLiteral("\" ") + kx::uiText(518));
         JvFileNameBox1->setFocus();
         return false;
     }
@@ -385,8 +385,8 @@ void TimedLaunchEditor::BitBtn3Click() {
     if (!it)
         return;
     const QString question =
-        uitexty[514] + QStringLiteral(" \"") + it->text() + QStringLiteral("\" ") + uitexty[515];
-    if (kx::MessageBoxes::yesNo(this, question, uitexty[485]) != kx::MessageBoxes::Answer::Yes)
+        kx::uiText(514) + QStringLiteral(" \"") + it->text() + QStringLiteral("\" ") + kx::uiText(515);
+    if (kx::MessageBoxes::yesNo(this, question, kx::uiText(485)) != kx::MessageBoxes::Answer::Yes)
         return;
     kx::removeLaunch(row + 1);
     loading_ = true;
@@ -403,8 +403,8 @@ void TimedLaunchEditor::BitBtn3Click() {
 
 void TimedLaunchEditor::done(int result) {
     if (BitBtn1->isEnabled()) {
-        const QString question = uitexty[531] + Edit1->text() + uitexty[532];
-        switch (kx::MessageBoxes::yesNoCancel(this, question, uitexty[485])) {
+        const QString question = kx::uiText(531) + Edit1->text() + kx::uiText(532);
+        switch (kx::MessageBoxes::yesNoCancel(this, question, kx::uiText(485))) {
         case kx::MessageBoxes::Answer::Yes:
             if (!BitBtn1Click())
                 return; // the file is missing: the window stays

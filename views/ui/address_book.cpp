@@ -34,11 +34,11 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form49"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(uitexty[720]);
+    setWindowTitle(kx::uiText(720));
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    GroupBox3 = new QGroupBox(uitexty[443], this);
+    GroupBox3 = new QGroupBox(kx::uiText(443), this);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     auto *grid = new QGridLayout(GroupBox3);
     QLabel **labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9};
@@ -48,7 +48,7 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
                                "edtUlice",    "edtMesto",     "edtPsc",     "edtStat"};
     const int textSlots[] = {703, 704, 138, 139, 705, 440, 441, 442, 706};
     for (int i = 0; i < kx::cAdresa::FieldCount; ++i) {
-        *labels[i] = new QLabel(uitexty[textSlots[i]], GroupBox3);
+        *labels[i] = new QLabel(kx::uiText(textSlots[i]), GroupBox3);
         (*labels[i])->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         *fields[i] = new QLineEdit(GroupBox3);
         (*fields[i])->setObjectName(QString::fromLatin1(editNames[i]));
@@ -58,11 +58,11 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
         connect(*fields[i], &QLineEdit::editingFinished, this, &AddressBook::editExit);
     }
 
-    Button1 = new QPushButton(uitexty[701], this);
+    Button1 = new QPushButton(kx::uiText(701), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    JvImgBtn2 = new QPushButton(kx::themeIcon(QStringLiteral("help-contents")), uitexty[26], this);
+    JvImgBtn2 = new QPushButton(kx::themeIcon(QStringLiteral("help-contents")), kx::uiText(26), this);
     JvImgBtn2->setObjectName(QStringLiteral("JvImgBtn2"));
-    Button2 = new QPushButton(uitexty[282], this);
+    Button2 = new QPushButton(kx::uiText(282), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     for (QPushButton *b : {Button1, JvImgBtn2, Button2})
         b->setAutoDefault(false);
@@ -71,32 +71,32 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     connect(Button2, &QPushButton::clicked, this, [this] { reject(); });
 
     // Printing.
-    GroupBox1 = new QGroupBox(uitexty[708], this);
+    GroupBox1 = new QGroupBox(kx::uiText(708), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto named = [](auto *w, const char *name) {
         w->setObjectName(QString::fromLatin1(name));
         return w;
     };
-    rbtnSeznam = named(new QRadioButton(uitexty[710], GroupBox1), "rbtnSeznam");
-    rbtnStitky = named(new QRadioButton(uitexty[709], GroupBox1), "rbtnStitky");
-    rbtnObalky = named(new QRadioButton(uitexty[721], GroupBox1), "rbtnObalky");
+    rbtnSeznam = named(new QRadioButton(kx::uiText(710), GroupBox1), "rbtnSeznam");
+    rbtnStitky = named(new QRadioButton(kx::uiText(709), GroupBox1), "rbtnStitky");
+    rbtnObalky = named(new QRadioButton(kx::uiText(721), GroupBox1), "rbtnObalky");
     rbtnSeznam->setChecked(true);
-    chbPosloupcich = named(new QCheckBox(uitexty[716], GroupBox1), "chbPosloupcich");
+    chbPosloupcich = named(new QCheckBox(kx::uiText(716), GroupBox1), "chbPosloupcich");
     chbPosloupcich->setChecked(true);
-    Label10 = named(new QLabel(uitexty[712], GroupBox1), "Label10");
+    Label10 = named(new QLabel(kx::uiText(712), GroupBox1), "Label10");
     SpinEdit1 = named(new QSpinBox(GroupBox1), "SpinEdit1");
     SpinEdit1->setRange(1, 10);
-    chbPevnaVyska = named(new QCheckBox(uitexty[717], GroupBox1), "chbPevnaVyska");
+    chbPevnaVyska = named(new QCheckBox(kx::uiText(717), GroupBox1), "chbPevnaVyska");
     SpinEdit2 = named(new QSpinBox(GroupBox1), "SpinEdit2");
     SpinEdit2->setRange(10, 99);
     SpinEdit2->setValue(45);
     Label13 = named(new QLabel(QStringLiteral("mm"), GroupBox1), "Label13");
     cbTypObalky = named(new QComboBox(GroupBox1), "cbTypObalky");
-    cbTypObalky->addItems({uitexty[722] + QStringLiteral(" 225x98 mm"), uitexty[722] + QStringLiteral(" 192x114 mm"),
-                           uitexty[723]});
-    Label11 = named(new QLabel(uitexty[724], GroupBox1), "Label11");
+    cbTypObalky->addItems({kx::uiText(722) + QStringLiteral(" 225x98 mm"), kx::uiText(722) + QStringLiteral(" 192x114 mm"),
+                           kx::uiText(723)});
+    Label11 = named(new QLabel(kx::uiText(724), GroupBox1), "Label11");
     SpinOdsazLeva = named(new QSpinBox(GroupBox1), "SpinOdsazLeva");
-    Label12 = named(new QLabel(uitexty[725], GroupBox1), "Label12");
+    Label12 = named(new QLabel(kx::uiText(725), GroupBox1), "Label12");
     SpinOdsazHorni = named(new QSpinBox(GroupBox1), "SpinOdsazHorni");
     for (QSpinBox *sp : {SpinOdsazLeva, SpinOdsazHorni})
         sp->setRange(1, 999);
@@ -124,23 +124,23 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     g1->addWidget(JvImgBtn1, 8, 3);
     g1->setColumnMinimumWidth(0, 12);
 
-    GroupBox2 = new QGroupBox(uitexty[707], this);
+    GroupBox2 = new QGroupBox(kx::uiText(707), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    chbZobrazOsl = named(new QCheckBox(uitexty[703], GroupBox2), "chbZobrazOsl");
-    CheckBox2 = named(new QCheckBox(uitexty[704], GroupBox2), "CheckBox2");
-    CheckBox3 = named(new QCheckBox(uitexty[705], GroupBox2), "CheckBox3");
-    chbVolneRadky = named(new QCheckBox(uitexty[726], GroupBox2), "chbVolneRadky");
-    chbPscnanovy = named(new QCheckBox(uitexty[711], GroupBox2), "chbPscnanovy");
+    chbZobrazOsl = named(new QCheckBox(kx::uiText(703), GroupBox2), "chbZobrazOsl");
+    CheckBox2 = named(new QCheckBox(kx::uiText(704), GroupBox2), "CheckBox2");
+    CheckBox3 = named(new QCheckBox(kx::uiText(705), GroupBox2), "CheckBox3");
+    chbVolneRadky = named(new QCheckBox(kx::uiText(726), GroupBox2), "chbVolneRadky");
+    chbPscnanovy = named(new QCheckBox(kx::uiText(711), GroupBox2), "chbPscnanovy");
     auto *g2 = new QVBoxLayout(GroupBox2);
     for (QCheckBox *c : {chbZobrazOsl, CheckBox2, CheckBox3, chbVolneRadky, chbPscnanovy})
         g2->addWidget(c);
-    JvBitBtn1 = named(new QPushButton(kx::themeIcon(QStringLiteral("document-print-preview")), uitexty[713], this),
+    JvBitBtn1 = named(new QPushButton(kx::themeIcon(QStringLiteral("document-print-preview")), kx::uiText(713), this),
                       "JvBitBtn1");
-    JvBitBtn2 = named(new QPushButton(uitexty[714] + QStringLiteral("..."), this), "JvBitBtn2");
-    JvBitBtn3 = named(new QPushButton(uitexty[715], this), "JvBitBtn3");
-    JvImgBtn3 = named(new QPushButton(kx::themeIcon(QStringLiteral("document-save-as")), uitexty[373], this),
+    JvBitBtn2 = named(new QPushButton(kx::uiText(714) + QStringLiteral("..."), this), "JvBitBtn2");
+    JvBitBtn3 = named(new QPushButton(kx::uiText(715), this), "JvBitBtn3");
+    JvImgBtn3 = named(new QPushButton(kx::themeIcon(QStringLiteral("document-save-as")), kx::uiText(373), this),
                       "JvImgBtn3");
-    JvBitBtn4 = named(new QPushButton(kx::themeIcon(QStringLiteral("document-print")), uitexty[64], this),
+    JvBitBtn4 = named(new QPushButton(kx::themeIcon(QStringLiteral("document-print")), kx::uiText(64), this),
                       "JvBitBtn4");
     for (QPushButton *b : {JvImgBtn1, JvBitBtn1, JvBitBtn2, JvBitBtn3, JvBitBtn4, JvImgBtn3})
         b->setAutoDefault(false);
@@ -150,7 +150,7 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     });
     connect(JvBitBtn3, &QPushButton::clicked, this, [this] {
         QPrintDialog setup(tiskarna_.get(), this);
-        setup.setWindowTitle(uitexty[715]);
+        setup.setWindowTitle(kx::uiText(715));
         setup.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies);
         if (setup.exec() == QDialog::Accepted) // the choice stays in the window's printer for "Tisk"
             tiskarnaNastavena_ = true;
@@ -184,7 +184,7 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
         if (loaded_)
             chbPevnaVyska->setChecked(true);
     });
-    connect(JvImgBtn1, &QPushButton::clicked, this, [this] { kx::MessageBoxes::information(this, uitexty[727]); });
+    connect(JvImgBtn1, &QPushButton::clicked, this, [this] { kx::MessageBoxes::information(this, kx::uiText(727)); });
     connect(JvBitBtn4, &QPushButton::clicked, this, [this] {
         JvBitBtn4Click();
         ListBox1->setFocus();
@@ -219,11 +219,11 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     layout->addLayout(bottom);
     setFixedSize(std::max(860, sizeHint().width()), std::max(504, sizeHint().height()));
 
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         otevridata(this);
     zmenyadres = false;
-    if (dataini)
-        entries_ = kx::readAddresses(*dataini, kx::viewsState().predvolenyzaznam == 0);
+    if (kx::recordsState().dataini)
+        entries_ = kx::readAddresses(*kx::recordsState().dataini, kx::viewsState().predvolenyzaznam == 0);
     else if (kx::viewsState().predvolenyzaznam == 0)
         entries_.emplace_back();
     int selected = 0;
@@ -283,14 +283,14 @@ void AddressBook::editExit() {
 }
 
 void AddressBook::Button1Click() {
-    const bool tick = Button1->text() == uitexty[701];
+    const bool tick = Button1->text() == kx::uiText(701);
     for (int i = 0; i < ListBox1->count(); ++i)
         ListBox1->item(i)->setCheckState(tick ? Qt::Checked : Qt::Unchecked);
-    Button1->setText(tick ? uitexty[702] : uitexty[701]);
+    Button1->setText(tick ? kx::uiText(702) : kx::uiText(701));
     ListBox1->setFocus();
 }
 
-void AddressBook::JvImgBtn2Click() { kx::MessageBoxes::information(this, uitexty[728]); }
+void AddressBook::JvImgBtn2Click() { kx::MessageBoxes::information(this, kx::uiText(728)); }
 
 std::vector<kx::cAdresa> AddressBook::ticked() const {
     std::vector<kx::cAdresa> list;
@@ -302,11 +302,11 @@ std::vector<kx::cAdresa> AddressBook::ticked() const {
 
 bool AddressBook::FormCloseQuery() {
     editExit();
-    if (!zmenyadres || !dataini)
+    if (!zmenyadres || !kx::recordsState().dataini)
         return false;
-    if (kx::MessageBoxes::yesNo(this, uitexty[719], uitexty[485]) != kx::MessageBoxes::Answer::Yes)
+    if (kx::MessageBoxes::yesNo(this, kx::uiText(719), kx::uiText(485)) != kx::MessageBoxes::Answer::Yes)
         return false;
-    if (!kx::ulozmenyvadrese(*dataini, entries_))
+    if (!kx::ulozmenyvadrese(*kx::recordsState().dataini, entries_))
         return false;
     ulozdata(this);
     return true;
@@ -398,27 +398,27 @@ void AddressBook::cbTypObalkyChange() {
 }
 
 void AddressBook::FormShow() {
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         return;
-    const kx::AddressPrintSettings s = kx::readAddressPrintSettings(*dataini);
+    const kx::AddressPrintSettings s = kx::readAddressPrintSettings(*kx::recordsState().dataini);
     showPrintSettings(s);
     loaded_ = true;
     if (!s.zobr) {
-        kx::MessageBoxes::information(this, uitexty[728]);
-        dataini->writeString(kx::kAddressPrintSection, kx::kAddressShownKey, QStringLiteral("1"));
+        kx::MessageBoxes::information(this, kx::uiText(728));
+        kx::recordsState().dataini->writeString(kx::kAddressPrintSection, kx::kAddressShownKey, QStringLiteral("1"));
         ulozdata(this);
     }
 }
 
 void AddressBook::FormClose() {
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         return;
     // A window closed unseen has read no settings: it keeps the stored ones.
     if (!loaded_)
         return;
-    const QByteArray before = dataini->serialize();
-    kx::writeAddressPrintSettings(*dataini, printSettings());
-    if (dataini->serialize() != before)
+    const QByteArray before = kx::recordsState().dataini->serialize();
+    kx::writeAddressPrintSettings(*kx::recordsState().dataini, printSettings());
+    if (kx::recordsState().dataini->serialize() != before)
         ulozdata(this);
 }
 
@@ -428,7 +428,7 @@ std::optional<kx::BoxReport> AddressBook::pripravsestavu() {
     // The one-off entry never filled in prints nothing: it does not count as ticked.
     std::erase_if(list, [](const kx::cAdresa &a) { return a.cislo() == 0 && !a.zmeneno(); });
     if (list.empty()) {
-        kx::MessageBoxes::information(this, uitexty[718]);
+        kx::MessageBoxes::information(this, kx::uiText(718));
         return std::nullopt;
     }
     const kx::AddressPrintSettings s = printSettings();
@@ -439,7 +439,7 @@ std::optional<kx::BoxReport> AddressBook::pripravsestavu() {
         kx::MessageBoxes::error(this, error);
         return std::nullopt;
     }
-    return kx::addressReport(list, s, pismo, {uitexty[138], uitexty[440], uitexty[441], uitexty[442]});
+    return kx::addressReport(list, s, pismo, {kx::uiText(138), kx::uiText(440), kx::uiText(441), kx::uiText(442)});
 }
 
 bool AddressBook::JvBitBtn1Click() {
@@ -448,7 +448,7 @@ bool AddressBook::JvBitBtn1Click() {
         return false;
     return kx::previewPages(
         this, [&report](QPagedPaintDevice &device) { return kx::paintBoxReport(*report, device); },
-        kx::editionProductName(cislojazyka) + QStringLiteral(" - ") + uitexty[720]);
+        kx::editionProductName(kx::textsState().cislojazyka) + QStringLiteral(" - ") + kx::uiText(720));
 }
 
 void AddressBook::JvImgBtn3Click() {
@@ -466,13 +466,13 @@ bool AddressBook::JvBitBtn4Click() {
     const kx::BoxReport &report = *prepared;
     return kx::printPagesOn(
         *tiskarna_, !tiskarnaNastavena_, this, [&report](QPagedPaintDevice &device) { return kx::paintBoxReport(report, device); },
-        kx::editionProductName(cislojazyka) + QStringLiteral(" - ") + uitexty[720]);
+        kx::editionProductName(kx::textsState().cislojazyka) + QStringLiteral(" - ") + kx::uiText(720));
 }
 
 namespace kx {
 
 void openAddressBook(int record, QWidget *parent) {
-    if (!dataini)
+    if (!recordsState().dataini)
         otevridata(parent);
     kx::viewsState().predvolenyzaznam = record;
     {

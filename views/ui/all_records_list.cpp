@@ -73,17 +73,17 @@ AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
     kx::keepLightPalette(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(uitexty[128]);
+    setWindowTitle(kx::uiText(128));
 
     model_ = new kx::LineListModel(this);
     ListBox1 = kx::lineListView(this, model_);
 
     auto radio = [this](QRadioButton *&r, const char *name, int slot, QWidget *parent) {
-        r = new QRadioButton(uitexty[slot], parent);
+        r = new QRadioButton(kx::uiText(slot), parent);
         r->setObjectName(QString::fromLatin1(name));
         connect(r, &QRadioButton::clicked, this, &AllRecordsList::sortClicked);
     };
-    GroupBox3 = new QGroupBox(uitexty[118], this);
+    GroupBox3 = new QGroupBox(kx::uiText(118), this);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     radio(RadioButton1, "RadioButton1", 123, GroupBox3);
     radio(RadioButton2, "RadioButton2", 124, GroupBox3);
@@ -91,7 +91,7 @@ AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
     auto *g3 = new QVBoxLayout(GroupBox3);
     for (QRadioButton *r : {RadioButton1, RadioButton2, RadioButton3})
         g3->addWidget(r);
-    GroupBox2 = new QGroupBox(uitexty[119], this);
+    GroupBox2 = new QGroupBox(kx::uiText(119), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     radio(RadioButton5, "RadioButton5", 120, GroupBox2);
     radio(RadioButton4, "RadioButton4", 121, GroupBox2);
@@ -100,17 +100,17 @@ AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
     g2->addWidget(RadioButton4);
     g2->addStretch(1);
 
-    GroupBox4 = new QGroupBox(uitexty[122], this);
+    GroupBox4 = new QGroupBox(kx::uiText(122), this);
     GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    Label1 = new QLabel(uitexty[127], GroupBox4);
+    Label1 = new QLabel(kx::uiText(127), GroupBox4);
     Label1->setObjectName(QStringLiteral("Label1"));
     Edit1 = new QLineEdit(GroupBox4);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Button1 = new QPushButton(uitexty[68], GroupBox4);
+    Button1 = new QPushButton(kx::uiText(68), GroupBox4);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Label2 = new QLabel(uitexty[126], GroupBox4);
+    Label2 = new QLabel(kx::uiText(126), GroupBox4);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = new QLabel(uitexty[23], GroupBox4);
+    Label3 = new QLabel(kx::uiText(23), GroupBox4);
     Label3->setObjectName(QStringLiteral("Label3"));
     for (QLabel *l : {Label2, Label3}) {
         QFont f = l->font();
@@ -129,7 +129,7 @@ AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
     g4->addWidget(Label2, 2, 0);
     g4->addWidget(Label3, 2, 2, Qt::AlignRight);
 
-    Label4 = new QLabel(uitexty[558], this);
+    Label4 = new QLabel(kx::uiText(558), this);
     Label4->setObjectName(QStringLiteral("Label4"));
     CheckListBox1 = kx::categoryTickList(this, ListBox1, 800, kCategoryColumns);
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this] {
@@ -139,7 +139,7 @@ AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
     connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { ListBox1->setFocus(); });
 
     auto button = [this](QPushButton *&b, const char *name, int slot) {
-        b = new QPushButton(uitexty[slot], this);
+        b = new QPushButton(kx::uiText(slot), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
     };
@@ -235,10 +235,10 @@ AllRecordsList::~AllRecordsList() {
 }
 
 void AllRecordsList::nactikategorie() {
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         return;
-    const QStringList items = kx::categoryItems(*dataini);
-    const kx::CategoryTicks ticks = kx::readCategoryTicks(*dataini, items);
+    const QStringList items = kx::categoryItems(*kx::recordsState().dataini);
+    const kx::CategoryTicks ticks = kx::readCategoryTicks(*kx::recordsState().dataini, items);
     loading_ = true;
     kx::fillCategoryTicks(CheckListBox1, ticks);
     loading_ = false;
@@ -380,7 +380,7 @@ bool AllRecordsList::eventFilter(QObject *watched, QEvent *event) {
 
 void AllRecordsList::Button1Click() {
     if (Edit1->text().isEmpty()) {
-        kx::MessageBoxes::error(this, uitexty[333]);
+        kx::MessageBoxes::error(this, kx::uiText(333));
         Edit1->setFocus();
         Button1->setDefault(true);
         Button3->setDefault(false);
@@ -391,7 +391,7 @@ void AllRecordsList::Button1Click() {
     povoltlacitka();
     // From the search dialog the list was shown (and closed again) by the builder: no box then.
     if (lines_.empty() && isVisible())
-        kx::MessageBoxes::error(this, uitexty[334]);
+        kx::MessageBoxes::error(this, kx::uiText(334));
     Label2->setVisible(!kx::viewsState().hledanytext.isEmpty());
 }
 
@@ -419,12 +419,12 @@ void AllRecordsList::Button4Click() {
     const kx::RecordListLine *line = selectedLine();
     if (!line)
         return;
-    editace = 1;
-    mazani = 0;
-    ulozeno = 0;
+    kx::recordsState().editace = 1;
+    kx::recordsState().mazani = 0;
+    kx::recordsState().ulozeno = 0;
     kx::bla(line->record - 1, this);
-    editace = 0;
-    if (ulozeno == 1) {
+    kx::recordsState().editace = 0;
+    if (kx::recordsState().ulozeno == 1) {
         kx::refreshProgram();
         rebuild(true);
     }
@@ -433,21 +433,21 @@ void AllRecordsList::Button4Click() {
 
 void AllRecordsList::Button2Click() {
     const kx::RecordListLine *selected = selectedLine();
-    if (!selected || !dataini)
+    if (!selected || !kx::recordsState().dataini)
         return;
     const kx::RecordListLine line = *selected;
     // A line built before the records were renumbered deletes nothing: the list is built afresh.
-    if (kx::recordListLine(*dataini, line.record, trideni()) != line.text) {
+    if (kx::recordListLine(*kx::recordsState().dataini, line.record, trideni()) != line.text) {
         rebuild(true);
         return;
     }
     if (kx::confirmDeleteRecord(this, line.record, napisjmeno(line.record, 1))) {
-        mazani = 0;
+        kx::recordsState().mazani = 0;
         kx::refreshProgram();
         // The ticks of this window stay as the user set them.
         rebuild(true);
         povoltlacitka();
-        if (dataini && kx::recordCount(*dataini) == 0)
+        if (kx::recordsState().dataini && kx::recordCount(*kx::recordsState().dataini) == 0)
             reject();
     }
     ListBox1->setFocus();
@@ -472,8 +472,8 @@ void AllRecordsList::Image4Click() {
 namespace {
 
 kx::ListOutput recordListOutput() {
-    return {uitexty[468] + QStringLiteral(" - ") + uitexty[801], uitexty[794] + QLatin1Char(' '),
-            uitexty[795] + QLatin1Char(' ') + kx::editionProductName(cislojazyka), QStringLiteral("kalvorint2.txt")};
+    return {kx::uiText(468) + QStringLiteral(" - ") + kx::uiText(801), kx::uiText(794) + QLatin1Char(' '),
+            kx::uiText(795) + QLatin1Char(' ') + kx::editionProductName(kx::textsState().cislojazyka), QStringLiteral("kalvorint2.txt")};
 }
 
 } // namespace
@@ -516,8 +516,8 @@ void AllRecordsList::FormClose() {
     Button1->setDefault(false);
     Button3->setDefault(true);
     kx::viewsState().hledanytext.clear();
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         return;
-    kx::writeCategoryTicks(*dataini, kategorie());
+    kx::writeCategoryTicks(*kx::recordsState().dataini, kategorie());
     ulozdata(this);
 }

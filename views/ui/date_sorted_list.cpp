@@ -66,7 +66,7 @@ DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     kx::keepLightPalette(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(uitexty[117]);
+    setWindowTitle(kx::uiText(117));
 
     model_ = new kx::LineListModel(this);
     ListBox1 = kx::lineListView(this, model_);
@@ -75,10 +75,10 @@ DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     colourDelegate_->boldPieces = false;
     plainDelegate_ = new QStyledItemDelegate(ListBox1);
 
-    Label1 = new QLabel(uitexty[116], this);
+    Label1 = new QLabel(kx::uiText(116), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     auto box = [this](QCheckBox *&b, const char *name, int slot) {
-        b = new QCheckBox(uitexty[slot], this);
+        b = new QCheckBox(kx::uiText(slot), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setChecked(true);
         connect(b, &QCheckBox::clicked, this, &DateSortedList::filterClicked);
@@ -88,9 +88,9 @@ DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     box(CheckBox3, "CheckBox3", 111);
     box(CheckBox4, "CheckBox4", 110);
     box(CheckBox5, "CheckBox5", 109);
-    RadioButton1 = new QRadioButton(uitexty[115], this);
+    RadioButton1 = new QRadioButton(kx::uiText(115), this);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton2 = new QRadioButton(uitexty[114], this);
+    RadioButton2 = new QRadioButton(kx::uiText(114), this);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     for (QRadioButton *r : {RadioButton1, RadioButton2})
         connect(r, &QRadioButton::clicked, this, &DateSortedList::filterClicked);
@@ -103,7 +103,7 @@ DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { ListBox1->setFocus(); });
 
     auto button = [this](QPushButton *&b, const char *name, int slot) {
-        b = new QPushButton(uitexty[slot], this);
+        b = new QPushButton(kx::uiText(slot), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
     };
@@ -141,7 +141,7 @@ DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     item(N41, "N41", "document-print");
     item(N51, "N51", "document-save");
     PopupMenu1->setDefaultAction(N11);
-    foto1->setText(uitexty[617]);
+    foto1->setText(kx::uiText(617));
 
     auto *kinds = new QHBoxLayout;
     kinds->addWidget(Label1);
@@ -194,9 +194,9 @@ DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     connect(Button3, &QPushButton::clicked, this, [this] { reject(); });
 
     // The category items of the data file, ticked until the loader says otherwise.
-    if (dataini) {
+    if (kx::recordsState().dataini) {
         kx::CategoryTicks ticks;
-        for (const QString &i : kx::categoryItems(*dataini))
+        for (const QString &i : kx::categoryItems(*kx::recordsState().dataini))
             ticks.emplace_back(i, true);
         fillCategories(ticks);
     }
@@ -242,9 +242,9 @@ void DateSortedList::nastavfiltr(const kx::DateListSettings &s) {
 }
 
 void DateSortedList::nactifiltr() {
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         otevridata(this);
-    nastavfiltr(kx::loadDateListSettings(*dataini));
+    nastavfiltr(kx::loadDateListSettings(*kx::recordsState().dataini));
 }
 
 void DateSortedList::applyStyle(bool colours) {
@@ -260,15 +260,15 @@ void DateSortedList::naplnit() {
     const int keep = ListBox1->currentIndex().row();
     // The list takes its rows with it; the main table stays what the timer and the
     // panel read (the silent rebuild of the last refresh).
-    std::vector<kx::EventRow> mainTable = std::move(tabulkaoslav);
-    const int mainCount = pocetoslav;
+    std::vector<kx::EventRow> mainTable = std::move(kx::remindersState().tabulkaoslav);
+    const int mainCount = kx::remindersState().pocetoslav;
     if (!kx::dateListEngineRun()(filtr().filter)) {
-        tabulkaoslav = std::move(mainTable);
+        kx::remindersState().tabulkaoslav = std::move(mainTable);
         return;
     }
-    rows_ = std::move(tabulkaoslav);
-    tabulkaoslav = std::move(mainTable);
-    pocetoslav = mainCount;
+    rows_ = std::move(kx::remindersState().tabulkaoslav);
+    kx::remindersState().tabulkaoslav = std::move(mainTable);
+    kx::remindersState().pocetoslav = mainCount;
 
     // The engine draws coloured lines unless the plain list is chosen.
     const bool plain = RadioButton2->isChecked();
@@ -276,7 +276,7 @@ void DateSortedList::naplnit() {
     std::vector<kx::LineListModel::Line> lines;
     lines.reserve(rows_.size());
     for (const kx::EventRow &row : rows_)
-        lines.push_back({kx::dateListLine(row, plain, zobrazovatkategorie), kx::rowKindCode(row.kind), row.isTask()});
+        lines.push_back({kx::dateListLine(row, plain, kx::textsState().zobrazovatkategorie), kx::rowKindCode(row.kind), row.isTask()});
     model_->setLines(std::move(lines));
 
     const bool any = !rows_.empty();
@@ -291,7 +291,7 @@ void DateSortedList::naplnit() {
 
 QStringList DateSortedList::lines() const { return model_->texts(); }
 
-QStringList DateSortedList::plainLines() const { return kx::dateListLines(rows_, true, zobrazovatkategorie); }
+QStringList DateSortedList::plainLines() const { return kx::dateListLines(rows_, true, kx::textsState().zobrazovatkategorie); }
 
 const kx::EventRow *DateSortedList::selectedRow() const {
     const int i = ListBox1->currentIndex().row();
@@ -382,35 +382,35 @@ void DateSortedList::afterChange() {
 
 void DateSortedList::Button4Click() {
     const kx::EventRow *selected = selectedRow();
-    if (!selected || !dataini)
+    if (!selected || !kx::recordsState().dataini)
         return;
     const kx::EventRow row = *selected;
-    if (!kx::rowStillMatches(*dataini, row)) {
+    if (!kx::rowStillMatches(*kx::recordsState().dataini, row)) {
         naplnit();
         return;
     }
-    editace = 1;
+    kx::recordsState().editace = 1;
     if (row.isTask()) {
-        cisloukolu = row.number;
-        ukolzmenen = 0;
+        kx::recordsState().cisloukolu = row.number;
+        kx::recordsState().ukolzmenen = 0;
         {
             TaskEditor editor(this);
             editor.Label5->setText(QStringLiteral("13"));
             editor.exec();
         }
-        const bool changed = ukolzmenen == 1;
-        ukolzmenen = 0;
-        editace = 0;
+        const bool changed = kx::recordsState().ukolzmenen == 1;
+        kx::recordsState().ukolzmenen = 0;
+        kx::recordsState().editace = 0;
         if (!changed) {
             ListBox1->setFocus();
             return;
         }
     } else {
-        ulozeno = 0;
-        mazani = 0;
+        kx::recordsState().ulozeno = 0;
+        kx::recordsState().mazani = 0;
         kx::bla(row.number - 1, this);
-        editace = 0;
-        if (ulozeno != 1) {
+        kx::recordsState().editace = 0;
+        if (kx::recordsState().ulozeno != 1) {
             ListBox1->setFocus();
             return;
         }
@@ -420,17 +420,17 @@ void DateSortedList::Button4Click() {
 
 void DateSortedList::Button2Click() {
     const kx::EventRow *selected = selectedRow();
-    if (!selected || !dataini)
+    if (!selected || !kx::recordsState().dataini)
         return;
     const kx::EventRow row = *selected;
     // A line whose record or task took another number since it was listed deletes nothing.
-    if (!kx::rowStillMatches(*dataini, row)) {
+    if (!kx::rowStillMatches(*kx::recordsState().dataini, row)) {
         naplnit();
         return;
     }
     const int n = row.number;
     if (row.isTask()) {
-        if (kx::MessageBoxes::yesNo(this, uitexty[489], uitexty[485]) != kx::MessageBoxes::Answer::Yes) {
+        if (kx::MessageBoxes::yesNo(this, kx::uiText(489), kx::uiText(485)) != kx::MessageBoxes::Answer::Yes) {
             ListBox1->setFocus();
             return;
         }
@@ -442,10 +442,10 @@ void DateSortedList::Button2Click() {
             return;
         }
     }
-    mazani = 0;
+    kx::recordsState().mazani = 0;
     afterChange();
     // Without records the opener shows no list either.
-    if (dataini && kx::recordCount(*dataini) == 0)
+    if (kx::recordsState().dataini && kx::recordCount(*kx::recordsState().dataini) == 0)
         reject();
 }
 
@@ -481,8 +481,8 @@ namespace {
 
 // This window keeps the fixed Czech words in every language.
 kx::ListOutput dateListOutput() {
-    return {uitexty[468] + QStringLiteral(" - ") + uitexty[37], QStringLiteral("Vytištěno "),
-            QStringLiteral("Program ") + kx::editionProductName(cislojazyka), QStringLiteral("kalvorint3.txt")};
+    return {kx::uiText(468) + QStringLiteral(" - ") + kx::uiText(37), QStringLiteral("Vytištěno "),
+            QStringLiteral("Program ") + kx::editionProductName(kx::textsState().cislojazyka), QStringLiteral("kalvorint3.txt")};
 }
 
 } // namespace
@@ -532,8 +532,8 @@ void DateSortedList::FormClose() {
         return;
     closed_ = true;
     kx::viewsState().otevrenyprehled = 0;
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         return;
-    kx::saveDateListSettings(*dataini, filtr());
+    kx::saveDateListSettings(*kx::recordsState().dataini, filtr());
     ulozdata(this);
 }

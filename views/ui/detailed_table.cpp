@@ -161,7 +161,7 @@ DetailedTable::DetailedTable(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form45"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(uitexty[662]);
+    setWindowTitle(kx::uiText(662));
     setSizeGripEnabled(true);
     setMinimumSize(714, 414);
 
@@ -197,17 +197,17 @@ DetailedTable::DetailedTable(QWidget *parent) : QDialog(parent) {
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel3 = new QWidget(this);
     Panel3->setObjectName(QStringLiteral("Panel3"));
-    Label1 = new QLabel(uitexty[558], Panel2);
+    Label1 = new QLabel(kx::uiText(558), Panel2);
     Label1->setObjectName(QStringLiteral("Label1"));
     CheckListBox1 = checkList(Panel2, "CheckListBox1");
-    Label2 = new QLabel(uitexty[20] + QLatin1Char(':'), Panel3);
+    Label2 = new QLabel(kx::uiText(20) + QLatin1Char(':'), Panel3);
     Label2->setObjectName(QStringLiteral("Label2"));
     CheckListBox2 = checkList(Panel3, "CheckListBox2");
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this] { CheckListBox1ClickCheck(); });
     connect(CheckListBox2, &QListWidget::itemChanged, this, [this] { CheckListBox2ClickCheck(); });
 
     auto button = [this](QPushButton *&b, const char *name, int slot, const char *icon) {
-        b = new QPushButton(uitexty[slot], this);
+        b = new QPushButton(kx::uiText(slot), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         if (icon)
@@ -239,18 +239,18 @@ DetailedTable::DetailedTable(QWidget *parent) : QDialog(parent) {
         resize(okW ? std::max(w, minimumWidth()) : std::max(900, minimumWidth()), okH ? std::max(h, 414) : 560);
     }
 
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         otevridata(this);
     nacitanitabulky = true;
     const QStringList headers = kx::detailHeaders();
-    if (dataini && kx::writeDefaultHiddenColumns(*dataini, headers))
+    if (kx::recordsState().dataini && kx::writeDefaultHiddenColumns(*kx::recordsState().dataini, headers))
         ulozdata(this);
-    if (dataini) {
-        const QStringList items = kx::categoryItems(*dataini);
+    if (kx::recordsState().dataini) {
+        const QStringList items = kx::categoryItems(*kx::recordsState().dataini);
         // Before any list has stored its ticks, everything shows rather than an empty table.
         const kx::TickRule rule =
-            dataini->sectionExists(kx::kCheckSection) ? kx::TickRule::OnlyOne : kx::TickRule::AnyButZero;
-        for (const auto &[name, on] : kx::readCategoryTicks(*dataini, items, rule)) {
+            kx::recordsState().dataini->sectionExists(kx::kCheckSection) ? kx::TickRule::OnlyOne : kx::TickRule::AnyButZero;
+        for (const auto &[name, on] : kx::readCategoryTicks(*kx::recordsState().dataini, items, rule)) {
             auto *it = new QListWidgetItem(name, CheckListBox1);
             it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
             it->setCheckState(on ? Qt::Checked : Qt::Unchecked);
@@ -259,7 +259,7 @@ DetailedTable::DetailedTable(QWidget *parent) : QDialog(parent) {
     naplngrid();
     // naplnseznamsloupcu, nactiskrytesloupce
     const std::vector<bool> hidden =
-        dataini ? kx::hiddenColumns(*dataini, headers) : std::vector<bool>(size_t(headers.size()), false);
+        kx::recordsState().dataini ? kx::hiddenColumns(*kx::recordsState().dataini, headers) : std::vector<bool>(size_t(headers.size()), false);
     for (int c = 1; c <= 19; ++c) {
         auto *it = new QListWidgetItem(headers[c], CheckListBox2);
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
@@ -285,7 +285,7 @@ kx::CategoryTicks DetailedTable::categoryTicks() const {
 void DetailedTable::naplngrid() {
     const bool loading = nacitanitabulky;
     nacitanitabulky = true;
-    model_->reset(dataini ? kx::buildDetailTable(*dataini, categoryTicks()) : kx::DetailTable{kx::detailHeaders(), {}});
+    model_->reset(kx::recordsState().dataini ? kx::buildDetailTable(*kx::recordsState().dataini, categoryTicks()) : kx::DetailTable{kx::detailHeaders(), {}});
     // A refill puts moved columns back in their places, sorted by surname.
     QHeaderView *header = SortGrid1->horizontalHeader();
     for (int c = 0; c < kx::kDetailColumns; ++c)
@@ -305,7 +305,7 @@ void DetailedTable::naplngrid() {
 }
 
 void DetailedTable::zmizsloupce() {
-    const std::vector<bool> hidden = dataini ? kx::hiddenColumns(*dataini, headers())
+    const std::vector<bool> hidden = kx::recordsState().dataini ? kx::hiddenColumns(*kx::recordsState().dataini, headers())
                                              : std::vector<bool>(size_t(kx::kDetailColumns), false);
     const QFontMetrics fm(SortGrid1->font());
     const QFontMetrics hfm(SortGrid1->horizontalHeader()->font());
@@ -327,10 +327,10 @@ void DetailedTable::zmizsloupce() {
 
 void DetailedTable::aktualizujradu() {
     const int row = SortGrid1->currentIndex().row();
-    if (row < 0 || row >= int(rows().size()) || !dataini)
+    if (row < 0 || row >= int(rows().size()) || !kx::recordsState().dataini)
         return;
     kx::DetailRow &r = model_->table.rows[size_t(row)];
-    const kx::DetailRow fresh = kx::detailRow(*dataini, r.record);
+    const kx::DetailRow fresh = kx::detailRow(*kx::recordsState().dataini, r.record);
     for (int c = 1; c <= 19; ++c)
         r.cells[size_t(c)] = fresh.cells[size_t(c)];
     model_->rowChanged(row);
@@ -449,12 +449,12 @@ void DetailedTable::CheckListBox1ClickCheck() {
 }
 
 void DetailedTable::CheckListBox2ClickCheck() {
-    if (nacitanitabulky || !dataini)
+    if (nacitanitabulky || !kx::recordsState().dataini)
         return;
     std::vector<bool> shown;
     for (int i = 0; i < CheckListBox2->count(); ++i)
         shown.push_back(CheckListBox2->item(i)->checkState() == Qt::Checked);
-    kx::writeHiddenColumns(*dataini, headers(), shown);
+    kx::writeHiddenColumns(*kx::recordsState().dataini, headers(), shown);
     ulozdata(this);
     zmizsloupce();
 }
@@ -473,13 +473,13 @@ void DetailedTable::edit() {
     const int n = rows()[size_t(row)].record;
     if (n - 1 == posledniotevreny)
         return;
-    editace = 1;
+    kx::recordsState().editace = 1;
     posledniotevreny = n - 1;
-    ulozeno = 0;
-    mazani = 0;
+    kx::recordsState().ulozeno = 0;
+    kx::recordsState().mazani = 0;
     kx::bla(n - 1, this);
-    editace = 0;
-    if (ulozeno == 1) {
+    kx::recordsState().editace = 0;
+    if (kx::recordsState().ulozeno == 1) {
         kx::refreshProgram();
         if (sloupcepresunuty) {
             naplngrid();
@@ -492,12 +492,12 @@ void DetailedTable::edit() {
 
 void DetailedTable::BitBtn4Click() {
     const int row = SortGrid1->currentIndex().row();
-    if (row < 0 || row >= int(rows().size()) || !dataini) {
+    if (row < 0 || row >= int(rows().size()) || !kx::recordsState().dataini) {
         Button1->setFocus();
         return;
     }
     const kx::DetailRow r = rows()[size_t(row)];
-    const int last = kx::recordCount(*dataini);
+    const int last = kx::recordCount(*kx::recordsState().dataini);
     // The last record moves into this number; saved.
     if (kx::confirmDeleteRecord(this, r.record, QLatin1Char('"') + r.cells[1] + QLatin1Char(' ') + r.cells[2] + QLatin1Char('"'))) {
         model_->removeRowAt(row);
@@ -538,7 +538,7 @@ void DetailedTable::BitBtn1Click() {
     }
     kx::printPages(
         this, [table](QPagedPaintDevice &device) { return kx::paintTableReport(table, device); },
-        kx::editionProductName(cislojazyka) + QStringLiteral(" - ") + uitexty[662]);
+        kx::editionProductName(kx::textsState().cislojazyka) + QStringLiteral(" - ") + kx::uiText(662));
     Button1->setFocus();
 }
 
@@ -564,7 +564,7 @@ void DetailedTable::BitBtn2Click() {
 }
 
 void DetailedTable::BitBtn3Click() {
-    kx::MessageBoxes::information(this, uitexty[663]);
+    kx::MessageBoxes::information(this, kx::uiText(663));
     Button1->setFocus();
 }
 
@@ -577,8 +577,8 @@ void DetailedTable::FormClose() {
     if (closed_)
         return;
     closed_ = true;
-    if (dataini) {
-        kx::writeCategoryTicks(*dataini, categoryTicks());
+    if (kx::recordsState().dataini) {
+        kx::writeCategoryTicks(*kx::recordsState().dataini, categoryTicks());
         ulozdata(this);
     }
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {

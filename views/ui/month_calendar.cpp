@@ -42,8 +42,8 @@ namespace {
 // The table is built at the first need after each showing and task save.
 kx::MarkedDayTable &markedDays() {
     kx::MarkedDayTable &t = kx::viewsState().kalendarnidny;
-    if (!t.tabulkapripravena && dataini)
-        t.build(*dataini);
+    if (!t.tabulkapripravena && kx::recordsState().dataini)
+        t.build(*kx::recordsState().dataini);
     return t;
 }
 
@@ -55,19 +55,19 @@ MonthCalendar::MonthCalendar(QWidget *parent) : QDialog(parent) {
     kx::keepLightPalette(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(uitexty[14]);
+    setWindowTitle(kx::uiText(14));
     setFixedSize(542, 407);
 
     MonthCalendar2 = named(new MonthGrid(this), "MonthCalendar2");
     MonthCalendar2->setGeometry(8, 8, 224, 160);
     MonthCalendar2->setMaxSelectionDays(kx::kMaxSelectionDays);
     MonthCalendar2->setMinimumDate(kx::earliestCalendarDay());
-    MonthCalendar2->setToolTip(uitexty[475]);
+    MonthCalendar2->setToolTip(kx::uiText(475));
     MonthCalendar2->boldDays = [this](int y, int m) { return MonthCalendar2GetMonthInfo(y, m); };
     MonthCalendar2->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto button = [this](const char *name, int slot, int x, int y, int w) {
-        auto *b = named(new QPushButton(uitexty[slot], this), name);
+        auto *b = named(new QPushButton(kx::uiText(slot), this), name);
         b->setGeometry(x, y, w, 25);
         b->setAutoDefault(false);
         return b;
@@ -92,24 +92,24 @@ MonthCalendar::MonthCalendar(QWidget *parent) : QDialog(parent) {
         b->setGeometry(244 + left + 8, b->y(), right, 25);
     setFixedSize(std::max(542, 244 + left + 8 + right + 8), 407);
 
-    Label1 = named(new QLabel(uitexty[293], this), "Label1");
+    Label1 = named(new QLabel(kx::uiText(293), this), "Label1");
     Label1->setGeometry(244, 132, 150, 20);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SpinEdit1 = named(new QSpinBox(this), "SpinEdit1");
     SpinEdit1->setRange(1, 60);
     SpinEdit1->setValue(14);
     SpinEdit1->setGeometry(398, 130, 50, 24);
-    Label2 = named(new QLabel(uitexty[252], this), "Label2");
+    Label2 = named(new QLabel(kx::uiText(252), this), "Label2");
     Label2->setGeometry(452, 132, 34, 20);
     Button5 = button("Button5", 62, 488, 130, 46);
     SpinEdit1->installEventFilter(this);
     SpinEdit1->findChild<QLineEdit *>()->installEventFilter(this);
 
-    CheckBox1 = named(new QCheckBox(uitexty[290], this), "CheckBox1");
+    CheckBox1 = named(new QCheckBox(kx::uiText(290), this), "CheckBox1");
     CheckBox1->setGeometry(244, 162, 290, 20);
-    RadioButton2 = named(new QRadioButton(uitexty[291], this), "RadioButton2");
+    RadioButton2 = named(new QRadioButton(kx::uiText(291), this), "RadioButton2");
     RadioButton2->setGeometry(244, 184, 290, 20);
-    RadioButton1 = named(new QRadioButton(uitexty[292], this), "RadioButton1");
+    RadioButton1 = named(new QRadioButton(kx::uiText(292), this), "RadioButton1");
     RadioButton1->setGeometry(244, 204, 290, 20);
     RadioButton1->setChecked(true);
 
@@ -136,10 +136,10 @@ MonthCalendar::MonthCalendar(QWidget *parent) : QDialog(parent) {
     for (QPushButton *b : {Button3, Button4, Button2, Button6, Button7, Button8, Button9})
         connect(PopupMenu1->addAction(b->text()), &QAction::triggered, b, &QPushButton::click);
     RxPopupMenu1 = named(new QMenu(this), "RxPopupMenu1");
-    QAction *print = RxPopupMenu1->addAction(uitexty[64]);
+    QAction *print = RxPopupMenu1->addAction(kx::uiText(64));
     RxPopupMenu1->setDefaultAction(print);
     connect(print, &QAction::triggered, this, &MonthCalendar::BitBtn1Click);
-    connect(RxPopupMenu1->addAction(uitexty[428]), &QAction::triggered, this, &MonthCalendar::BitBtn2Click);
+    connect(RxPopupMenu1->addAction(kx::uiText(428)), &QAction::triggered, this, &MonthCalendar::BitBtn2Click);
     connect(MonthCalendar2, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { PopupMenu1->popup(MonthCalendar2->mapToGlobal(p)); });
     connect(Memo1, &QWidget::customContextMenuRequested, this,
@@ -249,7 +249,7 @@ kx::SelectionBounds MonthCalendar::bounds() const {
 }
 
 void MonthCalendar::MonthCalendar2Click() {
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         return;
     kx::DayListingRequest r;
     r.start = MonthCalendar2->selectionStart();
@@ -268,9 +268,9 @@ void MonthCalendar::MonthCalendar2Click() {
         if (isVisible())
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    if (!dates_ || datesOf_ != dataini) {
-        dates_ = kx::readDayListingData(*dataini);
-        datesOf_ = dataini;
+    if (!dates_ || datesOf_ != kx::recordsState().dataini) {
+        dates_ = kx::readDayListingData(*kx::recordsState().dataini);
+        datesOf_ = kx::recordsState().dataini;
     }
     const kx::DayListing l = kx::MonthCalendar2Click(*dates_, r);
     if (working) {
@@ -356,14 +356,14 @@ void MonthCalendar::SpinEdit1Change() {
 }
 
 void MonthCalendar::MonthCalendar2DblClick() {
-    editace = 0;
-    datumzkalendare = 1;
+    kx::recordsState().editace = 0;
+    kx::recordsState().datumzkalendare = 1;
     {
         TaskEditor editor(this);
         editor.kalendarnidatum = MonthCalendar2->selectionStart();
         editor.exec();
     }
-    if (ukolzmenen == 1) {
+    if (kx::recordsState().ukolzmenen == 1) {
         kx::viewsState().kalendarnidny.tabulkapripravena = false;
         dates_.reset();
         markedDays();
@@ -371,16 +371,16 @@ void MonthCalendar::MonthCalendar2DblClick() {
         MonthCalendar2->setSelection(start, start);
         MonthCalendar2->refreshBoldDays();
         MonthCalendar2Click();
-        if (obnovaposuloze)
-            obnovaposuloze();
+        if (kx::recordsState().obnovaposuloze)
+            kx::recordsState().obnovaposuloze();
         else kx::refreshProgram();
     }
-    ukolzmenen = 0;
+    kx::recordsState().ukolzmenen = 0;
 }
 
 kx::FlowReport MonthCalendar::printout() const {
     kx::FlowReport r;
-    r.title = uitexty[468] + QStringLiteral(" - ") +
+    r.title = kx::uiText(468) + QStringLiteral(" - ") +
               kx::listingPrintTitle(MonthCalendar2->selectionStart(), MonthCalendar2->selectionEnd());
     r.lines = Memo1->toPlainText().split(QLatin1Char('\n'));
     r.footer = kx::reportFooter(QStringLiteral("Vytištěno "), kx::Clock::now());
@@ -388,7 +388,7 @@ kx::FlowReport MonthCalendar::printout() const {
 }
 
 void MonthCalendar::BitBtn1Click() {
-    kx::printFlowReport(this, printout(), uitexty[795] + QLatin1Char(' ') + kx::editionProductName(cislojazyka));
+    kx::printFlowReport(this, printout(), kx::uiText(795) + QLatin1Char(' ') + kx::editionProductName(kx::textsState().cislojazyka));
 }
 
 void MonthCalendar::BitBtn2Click() {

@@ -20,7 +20,7 @@ int monthKey(int year, int month) { return year * 12 + month; }
 
 // "po", "út" ... from the language's weekday names (Sunday first in the table).
 QString shortWeekday(int mondayFirst) {
-    const QString name = uitexty[158 + mondayFirst % 7 + 1];
+    const QString name = kx::uiText(158 + mondayFirst % 7 + 1);
     return name.left(2);
 }
 } // namespace
@@ -164,7 +164,7 @@ void MonthGrid::paintEvent(QPaintEvent *) {
         g.fillRect(p.title, pal.button());
         g.setPen(pal.buttonText().color());
         g.setFont(bold);
-        const QString title = zvets(uitexty[184 + p.month.month()]) + QLatin1Char(' ') + QString::number(p.month.year());
+        const QString title = zvets(kx::uiText(184 + p.month.month())) + QLatin1Char(' ') + QString::number(p.month.year());
         g.drawText(p.title, Qt::AlignCenter, title);
         if (i == 0) {
             g.drawText(prevArrow(), Qt::AlignCenter, QStringLiteral("◀"));

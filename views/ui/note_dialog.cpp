@@ -28,27 +28,27 @@ PlannerNoteDialog::PlannerNoteDialog(kx::cSeznamZaznamu &notes, kx::cZaznamvkale
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     const bool edit = vybranyzaznam != nullptr;
-    setWindowTitle(edit ? uitexty[135] : uitexty[134]);
+    setWindowTitle(edit ? kx::uiText(135) : kx::uiText(134));
     const QString colon = QStringLiteral(":");
 
-    Label4 = named(new QLabel(uitexty[239] + colon, this), "Label4");
+    Label4 = named(new QLabel(kx::uiText(239) + colon, this), "Label4");
     JvDateTimePicker1 = named(new QDateEdit(this), "JvDateTimePicker1");
     JvDateTimePicker1->setCalendarPopup(true);
     // The language's long date ("pondělí 3. května 2026").
-    JvDateTimePicker1->setLocale(QLocale(cislojazyka == 3   ? QLocale::Polish
-                                         : cislojazyka == 2 ? QLocale::Slovak
+    JvDateTimePicker1->setLocale(QLocale(kx::textsState().cislojazyka == 3   ? QLocale::Polish
+                                         : kx::textsState().cislojazyka == 2 ? QLocale::Slovak
                                                             : QLocale::Czech));
     JvDateTimePicker1->setDisplayFormat(QStringLiteral("dddd d. MMMM yyyy"));
     JvDateTimePicker1->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
-    Label2 = named(new QLabel(uitexty[448] + colon, this), "Label2");
+    Label2 = named(new QLabel(kx::uiText(448) + colon, this), "Label2");
     cbHodina = named(new QComboBox(this), "cbHodina");
     CbMinuta = named(new QComboBox(this), "CbMinuta");
     cbHodina->setEditable(true);
     CbMinuta->setEditable(true);
-    cbHodina->addItem(uitexty[kNoteNoTime]);
+    cbHodina->addItem(kx::uiText(kNoteNoTime));
     for (int h = 0; h < 24; ++h)
         cbHodina->addItem(QString::number(h));
-    CbMinuta->addItem(uitexty[kNoteNoTime]);
+    CbMinuta->addItem(kx::uiText(kNoteNoTime));
     for (int m = 0; m < 60; m += 5)
         CbMinuta->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
     cbHodina->setInsertPolicy(QComboBox::NoInsert);
@@ -56,15 +56,15 @@ PlannerNoteDialog::PlannerNoteDialog(kx::cSeznamZaznamu &notes, kx::cZaznamvkale
     loading_ = true;
     cbHodina->setCurrentIndex(-1);
     CbMinuta->setCurrentIndex(-1);
-    cbHodina->setEditText(uitexty[kNoteHourPrompt]);
-    CbMinuta->setEditText(uitexty[kNoteMinutePrompt]);
+    cbHodina->setEditText(kx::uiText(kNoteHourPrompt));
+    CbMinuta->setEditText(kx::uiText(kNoteMinutePrompt));
     loading_ = false;
     Label3 = named(new QLabel(colon, this), "Label3");
-    Label5 = named(new QLabel(uitexty[697] + colon, this), "Label5");
+    Label5 = named(new QLabel(kx::uiText(697) + colon, this), "Label5");
     Memo1 = named(new QPlainTextEdit(this), "Memo1");
     Memo1->installEventFilter(this);
-    btnVlozit = named(new QPushButton(edit ? uitexty[137] : uitexty[201], this), "btnVlozit");
-    btnZrusit = named(new QPushButton(uitexty[60], this), "btnZrusit");
+    btnVlozit = named(new QPushButton(edit ? kx::uiText(137) : kx::uiText(201), this), "btnVlozit");
+    btnZrusit = named(new QPushButton(kx::uiText(60), this), "btnZrusit");
     Label1 = named(new QLabel(QStringLiteral("0"), this), "Label1");
     Label1->hide();
 
@@ -126,10 +126,10 @@ void PlannerNoteDialog::cbHodinaChange() {
     if (loading_)
         return;
     zmenacasu_ = true;
-    if (cbHodina->currentText() == uitexty[kNoteNoTime] && CbMinuta->currentText() != uitexty[kNoteNoTime]) {
+    if (cbHodina->currentText() == kx::uiText(kNoteNoTime) && CbMinuta->currentText() != kx::uiText(kNoteNoTime)) {
         loading_ = true;
         CbMinuta->setCurrentIndex(0);
-        CbMinuta->setEditText(uitexty[kNoteNoTime]);
+        CbMinuta->setEditText(kx::uiText(kNoteNoTime));
         loading_ = false;
     }
 }
@@ -138,10 +138,10 @@ void PlannerNoteDialog::CbMinutaChange() {
     if (loading_)
         return;
     zmenacasu_ = true;
-    if (CbMinuta->currentText() == uitexty[kNoteNoTime] && cbHodina->currentText() != uitexty[kNoteNoTime]) {
+    if (CbMinuta->currentText() == kx::uiText(kNoteNoTime) && cbHodina->currentText() != kx::uiText(kNoteNoTime)) {
         loading_ = true;
         cbHodina->setCurrentIndex(0);
-        cbHodina->setEditText(uitexty[kNoteNoTime]);
+        cbHodina->setEditText(kx::uiText(kNoteNoTime));
         loading_ = false;
     }
 }

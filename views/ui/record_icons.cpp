@@ -10,10 +10,10 @@
 QToolButton *recordIconButton(QWidget *parent, const char *name, int slot, const char *icon) {
     auto *b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(uitexty[slot]);
-    b->setAccessibleName(uitexty[slot]);
+    b->setToolTip(kx::uiText(slot));
+    b->setAccessibleName(kx::uiText(slot));
     b->setIcon(kx::themeIcon(QString::fromLatin1(icon)));
-    b->setText(uitexty[slot]);
+    b->setText(kx::uiText(slot));
     b->setToolButtonStyle(b->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);

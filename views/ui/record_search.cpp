@@ -38,25 +38,25 @@ SearchOptionsDialog::SearchOptionsDialog(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form34"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(uitexty[446]);
-    GroupBox1 = new QGroupBox(uitexty[447], this);
+    setWindowTitle(kx::uiText(446));
+    GroupBox1 = new QGroupBox(kx::uiText(447), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     constexpr int textSlots[9] = {138, 139, 140, 142, 144, 440, 441, 442, 146};
     QCheckBox **members[9] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5,
                               &CheckBox6, &CheckBox7, &CheckBox8, &CheckBox9};
     auto *grid = new QGridLayout(GroupBox1);
     for (int i = 0; i < 9; ++i) {
-        auto *b = new QCheckBox(uitexty[textSlots[i]], GroupBox1);
+        auto *b = new QCheckBox(kx::uiText(textSlots[i]), GroupBox1);
         b->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
         *members[i] = b;
         grid->addWidget(b, i % 5, i / 5);
         // A box counts for the searches at once, saved or not.
         connect(b, &QCheckBox::toggled, this, [i](bool on) { kx::viewsState().volbyhledani.on[size_t(i)] = on; });
     }
-    Button1 = new QPushButton(uitexty[237], this);
+    Button1 = new QPushButton(kx::uiText(237), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
-    Button2 = new QPushButton(uitexty[60], this);
+    Button2 = new QPushButton(kx::uiText(60), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &SearchOptionsDialog::Button1Click);
@@ -102,20 +102,20 @@ void SearchOptionsDialog::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     // The texts of the language in use (the main window applies them at its show too).
     applySearchOptionsTexts(this);
-    setWindowTitle(uitexty[446]);
+    setWindowTitle(kx::uiText(446));
 }
 
 RecordSearchDialog::RecordSearchDialog(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form24"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(uitexty[122]);
-    Label1 = new QLabel(uitexty[127], this);
+    setWindowTitle(kx::uiText(122));
+    Label1 = new QLabel(kx::uiText(127), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     auto button = [this](QPushButton *&b, const char *name, int slot) {
-        b = new QPushButton(uitexty[slot], this);
+        b = new QPushButton(kx::uiText(slot), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
     };
@@ -146,7 +146,7 @@ void RecordSearchDialog::showEvent(QShowEvent *event) {
 
 void RecordSearchDialog::Button1Click() {
     if (Edit1->text().isEmpty()) {
-        kx::MessageBoxes::error(this, uitexty[333]);
+        kx::MessageBoxes::error(this, kx::uiText(333));
         Edit1->setFocus();
         return;
     }
@@ -159,7 +159,7 @@ void RecordSearchDialog::Button1Click() {
 }
 
 void RecordSearchDialog::Button3Click() {
-    kx::MessageBoxes::information(this, uitexty[501]);
+    kx::MessageBoxes::information(this, kx::uiText(501));
     Edit1->setFocus();
 }
 

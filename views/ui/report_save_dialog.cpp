@@ -20,26 +20,26 @@
 
 ReportSaveDialog::ReportSaveDialog(const kx::BoxReport &report, QWidget *parent) : QDialog(parent), report_(report) {
     setObjectName(QStringLiteral("frmUlozreport"));
-    setWindowTitle(uitexty[373]);
-    auto *group = new QGroupBox(uitexty[729], this);
+    setWindowTitle(kx::uiText(373));
+    auto *group = new QGroupBox(kx::uiText(729), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
-    rbtnTxt = new QRadioButton(uitexty[730], group);
+    rbtnTxt = new QRadioButton(kx::uiText(730), group);
     rbtnTxt->setObjectName(QStringLiteral("rbtnTxt"));
-    rbtnHtml = new QRadioButton(uitexty[731], group);
+    rbtnHtml = new QRadioButton(kx::uiText(731), group);
     rbtnHtml->setObjectName(QStringLiteral("rbtnHtml"));
-    rbtnCsv = new QRadioButton(uitexty[732], group);
+    rbtnCsv = new QRadioButton(kx::uiText(732), group);
     rbtnCsv->setObjectName(QStringLiteral("rbtnCsv"));
     rbtnCsv->setChecked(true);
     auto *g = new QVBoxLayout(group);
     for (QRadioButton *r : {rbtnTxt, rbtnHtml, rbtnCsv})
         g->addWidget(r);
-    chbSpust = new QCheckBox(uitexty[733], this);
+    chbSpust = new QCheckBox(kx::uiText(733), this);
     chbSpust->setObjectName(QStringLiteral("chbSpust"));
     chbSpust->setChecked(true);
-    btnUloz = new QPushButton(uitexty[237], this);
+    btnUloz = new QPushButton(kx::uiText(237), this);
     btnUloz->setObjectName(QStringLiteral("btnUloz"));
     btnUloz->setDefault(true);
-    Button1 = new QPushButton(uitexty[60], this);
+    Button1 = new QPushButton(kx::uiText(60), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     connect(btnUloz, &QPushButton::clicked, this, &ReportSaveDialog::btnUlozClick);
     connect(Button1, &QPushButton::clicked, this, [this] { reject(); });
@@ -52,13 +52,13 @@ ReportSaveDialog::ReportSaveDialog(const kx::BoxReport &report, QWidget *parent)
     layout->addLayout(buttons);
     setFixedSize(std::max(304, sizeHint().width()), std::max(164, sizeHint().height()));
 
-    if (dataini) {
-        const QString t = dataini->readString(kx::kAddressPrintSection, kx::kAddressSaveKindKey);
+    if (kx::recordsState().dataini) {
+        const QString t = kx::recordsState().dataini->readString(kx::kAddressPrintSection, kx::kAddressSaveKindKey);
         if (t == QLatin1String("1"))
             rbtnTxt->setChecked(true);
         else if (t == QLatin1String("2"))
             rbtnHtml->setChecked(true);
-        if (dataini->readString(kx::kAddressPrintSection, kx::kAddressSaveNoAskKey) == QLatin1String("1"))
+        if (kx::recordsState().dataini->readString(kx::kAddressPrintSection, kx::kAddressSaveNoAskKey) == QLatin1String("1"))
             chbSpust->setChecked(false);
     }
 }
@@ -69,7 +69,7 @@ kx::BoxExport ReportSaveDialog::format() const {
 
 bool ReportSaveDialog::saveFile(const QString &path) {
     QString error;
-    if (!kx::writeFileAtomically(path, kx::exportBoxReport(report_, format(), uitexty[720]), &error)) {
+    if (!kx::writeFileAtomically(path, kx::exportBoxReport(report_, format(), kx::uiText(720)), &error)) {
         kx::MessageBoxes::error(this, path + (error.isEmpty() ? QString() : QStringLiteral("\r") + error));
         return false;
     }
@@ -86,7 +86,7 @@ void ReportSaveDialog::btnUlozClick() {
     const QString filter = f == kx::BoxExport::Text   ? QStringLiteral("Textový soubor (*.txt)")
                            : f == kx::BoxExport::Html ? QStringLiteral("Webová stránka (*.htm *.html)")
                                                       : QStringLiteral("CSV (oddělený středníkem) (*.csv)");
-    QFileDialog dialog(this, uitexty[373], QString(), filter);
+    QFileDialog dialog(this, kx::uiText(373), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -96,19 +96,19 @@ void ReportSaveDialog::btnUlozClick() {
 }
 
 void ReportSaveDialog::FormClose() {
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         return;
-    const QByteArray before = dataini->serialize();
+    const QByteArray before = kx::recordsState().dataini->serialize();
     if (rbtnCsv->isChecked())
-        dataini->deleteKey(kx::kAddressPrintSection, kx::kAddressSaveKindKey);
+        kx::recordsState().dataini->deleteKey(kx::kAddressPrintSection, kx::kAddressSaveKindKey);
     else
-        dataini->writeString(kx::kAddressPrintSection, kx::kAddressSaveKindKey,
+        kx::recordsState().dataini->writeString(kx::kAddressPrintSection, kx::kAddressSaveKindKey,
                              rbtnTxt->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
     if (chbSpust->isChecked())
-        dataini->deleteKey(kx::kAddressPrintSection, kx::kAddressSaveNoAskKey);
+        kx::recordsState().dataini->deleteKey(kx::kAddressPrintSection, kx::kAddressSaveNoAskKey);
     else
-        dataini->writeString(kx::kAddressPrintSection, kx::kAddressSaveNoAskKey, QStringLiteral("1"));
-    if (dataini->serialize() != before)
+        kx::recordsState().dataini->writeString(kx::kAddressPrintSection, kx::kAddressSaveNoAskKey, QStringLiteral("1"));
+    if (kx::recordsState().dataini->serialize() != before)
         ulozdata(this);
 }
 

@@ -41,7 +41,7 @@ TaskList::TaskList(QWidget *parent) : QDialog(parent) {
     kx::keepLightPalette(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(uitexty[35]);
+    setWindowTitle(kx::uiText(35));
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -49,7 +49,7 @@ TaskList::TaskList(QWidget *parent) : QDialog(parent) {
     ListBox1 = kx::lineListView(this, model_);
 
     auto button = [this](QPushButton *&b, const char *name, int slot, const char *icon) {
-        b = new QPushButton(uitexty[slot], this);
+        b = new QPushButton(kx::uiText(slot), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         if (icon)
@@ -116,10 +116,10 @@ void TaskList::FormShow() {
     kx::viewsState().otevrenyseznamukolu = 1;
     closed_ = false;
     Form27 = this;
-    if (!dataini)
+    if (!kx::recordsState().dataini)
         otevridata(this);
     const int keep = ListBox1->currentIndex().row();
-    lines_ = dataini ? kx::buildTaskList(*dataini, kx::Clock::today()) : std::vector<kx::TaskListLine>{};
+    lines_ = kx::recordsState().dataini ? kx::buildTaskList(*kx::recordsState().dataini, kx::Clock::today()) : std::vector<kx::TaskListLine>{};
     std::vector<kx::LineListModel::Line> rows;
     rows.reserve(lines_.size());
     for (const kx::TaskListLine &l : lines_)
@@ -179,17 +179,17 @@ void TaskList::Button3Click() {
     const int n = najdicislo();
     if (n <= 0)
         return;
-    editace = 1;
-    cisloukolu = n;
-    ukolzmenen = 0;
+    kx::recordsState().editace = 1;
+    kx::recordsState().cisloukolu = n;
+    kx::recordsState().ukolzmenen = 0;
     {
         TaskEditor editor(this);
         editor.Label5->setText(QStringLiteral("27"));
         editor.exec();
     }
-    editace = 0;
-    const bool changed = ukolzmenen == 1;
-    ukolzmenen = 0;
+    kx::recordsState().editace = 0;
+    const bool changed = kx::recordsState().ukolzmenen == 1;
+    kx::recordsState().ukolzmenen = 0;
     if (changed) {
         kx::refreshProgram();
         FormShow();
@@ -199,9 +199,9 @@ void TaskList::Button3Click() {
 
 void TaskList::Button4Click() {
     const int n = najdicislo();
-    if (n <= 0 || !dataini)
+    if (n <= 0 || !kx::recordsState().dataini)
         return;
-    if (kx::MessageBoxes::yesNo(this, uitexty[489], uitexty[485]) != kx::MessageBoxes::Answer::Yes) {
+    if (kx::MessageBoxes::yesNo(this, kx::uiText(489), kx::uiText(485)) != kx::MessageBoxes::Answer::Yes) {
         ListBox1->setFocus();
         return;
     }
@@ -213,15 +213,15 @@ void TaskList::Button4Click() {
 
 void TaskList::BitBtn1Click() {
     kx::FlowReport report;
-    report.title = uitexty[468] + QStringLiteral(" - ") + windowTitle();
+    report.title = kx::uiText(468) + QStringLiteral(" - ") + windowTitle();
     report.lines = lines();
-    report.footer = kx::reportFooter(uitexty[794] + QLatin1Char(' '), kx::Clock::now());
-    kx::printReport(this, report, uitexty[795] + QLatin1Char(' ') + kx::editionProductName(cislojazyka));
+    report.footer = kx::reportFooter(kx::uiText(794) + QLatin1Char(' '), kx::Clock::now());
+    kx::printReport(this, report, kx::uiText(795) + QLatin1Char(' ') + kx::editionProductName(kx::textsState().cislojazyka));
     ListBox1->setFocus();
 }
 
 void TaskList::BitBtn2Click() {
-    QStringList file{kx::editionProductName(cislojazyka) + QStringLiteral(" - ") + windowTitle(), Label1->text(),
+    QStringList file{kx::editionProductName(kx::textsState().cislojazyka) + QStringLiteral(" - ") + windowTitle(), Label1->text(),
                      QString()};
     file << lines() << QString();
     kx::exportTextFile(this, QStringLiteral("kalvorint3.txt"), file);

@@ -106,7 +106,7 @@ WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
     kx::keepLightPalette(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(uitexty[67]);
+    setWindowTitle(kx::uiText(67));
     setMinimumSize(575, 468);
     // Wide enough for the captions and the options in the program's font.
     resize(820, 580);
@@ -119,11 +119,11 @@ WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
     static const char *const listNames[7] = {"lbPondeli", "LbUtery", "LbStreda", "LbCtvrtek",
                                              "LbPatek",   "LbSobota", "LbNedele"};
     PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
-    mitVloz = PopupMenu1->addAction(uitexty[27]);
+    mitVloz = PopupMenu1->addAction(kx::uiText(27));
     mitVloz->setObjectName(QStringLiteral("mitVloz"));
-    mitEdituj = PopupMenu1->addAction(uitexty[28]);
+    mitEdituj = PopupMenu1->addAction(kx::uiText(28));
     mitEdituj->setObjectName(QStringLiteral("mitEdituj"));
-    mitVymaz = PopupMenu1->addAction(uitexty[29]);
+    mitVymaz = PopupMenu1->addAction(kx::uiText(29));
     mitVymaz->setObjectName(QStringLiteral("mitVymaz"));
     for (int i = 0; i < 7; ++i) {
         QLabel *bar = named(new QLabel(this), QLatin1String(panelNames[i]));
@@ -173,10 +173,10 @@ WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
     connect(Kalendar, &MonthGrid::clicked, this, [this] { KalendarSelChange(Kalendar->selectionStart(), false); });
     connect(Kalendar, &MonthGrid::doubleClicked, this, [this] { vlozzaznam(QString()); });
 
-    btnVloz = named(new QPushButton(uitexty[27], this), QStringLiteral("btnVloz"));
-    btnEdituj = named(new QPushButton(uitexty[28], this), QStringLiteral("btnEdituj"));
-    btnvymaz = named(new QPushButton(uitexty[61], this), QStringLiteral("btnvymaz"));
-    JvImgBtn1 = named(new QPushButton(uitexty[713], this), QStringLiteral("JvImgBtn1"));
+    btnVloz = named(new QPushButton(kx::uiText(27), this), QStringLiteral("btnVloz"));
+    btnEdituj = named(new QPushButton(kx::uiText(28), this), QStringLiteral("btnEdituj"));
+    btnvymaz = named(new QPushButton(kx::uiText(61), this), QStringLiteral("btnvymaz"));
+    JvImgBtn1 = named(new QPushButton(kx::uiText(713), this), QStringLiteral("JvImgBtn1"));
     btnprevm = named(new QPushButton(QStringLiteral("<<"), this), QStringLiteral("btnprevm"));
     btnprevw = named(new QPushButton(QStringLiteral("<"), this), QStringLiteral("btnprevw"));
     Button3 = named(new QPushButton(QStringLiteral("o"), this), QStringLiteral("Button3"));
@@ -184,12 +184,12 @@ WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
     Button5 = named(new QPushButton(QStringLiteral(">>"), this), QStringLiteral("Button5"));
     for (QPushButton *b : {btnVloz, btnEdituj, btnvymaz, JvImgBtn1, btnprevm, btnprevw, Button3, btnnextw, Button5})
         b->setAutoDefault(false);
-    Label1 = named(new QLabel(uitexty[23] + QStringLiteral(":"), this), QStringLiteral("Label1"));
-    CheckBox2 = named(new QCheckBox(uitexty[694], this), QStringLiteral("CheckBox2"));
-    CheckBox1 = named(new QCheckBox(uitexty[695], this), QStringLiteral("CheckBox1"));
-    CheckBox3 = named(new QCheckBox(uitexty[696], this), QStringLiteral("CheckBox3"));
-    CheckBox4 = named(new QCheckBox(uitexty[747], this), QStringLiteral("CheckBox4"));
-    CheckBox5 = named(new QCheckBox(uitexty[748], this), QStringLiteral("CheckBox5"));
+    Label1 = named(new QLabel(kx::uiText(23) + QStringLiteral(":"), this), QStringLiteral("Label1"));
+    CheckBox2 = named(new QCheckBox(kx::uiText(694), this), QStringLiteral("CheckBox2"));
+    CheckBox1 = named(new QCheckBox(kx::uiText(695), this), QStringLiteral("CheckBox1"));
+    CheckBox3 = named(new QCheckBox(kx::uiText(696), this), QStringLiteral("CheckBox3"));
+    CheckBox4 = named(new QCheckBox(kx::uiText(747), this), QStringLiteral("CheckBox4"));
+    CheckBox5 = named(new QCheckBox(kx::uiText(748), this), QStringLiteral("CheckBox5"));
     Panel1 = named(new QFrame(this), QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
     JvLabel1 = named(new QLabel(Panel1), QStringLiteral("JvLabel1"));
@@ -242,7 +242,7 @@ WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
     noteFile = kx::nactikalendarzesouboru(seznamzaznamu, kx::noteFilePath());
 
     // [kalendar]: without the section every view opens ticked.
-    const kx::PlannerSettings s = dataini ? kx::readPlannerSettings(*dataini) : kx::PlannerSettings();
+    const kx::PlannerSettings s = kx::recordsState().dataini ? kx::readPlannerSettings(*kx::recordsState().dataini) : kx::PlannerSettings();
     options.jedenradek = s.jedenradek;
     options.mezery = s.mezery;
     CheckBox3->setChecked(s.statistics);
@@ -286,10 +286,10 @@ void WeekPlanner::showEvent(QShowEvent *e) {
 }
 
 void WeekPlanner::FormShow() {
-    if (!dataini || !kx::readPlannerSettings(*dataini).infoShown)
-        kx::MessageBoxes::information(this, uitexty[734]);
+    if (!kx::recordsState().dataini || !kx::readPlannerSettings(*kx::recordsState().dataini).infoShown)
+        kx::MessageBoxes::information(this, kx::uiText(734));
     if (noteFile == kx::NoteFileRead::Damaged) {
-        kx::MessageBoxes::warning(this, uitexty[kTextPlannerNotesDamaged].arg(kx::noteFilePath()));
+        kx::MessageBoxes::warning(this, kx::uiText(kTextPlannerNotesDamaged).arg(kx::noteFilePath()));
         damageTold_ = true;
     }
     const QDate today = kx::Clock::today();
@@ -322,7 +322,7 @@ bool WeekPlanner::FormClose() {
         else
             kalendarzmenen = false;
     }
-    if (dataini) {
+    if (kx::recordsState().dataini) {
         kx::PlannerSettings s;
         s.jedenradek = options.jedenradek;
         s.mezery = options.mezery;
@@ -335,7 +335,7 @@ bool WeekPlanner::FormClose() {
         s.top = g.y();
         s.width = g.width();
         s.height = g.height();
-        kx::writePlannerSettings(*dataini, s, true);
+        kx::writePlannerSettings(*kx::recordsState().dataini, s, true);
         ulozdata(this);
     }
     return saved;
@@ -384,12 +384,12 @@ void WeekPlanner::nastavvzhledseznamu() {
 void WeekPlanner::statistics(bool month, bool year) {
     const QDate x = view.vybranydatum;
     if (month) {
-        JvLabel2->setText(uitexty[688] + QLatin1Char(' ') + uitexty[689] + QStringLiteral(": "));
+        JvLabel2->setText(kx::uiText(688) + QLatin1Char(' ') + kx::uiText(689) + QStringLiteral(": "));
         JvLabel3->setText(kx::statisticsCaptions());
         JvLabel4->setText(kx::statisticsNumbers(kx::spocitejdnymesice(x.year(), x.month())));
     }
     if (year) {
-        JvLabel6->setText(uitexty[688] + QLatin1Char(' ') + uitexty[687] + QStringLiteral(": "));
+        JvLabel6->setText(kx::uiText(688) + QLatin1Char(' ') + kx::uiText(687) + QStringLiteral(": "));
         JvLabel5->setText(kx::statisticsCaptions());
         JvLabel7->setText(kx::statisticsNumbers(kx::yearDays(x.year())));
     }
@@ -614,8 +614,8 @@ void WeekPlanner::CheckBox4Click() {
     seznamexternich = kx::ExternalEntries();
     shownWeeks.clear();
     vybranyexterni = nullptr;
-    if (dataini && (CheckBox4->isChecked() || CheckBox5->isChecked()))
-        seznamexternich = kx::ExternalEntries(*dataini, kx::anniversaryYears(view.vybranydatum),
+    if (kx::recordsState().dataini && (CheckBox4->isChecked() || CheckBox5->isChecked()))
+        seznamexternich = kx::ExternalEntries(*kx::recordsState().dataini, kx::anniversaryYears(view.vybranydatum),
                                               CheckBox4->isChecked(), CheckBox5->isChecked());
     Kalendar->refreshBoldDays();
     if (view.pondelityden.isValid())
@@ -627,14 +627,14 @@ void WeekPlanner::otevriexterni(kx::cExterniZaznamvkalendari *entry) {
         return;
     const int n = entry->cislozdroje;
     if (entry->druh == 1) {
-        ulozeno = 0;
+        kx::recordsState().ulozeno = 0;
         kx::bla(n - 1, this);
-        if (ulozeno) {
+        if (kx::recordsState().ulozeno) {
             kx::refreshProgram();
             CheckBox4Click();
         }
     } else {
-        editace = 1;
+        kx::recordsState().editace = 1;
         TaskEditor editor(this);
         editor.Label7->setText(QString::number(n));
         editor.Label5->clear();
@@ -643,9 +643,9 @@ void WeekPlanner::otevriexterni(kx::cExterniZaznamvkalendari *entry) {
             kx::refreshProgram();
             CheckBox4Click();
         }
-        editace = 0;
+        kx::recordsState().editace = 0;
     }
-    ukolzmenen = 0;
+    kx::recordsState().ukolzmenen = 0;
     KalendarSelChange(view.vybranydatum, true);
 }
 
@@ -657,7 +657,7 @@ void WeekPlanner::Button1Click() {
     QString error;
     if (!kx::writeFileAtomically(kx::programFile(QStringLiteral("kalendar.xml")), kx::kalendarXml(rows), &error))
         kx::MessageBoxes::error(this, error);
-    kx::previewPlannerMonth(this, kx::printLines(rows), uitexty[67]);
+    kx::previewPlannerMonth(this, kx::printLines(rows), kx::uiText(67));
     Kalendar->setFocus();
 }
 

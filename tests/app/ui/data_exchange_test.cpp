@@ -96,7 +96,7 @@ TEST_F(DataExchange, AnUntickedCategoryDropsItsRecordsAndEveryTickAndTheExportWr
     EXPECT_FALSE(written.contains(QString::fromUtf8("Zelená")));
     EXPECT_EQ(nastaveni(QStringLiteral("Exportpath")), target.path() + QLatin1Char('/'));
     ASSERT_FALSE(MessageBoxes::log().isEmpty());
-    EXPECT_EQ(MessageBoxes::log().last().text, uitexty[357]);
+    EXPECT_EQ(MessageBoxes::log().last().text, kx::uiText(357));
     EXPECT_EQ(QDir(target.path()).entryList(QDir::Files), QStringList{"export.ini"});
 }
 
@@ -110,7 +110,7 @@ TEST_F(DataExchange, OnlyThePlannerChosenWritesZeroCountsAndACopyOfTheNoteFile) 
     notes.close();
     DataExportDialog f;
     EXPECT_FALSE(f.Button2Click()); // nothing chosen at all
-    EXPECT_EQ(MessageBoxes::log().last().text, uitexty[356]);
+    EXPECT_EQ(MessageBoxes::log().last().text, kx::uiText(356));
     f.CheckBox1->setChecked(true);
     ASSERT_TRUE(f.Button2Click());
     const QString written = kx::cp1250::decode(readFile(target.filePath("export.ini")));
@@ -172,15 +172,15 @@ TEST_F(DataExchange, AnExportFileMergesIntoTheKeptDataAndTheMainWindowIsRefreshe
     f.Button3Click();
     ASSERT_TRUE(f.Button2Click());
     EXPECT_TRUE(refreshed);
-    EXPECT_EQ(MessageBoxes::log().last().text, uitexty[365]);
+    EXPECT_EQ(MessageBoxes::log().last().text, kx::uiText(365));
     const QString stored = kx::cp1250::decode(home.readProgramFile(QStringLiteral("data.ini")));
     EXPECT_TRUE(stored.contains(QStringLiteral("tl=111")));
     EXPECT_TRUE(stored.contains(QStringLiteral("ft=jan.jpg")));
-    EXPECT_EQ(dataini->readString("1", "ka"), QStringLiteral("2"));
-    EXPECT_EQ(dataini->readString("2", "ka"), QStringLiteral("0"));
-    EXPECT_EQ(dataini->readString("pocet", "pocet"), QStringLiteral("2"));
-    EXPECT_EQ(dataini->readString("jine", "jine"), QStringLiteral("2"));
-    EXPECT_EQ(dataini->readString("blahoprani", "pocet"), QStringLiteral("1"));
+    EXPECT_EQ(kx::recordsState().dataini->readString("1", "ka"), QStringLiteral("2"));
+    EXPECT_EQ(kx::recordsState().dataini->readString("2", "ka"), QStringLiteral("0"));
+    EXPECT_EQ(kx::recordsState().dataini->readString("pocet", "pocet"), QStringLiteral("2"));
+    EXPECT_EQ(kx::recordsState().dataini->readString("jine", "jine"), QStringLiteral("2"));
+    EXPECT_EQ(kx::recordsState().dataini->readString("blahoprani", "pocet"), QStringLiteral("1"));
     EXPECT_EQ(nastaveni(QStringLiteral("Exportpath")), from.path() + QLatin1Char('/'));
 }
 
@@ -204,17 +204,17 @@ TEST_F(DataExchange, AnImportedPhotoNameNeverTakesTheFileOfAnotherRecord) {
     ASSERT_TRUE(f.Button2Click());
     const auto section = [](const char *name) {
         for (int n = 1; n <= 3; ++n)
-            if (dataini->readString(QString::number(n), "jm") == QLatin1String(name))
+            if (kx::recordsState().dataini->readString(QString::number(n), "jm") == QLatin1String(name))
                 return QString::number(n);
         return QString();
     };
-    EXPECT_EQ(dataini->readString(section("Eva"), "ft"), QStringLiteral("a.jpg"));
-    EXPECT_EQ(dataini->readString(section("Petr"), "ft"), QStringLiteral("a (2).jpg"));
-    EXPECT_EQ(dataini->readString(section("Petr"), "fz"), QStringLiteral("2"));
+    EXPECT_EQ(kx::recordsState().dataini->readString(section("Eva"), "ft"), QStringLiteral("a.jpg"));
+    EXPECT_EQ(kx::recordsState().dataini->readString(section("Petr"), "ft"), QStringLiteral("a (2).jpg"));
+    EXPECT_EQ(kx::recordsState().dataini->readString(section("Petr"), "fz"), QStringLiteral("2"));
     EXPECT_EQ(readFile(photos + QStringLiteral("/a.jpg")), QByteArray("Eva's photo"));
     EXPECT_EQ(readFile(photos + QStringLiteral("/a (2).jpg")), QByteArray("Petr's photo"));
     ASSERT_FALSE(section("Karel").isEmpty());
-    EXPECT_FALSE(dataini->valueExists(section("Karel"), "ft"));
+    EXPECT_FALSE(kx::recordsState().dataini->valueExists(section("Karel"), "ft"));
 }
 
 TEST_F(DataExchange, TheExportAsksBeforeItReplacesAnExportIni) {
@@ -247,7 +247,7 @@ TEST_F(DataExchange, OnlyThePlannerTickedAndDeclinedMergesNothing) {
     EXPECT_TRUE(f.CheckBox1->isChecked());
     EXPECT_TRUE(f.Button2->isEnabled());
     EXPECT_FALSE(f.Button2Click()); // 700 answered No by the test's default
-    EXPECT_EQ(MessageBoxes::log().last().text, uitexty[364]);
+    EXPECT_EQ(MessageBoxes::log().last().text, kx::uiText(364));
     EXPECT_FALSE(QFile::exists(kx::programFile(QStringLiteral("kalendar.klv"))));
 }
 
@@ -315,7 +315,7 @@ TEST_F(DataExchange, ACancelledOrUnreadableChoiceLeavesAnOlderContactsFileAsItWa
     chosen = {target.filePath(QStringLiteral("gone.vcf"))};
     f.JvBitBtn1Click();
     ASSERT_EQ(int(MessageBoxes::log().size()), boxes + 1);
-    EXPECT_EQ(MessageBoxes::log().last().text, uitexty[597]);
+    EXPECT_EQ(MessageBoxes::log().last().text, kx::uiText(597));
     EXPECT_EQ(f.CheckListBox1->count(), 0);
     EXPECT_EQ(home.readProgramFile(QStringLiteral("outlook.ini")), before);
 }

@@ -61,8 +61,8 @@ protected:
             window->ukoncitprogram();
         window.reset();
         Form1 = nullptr;
-        delete dataini;
-        dataini = nullptr;
+        delete kx::recordsState().dataini;
+        kx::recordsState().dataini = nullptr;
     }
     // The start-up as the main block runs it, up to the shown main window.
     MainWindow &start() {
@@ -88,7 +88,7 @@ TEST_F(DataSafety, ACutDataFileIsToldOnceAndKeepsTheBackupsAndItself) {
 
     MainWindow &w = start();
     w.aktualizuj();
-    EXPECT_EQ(errorsShown(), QStringList{uitexty[kTextDataCut].arg(dataPath())});
+    EXPECT_EQ(errorsShown(), QStringList{kx::uiText(kTextDataCut).arg(dataPath())});
     EXPECT_EQ(readFile(kx::programFile(QStringLiteral("backup/backupnew1.ini"))), lastWhole);
     EXPECT_EQ(nastaveni(QStringLiteral("backup")), QStringLiteral("39"));
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label7")->text(), QStringLiteral("3008"));
@@ -135,7 +135,7 @@ TEST_F(DataSafety, APolishUserWithABinaryDataFileIsToldOnceInPolish) {
     MainWindow &w = start();
     w.aktualizuj();
     w.aktualizuj();
-    ASSERT_EQ(cislojazyka, 3);
+    ASSERT_EQ(kx::textsState().cislojazyka, 3);
     const QStringList errors = errorsShown();
     ASSERT_EQ(errors.size(), 1) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(errors.first().startsWith(QString::fromUtf8(u8"Nie można odczytać pliku z danymi"))) << errors.first().toStdString();
@@ -152,7 +152,7 @@ TEST_F(DataSafety, ASettingsFilePutAsideIsToldOnceWithItsNewName) {
     const QString kept = kx::RegistryStore::instance().damagedCopy();
     ASSERT_FALSE(kept.isEmpty());
     start().aktualizuj();
-    EXPECT_EQ(errorsShown(), QStringList{uitexty[kTextSettingsPutAside].arg(kept)});
+    EXPECT_EQ(errorsShown(), QStringList{kx::uiText(kTextSettingsPutAside).arg(kept)});
     EXPECT_EQ(readFile(kept), garbage);
 }
 

@@ -85,7 +85,7 @@ protected:
     }
     bool logged(int text) const {
         for (const auto &s : MessageBoxes::log())
-            if (s.text == uitexty[text])
+            if (s.text == kx::uiText(text))
                 return true;
         return false;
     }
@@ -127,7 +127,7 @@ TEST_F(ReminderWindows, TheCurrentRemindersCommandListsTheFixtureInOrderAndDraws
         for (const char *k : {"x1", "y1", "x2", "y2", "x3", "y3", "x4", "y4", "x5", "y5", "x6", "y6"})
             EXPECT_EQ(stored(n, k), "") << n << " " << k;
     EXPECT_FALSE(w.konecprogramu);
-    EXPECT_EQ(otevreneupozorneni, 0);
+    EXPECT_EQ(kx::remindersState().otevreneupozorneni, 0);
 }
 
 TEST_F(ReminderWindows, TheCategoryShowsWhenTheProgramsCategoryFlagIsSet) {
@@ -136,7 +136,7 @@ TEST_F(ReminderWindows, TheCategoryShowsWhenTheProgramsCategoryFlagIsSet) {
     QStringList lines;
     for (const bool shown : {true, false}) {
         // The flag the program keeps (start-up and the general settings set it), not a second reading.
-        zobrazovatkategorie = shown;
+        kx::textsState().zobrazovatkategorie = shown;
         whenForm4Shown([&](CurrentReminders &f) {
             lines = items(f);
             f.Button1->click();
@@ -218,7 +218,7 @@ TEST_F(ReminderWindows, AStopAtAnAutostartSilencesTheEventUntilItsDayAndOpeningS
     EXPECT_TRUE(w.upozorneniPriStartu());
     EXPECT_FALSE(hasClose);
     EXPECT_TRUE(openVisible);
-    EXPECT_EQ(caption, uitexty[157]);
+    EXPECT_EQ(caption, kx::uiText(157));
     EXPECT_FALSE(janaAfterStop);
     EXPECT_EQ(stored("1", "y2"), "4");
     EXPECT_TRUE(logged(490));
@@ -246,7 +246,7 @@ TEST_F(ReminderWindows, WithRemindOnceCancelAtAnAutostartStillSavesEveryDismissa
         f.Button1->click();
     });
     EXPECT_FALSE(w.upozorneniPriStartu());
-    EXPECT_EQ(caption, uitexty[787]);
+    EXPECT_EQ(caption, kx::uiText(787));
     // The reminder sound played for the window shown before the main window.
     EXPECT_EQ(kx::soundLog(), QStringList({kx::programFile("upozorneni.wav")}));
     EXPECT_TRUE(w.konecprogramu);
@@ -401,7 +401,7 @@ TEST_F(ReminderWindows, DeletingTheLastShownReminderClosesTheWindowAndReports) {
     EXPECT_TRUE(logged(331));
     EXPECT_EQ(stored("pocet", "pocet"), "0");
     EXPECT_EQ(stored("jine", "jine"), "0");
-    EXPECT_EQ(otevreneupozorneni, 0);
+    EXPECT_EQ(kx::remindersState().otevreneupozorneni, 0);
 }
 
 TEST(RecordLinks, AddressesArePercentEncodedIntoOneUrl) {

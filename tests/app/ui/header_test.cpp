@@ -25,7 +25,7 @@ protected:
     kx::HeaderSources sources(const QDate &today) {
         kx::HeaderSources s;
         s.today = today;
-        s.language = cislojazyka;
+        s.language = kx::textsState().cislojazyka;
         s.names = [](const QDate &d) { return jmenadne(d.day(), d.month()); };
         s.holiday = [](const QDate &d) {
             zjistivelikonoce(d.year());
@@ -40,8 +40,8 @@ protected:
 
 TEST_F(Header, DateLineNamesTheWeekdayAndTheMonthInWords) {
     copyWeekdayAndMonthNames();
-    EXPECT_EQ(kx::dateLine(kToday, dnytydne, mesice2pad), "úterý 15. prosince 2026");
-    EXPECT_EQ(kx::dateLine(QDate(2027, 1, 3), dnytydne, mesice2pad), "neděle 3. ledna 2027");
+    EXPECT_EQ(kx::dateLine(kToday, kx::textsState().dnytydne, kx::textsState().mesice2pad), "úterý 15. prosince 2026");
+    EXPECT_EQ(kx::dateLine(QDate(2027, 1, 3), kx::textsState().dnytydne, kx::textsState().mesice2pad), "neděle 3. ledna 2027");
 }
 
 TEST_F(Header, ComingDaysNameTheFiveDaysAfterTomorrow) {
@@ -61,16 +61,16 @@ TEST_F(Header, PolishInterfaceNamesTwoComingDays) {
 
 TEST_F(Header, AHolidayReplacesTheNamesAndALongOneIsSmaller) {
     kx::HeaderSources s = sources(QDate(2026, 12, 24));
-    kx::DayNamesView today = kx::dayNames(s, s.today, uitexty[10], 16, 12);
+    kx::DayNamesView today = kx::dayNames(s, s.today, kx::uiText(10), 16, 12);
     EXPECT_FALSE(today.namesVisible);
     EXPECT_TRUE(today.holidayVisible);
     EXPECT_EQ(today.holidayLine, "Dnes je státní svátek (Štědrý den)");
     EXPECT_EQ(today.holidayPointSize, 16);
 
     s.holiday = [](const QDate &) { return QString(36, QLatin1Char('x')); };
-    EXPECT_EQ(kx::dayNames(s, s.today, uitexty[10], 16, 12).holidayPointSize, 12);
+    EXPECT_EQ(kx::dayNames(s, s.today, kx::uiText(10), 16, 12).holidayPointSize, 12);
     s.holiday = [](const QDate &) { return QString(35, QLatin1Char('x')); };
-    EXPECT_EQ(kx::dayNames(s, s.today, uitexty[10], 16, 12).holidayPointSize, 16);
+    EXPECT_EQ(kx::dayNames(s, s.today, kx::uiText(10), 16, 12).holidayPointSize, 16);
 }
 
 TEST_F(Header, TheDictionaryGivesTheNamesAHintOnlyForOneKnownName) {
@@ -82,13 +82,13 @@ TEST_F(Header, TheDictionaryGivesTheNamesAHintOnlyForOneKnownName) {
         meaning = QStringLiteral("radostná");
         return true;
     };
-    const kx::DayNamesView v = kx::dayNames(s, kToday, uitexty[10], 16, 12);
+    const kx::DayNamesView v = kx::dayNames(s, kToday, kx::uiText(10), 16, 12);
     EXPECT_TRUE(v.namesVisible);
     EXPECT_EQ(v.names, "Radana");
     EXPECT_TRUE(v.clickable);
     EXPECT_EQ(v.hint, "Radana (radostná)");
     // 7.12. has two names: no single dictionary entry.
-    const kx::DayNamesView two = kx::dayNames(s, QDate(2026, 12, 7), uitexty[10], 16, 12);
+    const kx::DayNamesView two = kx::dayNames(s, QDate(2026, 12, 7), kx::uiText(10), 16, 12);
     EXPECT_EQ(two.names, "Ambrož, Benjamín");
     EXPECT_FALSE(two.clickable);
     EXPECT_TRUE(two.hint.isEmpty());
@@ -245,7 +245,7 @@ TEST_F(Header, CollectionsThatAreNotInstalledAreNotShown) {
 
 TEST_F(Header, PolishLayoutShowsOnThisDayAboveTheSayings) {
     loadLanguage(QStringLiteral("5"));
-    ASSERT_EQ(cislojazyka, 3);
+    ASSERT_EQ(kx::textsState().cislojazyka, 3);
     // An on-this-day file with nothing for the day: the line shows its empty form.
     home.writeProgramFile(QStringLiteral("stalose_pl.ini"), QStringLiteral("[0101]\n1=Inny dzień\n"));
     MainWindow &w = open();
@@ -264,7 +264,7 @@ TEST_F(Header, PolishLayoutShowsOnThisDayAboveTheSayings) {
 }
 
 TEST_F(Header, ALongListOfNamesStaysWithinThePanel) {
-    kalendarjmen[slotdne(15, 12)] =
+    kx::recordsState().kalendarjmen[slotdne(15, 12)] =
         QStringLiteral("Celina, Iga, Ignacy, Krystiana, Nina, Wolimir, Żegota, Walerian, Maksymilian, Bartłomiej");
     MainWindow &w = open();
     EXPECT_LE(kx::test::child<QLabel>(&w, "Label5")->x() + kx::test::child<QLabel>(&w, "Label5")->width(), kx::test::child<QFrame>(&w, "Panel3")->width());

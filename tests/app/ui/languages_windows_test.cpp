@@ -69,7 +69,7 @@ TEST_F(WindowsInLanguages, TheOpenTheProgramButtonsFitTheirCaptionInEveryLanguag
         reminders.Button2->show();
         reminders.show();
         expectFits(reminders.Button2);
-        EXPECT_TRUE(reminders.Button2->text().endsWith(uitexty[468])) << lang;
+        EXPECT_TRUE(reminders.Button2->text().endsWith(kx::uiText(468))) << lang;
         CountdownWindow countdown;
         countdown.show();
         expectFits(countdown.Button1);

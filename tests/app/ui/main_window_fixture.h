@@ -35,8 +35,8 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        delete dataini;
-        dataini = nullptr;
+        delete kx::recordsState().dataini;
+        kx::recordsState().dataini = nullptr;
     }
     void loadLanguage(const QString &lang) {
         if (!lang.isEmpty())

@@ -138,8 +138,8 @@ TEST_F(MainWindowTests, PanelShowsTheNearestEventOfEachKind) {
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label29")->x(), kx::test::child<QLabel>(&w, "Label2")->x() + kx::test::child<QLabel>(&w, "Label2")->width());
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label30")->x(), kx::test::child<QLabel>(&w, "Label29")->x() + kx::test::child<QLabel>(&w, "Label29")->width());
     // The names carry the colours of their kinds.
-    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label29")->palette().color(QPalette::WindowText), kx::toQColor(barvanarozeniny));
-    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label37")->palette().color(QPalette::WindowText), kx::toQColor(barvaukol));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label29")->palette().color(QPalette::WindowText), kx::toQColor(kx::textsState().barvanarozeniny));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label37")->palette().color(QPalette::WindowText), kx::toQColor(kx::textsState().barvaukol));
     // The task row shows the second task of the day in turn.
     w.posunradky();
     EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label19"), kx::test::child<QLabel>(&w, "Label37"), kx::test::child<QLabel>(&w, "Label38")),
@@ -264,7 +264,7 @@ TEST_F(MainWindowTests, WebLinksOpenTheEditionsAddressesAsUrls) {
     EXPECT_EQ(opened[2].toString(), "mailto:info@example.cz");
     // After the download page the program tells how to install.
     ASSERT_EQ(MessageBoxes::log().size(), 1);
-    EXPECT_EQ(MessageBoxes::log()[0].text, uitexty[380]);
+    EXPECT_EQ(MessageBoxes::log()[0].text, kx::uiText(380));
 }
 
 TEST_F(MainWindowTests, AnAddressCannotAddMailHeaders) {
@@ -298,15 +298,15 @@ TEST_F(MainWindowTests, MinimisingHidesIntoTheTrayOnlyWhenThereIsOne) {
 TEST_F(MainWindowTests, EscMinimisesOnlyWhenSoSet) {
     MainWindow &w = open();
     w.show();
-    minimalizovatpoesc = false;
+    kx::textsState().minimalizovatpoesc = false;
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(kx::test::child<QPushButton>(&w, "Button1"), &esc);
     EXPECT_FALSE(w.isMinimized());
-    minimalizovatpoesc = true;
+    kx::textsState().minimalizovatpoesc = true;
     QKeyEvent esc2(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(kx::test::child<QPushButton>(&w, "Button1"), &esc2);
     EXPECT_TRUE(w.isMinimized());
-    minimalizovatpoesc = false;
+    kx::textsState().minimalizovatpoesc = false;
 }
 
 TEST_F(MainWindowTests, MissedEventsAreOfferedForALastRunTwoToSixtyTwoDaysBack) {
@@ -407,8 +407,8 @@ void closeNextModal(ModalSeen &seen) {
         if (!w)
             return;
         seen.name = w->objectName();
-        seen.record = upravovanyzaznam;
-        seen.task = cisloukolu;
+        seen.record = kx::recordsState().upravovanyzaznam;
+        seen.task = kx::recordsState().cisloukolu;
         if (auto *t = qobject_cast<TaskEditor *>(w))
             seen.mark = t->Label5->text();
         w->close();
@@ -425,7 +425,7 @@ TEST_F(MainWindowTests, ClickingANameOpensTheRecordOrTaskTheRowShows) {
     click(kx::test::child<QLabel>(&w, "Label29")); // Josef Dvořák, record 3
     EXPECT_EQ(seen.name, "Form7");
     EXPECT_EQ(seen.record, 3);
-    EXPECT_EQ(editace, 0);
+    EXPECT_EQ(kx::recordsState().editace, 0);
 
     w.posunradky(); // the task row shows its second task, Zubař (task 1)
     ModalSeen task;

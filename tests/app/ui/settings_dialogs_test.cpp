@@ -43,7 +43,7 @@ protected:
         MessageBoxes::setResponder([a](const MessageBoxes::Shown &) { return a; });
     }
     static QString stored(const char *section, const char *key) {
-        return dataini->readString(QString::fromLatin1(section), QString::fromLatin1(key));
+        return kx::recordsState().dataini->readString(QString::fromLatin1(section), QString::fromLatin1(key));
     }
     QByteArray dataFile() const { return home.readProgramFile(QStringLiteral("data.ini")); }
     LockHooks hooksOf(MainWindow &w) {
@@ -79,7 +79,7 @@ TEST_F(SettingsDialogs, ANewStandardRewritesTheNoticesStillOnTheOldOneAfterTheQu
         f.ComboBox12->setCurrentIndex(9); // "2 týdny" -> "1 měsíc"
         EXPECT_EQ(f.Button1Click(), c.saved);
         ASSERT_EQ(MessageBoxes::log().size(), 1);
-        EXPECT_EQ(MessageBoxes::log()[0].text, uitexty[451]);
+        EXPECT_EQ(MessageBoxes::log()[0].text, kx::uiText(451));
         EXPECT_EQ(MessageBoxes::log()[0].kind, MessageBoxes::Kind::YesNoCancel);
         EXPECT_EQ(stored("1", "un"), QString::fromLatin1(c.un1));
         EXPECT_EQ(stored("2", "un"), QStringLiteral("7"));
@@ -105,7 +105,7 @@ TEST_F(SettingsDialogs, DailyRemindersClearEveryDismissalOnceAndLaterSavesOnlySa
     EXPECT_EQ(nastaveni(QStringLiteral("Upz")), QStringLiteral("1"));
     EXPECT_TRUE(dataFile().contains("y6=0"));
 
-    dataini->writeString(QStringLiteral("1"), QStringLiteral("y1"), QStringLiteral("1"));
+    kx::recordsState().dataini->writeString(QStringLiteral("1"), QStringLiteral("y1"), QStringLiteral("1"));
     {
         GeneralSettingsDialog f;
         f.FormShow();
@@ -123,7 +123,7 @@ TEST_F(SettingsDialogs, TheDialogShowsARepairedStandardAndAListYear) {
     f.FormShow();
     EXPECT_EQ(f.ComboBox3->currentText(), QStringLiteral("3 dny"));
     EXPECT_EQ(f.ComboBox4->currentText(), QStringLiteral("1900"));
-    EXPECT_EQ(f.Label7->text(), uitexty[95]);
+    EXPECT_EQ(f.Label7->text(), kx::uiText(95));
     f.SpinEdit1->setValue(0);
     EXPECT_EQ(f.SpinEdit1->value(), 1);
     ASSERT_TRUE(f.Button1Click());
@@ -170,7 +170,7 @@ TEST_F(SettingsDialogs, ChoosingSlovakRunsTheLanguageStepsInOrderAndKeepsTheUser
     EXPECT_EQ(nastaveni(QStringLiteral("Lang")), QStringLiteral("2"));
     EXPECT_EQ(kx::test::child<QAction>(&w, "Pidatjmno1")->text().remove(QLatin1Char('&')), QStringLiteral("Pridať záznam"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Kalvorant 3.9.5"));
-    EXPECT_EQ(vybranemisto, 47);
+    EXPECT_EQ(kx::textsState().vybranemisto, 47);
 }
 
 TEST_F(SettingsDialogs, TheLockDialogStandsInTheMiddleOfTheDesktopWithTheWindowsOwnMinimiseButton) {
@@ -209,8 +209,8 @@ TEST_F(SettingsDialogs, ALockedWindowHidesItsCountsAndRowsUntilTheRightPasswordU
     const QString hash = nastaveni(QStringLiteral("psw"));
     EXPECT_TRUE(hash.startsWith(QLatin1String("$argon2id$")));
     // The same dialog now unlocks.
-    EXPECT_EQ(f.Button1->text(), uitexty[610]);
-    EXPECT_EQ(f.Button2->text(), uitexty[609]);
+    EXPECT_EQ(f.Button1->text(), kx::uiText(610));
+    EXPECT_EQ(f.Button2->text(), kx::uiText(609));
     EXPECT_TRUE(f.Edit2->isHidden());
 
     const auto anyShown = [&w] {
@@ -236,7 +236,7 @@ TEST_F(SettingsDialogs, ALockedWindowHidesItsCountsAndRowsUntilTheRightPasswordU
         f.Edit1->setText(QString::fromLatin1(c.typed));
         f.Button1Click();
         ASSERT_EQ(MessageBoxes::log().size(), 1);
-        EXPECT_EQ(MessageBoxes::log()[0].text, uitexty[c.message]);
+        EXPECT_EQ(MessageBoxes::log()[0].text, kx::uiText(c.message));
         EXPECT_TRUE(w.zamceno);
     }
     f.Edit1->setText(QStringLiteral("Tajne1"));

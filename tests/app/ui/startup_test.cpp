@@ -51,8 +51,8 @@ class Startup : public kx::test::Fixture {
 protected:
     void SetUp() override { kx::Clock::set(kToday, QTime(8, 30)); }
     void TearDown() override {
-        delete dataini;
-        dataini = nullptr;
+        delete kx::recordsState().dataini;
+        kx::recordsState().dataini = nullptr;
     }
     // Creates the main window and runs its creation handler with the given arguments.
     std::unique_ptr<MainWindow> start(const QString &arg1 = QString(), const QString &arg2 = QString()) {
@@ -175,12 +175,12 @@ TEST_F(Startup, AnAutostartMakesTheMainWindowsRowsOnlyWhenTheWindowShows) {
                                             "dn=15\r\nmn=12\r\nrn=1990\r\nnn=1\r\n"));
     auto w = start(QStringLiteral("s"), QStringLiteral("s"));
     EXPECT_TRUE(w->radkyPriZobrazeni);
-    EXPECT_TRUE(tabulkaoslav.empty());
+    EXPECT_TRUE(kx::remindersState().tabulkaoslav.empty());
     w->show();
     EXPECT_FALSE(w->radkyPriZobrazeni);
     EXPECT_EQ(kx::test::child<QLabel>(&*w, "Label7")->text(), "1");
-    ASSERT_EQ(tabulkaoslav.size(), 1u);
-    EXPECT_EQ(tabulkaoslav[0].name, QString::fromUtf8("Jana Nová"));
+    ASSERT_EQ(kx::remindersState().tabulkaoslav.size(), 1u);
+    EXPECT_EQ(kx::remindersState().tabulkaoslav[0].name, QString::fromUtf8("Jana Nová"));
     w->hide();
     // A start by hand makes them at once.
     auto byHand = start();
@@ -305,7 +305,7 @@ TEST_F(Startup, AUserWithoutRecordsIsOfferedTheContactsOfVcardFilesOnce) {
     QStringList asked;
     kx::MessageBoxes::setResponder([&](const kx::MessageBoxes::Shown &s) {
         asked << s.text;
-        return s.text == uitexty[603] ? kx::MessageBoxes::Answer::Yes : kx::MessageBoxes::Answer::No;
+        return s.text == kx::uiText(603) ? kx::MessageBoxes::Answer::Yes : kx::MessageBoxes::Answer::No;
     });
     struct Case {
         const char *what;
@@ -326,10 +326,10 @@ TEST_F(Startup, AUserWithoutRecordsIsOfferedTheContactsOfVcardFilesOnce) {
         chosen = 0;
         auto w = start(c.arg1);
         w->FormShow();
-        EXPECT_EQ(asked.contains(uitexty[603]), c.offered) << c.what;
+        EXPECT_EQ(asked.contains(kx::uiText(603)), c.offered) << c.what;
         EXPECT_EQ(chosen, c.offered ? 1 : 0) << c.what;
-        delete dataini;
-        dataini = nullptr;
+        delete kx::recordsState().dataini;
+        kx::recordsState().dataini = nullptr;
     }
     const QString data = kx::cp1250::decode(home.readProgramFile(QStringLiteral("data.ini")));
     EXPECT_TRUE(data.contains(QString::fromUtf8("jm=Karina\r\nds=2\r\nms=1\r\nss=1\r\npr=Nováková\r\n"
@@ -341,7 +341,7 @@ TEST_F(Startup, AUserWithoutRecordsIsOfferedTheContactsOfVcardFilesOnce) {
     asked.clear();
     auto again = start();
     again->FormShow();
-    EXPECT_FALSE(asked.contains(uitexty[603]));
+    EXPECT_FALSE(asked.contains(kx::uiText(603)));
     exchangeFileDialogs() = saved;
 }
 
@@ -417,8 +417,8 @@ TEST_F(Startup, ClosingWithAnAlarmSetAsksUnlessConfirmIsOff) {
 TEST_F(Startup, EndingTheProgramSavesWhatIsPending) {
     home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(kData));
     auto w = start();
-    ASSERT_NE(dataini, nullptr);
-    dataini->writeString(QStringLiteral("1"), QStringLiteral("y2"), QStringLiteral("15.12.2026"));
+    ASSERT_NE(kx::recordsState().dataini, nullptr);
+    kx::recordsState().dataini->writeString(QStringLiteral("1"), QStringLiteral("y2"), QStringLiteral("15.12.2026"));
     w->ukoncitprogram();
     EXPECT_TRUE(w->ukoncuje);
     kx::IniDocument onDisk;
@@ -452,8 +452,8 @@ TEST_F(Startup, ADamagedDataFileNeverCrashesTheStartAndIsKept) {
         w->ukoncitprogram();
         if (c.kept)
             EXPECT_EQ(fresh.readProgramFile(QStringLiteral("data.ini")), c.bytes) << c.what;
-        delete dataini;
-        dataini = nullptr;
+        delete kx::recordsState().dataini;
+        kx::recordsState().dataini = nullptr;
     }
 }
 

@@ -62,7 +62,7 @@ private:
             if (!editor || !editor->isVisible() || editor->property("seen").toBool())
                 continue;
             editor->setProperty("seen", true);
-            seen.append({cisloukolu, editor->alarmMode(), bool(editor->windowFlags() & Qt::WindowStaysOnTopHint),
+            seen.append({recordsState().cisloukolu, editor->alarmMode(), bool(editor->windowFlags() & Qt::WindowStaysOnTopHint),
                          editor->Memo1->toPlainText()});
             if (whileOpen && seen.size() == 1)
                 whileOpen();
@@ -79,15 +79,15 @@ protected:
         zjistisvatky();
         Clock::set(at(kToday, 9, 0, 0));
         clearSoundLog();
-        otevrenyukol = 0;
+        recordsState().otevrenyukol = 0;
     }
     void TearDown() override {
         watcher.reset();
         window.reset();
         Form1 = nullptr;
         zastavzvuk();
-        tabulkaoslav.clear();
-        pocetoslav = 0;
+        remindersState().tabulkaoslav.clear();
+        remindersState().pocetoslav = 0;
     }
     // The data file, the main window and the event table as the engine builds it.
     MainWindow &start(const QString &ini) {
@@ -102,11 +102,11 @@ protected:
     }
     static void buildTable() {
         EngineInput in;
-        in.doc = dataini;
+        in.doc = recordsState().dataini;
         in.today = Clock::today();
         in.mode = EngineMode::Silent;
-        tabulkaoslav = runEngine(in).rows;
-        pocetoslav = int(tabulkaoslav.size());
+        remindersState().tabulkaoslav = runEngine(in).rows;
+        remindersState().pocetoslav = int(remindersState().tabulkaoslav.size());
     }
     void tickAt(const QDateTime &t) {
         Clock::set(t);
@@ -134,7 +134,7 @@ TEST_F(MainTimer, ATaskAtItsMinutePopsUpInTheAlarmModeOnTopWithTheTaskSound) {
     EXPECT_EQ(watcher->seen[0].text, "Zubař\n");
     ASSERT_EQ(soundLog().size(), 1);
     EXPECT_TRUE(soundLog()[0].endsWith("/sound.wav"));
-    EXPECT_EQ(otevrenyukol, 0);
+    EXPECT_EQ(recordsState().otevrenyukol, 0);
 
     tickAt(at(kToday, 10, 31, 0));
     EXPECT_EQ(watcher->seen.size(), 1);
@@ -238,9 +238,9 @@ TEST_F(MainTimer, YesterdaysTaskDoesNotPopUpAfterTheDayChanged) {
     // The table still comes from yesterday, when this task was due at 0:01.
     Clock::set(at(kToday.addDays(-1), 23, 58, 0));
     start("[jine]\r\njine=1\r\n[j1]\r\ndd=14\r\nmm=12\r\nyy=2026\r\nch=0\r\ncm=1\r\ntx=Včera\\n\r\npe=0\r\n");
-    ASSERT_FALSE(tabulkaoslav.empty());
+    ASSERT_FALSE(remindersState().tabulkaoslav.empty());
     // Pretend the engine last ran just before midnight and the machine slept through it.
-    for (EventRow &row : tabulkaoslav)
+    for (EventRow &row : remindersState().tabulkaoslav)
         if (row.isTask())
             row.days = 0;
     tickAt(at(kToday, 0, 1, 0));
@@ -266,7 +266,7 @@ TEST_F(MainTimer, TheClockShowsTheHourAndTwoDigitMinutesWithABlinkingColon) {
     EXPECT_TRUE(colon->isVisible());
     EXPECT_EQ(colon->geometry(), place); // the clock does not move
     if (QWidget *analog = w.findChild<QWidget *>("RxClock1"))
-        EXPECT_EQ(analog->toolTip(), uitexty[472] + ": 7:05");
+        EXPECT_EQ(analog->toolTip(), uiText(472) + ": 7:05");
 }
 
 TEST_F(MainTimer, OneTimerWakesTheOpenWindowAndTheClockFaceRedrawsOnlyForANewSecond) {
@@ -307,13 +307,13 @@ TEST_F(MainTimer, OneTimerWakesTheOpenWindowAndTheClockFaceRedrawsOnlyForANewSec
 
 TEST_F(MainTimer, OrdinaryTicksNeitherRebuildTheTableNorTouchTheDataFile) {
     MainWindow &w = start(kDentist);
-    const EventRow *rows = tabulkaoslav.data();
+    const EventRow *rows = remindersState().tabulkaoslav.data();
     const QByteArray file = home.readProgramFile("data.ini");
     // Two minutes without a due task, the first seconds of each minute included.
     QDateTime t = at(kToday, 11, 0, 0);
     for (int i = 0; i < 120; ++i, t = t.addSecs(1))
         tickAt(t);
-    EXPECT_EQ(tabulkaoslav.data(), rows);
+    EXPECT_EQ(remindersState().tabulkaoslav.data(), rows);
     EXPECT_EQ(home.readProgramFile("data.ini"), file);
     EXPECT_TRUE(watcher->seen.isEmpty());
     EXPECT_EQ(w.pocettiku, 121);

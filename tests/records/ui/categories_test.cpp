@@ -101,7 +101,7 @@ TEST_F(CategoryWindows, TheListOffersNoCategoryFirstThenCzechOrder) {
 TEST_F(CategoryWindows, TheNameDialogRefusesBlanksAndItsCloseButtonIsCancel) {
     useData("[kat]\n1=Rodina\n");
     const QByteArray before = dataFile();
-    starakategorie.clear();
+    kx::recordsState().starakategorie.clear();
     CategoryNameDialog dialog;
     dialog.show();
     dialog.Edit1->setText(QStringLiteral("   "));
@@ -117,7 +117,7 @@ TEST_F(CategoryWindows, TheNameDialogRefusesBlanksAndItsCloseButtonIsCancel) {
 
 TEST_F(CategoryWindows, ANewCategoryFromTheEditorIsWrittenAndChosen) {
     useData("[kat]\n1=Rodina\n");
-    editace = 0;
+    kx::recordsState().editace = 0;
     RecordEditor editor;
     editor.show();
     QTimer::singleShot(0, [] {
@@ -134,8 +134,8 @@ TEST_F(CategoryWindows, ANewCategoryFromTheEditorIsWrittenAndChosen) {
 TEST_F(CategoryWindows, DeletingAnotherCategoryKeepsTheOpenRecordsOwn) {
     useData(kThreeCategories);
     answerYes();
-    editace = 1;
-    upravovanyzaznam = 2;
+    kx::recordsState().editace = 1;
+    kx::recordsState().upravovanyzaznam = 2;
     RecordEditor editor;
     editor.nactizaznam(2); // Eva, in Škola
     editor.show();
@@ -147,14 +147,14 @@ TEST_F(CategoryWindows, DeletingAnotherCategoryKeepsTheOpenRecordsOwn) {
     EXPECT_EQ(editor.ComboBox22->currentText(), QString::fromUtf8("Škola"));
     editor.Button1->click();
     EXPECT_EQ(stored(QStringLiteral("2"), QStringLiteral("ka")), QStringLiteral("1")); // Škola now has key 1
-    editace = 0;
+    kx::recordsState().editace = 0;
 }
 
 TEST_F(CategoryWindows, DeletingTheRecordsOwnCategoryLeavesItWithout) {
     useData(kThreeCategories);
     answerYes();
-    editace = 1;
-    upravovanyzaznam = 2;
+    kx::recordsState().editace = 1;
+    kx::recordsState().upravovanyzaznam = 2;
     RecordEditor editor;
     editor.nactizaznam(2);
     editor.show();
@@ -163,5 +163,5 @@ TEST_F(CategoryWindows, DeletingTheRecordsOwnCategoryLeavesItWithout) {
     EXPECT_FALSE(editor.Button7->isEnabled());
     editor.Button1->click();
     EXPECT_EQ(stored(QStringLiteral("2"), QStringLiteral("ka")), QStringLiteral("0"));
-    editace = 0;
+    kx::recordsState().editace = 0;
 }

@@ -144,11 +144,11 @@ TEST_F(NamedaySearch, RefusedSearchesKeepTheWindowOpenForAnotherTry) {
         form.HledattlacClick();
         ASSERT_EQ(kx::MessageBoxes::log().size(), 1) << c.text;
         EXPECT_EQ(kx::MessageBoxes::log().front().kind, kx::MessageBoxes::Kind::Error);
-        EXPECT_EQ(kx::MessageBoxes::log().front().text, uitexty[c.uiText]) << c.text;
+        EXPECT_EQ(kx::MessageBoxes::log().front().text, kx::uiText(c.uiText)) << c.text;
         EXPECT_TRUE(form.isVisible()) << c.text;
         EXPECT_FALSE(form.nalezeno());
     }
-    EXPECT_EQ(uitexty[337], QStringLiteral("Nebylo nalezeno žádné křestní jméno."));
+    EXPECT_EQ(kx::uiText(337), QStringLiteral("Nebylo nalezeno žádné křestní jméno."));
 }
 
 TEST_F(NamedaySearch, NewSearchBringsTheModalSearchWindowBack) {
@@ -175,7 +175,7 @@ TEST_F(NamedaySearch, NewSearchBringsTheModalSearchWindowBack) {
     EXPECT_EQ(editOnReturn, QString());
     ASSERT_NE(Form2, nullptr);
     EXPECT_FALSE(Form2->isVisible());
-    EXPECT_EQ(rezimhledani, 1);
+    EXPECT_EQ(kx::recordsState().rezimhledani, 1);
     delete Form2;
     EXPECT_EQ(Form2, nullptr);
 }
@@ -187,15 +187,15 @@ TEST_F(NamedaySearch, ImportLookupDeliversTheLastDayWithoutAnyWindow) {
         int day, month;
     } cases[] = {{"Amálie", 11, 7}, {"petr", 29, 6}, {"Kar", 0, 0}, {"", 0, 0}, {"ŠÁRKA", 30, 6}};
     for (const Case &c : cases) {
-        svatekden = 5;
-        svatekmesic = 5;
-        tichehledani = true;
-        hledanejmeno = QString::fromUtf8(c.name);
+        kx::recordsState().svatekden = 5;
+        kx::recordsState().svatekmesic = 5;
+        kx::recordsState().tichehledani = true;
+        kx::recordsState().hledanejmeno = QString::fromUtf8(c.name);
         form.HledattlacClick();
-        tichehledani = false;
-        hledanejmeno.clear();
-        EXPECT_EQ(svatekden, c.day) << c.name;
-        EXPECT_EQ(svatekmesic, c.month) << c.name;
+        kx::recordsState().tichehledani = false;
+        kx::recordsState().hledanejmeno.clear();
+        EXPECT_EQ(kx::recordsState().svatekden, c.day) << c.name;
+        EXPECT_EQ(kx::recordsState().svatekmesic, c.month) << c.name;
     }
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(kx::MessageBoxes::log().isEmpty());

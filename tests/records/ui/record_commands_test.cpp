@@ -22,16 +22,16 @@ const char *kThree = "[pocet]\npocet=3\n[1]\njm=Jan\npr=Novák\nrn=1970\n[2]\njm
 // The chooser as the menu command opens it.
 struct Chooser {
     explicit Chooser(bool deleting) {
-        editace = deleting ? 0 : 1;
-        mazani = deleting ? 1 : 0;
+        kx::recordsState().editace = deleting ? 0 : 1;
+        kx::recordsState().mazani = deleting ? 1 : 0;
         dialog.naplnseznam();
         if (deleting)
             dialog.nastavmazani();
         dialog.show();
     }
     ~Chooser() {
-        editace = 0;
-        mazani = 0;
+        kx::recordsState().editace = 0;
+        kx::recordsState().mazani = 0;
     }
     void choose(const QString &text, int occurrence = 0) {
         for (int i = 0, seen = 0; i < dialog.ComboBox1->count(); ++i)
@@ -59,28 +59,28 @@ TEST_F(RecordCommands, TheChooserListsSurnameAndFirstNameInCzechOrder) {
                                   QStringLiteral("Cibulka Petr"), QString::fromUtf8("Čermák Jan")}));
     EXPECT_EQ(c.dialog.ComboBox1->currentIndex(), 0);
     EXPECT_EQ(c.dialog.ComboBox2->itemText(0), QString::fromUtf8("Čermák Jan")); // record order
-    EXPECT_EQ(c.dialog.windowTitle(), uitexty[69]);
+    EXPECT_EQ(c.dialog.windowTitle(), kx::uiText(69));
 }
 
 TEST_F(RecordCommands, DeletingAsksOnceAndMovesTheLastRecordIntoTheGap) {
     useData(kThree);
     answerYes();
     Chooser c(true);
-    EXPECT_EQ(c.dialog.Button1->text(), uitexty[61]);
+    EXPECT_EQ(c.dialog.Button1->text(), kx::uiText(61));
     c.choose(QString::fromUtf8("Adamová Eva"));
     c.dialog.Button1->click();
     ASSERT_EQ(kx::MessageBoxes::log().size(), 1);
     EXPECT_EQ(kx::MessageBoxes::log().last().kind, kx::MessageBoxes::Kind::YesNo);
     EXPECT_EQ(kx::MessageBoxes::log().last().text, QString::fromUtf8("Opravdu chcete záznam \"Adamová Eva\" vymazat?"));
-    EXPECT_EQ(kx::MessageBoxes::log().last().title, uitexty[485]);
+    EXPECT_EQ(kx::MessageBoxes::log().last().title, kx::uiText(485));
     EXPECT_EQ(sectionLines(QStringLiteral("2")), (QStringList{QStringLiteral("jm=Petr"), QStringLiteral("pr=Svoboda"),
                                                               QStringLiteral("x2=1")}));
     EXPECT_FALSE(storedExists(QStringLiteral("3"), QStringLiteral("jm")));
     EXPECT_EQ(stored(QStringLiteral("pocet"), QStringLiteral("pocet")), QStringLiteral("2"));
     EXPECT_EQ(c.dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(c.dialog.isVisible());
-    EXPECT_EQ(zruseno, 0);
-    EXPECT_EQ(mazani, 0);
+    EXPECT_EQ(kx::recordsState().zruseno, 0);
+    EXPECT_EQ(kx::recordsState().mazani, 0);
 }
 
 TEST_F(RecordCommands, AnsweringNoKeepsTheChooserOpenAndWritesNothing) {
@@ -91,7 +91,7 @@ TEST_F(RecordCommands, AnsweringNoKeepsTheChooserOpenAndWritesNothing) {
     c.dialog.Button1->click(); // the test's boxes answer No
     EXPECT_EQ(dataFile(), before);
     EXPECT_TRUE(c.dialog.isVisible());
-    EXPECT_EQ(zruseno, 1);
+    EXPECT_EQ(kx::recordsState().zruseno, 1);
 }
 
 TEST_F(RecordCommands, EqualNamesEachLeadToTheirOwnRecord) {
@@ -116,8 +116,8 @@ TEST_F(RecordCommands, EditingFromTheChooserSavesThatRecordAndEndsTheChooser) {
         ASSERT_NE(Form7, nullptr);
         editorSeen = true;
         EXPECT_FALSE(c.dialog.isVisible()); // hidden while the editor is open
-        EXPECT_EQ(Form7->windowTitle(), uitexty[135]);
-        EXPECT_EQ(Form7->Button1->text(), uitexty[137]);
+        EXPECT_EQ(Form7->windowTitle(), kx::uiText(135));
+        EXPECT_EQ(Form7->Button1->text(), kx::uiText(137));
         Form7->Edit6->setText(QStringLiteral("Honza"));
         Form7->Button1->click();
     });
@@ -126,7 +126,7 @@ TEST_F(RecordCommands, EditingFromTheChooserSavesThatRecordAndEndsTheChooser) {
     EXPECT_EQ(stored(QStringLiteral("3"), QStringLiteral("ni")), QStringLiteral("Honza"));
     EXPECT_FALSE(storedExists(QStringLiteral("1"), QStringLiteral("ni")));
     EXPECT_EQ(stored(QStringLiteral("pocet"), QStringLiteral("pocet")), QStringLiteral("3"));
-    EXPECT_EQ(ulozeno, 1);
+    EXPECT_EQ(kx::recordsState().ulozeno, 1);
     EXPECT_EQ(c.dialog.result(), QDialog::Accepted);
     EXPECT_EQ(Form7, nullptr);
 }
@@ -142,8 +142,8 @@ TEST_F(RecordCommands, CancellingTheEditorEndsTheChooserAsCancelled) {
         Form7->Button2->click();
     });
     c.dialog.Button1->click();
-    EXPECT_EQ(zruseno, 1);
-    EXPECT_EQ(ulozeno, 0);
+    EXPECT_EQ(kx::recordsState().zruseno, 1);
+    EXPECT_EQ(kx::recordsState().ulozeno, 0);
     EXPECT_EQ(dataFile(), before);
     EXPECT_EQ(c.dialog.result(), QDialog::Accepted);
 }

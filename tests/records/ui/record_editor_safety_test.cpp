@@ -33,12 +33,12 @@ QStringList errorsShown() {
 
 class RecordEditorSafety : public kx::test::EditorFixture {
 protected:
-    void TearDown() override { editace = 0; }
+    void TearDown() override { kx::recordsState().editace = 0; }
     QString dataPath() const { return kx::programFile(QStringLiteral("data.ini")); }
     QByteArray dataFile() const { return home.readProgramFile(QStringLiteral("data.ini")); }
     // Saves a new record Jan and returns the window, still open or not.
     std::unique_ptr<RecordEditor> saveNewRecord() {
-        editace = 0;
+        kx::recordsState().editace = 0;
         auto f = std::make_unique<RecordEditor>();
         f->show();
         f->Edit1->setText(QStringLiteral("Jan"));
@@ -59,17 +59,17 @@ TEST_F(RecordEditorSafety, AnUnreadableDataFileRefusesTheSaveAndTheWindowStaysOp
     otevridata();
     kx::MessageBoxes::clearLog();
     auto f = saveNewRecord();
-    const QString refused = uitexty[kTextDataNotSaved].arg(dataPath(), uitexty[kTextReasonKeptUnread]);
+    const QString refused = kx::uiText(kTextDataNotSaved).arg(dataPath(), kx::uiText(kTextReasonKeptUnread));
     EXPECT_EQ(errorsShown(), QStringList{refused});
     for (const auto &s : kx::MessageBoxes::log())
-        EXPECT_NE(s.text, uitexty[423]);
+        EXPECT_NE(s.text, kx::uiText(423));
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->Edit1->text(), QStringLiteral("Jan"));
     EXPECT_EQ(dataFile(), garbage);
     // Every further try says so again, and the document holds no half-saved record.
     f->Button1->click();
     EXPECT_EQ(errorsShown(), (QStringList{refused, refused}));
-    EXPECT_FALSE(dataini->sectionExists(QStringLiteral("1")));
+    EXPECT_FALSE(kx::recordsState().dataini->sectionExists(QStringLiteral("1")));
 }
 
 TEST_F(RecordEditorSafety, AWriteProtectedDataFileIsUnchangedAfterAStartAndASaveWithOneMessage) {
@@ -81,8 +81,8 @@ TEST_F(RecordEditorSafety, AWriteProtectedDataFileIsUnchangedAfterAStartAndASave
     ulozdata(nullptr, kx::SaveKind::Background); // what a refresh does: nothing changed, nothing written
     auto f = saveNewRecord();
     EXPECT_EQ(errorsShown(),
-              QStringList{uitexty[kTextDataNotSaved].arg(dataPath(), uitexty[kTextReasonNoPermission])});
+              QStringList{kx::uiText(kTextDataNotSaved).arg(dataPath(), kx::uiText(kTextReasonNoPermission))});
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(dataFile(), before);
-    EXPECT_EQ(kx::recordCount(*dataini), 1);
+    EXPECT_EQ(kx::recordCount(*kx::recordsState().dataini), 1);
 }

@@ -43,18 +43,18 @@ void leave(QWidget *field) {
 class RecordEditorTests : public kx::test::EditorFixture {
 protected:
     void TearDown() override {
-        editace = 0;
-        mazani = 0;
+        kx::recordsState().editace = 0;
+        kx::recordsState().mazani = 0;
     }
     std::unique_ptr<RecordEditor> newRecord() {
-        editace = 0;
+        kx::recordsState().editace = 0;
         auto f = std::make_unique<RecordEditor>();
         f->show();
         return f;
     }
     std::unique_ptr<RecordEditor> editRecord(int n) {
-        editace = 1;
-        upravovanyzaznam = n;
+        kx::recordsState().editace = 1;
+        kx::recordsState().upravovanyzaznam = n;
         auto f = std::make_unique<RecordEditor>();
         f->nactizaznam(n);
         f->show();
@@ -73,9 +73,9 @@ TEST_F(RecordEditorTests, ANewRecordWithOnlyAFirstNameWritesEveryKeyAndRaisesThe
                                 "dj2= mj2= ud2= rj2=999 nn=0 ss=0 pp=0 xx=0 jj=0 jj2=0")
                   .split(QLatin1Char(' ')));
     EXPECT_EQ(stored(QStringLiteral("pocet"), QStringLiteral("pocet")), QStringLiteral("2"));
-    EXPECT_EQ(kx::MessageBoxes::log().last().text, uitexty[423]); // another record? No
+    EXPECT_EQ(kx::MessageBoxes::log().last().text, kx::uiText(423)); // another record? No
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(ulozeno, 1);
+    EXPECT_EQ(kx::recordsState().ulozeno, 1);
 }
 
 TEST_F(RecordEditorTests, TheSaveChecksRefuseInTheirOrderAndWriteNothing) {
@@ -182,8 +182,8 @@ TEST_F(RecordEditorTests, TheSaveChecksRefuseInTheirOrderAndWriteNothing) {
         }
         ASSERT_FALSE(kx::MessageBoxes::log().isEmpty());
         EXPECT_EQ(kx::MessageBoxes::log().last().kind, kx::MessageBoxes::Kind::Error);
-        EXPECT_EQ(kx::MessageBoxes::log().last().text, uitexty[c.text]);
-        EXPECT_FALSE(uitexty[c.text].isEmpty());
+        EXPECT_EQ(kx::MessageBoxes::log().last().text, kx::uiText(c.text));
+        EXPECT_FALSE(kx::uiText(c.text).isEmpty());
         EXPECT_TRUE(f->isVisible());
         EXPECT_EQ(dataFile(), before);
     }
@@ -219,7 +219,7 @@ TEST_F(RecordEditorTests, TheBirthdayProposesTheZodiacAndShowsTheChineseSign) {
     pick(f->ComboBox1, 21);
     pick(f->ComboBox2, 3);
     EXPECT_EQ(f->ComboBox16->currentIndex(), 1);
-    EXPECT_EQ(f->ComboBox16->currentText(), uitexty[202]); // Beran
+    EXPECT_EQ(f->ComboBox16->currentText(), kx::uiText(202)); // Beran
     EXPECT_TRUE(f->CheckBox1->isChecked());
     EXPECT_EQ(f->DateEdit1->date(), QDate(2026, 3, 21));
 
@@ -375,7 +375,7 @@ TEST_F(RecordEditorTests, ADuplicateAsksAndCancelKeepsTheEditorOpen) {
     f->Edit1->setText(QStringLiteral("Jan"));
     f->Edit2->setText(QString::fromUtf8("Novák"));
     f->Button1->click();
-    EXPECT_EQ(kx::MessageBoxes::log().last().text, uitexty[341]);
+    EXPECT_EQ(kx::MessageBoxes::log().last().text, kx::uiText(341));
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(dataFile(), before);
 }
@@ -402,8 +402,8 @@ TEST_F(RecordEditorTests, AnotherRecordAfterASaveStartsClean) {
     EXPECT_EQ(f->ComboBox1->currentIndex(), 0);
     EXPECT_EQ(f->ComboBox16->currentIndex(), 0);
     EXPECT_EQ(f->ComboBox12->currentIndex(), 7);
-    EXPECT_EQ(f->Edit15->text(), uitexty[197]);
-    EXPECT_EQ(ulozeno, 0);
+    EXPECT_EQ(f->Edit15->text(), kx::uiText(197));
+    EXPECT_EQ(kx::recordsState().ulozeno, 0);
     // The second record goes to the next number.
     f->Edit1->setText(QStringLiteral("Eva"));
     kx::MessageBoxes::clearResponder();
@@ -419,12 +419,12 @@ TEST_F(RecordEditorTests, CancellingANewRecordLeavesNothingBehind) {
     auto f = newRecord();
     EXPECT_FALSE(storedExists(QStringLiteral("2"), QStringLiteral("ft"))); // the set-up clears a leftover
     // A photo chosen for the new record writes into its section at once.
-    dataini->writeString(QStringLiteral("2"), QStringLiteral("ft"), QStringLiteral("jan.jpg"));
+    kx::recordsState().dataini->writeString(QStringLiteral("2"), QStringLiteral("ft"), QStringLiteral("jan.jpg"));
     ulozdata();
     f->Button2->click();
     EXPECT_FALSE(storedExists(QStringLiteral("2"), QStringLiteral("ft")));
-    EXPECT_EQ(zruseno, 1);
-    EXPECT_EQ(ulozeno, 0);
+    EXPECT_EQ(kx::recordsState().zruseno, 1);
+    EXPECT_EQ(kx::recordsState().ulozeno, 0);
 }
 
 TEST_F(RecordEditorTests, ALoneSecondEmailMovesIntoTheFirst) {
@@ -443,7 +443,7 @@ TEST_F(RecordEditorTests, TheEmailIconWantsAnAddress) {
         return true;
     });
     f->Image1->click();
-    EXPECT_EQ(kx::MessageBoxes::log().last().text, uitexty[499]);
+    EXPECT_EQ(kx::MessageBoxes::log().last().text, kx::uiText(499));
     EXPECT_TRUE(opened.isEmpty());
     f->Edit4->setText(QStringLiteral("jan@example.org"));
     f->Image1->click();

@@ -82,7 +82,7 @@ TEST_F(Dictionary, HoldsThe350NamesWithTheirSexAndTellingRecords) {
     ASSERT_EQ(pocetjmenveslovniku(), 350);
     QSet<QString> male, female;
     for (int i = 1; i <= 350; ++i) {
-        const ZaznamSlovniku &z = slovnikjmen[i];
+        const ZaznamSlovniku &z = kx::recordsState().slovnikjmen[i];
         (z.pohlavi == QLatin1String("1") ? male : female).insert(z.jmeno);
         EXPECT_TRUE(z.pohlavi == QLatin1String("1") || z.pohlavi == QLatin1String("2")) << z.jmeno.toStdString();
         EXPECT_FALSE(puvodjmena(z.puvod).contains(QRegularExpression(QStringLiteral("^\\d+$"))));
@@ -90,7 +90,7 @@ TEST_F(Dictionary, HoldsThe350NamesWithTheirSexAndTellingRecords) {
     const QStringList m = names(kMale), f = names(kFemale);
     EXPECT_EQ(male, QSet<QString>(m.begin(), m.end()));
     EXPECT_EQ(female, QSet<QString>(f.begin(), f.end()));
-    EXPECT_TRUE(slovnikjmen[351].jmeno.isEmpty());
+    EXPECT_TRUE(kx::recordsState().slovnikjmen[351].jmeno.isEmpty());
 
     struct Case {
         const char *name, *sex, *pet, *origin, *meaning;
@@ -261,7 +261,7 @@ TEST_F(Dictionary, ANameOfTheHeaderOpensTheWindowOnBothSexesWithItSelected) {
     EXPECT_EQ(count, 350);
     EXPECT_TRUE(both);
     EXPECT_EQ(nastaveni(QStringLiteral("puvod")), QStringLiteral("3"));
-    EXPECT_TRUE(vybranejmeno.isEmpty());
+    EXPECT_TRUE(kx::recordsState().vybranejmeno.isEmpty());
 }
 
 } // namespace

@@ -38,16 +38,16 @@ protected:
         zjistijazyk();
         Clock::set(QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
         refreshes = 0;
-        obnovaposuloze = [this] {
+        recordsState().obnovaposuloze = [this] {
             ++refreshes;
             // What the refresh finds in the data file at that moment.
-            occurrencesAtRefresh = taskOccurrences(*dataini, 1).size();
+            occurrencesAtRefresh = taskOccurrences(*recordsState().dataini, 1).size();
         };
-        ukolzmenen = 0;
-        otevrenyukol = 0;
-        datumzkalendare = 0;
+        recordsState().ukolzmenen = 0;
+        recordsState().otevrenyukol = 0;
+        recordsState().datumzkalendare = 0;
     }
-    void TearDown() override { obnovaposuloze = nullptr; }
+    void TearDown() override { recordsState().obnovaposuloze = nullptr; }
 
     void useData(const QString &ini) {
         home.writeProgramFile("data.ini", ini);
@@ -70,14 +70,14 @@ protected:
         });
     }
     std::unique_ptr<TaskEditor> openNew() {
-        editace = 0;
+        recordsState().editace = 0;
         auto f = std::make_unique<TaskEditor>();
         f->FormShow();
         return f;
     }
     std::unique_ptr<TaskEditor> openTask(int n) {
-        editace = 1;
-        cisloukolu = n;
+        recordsState().editace = 1;
+        recordsState().cisloukolu = n;
         auto f = std::make_unique<TaskEditor>();
         f->FormShow();
         return f;
@@ -132,7 +132,7 @@ TEST_F(TaskEditorTests, NewWeeklyTaskWritesItsKeysInOrderWithItsOccurrences) {
     // The refresh came after the roll-over and saw the occurrences.
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(occurrencesAtRefresh, 52);
-    EXPECT_EQ(ukolzmenen, 1);
+    EXPECT_EQ(recordsState().ukolzmenen, 1);
     EXPECT_EQ(f->Label9->text(), "1");
 }
 
@@ -162,7 +162,7 @@ TEST_F(TaskEditorTests, ANoticeLongerThanThePeriodIsRefused) {
         f->RadioButton6->setChecked(true);
         f->ComboBox6->setCurrentIndex(c.lead);
         f->Button1Click();
-        EXPECT_EQ(shown(uitexty[507]), c.refused) << c.what;
+        EXPECT_EQ(shown(uiText(507)), c.refused) << c.what;
         EXPECT_EQ(saved().sectionExists("j1"), !c.refused) << c.what;
     }
 }
@@ -172,11 +172,11 @@ TEST_F(TaskEditorTests, ADateThatHasPassedIsSavedOnlyWhenTheUserSaysYes) {
         useData("");
         MessageBoxes::clearLog();
         if (yes)
-            answerYesTo({uitexty[505]});
+            answerYesTo({uiText(505)});
         auto f = openNew();
         fill(*f, "Včera", QDate(2026, 2, 28));
         f->Button1Click();
-        EXPECT_TRUE(shown(uitexty[505]));
+        EXPECT_TRUE(shown(uiText(505)));
         EXPECT_EQ(saved().sectionExists("j1"), yes);
     }
 }
@@ -199,11 +199,11 @@ TEST_F(TaskEditorTests, AnOngoingSeriesCanBeSavedAgainAndEndsBeforeItsStartOrTod
                         "pe=1\r\ned=%1\r\ntp=1\r\n")
                     .arg(c.end));
         MessageBoxes::clearLog();
-        answerYesTo({uitexty[505]});
+        answerYesTo({uiText(505)});
         auto f = openTask(1);
         EXPECT_TRUE(f->RadioButton5->isChecked()) << c.what;
         f->Button1Click();
-        EXPECT_EQ(shown(uitexty[506]), c.refused) << c.what;
+        EXPECT_EQ(shown(uiText(506)), c.refused) << c.what;
         EXPECT_EQ(saved().valueExists("j1", "yy1"), !c.refused) << c.what;
     }
     // An end before the task's own date.
@@ -215,7 +215,7 @@ TEST_F(TaskEditorTests, AnOngoingSeriesCanBeSavedAgainAndEndsBeforeItsStartOrTod
     f->RadioButton5->setChecked(true);
     f->DateEdit2->setDate(QDate(2026, 12, 10));
     f->Button1Click();
-    EXPECT_TRUE(shown(uitexty[506]));
+    EXPECT_TRUE(shown(uiText(506)));
     EXPECT_FALSE(saved().sectionExists("j1"));
 }
 
@@ -232,7 +232,7 @@ TEST_F(TaskEditorTests, StoredYearsOutsideTheListOpenWithAYearNeverAnEmptyChoice
     auto g = openTask(2);
     EXPECT_EQ(g->ComboBox3->currentText(), "2001");
     EXPECT_EQ(g->DateEdit1->date(), QDate(2001, 5, 1));
-    answerYesTo({uitexty[505]});
+    answerYesTo({uiText(505)});
     g->Button1Click();
     EXPECT_EQ(saved().readString("j2", "yy"), "2001");
 }
@@ -243,7 +243,7 @@ TEST_F(TaskEditorTests, AStoredNoticeOutsideTheListIsKeptNotWrittenAsMinusOne) {
     EXPECT_EQ(f->ComboBox6->currentIndex(), -1);
     f->Button1Click();
     EXPECT_EQ(saved().readString("j1", "pr"), "30");
-    EXPECT_FALSE(shown(uitexty[507])); // 30 days fit a monthly task
+    EXPECT_FALSE(shown(uiText(507))); // 30 days fit a monthly task
 }
 
 TEST_F(TaskEditorTests, ATaskAtMidnightOpensWithoutATimeAndLosesItsTimeKeysWhenSaved) {
@@ -255,7 +255,7 @@ TEST_F(TaskEditorTests, ATaskAtMidnightOpensWithoutATimeAndLosesItsTimeKeysWhenS
     const IniDocument doc = saved();
     EXPECT_FALSE(doc.valueExists("j1", "ch"));
     EXPECT_FALSE(doc.valueExists("j1", "cm"));
-    EXPECT_TRUE(shown(uitexty[342]));
+    EXPECT_TRUE(shown(uiText(342)));
 }
 
 TEST_F(TaskEditorTests, ChangingTheHourOfAWeeklyTaskKeepsItWeekly) {
@@ -275,20 +275,20 @@ TEST_F(TaskEditorTests, CancellingAnEditWritesNothingAndReportsNoChange) {
     f->Memo1->setPlainText("jiný text");
     f->Button2->click();
     EXPECT_EQ(home.readProgramFile("data.ini"), before);
-    EXPECT_EQ(ukolzmenen, 0);
+    EXPECT_EQ(recordsState().ukolzmenen, 0);
     EXPECT_EQ(refreshes, 0);
 }
 
 TEST_F(TaskEditorTests, AfterASaveTheCallerRefreshesEvenIfTheNextNewTaskIsCancelled) {
     useData("");
-    answerYesTo({uitexty[344]});
+    answerYesTo({uiText(344)});
     auto f = openNew();
     fill(*f, "První", QDate(2026, 3, 5));
     f->Button1Click();
     EXPECT_TRUE(f->Memo1->toPlainText().isEmpty()); // a further new task
     EXPECT_FALSE(f->Button3->isVisibleTo(f.get()));
     f->Button2->click();
-    EXPECT_EQ(ukolzmenen, 1);
+    EXPECT_EQ(recordsState().ukolzmenen, 1);
     EXPECT_EQ(f->Label9->text(), "1");
     EXPECT_EQ(saved().readString("jine", "jine"), "1");
 }
@@ -299,24 +299,24 @@ TEST_F(TaskEditorTests, IncompleteOrImpossibleDatesAreRefused) {
     f->Memo1->setPlainText("Bez data");
     f->ComboBox4->setCurrentIndex(0); // "Den"
     f->Button1Click();
-    EXPECT_TRUE(shown(uitexty[340]));
+    EXPECT_TRUE(shown(uiText(340)));
     f->ComboBox4->setCurrentIndex(31);
     f->ComboBox5->setCurrentIndex(4); // 31 April
     f->Button1Click();
-    EXPECT_TRUE(shown(uitexty[497]));
+    EXPECT_TRUE(shown(uiText(497)));
     f->Memo1->clear();
     f->ComboBox4->setCurrentIndex(5);
     MessageBoxes::clearLog();
     f->Button1Click();
-    EXPECT_TRUE(shown(uitexty[340]));
+    EXPECT_TRUE(shown(uiText(340)));
     EXPECT_FALSE(saved().sectionExists("j1"));
 }
 
 TEST_F(TaskEditorTests, ANewTaskTakesTheCalendarsDateAndTheStandardNotice) {
     useData("");
     zapisnastaveni("Default", "676632");
-    datumzkalendare = 1;
-    editace = 0;
+    recordsState().datumzkalendare = 1;
+    recordsState().editace = 0;
     TaskEditor f;
     f.kalendarnidatum = QDate(2026, 7, 14);
     f.FormShow();
@@ -324,16 +324,16 @@ TEST_F(TaskEditorTests, ANewTaskTakesTheCalendarsDateAndTheStandardNotice) {
     EXPECT_EQ(f.ComboBox5->currentIndex(), 7);
     EXPECT_EQ(f.ComboBox3->currentText(), "2026");
     EXPECT_EQ(f.ComboBox6->currentIndex(), 2);
-    EXPECT_EQ(datumzkalendare, 0);
+    EXPECT_EQ(recordsState().datumzkalendare, 0);
     EXPECT_EQ(f.DateEdit2->date(), QDate(2026, 5, 2)); // today + 62 days
-    EXPECT_EQ(f.windowTitle(), uitexty[238]);
+    EXPECT_EQ(f.windowTitle(), uiText(238));
 }
 
 TEST_F(TaskEditorTests, DeletingInTheAlarmModeAsksInItsOwnBoxAndMovesTheLastTaskIn) {
     useData("[jine]\r\njine=2\r\n[j1]\r\ndd=5\r\nmm=3\r\nyy=2026\r\ntx=A\\n\r\npe=0\r\n"
             "[j2]\r\ndd=6\r\nmm=3\r\nyy=2026\r\ntx=B\\n\r\npe=1\r\ned=\r\ntp=1\r\n");
     QString mark;
-    posmazaniukolu = [&mark](const QString &m) { mark = m; };
+    recordsState().posmazaniukolu = [&mark](const QString &m) { mark = m; };
     auto f = openTask(1);
     f->setAlarmMode(true);
     f->Label5->setText("4");
@@ -342,16 +342,16 @@ TEST_F(TaskEditorTests, DeletingInTheAlarmModeAsksInItsOwnBoxAndMovesTheLastTask
     ASSERT_FALSE(MessageBoxes::log().isEmpty());
     EXPECT_EQ(MessageBoxes::log().last().kind, MessageBoxes::Kind::OkCancel);
 
-    answerYesTo({uitexty[489]});
+    answerYesTo({uiText(489)});
     f->Button3Click();
     const IniDocument doc = saved();
     EXPECT_EQ(doc.readString("jine", "jine"), "1");
     EXPECT_EQ(doc.readString("j1", "tx"), "B\\n");
     EXPECT_FALSE(taskOccurrences(doc, 1).isEmpty()); // rolled over under its new number
     EXPECT_EQ(mark, "4");
-    EXPECT_TRUE(shown(uitexty[332]));
-    EXPECT_EQ(ukolzmenen, 1);
-    posmazaniukolu = nullptr;
+    EXPECT_TRUE(shown(uiText(332)));
+    EXPECT_EQ(recordsState().ukolzmenen, 1);
+    recordsState().posmazaniukolu = nullptr;
 }
 
 TEST_F(TaskEditorTests, TheAlarmModeStaysOnTopAndItsBoxesToo) {
@@ -362,30 +362,30 @@ TEST_F(TaskEditorTests, TheAlarmModeStaysOnTopAndItsBoxesToo) {
     f->setAlarmMode(false);
     EXPECT_FALSE(f->windowFlags() & Qt::WindowStaysOnTopHint);
 
-    TaskAlarmQuestion question(nullptr, uitexty[485], uitexty[489], uitexty[62], uitexty[60]);
+    TaskAlarmQuestion question(nullptr, uiText(485), uiText(489), uiText(62), uiText(60));
     EXPECT_TRUE(question.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(question.Button2->isDefault());
     question.Button2->click();
     EXPECT_EQ(question.Label1->text(), "6");
-    TaskAlarmQuestion closed(nullptr, uitexty[485], uitexty[489], uitexty[62], uitexty[60]);
+    TaskAlarmQuestion closed(nullptr, uiText(485), uiText(489), uiText(62), uiText(60));
     closed.reject(); // the window's close button
     EXPECT_EQ(closed.Label1->text(), "0");
 
-    TaskAlarmNotice note(nullptr, uitexty[342]);
+    TaskAlarmNotice note(nullptr, uiText(342));
     EXPECT_TRUE(note.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(note.windowTitle(), uitexty[468]);
-    EXPECT_EQ(note.Label1->text(), uitexty[342]);
+    EXPECT_EQ(note.windowTitle(), uiText(468));
+    EXPECT_EQ(note.Label1->text(), uiText(342));
 }
 
 TEST_F(TaskEditorTests, TheAlarmBoxesShowAShortMessageOnOneLineAndTheirCaptionWhole) {
-    TaskAlarmNotice note(nullptr, uitexty[342]);
+    TaskAlarmNotice note(nullptr, uiText(342));
     note.show();
     QApplication::processEvents();
     const QFontMetrics fm(note.Label1->font());
     EXPECT_LT(note.Label1->height(), 2 * fm.lineSpacing()) << "the notice wraps a one-line message";
-    EXPECT_GE(note.width(), fm.horizontalAdvance(uitexty[468]) + 100) << "no room for the caption";
+    EXPECT_GE(note.width(), fm.horizontalAdvance(uiText(468)) + 100) << "no room for the caption";
 
-    TaskAlarmQuestion question(nullptr, uitexty[485], uitexty[489], uitexty[62], uitexty[60]);
+    TaskAlarmQuestion question(nullptr, uiText(485), uiText(489), uiText(62), uiText(60));
     question.show();
     QApplication::processEvents();
     EXPECT_LT(question.Label1->height(), 2 * fm.lineSpacing()) << "the question wraps a one-line text";
@@ -393,14 +393,14 @@ TEST_F(TaskEditorTests, TheAlarmBoxesShowAShortMessageOnOneLineAndTheirCaptionWh
 
 TEST_F(TaskEditorTests, WhileOpenTheEditorIsMarkedOpen) {
     useData("[jine]\r\njine=1\r\n[j1]\r\ndd=1\r\nmm=3\r\nyy=2026\r\ntx=A\\n\r\npe=0\r\n");
-    editace = 1;
-    cisloukolu = 1;
+    recordsState().editace = 1;
+    recordsState().cisloukolu = 1;
     TaskEditor f;
     f.show();
-    EXPECT_EQ(otevrenyukol, 1);
+    EXPECT_EQ(recordsState().otevrenyukol, 1);
     EXPECT_EQ(f.Memo1->toPlainText(), "A\n");
     f.reject();
-    EXPECT_EQ(otevrenyukol, 0);
+    EXPECT_EQ(recordsState().otevrenyukol, 0);
 }
 
 TEST_F(TaskEditorTests, ASaveThatFailsIsToldAndTheEditorKeepsTheTask) {
@@ -414,11 +414,11 @@ TEST_F(TaskEditorTests, ASaveThatFailsIsToldAndTheEditorKeepsTheTask) {
         fill(*f, "Zaplatit", QDate(2026, 3, 5));
         f->CheckBox1->setChecked(repeats);
         f->Button1Click();
-        EXPECT_TRUE(shown(uitexty[kTextDataNotSaved].arg(dataFilePath(), uitexty[kTextReasonNoPermission]))) << repeats;
-        EXPECT_FALSE(shown(uitexty[344])) << repeats; // no "saved, another one?"
+        EXPECT_TRUE(shown(uiText(kTextDataNotSaved).arg(dataFilePath(), uiText(kTextReasonNoPermission)))) << repeats;
+        EXPECT_FALSE(shown(uiText(344))) << repeats; // no "saved, another one?"
         EXPECT_EQ(f->Memo1->toPlainText(), "Zaplatit");
-        EXPECT_EQ(ukolzmenen, 0);
-        EXPECT_EQ(taskCount(*dataini), 0); // nothing half saved stays in memory
+        EXPECT_EQ(recordsState().ukolzmenen, 0);
+        EXPECT_EQ(taskCount(*recordsState().dataini), 0); // nothing half saved stays in memory
     }
     EXPECT_EQ(home.readProgramFile("data.ini"), before);
 }

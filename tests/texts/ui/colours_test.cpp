@@ -60,21 +60,21 @@ TEST_F(Colours, LoadingTakesEachValueAndAnEmptyOneIsBlack) {
     zapisnastaveni("barva2", "$000080FF");
     zapisnastaveni("barva5", "nesmysl");
     prectibarvy();
-    EXPECT_EQ(barvasvatek, kx::clNavy);
-    EXPECT_EQ(barvanarozeniny, 0x000080FFu);
-    EXPECT_EQ(barvasvatba, kx::clFuchsia);
-    EXPECT_EQ(barvaukol, kx::clBlack);
-    EXPECT_EQ(barvavyroci, kx::clTeal); // no colour at all: its kind's default
-    EXPECT_EQ(barvacyklicky, kx::clBlue);
-    EXPECT_EQ(barvaumrti, kx::clBlue);
+    EXPECT_EQ(kx::textsState().barvasvatek, kx::clNavy);
+    EXPECT_EQ(kx::textsState().barvanarozeniny, 0x000080FFu);
+    EXPECT_EQ(kx::textsState().barvasvatba, kx::clFuchsia);
+    EXPECT_EQ(kx::textsState().barvaukol, kx::clBlack);
+    EXPECT_EQ(kx::textsState().barvavyroci, kx::clTeal); // no colour at all: its kind's default
+    EXPECT_EQ(kx::textsState().barvacyklicky, kx::clBlue);
+    EXPECT_EQ(kx::textsState().barvaumrti, kx::clBlue);
     // Row kinds of the event table take their kind's colour.
-    EXPECT_EQ(barvaradku("1"), barvasvatek);
-    EXPECT_EQ(barvaradku("2"), barvanarozeniny);
-    EXPECT_EQ(barvaradku("3"), barvasvatba);
-    EXPECT_EQ(barvaradku("4"), barvavyroci);
-    EXPECT_EQ(barvaradku("5"), barvaukol);
-    EXPECT_EQ(barvaradku("6"), barvacyklicky);
-    EXPECT_EQ(barvaradku("7"), barvaumrti);
+    EXPECT_EQ(barvaradku("1"), kx::textsState().barvasvatek);
+    EXPECT_EQ(barvaradku("2"), kx::textsState().barvanarozeniny);
+    EXPECT_EQ(barvaradku("3"), kx::textsState().barvasvatba);
+    EXPECT_EQ(barvaradku("4"), kx::textsState().barvavyroci);
+    EXPECT_EQ(barvaradku("5"), kx::textsState().barvaukol);
+    EXPECT_EQ(barvaradku("6"), kx::textsState().barvacyklicky);
+    EXPECT_EQ(barvaradku("7"), kx::textsState().barvaumrti);
     EXPECT_EQ(barvaradku(""), kx::clBlack);
 }
 
@@ -113,7 +113,7 @@ TEST_F(Colours, ACustomColourIsStoredAsHexAndShownOnItsOwnBackground) {
     EXPECT_EQ(dialog.Label14->palette().color(QPalette::WindowText), QColor(255, 128, 0));
     dialog.Button1->click();
     EXPECT_EQ(nastaveni("barva2"), "$000080FF");
-    EXPECT_EQ(barvanarozeniny, 0x000080FFu);
+    EXPECT_EQ(kx::textsState().barvanarozeniny, 0x000080FFu);
 }
 
 TEST_F(Colours, TheListsNameTheColoursInTheChosenLanguage) {
@@ -154,7 +154,7 @@ TEST_F(Colours, CancelStoresNothing) {
     ColourDialog::setColorPicker(nullptr);
     dialog.Button2->click();
     EXPECT_EQ(nastaveni("barva1"), "clNavy");
-    EXPECT_EQ(barvasvatek, kx::clNavy);
+    EXPECT_EQ(kx::textsState().barvasvatek, kx::clNavy);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ class SettingsDefaults : public kx::test::Fixture {
 protected:
     void SetUp() override {
         // The language load leaves the place of its language (Praha for Czech).
-        vybranemisto = 47, sirkastupne = 50, sirkaminuty = 5, delkastupne = -14, delkaminuty = 25;
+        kx::textsState().vybranemisto = 47, kx::textsState().sirkastupne = 50, kx::textsState().sirkaminuty = 5, kx::textsState().delkastupne = -14, kx::textsState().delkaminuty = 25;
     }
 };
 
@@ -37,9 +37,9 @@ TEST_F(SettingsDefaults, AFreshUserGetsEveryDefault) {
     EXPECT_EQ(nastaveni(QStringLiteral("Soundakt")), vychozizvuk());
     EXPECT_EQ(nastaveni(QStringLiteral("Soundukl")), vychozizvuk());
     EXPECT_EQ(nastaveni(QStringLiteral("Path")), kx::programFolder() + QLatin1Char('/'));
-    EXPECT_TRUE(zobrazovatnapovedu);
-    EXPECT_TRUE(minimalizovatpoesc);
-    EXPECT_FALSE(zobrazovatkategorie);
+    EXPECT_TRUE(kx::textsState().zobrazovatnapovedu);
+    EXPECT_TRUE(kx::textsState().minimalizovatpoesc);
+    EXPECT_FALSE(kx::textsState().zobrazovatkategorie);
     // Values the start-up does not look after stay unwritten.
     for (const char *name : {"Runakt", "Mini", "Confirm", "Minipoesc", "ZobrazKategorie", "Lang"})
         EXPECT_FALSE(kx::RegistryStore::instance().valueExists(kSettingsKey, QString::fromLatin1(name))) << name;
@@ -82,18 +82,18 @@ TEST_F(SettingsDefaults, TheStoredPlaceWinsOnlyWhenAllFiveValuesAreNumbers) {
     for (int i = 0; i < 5; ++i)
         zapisnastaveni(QString::fromLatin1(names[i]), QString::fromLatin1(bratislava[i]));
     zapisvychozinastaveni();
-    EXPECT_EQ(vybranemisto, 76);
-    EXPECT_EQ(delkastupne, -17);
-    EXPECT_EQ(delkaminuty, 6);
+    EXPECT_EQ(kx::textsState().vybranemisto, 76);
+    EXPECT_EQ(kx::textsState().delkastupne, -17);
+    EXPECT_EQ(kx::textsState().delkaminuty, 6);
 
     // One value missing or not a number: the language's place is stored again.
     for (const char *broken : {"", "abc"}) {
-        vybranemisto = 47, sirkastupne = 50, sirkaminuty = 5, delkastupne = -14, delkaminuty = 25;
+        kx::textsState().vybranemisto = 47, kx::textsState().sirkastupne = 50, kx::textsState().sirkaminuty = 5, kx::textsState().delkastupne = -14, kx::textsState().delkaminuty = 25;
         for (int i = 0; i < 5; ++i)
             zapisnastaveni(QString::fromLatin1(names[i]), QString::fromLatin1(bratislava[i]));
         zapisnastaveni(QStringLiteral("pol_s_m"), QString::fromLatin1(broken));
         zapisvychozinastaveni();
-        EXPECT_EQ(vybranemisto, 47) << broken;
+        EXPECT_EQ(kx::textsState().vybranemisto, 47) << broken;
         EXPECT_EQ(nastaveni(QStringLiteral("pol_m")), QStringLiteral("47")) << broken;
         EXPECT_EQ(nastaveni(QStringLiteral("pol_s_m")), QStringLiteral("5")) << broken;
     }
@@ -108,8 +108,8 @@ TEST_F(SettingsDefaults, TheFlagsInMemoryFollowTheirValues) {
         zapisnastaveni(QStringLiteral("Minipoesc"), QString::fromLatin1(c.minipoesc));
         zapisnastaveni(QStringLiteral("ZobrazKategorie"), QString::fromLatin1(c.kategorie));
         zapisvychozinastaveni();
-        EXPECT_EQ(minimalizovatpoesc, c.esc) << c.minipoesc;
-        EXPECT_EQ(zobrazovatkategorie, c.category) << c.kategorie;
+        EXPECT_EQ(kx::textsState().minimalizovatpoesc, c.esc) << c.minipoesc;
+        EXPECT_EQ(kx::textsState().zobrazovatkategorie, c.category) << c.kategorie;
     }
 }
 
@@ -118,9 +118,9 @@ TEST_F(SettingsDefaults, HintsOffSilenceEveryToolTip) {
     w.setToolTip(QStringLiteral("tip"));
     zapisnastaveni(QStringLiteral("Napoveda"), QStringLiteral("0"));
     zapisvychozinastaveni();
-    EXPECT_FALSE(zobrazovatnapovedu);
+    EXPECT_FALSE(kx::textsState().zobrazovatnapovedu);
     QHelpEvent off(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
     EXPECT_TRUE(QApplication::instance()->notify(&w, &off)); // filtered: no tip
     nastavnapovedu(true);
-    EXPECT_TRUE(zobrazovatnapovedu);
+    EXPECT_TRUE(kx::textsState().zobrazovatnapovedu);
 }

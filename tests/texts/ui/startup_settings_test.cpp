@@ -115,10 +115,10 @@ TEST_F(StartupDialog, TheProgramPathKeepsItsCase) {
 }
 
 TEST_F(StartupDialog, HasItsCaptionsAndNamedControls) {
-    uitexty[73] = QStringLiteral("Nastavení spouštění");
-    uitexty[488] = QStringLiteral("explanation");
+    kx::textsState().uitexty[73] = QStringLiteral("Nastavení spouštění");
+    kx::textsState().uitexty[488] = QStringLiteral("explanation");
     StartupSettingsDialog dlg;
-    EXPECT_EQ(dlg.windowTitle(), uitexty[73]);
+    EXPECT_EQ(dlg.windowTitle(), kx::uiText(73));
     for (const char *name : {"GroupBox1", "RadioButton1", "RadioButton2", "RadioButton3", "CheckBox1", "CheckBox2",
                              "Button1", "Button2", "Button3"})
         EXPECT_NE(dlg.findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;

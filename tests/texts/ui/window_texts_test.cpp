@@ -112,11 +112,11 @@ TEST_F(WindowTexts, WeekdayAndMonthNamesComeFromTheirSlots) {
         int index;
         const char8_t *text;
     } cases[] = {
-        {"1", dnytydne, 1, u8"neděle"},        {"1", dnytydne, 2, u8"pondělí"},     {"1", dnytydne, 7, u8"sobota"},
-        {"1", dnytydne2pad, 1, u8"neděle"},    {"1", dnytydne2pad, 4, u8"středy"},  {"1", dnytydne2pad, 7, u8"soboty"},
-        {"1", mesice2pad, 1, u8"ledna"},       {"1", mesice2pad, 12, u8"prosince"}, {"2", dnytydne, 1, u8"nedeľa"},
-        {"2", dnytydne, 2, u8"pondelok"},      {"2", dnytydne2pad, 2, u8"pondelka"}, {"2", dnytydne2pad, 6, u8"piatku"},
-        {"2", mesice2pad, 5, u8"mája"},        {"2", mesice2pad, 12, u8"decembra"},
+        {"1", kx::textsState().dnytydne, 1, u8"neděle"},        {"1", kx::textsState().dnytydne, 2, u8"pondělí"},     {"1", kx::textsState().dnytydne, 7, u8"sobota"},
+        {"1", kx::textsState().dnytydne2pad, 1, u8"neděle"},    {"1", kx::textsState().dnytydne2pad, 4, u8"středy"},  {"1", kx::textsState().dnytydne2pad, 7, u8"soboty"},
+        {"1", kx::textsState().mesice2pad, 1, u8"ledna"},       {"1", kx::textsState().mesice2pad, 12, u8"prosince"}, {"2", kx::textsState().dnytydne, 1, u8"nedeľa"},
+        {"2", kx::textsState().dnytydne, 2, u8"pondelok"},      {"2", kx::textsState().dnytydne2pad, 2, u8"pondelka"}, {"2", kx::textsState().dnytydne2pad, 6, u8"piatku"},
+        {"2", kx::textsState().mesice2pad, 5, u8"mája"},        {"2", kx::textsState().mesice2pad, 12, u8"decembra"},
     };
     for (const auto &c : cases) {
         loadLanguage(c.lang);
@@ -124,8 +124,8 @@ TEST_F(WindowTexts, WeekdayAndMonthNamesComeFromTheirSlots) {
         EXPECT_EQ(c.array[c.index], QString::fromUtf8(c.text)) << "Lang " << c.lang << " index " << c.index;
     }
     // Index 0 stays unused.
-    EXPECT_TRUE(dnytydne[0].isEmpty());
-    EXPECT_TRUE(mesice2pad[0].isEmpty());
+    EXPECT_TRUE(kx::textsState().dnytydne[0].isEmpty());
+    EXPECT_TRUE(kx::textsState().mesice2pad[0].isEmpty());
 }
 
 TEST_F(WindowTexts, MainWindowGetsItsCaptionsMenusAndHints) {
@@ -209,7 +209,7 @@ TEST_F(WindowTexts, MissingWindowsAndControlsAreSkipped) {
     QWidget bare;
     zmenjazyk(&bare, nullptr, nullptr);
     zmenjazyk(nullptr, nullptr, nullptr);
-    EXPECT_EQ(dnytydne[1], QString::fromUtf8(u8"neděle"));
+    EXPECT_EQ(kx::textsState().dnytydne[1], QString::fromUtf8(u8"neděle"));
 }
 
 } // namespace

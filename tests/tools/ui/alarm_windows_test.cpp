@@ -115,13 +115,13 @@ TEST_F(AlarmWindows, AnUnnamedDailyAlarmBeforeAWeekdayAlarmWithTheAlarmClockSumm
     alarm(2, {{"Budikrun", "1"}, {"Budikspin1", "7"}, {"Budikspin2", "0"}, {"Budikper", "3"}, {"Budikpo", "1"},
               {"Budikut", "1"}, {"Budikst", "1"}, {"Budikct", "1"}, {"Budikpa", "1"}});
     MainWindow &w = openAt(QDateTime(kFriday, QTime(6, 0)));
-    EXPECT_EQ(nejblizsibudik, 1);
+    EXPECT_EQ(toolsState().alarms.nejblizsibudik, 1);
     w.odpocetbudiku();
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label21")->text(), QString::fromUtf8("Budík  bude zvonit v 6:30  (za 30 minut)"));
 
     AlarmClock clock(&w);
     clock.FormShow();
-    EXPECT_TRUE(otevrenybudik);
+    EXPECT_TRUE(toolsState().alarms.otevrenybudik);
     EXPECT_EQ(clock.Label4->text(), QString::fromUtf8("Jsou nastaveny celkem 2 budíky (první bude zvonit v 6:30)"));
     EXPECT_EQ(clock.ComboBox1->count(), 10);
     EXPECT_EQ(clock.ComboBox1->currentIndex(), 0);
@@ -129,7 +129,7 @@ TEST_F(AlarmWindows, AnUnnamedDailyAlarmBeforeAWeekdayAlarmWithTheAlarmClockSumm
     EXPECT_EQ(clock.Button3->text(), QString::fromUtf8("Přenastavit Budík"));
     EXPECT_FALSE(clock.Button4->isHidden());
     clock.reject();
-    EXPECT_FALSE(otevrenybudik);
+    EXPECT_FALSE(toolsState().alarms.otevrenybudik);
     EXPECT_EQ(nastaveni("Autopreview"), "1");
 }
 
@@ -141,7 +141,7 @@ TEST_F(AlarmWindows, AWeekdayAlarmRestsOnSaturdayAndTheDailyOneRings) {
     tick(w, QDateTime(kFriday, QTime(20, 0, 1)));
     QList<int> rang;
     ModalWatcher<AlarmRinging> watcher([&](AlarmRinging *r) {
-        rang << zvonicibudik;
+        rang << toolsState().alarms.zvonicibudik;
         r->RadioButton2->setChecked(true);
         r->Button2->click();
         return true;
@@ -170,30 +170,30 @@ TEST_F(AlarmWindows, TwoAlarmsRingOneAfterTheOtherWithoutTheAlarmClockWindow) {
             return false;
         texts << r->Memo1->toPlainText();
         captions << r->windowTitle();
-        EXPECT_TRUE(otevrenozvoneni);
-        EXPECT_NE(budik, nullptr);
-        EXPECT_FALSE(otevrenybudik);
+        EXPECT_TRUE(toolsState().otevrenozvoneni);
+        EXPECT_NE(toolsState().alarms.budik, nullptr);
+        EXPECT_FALSE(toolsState().alarms.otevrenybudik);
         EXPECT_TRUE(bool(r->windowFlags() & Qt::WindowStaysOnTopHint));
         r->RadioButton2->setChecked(true);
         r->Button2->click();
         return true;
     });
     tick(w, QDateTime(kToday, QTime(7, 0, 0)));
-    EXPECT_EQ(budik, nullptr);
-    EXPECT_FALSE(otevrenozvoneni);
+    EXPECT_EQ(toolsState().alarms.budik, nullptr);
+    EXPECT_FALSE(toolsState().otevrenozvoneni);
     ASSERT_EQ(soundLog().size(), 1);
     EXPECT_TRUE(soundLog()[0].endsWith("/alarm.wav"));
     EXPECT_EQ(value(1, "Budikrun"), "");
-    EXPECT_EQ(nejblizsibudik, 2);
+    EXPECT_EQ(toolsState().alarms.nejblizsibudik, 2);
     clearSoundLog();
     tick(w, QDateTime(kToday, QTime(7, 2, 0)));
-    EXPECT_EQ(budik, nullptr);
+    EXPECT_EQ(toolsState().alarms.budik, nullptr);
     ASSERT_EQ(soundLog().size(), 1);
     EXPECT_TRUE(soundLog()[0].endsWith("/cow.wav"));
     EXPECT_EQ(value(2, "Budikrun"), "");
     EXPECT_EQ(texts, (QStringList{QString::fromUtf8("Vstávat"), QString()}));
     EXPECT_EQ(captions, (QStringList{QString::fromUtf8("Budík \"1\""), QString::fromUtf8("Budík \"2\"")}));
-    EXPECT_FALSE(budiknastaven);
+    EXPECT_FALSE(toolsState().alarms.budiknastaven);
     w.odpocetbudiku();
     EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label21")->isHidden());
 }
@@ -255,8 +255,8 @@ TEST_F(AlarmWindows, TheAlarmClockSetsSwitchesOffAndRefusesAWeekdayModeWithoutDa
     EXPECT_EQ(value(1, "Budikper"), "3");
     EXPECT_EQ(clock.Label4->text(), QString::fromUtf8("Budík je nastaven na 11:45"));
     EXPECT_EQ(clock.Button3->text(), QString::fromUtf8("Přenastavit Budík"));
-    EXPECT_TRUE(otevrenybudik);
-    EXPECT_TRUE(budiknastaven);
+    EXPECT_TRUE(toolsState().alarms.otevrenybudik);
+    EXPECT_TRUE(toolsState().alarms.budiknastaven);
     EXPECT_EQ(clock.ComboBox1->itemText(0), QString::fromUtf8("Budík \"Oběd\" - nastaven na 11:45"));
 
     // Minutes from now.
@@ -270,7 +270,7 @@ TEST_F(AlarmWindows, TheAlarmClockSetsSwitchesOffAndRefusesAWeekdayModeWithoutDa
     clock.Button4Click();
     EXPECT_EQ(MessageBoxes::log()[0].text, QString::fromUtf8("Budík \"Oběd\" byl vypnut."));
     EXPECT_EQ(value(1, "Budikrun"), "");
-    EXPECT_FALSE(budiknastaven);
+    EXPECT_FALSE(toolsState().alarms.budiknastaven);
 
     // Another alarm chosen: it is remembered.
     clock.ComboBox1->setCurrentIndex(3);
@@ -295,7 +295,7 @@ TEST_F(AlarmWindows, TheDayBoxesAndTheAlarmListSpeakTheChosenLanguage) {
         AlarmClock clock(&w);
         clock.FormShow();
         // The Sunday box names the day itself, not its form after "od".
-        EXPECT_EQ(clock.CheckBox8->text(), uitexty[159]) << c.lang;
+        EXPECT_EQ(clock.CheckBox8->text(), uiText(159)) << c.lang;
         EXPECT_EQ(clock.CheckBox8->text(), QString::fromUtf8(c.sunday)) << c.lang;
         EXPECT_EQ(clock.CheckBox2->text(), QString::fromUtf8(c.monday)) << c.lang;
         EXPECT_EQ(clock.ComboBox1->itemText(0), QString::fromUtf8(c.first)) << c.lang;
@@ -317,7 +317,7 @@ TEST_F(AlarmWindows, TheSoundChoiceRingsAndAMissingSoundIsReported) {
     ASSERT_EQ(soundLog().size(), 1);
     EXPECT_TRUE(soundLog()[0].endsWith("/alarm2.wav"));
     clock.Button5Click();
-    EXPECT_FALSE(prehravacvytvoren);
+    EXPECT_FALSE(toolsState().prehravacvytvoren);
     EXPECT_FALSE(clock.Timer1->isActive());
 
     // Without previews only Test plays.
@@ -371,7 +371,7 @@ TEST_F(AlarmWindows, TheRingLoopRingsUpToItsCountWithAPause) {
     }
     wait(60);
     EXPECT_EQ(soundLog().size(), 3);
-    EXPECT_EQ(pocetzazvoneni, 3);
+    EXPECT_EQ(toolsState().alarms.pocetzazvoneni, 3);
     EXPECT_FALSE(clock.Timer1->isActive());
 }
 
@@ -388,17 +388,17 @@ TEST_F(AlarmWindows, ARingThatCannotSoundCountsItsRingsAndEndsAsWithSound) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("this is not a sound at all");
     f.close();
-    otevrenozvoneni = true; // the ringing window is open
+    toolsState().otevrenozvoneni = true; // the ringing window is open
     w.prehraj(file);
-    for (int i = 0; i < 200 && (soundLog().size() < 3 || prehravacvytvoren); ++i)
+    for (int i = 0; i < 200 && (soundLog().size() < 3 || toolsState().prehravacvytvoren); ++i)
         wait(15);
     wait(60);
     EXPECT_EQ(soundLog().size(), 3);
-    EXPECT_EQ(pocetzazvoneni, 3);
+    EXPECT_EQ(toolsState().alarms.pocetzazvoneni, 3);
     EXPECT_FALSE(clock.Timer1->isActive());
-    EXPECT_FALSE(prehravacvytvoren);
-    EXPECT_EQ(clock.Button2->text(), uitexty[274]);
-    otevrenozvoneni = false;
+    EXPECT_FALSE(toolsState().prehravacvytvoren);
+    EXPECT_EQ(clock.Button2->text(), uiText(274));
+    toolsState().otevrenozvoneni = false;
 }
 
 TEST_F(AlarmWindows, TheAlarmTimeShowsItsMinutesWithTwoDigits) {
@@ -419,13 +419,13 @@ TEST_F(AlarmWindows, TheMenuAndToolbarOpenTheAlarmClock) {
         ++seen;
         EXPECT_EQ(c->objectName(), "budik");
         EXPECT_EQ(c->windowTitle(), QString::fromUtf8("Budík"));
-        EXPECT_TRUE(otevrenybudik);
+        EXPECT_TRUE(toolsState().alarms.otevrenybudik);
         c->Button1->click();
         return true;
     });
     kx::test::child<QAction>(&w, "Budk1")->trigger();
     kx::test::child<QToolButton>(&w, "ToolButton4")->click();
     EXPECT_EQ(seen, 2);
-    EXPECT_FALSE(otevrenybudik);
-    EXPECT_EQ(budik, nullptr);
+    EXPECT_FALSE(toolsState().alarms.otevrenybudik);
+    EXPECT_EQ(toolsState().alarms.budik, nullptr);
 }

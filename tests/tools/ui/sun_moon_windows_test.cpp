@@ -51,8 +51,8 @@ protected:
     void TearDown() override {
         window.reset();
         Form1 = nullptr;
-        delete dataini;
-        dataini = nullptr;
+        delete kx::recordsState().dataini;
+        kx::recordsState().dataini = nullptr;
     }
     // The start as far as the place goes: the language, then the stored place or its defaults.
     void start(const QString &lang = QString()) {
@@ -61,7 +61,7 @@ protected:
         zapisvychozinastaveni();
         home.writeProgramFile(QStringLiteral("data.ini"), QStringLiteral("[pocet]\r\npocet=0\r\n"));
         otevridata();
-        zapisnastaveni(kx::webAddressSetting(cislojazyka), QStringLiteral("https://www.example.cz"));
+        zapisnastaveni(kx::webAddressSetting(kx::textsState().cislojazyka), QStringLiteral("https://www.example.cz"));
     }
     MainWindow &mainWindow() {
         window = std::make_unique<MainWindow>();
@@ -137,12 +137,12 @@ TEST_F(SunMoonWindows, TheWindowForAnyDateAndTheDistance) {
     // Choosing a town sets its coordinates; touching one selects the typed entry.
     f.ComboBox7->setCurrentIndex(f.ComboBox7->findText(QStringLiteral("Brno")));
     emit f.ComboBox7->activated(f.ComboBox7->currentIndex());
-    EXPECT_EQ(vybranemisto, 4);
+    EXPECT_EQ(kx::textsState().vybranemisto, 4);
     EXPECT_EQ(f.SpinEdit2->value(), 49);
     EXPECT_TRUE(f.RadioButton7->isChecked());
     f.SpinEdit3->setValue(f.SpinEdit3->value() + 1);
     EXPECT_EQ(f.ComboBox7->currentIndex(), 0);
-    EXPECT_EQ(vybranemisto, 0);
+    EXPECT_EQ(kx::textsState().vybranemisto, 0);
 }
 
 TEST_F(SunMoonWindows, PolishFirstStartOffersThePolishTowns) {
@@ -233,16 +233,16 @@ TEST_F(SunMoonWindows, AlmanacMonthWindowAndItsLinks) {
     f.nastavokno(1);
     f.show();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Kalendárium"));
-    EXPECT_EQ(zobrazenymesic, 3);
+    EXPECT_EQ(kx::toolsState().zobrazenymesic, 3);
     QStringList lines;
     for (int i = 0; i < f.ListBox1->count(); ++i) lines << f.ListBox1->item(i)->text();
     EXPECT_EQ(lines, (QStringList{"14. 3.", "   A", "   B"}));
 
     // Two months on with ">>", then May by its link.
     f.Button2->click();
-    EXPECT_EQ(zobrazenymesic, 4);
+    EXPECT_EQ(kx::toolsState().zobrazenymesic, 4);
     QTest::mouseClick(f.Labels[5], Qt::LeftButton);
-    EXPECT_EQ(zobrazenymesic, 5);
+    EXPECT_EQ(kx::toolsState().zobrazenymesic, 5);
     EXPECT_TRUE(f.Labels[5]->font().bold());
     EXPECT_FALSE(f.Labels[4]->font().bold());
     clickRow(f.ListBox1, QStringLiteral("1. 5."));
@@ -254,9 +254,9 @@ TEST_F(SunMoonWindows, AlmanacMonthWindowAndItsLinks) {
     // "<<" from January is December; "o" is today's month again.
     QTest::mouseClick(f.Labels[1], Qt::LeftButton);
     f.Button1->click();
-    EXPECT_EQ(zobrazenymesic, 12);
+    EXPECT_EQ(kx::toolsState().zobrazenymesic, 12);
     f.Button3->click();
-    EXPECT_EQ(zobrazenymesic, 3);
+    EXPECT_EQ(kx::toolsState().zobrazenymesic, 3);
 }
 
 TEST_F(SunMoonWindows, MainAlmanacListOpensTheLineWithTheLanguage) {
@@ -288,7 +288,7 @@ TEST_F(SunMoonWindows, TheAlmanacOpenersChooseTheirMode) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QList<int> modes;
     auto record = [&](AlmanacWindow &f) {
-        modes << rezimkalendaria;
+        modes << kx::toolsState().rezimkalendaria;
         f.Button4->click();
     };
     for (QAction *a : {kx::test::child<QAction>(&w, "kalendarium1"), kx::test::child<QAction>(&w, "pranostiky1"), kx::test::child<QAction>(&w, "stalose1")}) {
@@ -303,7 +303,7 @@ TEST_F(SunMoonWindows, TheAlmanacOpenersChooseTheirMode) {
     w.GroupBox2Click();
     w.Label39Click(); // nothing outside the Polish interface
     EXPECT_EQ(modes, (QList<int>{1, 2, 3, 2, 2, 1}));
-    cislojazyka = 3;
+    kx::textsState().cislojazyka = 3;
     whenModal<AlmanacWindow>(record);
     w.Label45Click();
     whenModal<AlmanacWindow>(record);
@@ -324,7 +324,7 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
         AlmanacWindow f(&w);
         f.nastavokno(mode);
         f.show();
-        EXPECT_EQ(zobrazenymesic, 12);
+        EXPECT_EQ(kx::toolsState().zobrazenymesic, 12);
         return lines(f.ListBox1);
     };
     auto dayOf = [](const QStringList &month, const QString &header) {
@@ -368,7 +368,7 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
         EXPECT_EQ(kx::test::child<QListWidget>(&w, "ListBox1")->item(0)->toolTip(), c.almanac);
         EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label44")->isHidden());
         EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label45")->isHidden());
-        if (cislojazyka == 3) {
+        if (kx::textsState().cislojazyka == 3) {
             // The Polish header shows the day's on-this-day lines in turn.
             ASSERT_EQ(w.staloseradky.size(), 2);
             EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label45")->text().endsWith(QStringLiteral("(1/2): ") + c.onThisDay[0]))
@@ -387,8 +387,8 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
         EXPECT_FALSE(dayOf(sayings, QStringLiteral("13. 12.")).isEmpty());
         window.reset();
         Form1 = nullptr;
-        delete dataini;
-        dataini = nullptr;
+        delete kx::recordsState().dataini;
+        kx::recordsState().dataini = nullptr;
     }
 
     // St Lucy's day: the day's saying in the header, in Czech and in Polish.
@@ -402,7 +402,7 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
         EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label44")->text().endsWith(QStringLiteral(": ") + saying)) << kx::test::child<QLabel>(&w, "Label44")->text().toStdString();
         window.reset();
         Form1 = nullptr;
-        delete dataini;
-        dataini = nullptr;
+        delete kx::recordsState().dataini;
+        kx::recordsState().dataini = nullptr;
     }
 }

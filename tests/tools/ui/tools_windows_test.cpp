@@ -76,8 +76,8 @@ protected:
         PhotoWindow::choosePicture() = {};
         GreetingWizard::editRecords() = {};
         kx::reminderWindowHooks() = {};
-        delete dataini;
-        dataini = nullptr;
+        delete kx::recordsState().dataini;
+        kx::recordsState().dataini = nullptr;
     }
     void useData(const char *lines) {
         QString text = QString::fromUtf8(lines);
@@ -168,7 +168,7 @@ TEST_F(ToolsWindows, CtrlBWithTheMenuHiddenSendsTheGreetingThroughWizardAndEdito
               QByteArray("https://www.example.cz/sendblah.php?odesilatel=jan%40example.cz"
                          "&adresat=eva.nova%40example.cz&den=14&mesic=3&rok=1980&oslava=2&jmeno=Eva"
                          "&prijmeni=Nov%E1kov%E1&nazev=&text=V%9Ae+nejlep%9A%ED%21"));
-    EXPECT_EQ(prilezitost, 0);
+    EXPECT_EQ(kx::toolsState().pruvodce.prilezitost, 0);
 }
 
 TEST_F(ToolsWindows, TheCurrentRemindersGreetingGoesStraightToTheEditor) {
@@ -220,7 +220,7 @@ TEST_F(ToolsWindows, ATwoLineTextIsSavedUnderANameAndLoadsBackInTwoLines) {
 TEST_F(ToolsWindows, OverwritingASharedNameAsksTwiceAndANoChangesNothing) {
     useData("[pocet]\npocet=0\n[blahoprani]\npocet=3\nn1=A\n1=x\nn2=B\n2=y\nn3=A\n3=z\n");
     const QByteArray before = home.readProgramFile(QStringLiteral("data.ini"));
-    const QString question = uitexty[503] + QStringLiteral("A") + uitexty[504];
+    const QString question = kx::uiText(503) + QStringLiteral("A") + kx::uiText(504);
     int asked = 0;
     MessageBoxes::setResponder([&](const MessageBoxes::Shown &s) {
         if (s.kind != MessageBoxes::Kind::YesNo)
@@ -316,8 +316,8 @@ TEST_F(ToolsWindows, TheRecordEditorOpensThePhotoOfItsRecordAndDialsThroughTheOn
         titles << p.windowTitle() + QLatin1Char('|') + p.Label1->text();
         p.Button2->click();
     });
-    editace = 1;
-    upravovanyzaznam = 1;
+    kx::recordsState().editace = 1;
+    kx::recordsState().upravovanyzaznam = 1;
     {
         RecordEditor editor;
         editor.nactizaznam(1);
@@ -326,7 +326,7 @@ TEST_F(ToolsWindows, TheRecordEditorOpensThePhotoOfItsRecordAndDialsThroughTheOn
         editor.Button9->click();
         editor.Image3->click();
     }
-    editace = 0;
+    kx::recordsState().editace = 0;
     EXPECT_EQ(titles, QStringList{QStringLiteral("Fotka \"Jan Novák\"|1")});
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().toEncoded(), QByteArray("tel:1%3B%20touch%20x"));
@@ -335,7 +335,7 @@ TEST_F(ToolsWindows, TheRecordEditorOpensThePhotoOfItsRecordAndDialsThroughTheOn
     kx::setProcessOutput([](const QString &, const QStringList &) { return std::optional<QString>(QString()); });
     ASSERT_TRUE(kx::reminderWindowHooks().dial);
     kx::reminderWindowHooks().dial(QStringLiteral("603000000"), QStringLiteral("Jan Novák"));
-    EXPECT_EQ(questions(uitexty[559]), 1);
+    EXPECT_EQ(questions(kx::uiText(559)), 1);
     EXPECT_EQ(opened.size(), 1);
 }
 
@@ -353,17 +353,17 @@ TEST_F(ToolsWindows, TheNotesPadShowsTheDefaultLinesSavesThemAndAsksAfterAMouseP
     kx::test::child<QPushButton>(&w, "BitBtn6")->click(); // a second opening brings the same pad to the front
     EXPECT_EQ(NotesPad::current(), pad);
     pad->Button1->click();
-    EXPECT_FALSE(otevrenepoznamky);
+    EXPECT_FALSE(kx::toolsState().otevrenepoznamky);
     EXPECT_EQ(home.readProgramFile(QStringLiteral("notes.txt")),
               kx::cp1250::encode(QStringLiteral("Zde si můžete vpisovat různé poznámky.\r\n"
                                                 "Pozici i velikost okna si můžete přizpůsobit podle Vašich potřeb.\r\n")));
 
     pad = NotesPad::open(nullptr);
-    EXPECT_FALSE(zmenenepoznamky);
+    EXPECT_FALSE(kx::toolsState().zmenenepoznamky);
     pad->Memo1->insertPlainText(QStringLiteral("vloženo myší ")); // a paste without a key
-    EXPECT_TRUE(zmenenepoznamky);
+    EXPECT_TRUE(kx::toolsState().zmenenepoznamky);
     pad->close();
-    EXPECT_EQ(questions(uitexty[622]), 1); // answered Cancel: the pad stays
+    EXPECT_EQ(questions(kx::uiText(622)), 1); // answered Cancel: the pad stays
     EXPECT_TRUE(pad->isVisible());
     pad->Button2->click(); // without saving: the old file stays
     EXPECT_TRUE(home.readProgramFile(QStringLiteral("notes.txt")).startsWith("Zde si"));
@@ -386,7 +386,7 @@ TEST_F(ToolsWindows, ThePhoneBookListsMobileNumbersAndRefusesAnEmptyOne) {
         }
         book.Edit1->clear();
         book.Button2->click();
-        errorOnEmpty = questions(uitexty[560]) == 1;
+        errorOnEmpty = questions(kx::uiText(560)) == 1;
         book.Button1->click();
     });
     kx::test::child<QAction>(&w, "SMS1")->trigger();
@@ -410,7 +410,7 @@ TEST_F(ToolsWindows, ANewRecordKeepsThePhotoChosenBeforeItsSaveAndACancelTakesIt
         });
     };
     MessageBoxes::setResponder([](const MessageBoxes::Shown &) { return MessageBoxes::Answer::No; });
-    editace = 0;
+    kx::recordsState().editace = 0;
     {
         RecordEditor editor;
         editor.show();
@@ -456,10 +456,10 @@ TEST_F(ToolsWindows, TheNotesPadKeepsParagraphsItsFrameAndAsksBeforeTheProgramEn
     bool canClose = true;
     w.FormCloseQuery(canClose);
     EXPECT_FALSE(canClose);
-    EXPECT_EQ(questions(uitexty[622]), 1);
+    EXPECT_EQ(questions(kx::uiText(622)), 1);
     EXPECT_EQ(NotesPad::current(), pad);
     MessageBoxes::setResponder([](const MessageBoxes::Shown &) { return MessageBoxes::Answer::Yes; });
     pad->close();
     EXPECT_TRUE(home.readProgramFile(QStringLiteral("notes.txt")).endsWith("\r\n" + kx::cp1250::encode(QStringLiteral("ještě")) + "\r\n"));
-    EXPECT_FALSE(otevrenepoznamky);
+    EXPECT_FALSE(kx::toolsState().otevrenepoznamky);
 }

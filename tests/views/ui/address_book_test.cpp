@@ -128,8 +128,8 @@ TEST_F(AddressBookTest, TheMenuBookOffersTheOneOffEntryWhichIsNeverStored) {
 }
 
 TEST_F(AddressBookTest, TheRecordEditorTakesOverOnlyWhatTheBookChanged) {
-    editace = 1;
-    upravovanyzaznam = 7;
+    kx::recordsState().editace = 1;
+    kx::recordsState().upravovanyzaznam = 7;
     answer(MessageBoxes::Answer::Yes);
     {
         RecordEditor editor;
@@ -156,8 +156,8 @@ TEST_F(AddressBookTest, TheRecordEditorTakesOverOnlyWhatTheBookChanged) {
         EXPECT_EQ(editor.Edit12->text(), "Typed 1");
         EXPECT_EQ(kx::viewsState().predvolenyzaznam, 0);
     }
-    editace = 0;
-    upravovanyzaznam = 0;
+    kx::recordsState().editace = 0;
+    kx::recordsState().upravovanyzaznam = 0;
     EXPECT_EQ(stored().readString("7", "pr"), QString::fromUtf8("Nováková"));
 }
 

@@ -66,7 +66,7 @@ TEST_F(AddressPrintingTest, TheChosenStyleIsKeptOnClose) {
         AddressBook book(window.get());
         book.show();
         // The first opening explains the window once and remembers it did.
-        EXPECT_EQ(shown, QStringList{uitexty[728]});
+        EXPECT_EQ(shown, QStringList{kx::uiText(728)});
         EXPECT_EQ(stored().readString("nast49", "zobr"), "1");
         book.rbtnStitky->setChecked(true);
         EXPECT_TRUE(book.SpinEdit1->isEnabled());
@@ -122,7 +122,7 @@ TEST_F(AddressPrintingTest, LabelsOfTheTickedEntriesArePrintedAndThePacketWritte
         return paint(writer) > 0;
     });
     book.JvBitBtn4->click();
-    EXPECT_EQ(shown, QStringList{uitexty[718]}); // nothing ticked
+    EXPECT_EQ(shown, QStringList{kx::uiText(718)}); // nothing ticked
     EXPECT_EQ(printed, 0);
     shown.clear();
 
@@ -173,7 +173,7 @@ TEST_F(AddressPrintingTest, ThePreviewPaintsTheSameReport) {
     kx::setPagesPreviewer([&](QWidget *, const kx::PagePainter &, const QString &) { return true; });
     shown.clear();
     EXPECT_FALSE(book.JvBitBtn1Click());
-    EXPECT_EQ(shown, QStringList{uitexty[718]});
+    EXPECT_EQ(shown, QStringList{kx::uiText(718)});
     book.ListBox1->item(1)->setCheckState(Qt::Checked);
     const QString pdf = dir.filePath(QStringLiteral("p.pdf"));
     kx::setPagesPreviewer([&](QWidget *, const kx::PagePainter &paint, const QString &) {

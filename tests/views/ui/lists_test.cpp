@@ -211,7 +211,7 @@ TEST_F(ListsTest, LineWhoseRecordWasRenumberedDeletesNothing) {
     answerYes();
     withDateList([&](DateSortedList &w) {
         // Another window deletes Jana: Eva moves from number 5 into 1, the list is not refilled yet.
-        dataini->eraseSection(kx::recordSection(1));
+        kx::recordsState().dataini->eraseSection(kx::recordSection(1));
         posun(1);
         w.selectRow(lineOf(w.lines(), QStringLiteral("Eva Černá")));
         MessageBoxes::clearLog();
@@ -234,16 +234,16 @@ TEST_F(ListsTest, TaskLineDeletesItsTaskAndEveryRefreshRefillsTheOpenList) {
     withDateList([&](DateSortedList &w) {
         w.selectRow(lineOf(w.lines(), QStringLiteral("Úkol na úterý 15. 12. (DNES v 10:30)")));
         w.Button2Click();
-        EXPECT_EQ(MessageBoxes::log().last().text, uitexty[489]);
+        EXPECT_EQ(MessageBoxes::log().last().text, kx::uiText(489));
         EXPECT_EQ(lineOf(w.lines(), QStringLiteral("Úkol na úterý 15. 12. (DNES v 10:30)")), -1);
         EXPECT_NE(lineOf(w.lines(), QStringLiteral("Úkol na úterý 15. 12. (DNES) : Koupit")), -1);
         // A change saved elsewhere (a task pop-up, the midnight refresh) refreshes the main
         // window, and with it the open list.
-        dataini->writeString(QStringLiteral("pocet"), QStringLiteral("pocet"), QStringLiteral("6"));
-        dataini->writeString(QStringLiteral("6"), QStringLiteral("jm"), QStringLiteral("Ota"));
-        dataini->writeString(QStringLiteral("6"), QStringLiteral("pr"), QStringLiteral("Nový"));
-        dataini->writeString(QStringLiteral("6"), QStringLiteral("dn"), QStringLiteral("18"));
-        dataini->writeString(QStringLiteral("6"), QStringLiteral("mn"), QStringLiteral("12"));
+        kx::recordsState().dataini->writeString(QStringLiteral("pocet"), QStringLiteral("pocet"), QStringLiteral("6"));
+        kx::recordsState().dataini->writeString(QStringLiteral("6"), QStringLiteral("jm"), QStringLiteral("Ota"));
+        kx::recordsState().dataini->writeString(QStringLiteral("6"), QStringLiteral("pr"), QStringLiteral("Nový"));
+        kx::recordsState().dataini->writeString(QStringLiteral("6"), QStringLiteral("dn"), QStringLiteral("18"));
+        kx::recordsState().dataini->writeString(QStringLiteral("6"), QStringLiteral("mn"), QStringLiteral("12"));
         ulozdata();
         window->aktualizuj();
         EXPECT_NE(lineOf(w.lines(), QStringLiteral("Ota Nový bude mít v pátek 18. 12.")), -1);
@@ -323,7 +323,7 @@ mn=12
 TEST_F(ListsTest, KindBoxesRerunTheListAndTheMainTableStaysForTheTimer) {
     writeData(mwtest::kFixture);
     open();
-    const size_t mainRows = tabulkaoslav.size();
+    const size_t mainRows = kx::remindersState().tabulkaoslav.size();
     withDateList([&](DateSortedList &w) {
         w.CheckBox4->click(); // no tasks
         EXPECT_EQ(lineOf(w.lines(), QStringLiteral("Úkol")), -1);
@@ -338,7 +338,7 @@ TEST_F(ListsTest, KindBoxesRerunTheListAndTheMainTableStaysForTheTimer) {
         EXPECT_TRUE(w.Image7->isHidden() && w.Image1->isHidden() && w.Image2->isHidden());
     });
     // The task pop-ups of the timer read the main table: it still has the tasks.
-    EXPECT_EQ(tabulkaoslav.size(), mainRows);
+    EXPECT_EQ(kx::remindersState().tabulkaoslav.size(), mainRows);
     EXPECT_EQ(nastaveni(QStringLiteral("13check1")), QStringLiteral("0"));
     EXPECT_EQ(nastaveni(QStringLiteral("13check4")), QStringLiteral("1"));
 }
@@ -354,7 +354,7 @@ TEST_F(ListsTest, WithoutRecordsNoListOpens) {
     EXPECT_FALSE(shown);
     ASSERT_EQ(MessageBoxes::log().size(), 2);
     for (const auto &s : MessageBoxes::log())
-        EXPECT_EQ(s.text, uitexty[331]);
+        EXPECT_EQ(s.text, kx::uiText(331));
 }
 
 const char *kFive = R"([pocet]
@@ -453,8 +453,8 @@ TEST_F(ListsTest, SearchFromTheListAndFromTheSearchDialog) {
         w.Button1Click();
     });
     ASSERT_EQ(MessageBoxes::log().size(), 2);
-    EXPECT_EQ(MessageBoxes::log()[0].text, uitexty[333]);
-    EXPECT_EQ(MessageBoxes::log()[1].text, uitexty[334]);
+    EXPECT_EQ(MessageBoxes::log()[0].text, kx::uiText(333));
+    EXPECT_EQ(MessageBoxes::log()[1].text, kx::uiText(334));
 
     // From the search dialog, found nowhere: the empty result list and no box.
     MessageBoxes::clearLog();

@@ -42,12 +42,12 @@ protected:
         zjistijazyk();
         copyWeekdayAndMonthNames();
         zjistisvatky();
-        ukolzmenen = 0;
+        recordsState().ukolzmenen = 0;
         refreshes = 0;
-        obnovaposuloze = [this] { ++refreshes; };
+        recordsState().obnovaposuloze = [this] { ++refreshes; };
     }
     void TearDown() override {
-        obnovaposuloze = nullptr;
+        recordsState().obnovaposuloze = nullptr;
         printDialogStandIn() = nullptr;
     }
     void useData(const char *utf8) {
@@ -82,10 +82,10 @@ TEST_F(MonthCalendarTest, ShowReadsTheSettingsAndSelectsToday) {
     EXPECT_EQ(f->Label10->text(), QString::fromUtf8("Vybraný den: úterý 15. prosince 2026 (DNES) "));
     // The labels follow the number.
     f->SpinEdit1->setValue(1);
-    EXPECT_EQ(f->Label1->text(), uitexty[294]);
-    EXPECT_EQ(f->Label2->text(), uitexty[295]);
+    EXPECT_EQ(f->Label1->text(), uiText(294));
+    EXPECT_EQ(f->Label2->text(), uiText(295));
     f->SpinEdit1->setValue(3);
-    EXPECT_EQ(f->Label2->text(), uitexty[251]);
+    EXPECT_EQ(f->Label2->text(), uiText(251));
     f->RadioButton1->setChecked(true);
     f->CheckBox1->setChecked(false);
     f->reject();
@@ -150,7 +150,7 @@ TEST_F(MonthCalendarTest, TheMissedEventsPresetKeepsItsRangeAndUnticksTheFilter)
     MonthCalendar f;
     f.presetSelection(QDate(2026, 9, 1), QDate(2026, 12, 15)); // longer than 62 days
     f.CheckBox1->setChecked(false);
-    kx::viewsState().pouzeobnovit = 1;
+    viewsState().pouzeobnovit = 1;
     f.FormShow();
     EXPECT_EQ(f.MonthCalendar2->selectionStart(), QDate(2026, 9, 1));
     EXPECT_EQ(f.MonthCalendar2->selectionEnd(), QDate(2026, 12, 15));
@@ -159,7 +159,7 @@ TEST_F(MonthCalendarTest, TheMissedEventsPresetKeepsItsRangeAndUnticksTheFilter)
     EXPECT_EQ(f.MonthCalendar2->maxSelectionDays(), 62);
     f.reject();
     EXPECT_EQ(nastaveni("kal_check"), "0");
-    EXPECT_EQ(kx::viewsState().pouzeobnovit, 0);
+    EXPECT_EQ(viewsState().pouzeobnovit, 0);
 }
 
 TEST_F(MonthCalendarTest, ADoubleClickAddsATaskThatIsBoldAndListedAtOnce) {
@@ -168,7 +168,7 @@ TEST_F(MonthCalendarTest, ADoubleClickAddsATaskThatIsBoldAndListedAtOnce) {
     auto f = open();
     f->MonthCalendar2->setSelection(QDate(2026, 12, 10), QDate(2026, 12, 10));
     MessageBoxes::setResponder([](const MessageBoxes::Shown &s) {
-        return s.text == uitexty[344] ? Answer::Yes : Answer::Ok;
+        return s.text == uiText(344) ? Answer::Yes : Answer::Ok;
     });
     int step = 0;
     // The editor opens modally: fill it, save, answer Yes to another task, then cancel.
@@ -193,7 +193,7 @@ TEST_F(MonthCalendarTest, ADoubleClickAddsATaskThatIsBoldAndListedAtOnce) {
     EXPECT_TRUE(f->MonthCalendar2->isBold(QDate(2026, 12, 10)));
     EXPECT_TRUE(f->Memo1->toPlainText().contains(QString::fromUtf8("Dárky")));
     EXPECT_GE(refreshes, 1);
-    EXPECT_EQ(ukolzmenen, 0);
+    EXPECT_EQ(recordsState().ukolzmenen, 0);
 }
 
 TEST_F(MonthCalendarTest, PrintAndTextExport) {

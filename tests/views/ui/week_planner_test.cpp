@@ -100,14 +100,14 @@ TEST_F(PlannerTest, WithoutTheSectionEverythingOpensTickedAndTheInformationShows
     EXPECT_TRUE(p.CheckBox5->isChecked());
     p.FormShow();
     ASSERT_EQ(MessageBoxes::log().size(), 1);
-    EXPECT_EQ(MessageBoxes::log().first().text, uitexty[734]);
+    EXPECT_EQ(MessageBoxes::log().first().text, uiText(734));
     // Anniversaries of the next year in a week across the year end.
     p.KalendarSelChange(QDate(2026, 12, 31), false);
     EXPECT_EQ(items(p, 6).first(), QString::fromUtf8("narozeniny: Jan Novák\n "));
     EXPECT_TRUE(p.Kalendar->isBold(QDate(2027, 1, 2)));
     p.reject();
-    EXPECT_EQ(dataini->readString("kalendar", "shown"), "1");
-    EXPECT_EQ(dataini->readString("kalendar", "zv"), "1");
+    EXPECT_EQ(recordsState().dataini->readString("kalendar", "shown"), "1");
+    EXPECT_EQ(recordsState().dataini->readString("kalendar", "zv"), "1");
     EXPECT_FALSE(QFile::exists(noteFilePath())); // no note changed: nothing written
 }
 
@@ -158,7 +158,7 @@ TEST_F(PlannerTest, TypedNotesAreStoredSortedAndSavedOnClose) {
 TEST_F(PlannerTest, TheNoteDialogsRules) {
     cSeznamZaznamu notes;
     PlannerNoteDialog d(notes, nullptr);
-    EXPECT_EQ(d.windowTitle(), uitexty[134]);
+    EXPECT_EQ(d.windowTitle(), uiText(134));
     EXPECT_FALSE(d.btnVlozit->isEnabled());
     EXPECT_TRUE(d.btnZrusit->isDefault());
     d.setDay(QDate(2026, 5, 3));
