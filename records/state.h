@@ -1,7 +1,7 @@
 #pragma once
 // The records subsystem's shared state: the open data file, today's date parts, the
-// name-day tables, the first-name dictionary and the hand-over words of the record
-// and task editors and the name-day search. One object, so that a test can start
+// name-day tables, the first-name dictionary and the hand-over words of the task
+// editor and the name-day search. One object, so that a test can start
 // afresh with kx::resetRecordsState(); the old global names are references into it.
 #include "records/namedays.h"
 #include "records/slovnik.h"
@@ -28,10 +28,8 @@ struct RecordsState {
     // The name to select when "Původ jmen" opens (the today header's name labels).
     QString vybranejmeno;
 
-    // The record editor and chooser: in editace (1 an existing record, 0 a new one),
-    // mazani (1 delete instead of edit); out ulozeno (1 after a save), zruseno (1
-    // after a cancel or a declined delete); upravovanyzaznam the record open in edit mode.
-    int editace = 0, mazani = 0, ulozeno = 0, zruseno = 0, upravovanyzaznam = 0;
+    // The task editor's mode: 1 the task cisloukolu, 0 a new task.
+    int editace = 0;
 
     // The name-day search: 1 while the search by name is open, 2 for the search by
     // date; the silent lookup's name and its result (0 and 0 without a hit).

@@ -50,7 +50,7 @@ void MainWindow::bindToolCommands() {
         if (Form1)
             Form1->zavolej(number, name);
     };
-    hooks.editRecord = [](int index, QWidget *caller) { kx::bla(index, caller); };
+    hooks.editRecord = [](int index, QWidget *caller) { return kx::bla(index, caller) == kx::RecordOutcome::Saved; };
     hooks.sendGreeting = [](QWidget *parent, int record, int occasion) {
         kx::sendGreetingFromReminder(parent, record, occasion);
     };

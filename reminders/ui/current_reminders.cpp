@@ -316,8 +316,8 @@ void CurrentReminders::editClick() {
     const kx::EventRow *row = selectedRow();
     if (!row)
         return;
-    kx::recordsState().editace = 1;
     if (row->isTask()) {
+        kx::recordsState().editace = 1;
         kx::recordsState().cisloukolu = row->number;
         kx::recordsState().ukolzmenen = 0;
         {
@@ -333,11 +333,7 @@ void CurrentReminders::editClick() {
         return;
     }
     const int record = row->number;
-    kx::recordsState().ulozeno = 0;
-    kx::recordsState().mazani = 0;
-    if (kx::reminderWindowHooks().editRecord)
-        kx::reminderWindowHooks().editRecord(record - 1, this);
-    if (kx::recordsState().ulozeno == 1)
+    if (kx::reminderWindowHooks().editRecord && kx::reminderWindowHooks().editRecord(record - 1, this))
         rerunEngine();
 }
 
@@ -357,7 +353,6 @@ void CurrentReminders::deleteClick() {
             return;
         kx::remindersState().cislozaznamu = n;
     }
-    kx::recordsState().mazani = 0;
     kx::recordsState().ukolzmenen = 1;
     if (kx::reminderWindowHooks().refresh)
         kx::reminderWindowHooks().refresh();
@@ -382,7 +377,6 @@ void CurrentReminders::stopClick() {
     if (Button5->text() == kx::uiText(787)) {
         uloz(kind, record, -1, 1);
         kx::MessageBoxes::information(this, kx::uiText(495) + QLatin1Char(' ') + eventName + QLatin1Char(' ') + kx::uiText(496));
-        kx::recordsState().mazani = 0;
         return;
     }
     if (phase) {
@@ -396,7 +390,6 @@ void CurrentReminders::stopClick() {
         uloz(kind, record, 0, 2);
         kx::MessageBoxes::information(this, kx::uiText(494) + QLatin1Char(' ') + eventName + QLatin1Char(' ') + kx::uiText(492));
     }
-    kx::recordsState().mazani = 0;
     rerunEngine();
 }
 

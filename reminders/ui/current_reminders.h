@@ -31,7 +31,7 @@ struct ReminderWindowHooks {
     std::function<void(int record)> openPhoto;                         // the photo window (MainWindow::openfoto)
     std::function<void(const QString &number, const QString &name)> dial; // dialling (MainWindow::zavolej)
     std::function<void()> lockDialog; // the password lock (Form42), shown first while locked
-    std::function<void(int index, QWidget *caller)> editRecord;        // the record editor (MainWindow::bla)
+    std::function<bool(int index, QWidget *caller)> editRecord;        // the record editor (kx::bla): true once saved
     std::function<void(QWidget *parent, int record, int occasion)> sendGreeting; // the greeting wizard
     std::function<void()> refresh;     // the main window's lists (MainWindow::aktualizuj)
     std::function<void()> rerunEngine; // a quiet engine run (MainWindow::Oslava)
