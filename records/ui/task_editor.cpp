@@ -496,13 +496,14 @@ void TaskEditor::Button1Click() {
 }
 
 void TaskEditor::Button3Click() {
-    kx::recordsState().pomocnecislo = kx::recordsState().cisloukolu;
+    // Taken before the question: another task may open while it is asked.
+    const int task = kx::recordsState().cisloukolu;
     const bool yes = alarm_ ? TaskAlarmQuestion::ask(this, kx::uiText(485), kx::uiText(489), kx::uiText(62), kx::uiText(60))
                             : askYes(kx::uiText(489));
     if (!yes)
         return;
-    vymazukol(kx::recordsState().pomocnecislo);
-    aktualizujukoly(kx::recordsState().pomocnecislo); // the task that now has this number
+    vymazukol(task);
+    aktualizujukoly(task); // the task that now has this number
     refreshMainWindow();
     savedHere_ = true;
     kx::recordsState().ukolzmenen = 1;
