@@ -3,8 +3,8 @@
 #include "app/ui/main_window.h"
 
 #include "platform/folders.h"
-#include "platform/messageboxes.h"
-#include "platform/singleinstance.h"
+#include "platform/message_boxes.h"
+#include "platform/single_instance.h"
 #include "platform/ui/display_connection.h"
 #include "platform/ui/message_box_presenter.h"
 #include "records/ui/nameday_search.h"

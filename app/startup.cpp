@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "platform/atomicfile.h"
+#include "platform/atomic_file.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/registry.h"

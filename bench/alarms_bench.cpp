@@ -3,7 +3,7 @@
 // alarm of ten, the launch rule over thirty launches, none of them due.
 #include "platform/launcher.h"
 #include "platform/registry.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "tools/alarms.h"
 #include "tools/timed_launches.h"
 

@@ -3,9 +3,9 @@
 // six events and 300 tasks of 100 stored occurrences each.
 #include "platform/ini.h"
 #include "records/namedays.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 #include "views/day_listing.h"
-#include "views/planner_week.h"
+#include "views/week_planner.h"
 
 #include <QDate>
 

@@ -4,7 +4,7 @@
 #include "reminders/engine.h"
 #include "bench/bench_data.h"
 #include "platform/ini.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 
 #include <QDate>
 #include <QFile>

@@ -2,7 +2,7 @@
 // of a large address book: both read every record and sort the names.
 #include "platform/ini.h"
 #include "records/records.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "tools/greetings.h"
 #include "tools/phonebook.h"
 #include "tools/urlencode.h"

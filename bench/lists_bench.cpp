@@ -3,11 +3,11 @@
 // list's build and sort, a search, and a 2,000-line list printed to PDF.
 #include "reminders/engine.h"
 #include "bench/bench_data.h"
-#include "platform/flowreport.h"
+#include "platform/flow_report.h"
 #include "platform/ini.h"
-#include "texts/jazyk.h"
-#include "views/date_list.h"
-#include "views/record_list.h"
+#include "texts/language.h"
+#include "views/date_sorted_list.h"
+#include "views/all_records_list.h"
 
 #include <QDate>
 #include <QGuiApplication>

@@ -9,7 +9,7 @@
 // links. The benchmark of load + engine is in engine_bench.cpp.
 #include "reminders/engine.h"
 #include "platform/ini.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 
 #include <QDate>
 #include <QFile>

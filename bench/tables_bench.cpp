@@ -2,8 +2,8 @@
 // sorted by a text column, written as CSV) and 5,000 tasks listed and sorted.
 #include "platform/ini.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
-#include "views/detail_table.h"
+#include "texts/ui_texts.h"
+#include "views/detailed_table.h"
 #include "views/task_list.h"
 
 #include <QDate>

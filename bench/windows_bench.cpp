@@ -7,12 +7,12 @@
 #include "app/ui/main_window.h"
 #include "bench/bench_data.h"
 #include "platform/clock.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/datafile.h"
 #include "records/namedays.h"
 #include "records/state.h"
-#include "texts/barvy.h"
-#include "texts/jazyk.h"
+#include "texts/colours.h"
+#include "texts/language.h"
 #include "texts/ui/window_texts.h"
 
 #include <QAction>

@@ -44,6 +44,16 @@ QString decode(const QByteArray &bytes) {
     return out;
 }
 
+void appendDecoded(QString &out, QByteArrayView bytes) {
+    const qsizetype start = out.size();
+    out.resize(start + bytes.size());
+    QChar *d = out.data() + start;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        d[i] = c < 0x80 ? QChar(c) : QChar(highChar(c - 0x80));
+    }
+}
+
 void appendEncoded(QByteArray &out, QStringView text) {
     const qsizetype start = out.size();
     out.resize(start + text.size());

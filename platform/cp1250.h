@@ -1,6 +1,7 @@
 #pragma once
 // The one codec between the program's text (QString) and stored text (Windows-1250).
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace kx::cp1250 {
@@ -9,6 +10,8 @@ namespace kx::cp1250 {
 // (0x81, 0x83, 0x88, 0x90, 0x98) read as the control characters U+0081 ... so that
 // a file that holds them is written back unchanged.
 QString decode(const QByteArray &bytes);
+// Appends the decoding of bytes to out (the same characters as decode()).
+void appendDecoded(QString &out, QByteArrayView bytes);
 
 // A character the code page cannot hold is written as "?".
 QByteArray encode(const QString &text);

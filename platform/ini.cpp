@@ -1,6 +1,6 @@
 #include "platform/ini.h"
 
-#include "platform/atomicfile.h"
+#include "platform/atomic_file.h"
 #include "platform/cp1250.h"
 
 #include <QFile>
@@ -1211,6 +1211,15 @@ QString IniDocument::RawValue::toString() const {
     return cp1250::decode(QByteArray::fromRawData(p_, qsizetype(n_)));
 }
 
+void IniDocument::RawValue::appendTo(QString &out) const {
+    if (written_)
+        out += text_;
+    else if (encoding_ == Encoding::Utf8)
+        out += QString::fromUtf8(p_, qsizetype(n_));
+    else
+        cp1250::appendDecoded(out, QByteArrayView(p_, qsizetype(n_)));
+}
+
 bool IniDocument::RawValue::parseInt(int &value) const {
     if (!written_ && n_ > 0 && n_ <= 9) {
         int v = 0;
@@ -1250,6 +1259,10 @@ QStringList IniDocument::sections() const {
         if (!s.erased)
             names << sectionName(s);
     return names;
+}
+
+qsizetype IniDocument::sectionCount() const {
+    return std::count_if(sections_.begin(), sections_.end(), [](const Section &s) { return !s.erased; });
 }
 
 void IniDocument::eraseSection(const QString &section) {

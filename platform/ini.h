@@ -99,6 +99,9 @@ public:
         QStringView text() const { return text_; }                   // written text
         bool isEmpty() const { return written_ ? text_.isEmpty() : n_ == 0; }
         QString toString() const;
+        // Appends the value's text to out: a line built of several values decodes
+        // each straight into its place.
+        void appendTo(QString &out) const;
         // The integer forms readInteger accepts; false (value untouched) otherwise.
         bool parseInt(int &value) const;
         Q_ALWAYS_INLINE int toInt(int def) const {
@@ -152,6 +155,7 @@ public:
     bool valueExists(const QString &section, const QString &key) const;
     QStringList readSection(const QString &section) const; // keys in file order
     QStringList sections() const;                          // in file order
+    qsizetype sectionCount() const;                        // sections().size(), nothing copied
     void eraseSection(const QString &section);
     void deleteKey(const QString &section, const QString &key);
     void clear();

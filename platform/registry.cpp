@@ -1,6 +1,6 @@
 #include "platform/registry.h"
 
-#include "platform/atomicfile.h"
+#include "platform/atomic_file.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 

@@ -1,12 +1,12 @@
 #include "records/categories.h"
 
-#include "records/czechcollate.h"
+#include "records/czech_collate.h"
 #include "records/datafile.h"
 #include "records/dates.h"
 #include "records/records.h"
 #include "records/state.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 
 

@@ -1,6 +1,6 @@
 #pragma once
 // The data file data.ini and the one in-memory document every window reads and writes.
-#include "platform/atomicfile.h"
+#include "platform/atomic_file.h"
 #include "platform/ini.h"
 
 #include <QString>

@@ -9,7 +9,7 @@
 #include "records/state.h"
 #include "texts/plural.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 #include "records/records.h"
 #include "records/state.h"
 #include "platform/desktop.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "texts/state.h"
 
 #include <QProcess>

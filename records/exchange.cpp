@@ -1,7 +1,7 @@
 #include "records/exchange.h"
 
 #include "records/namedays.h"
-#include "records/recordedit.h"
+#include "records/record_editor.h"
 #include "records/records.h"
 #include "records/vcard.h"
 

@@ -2,7 +2,7 @@
 
 #include "records/datafile.h"
 #include "records/state.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "texts/state.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 // name-day search. One object, so that a test can start afresh with
 // kx::resetRecordsState(); code names it (kx::recordsState().dataini).
 #include "records/namedays.h"
-#include "records/slovnik.h"
+#include "records/name_dictionary.h"
 
 #include <QString>
 

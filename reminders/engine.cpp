@@ -8,7 +8,7 @@
 #include "records/tasks.h"
 #include "texts/plural.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QStringBuilder>
 

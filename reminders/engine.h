@@ -58,6 +58,9 @@ struct EventRow {
     bool isTask() const { return eventKind == 0; }
 };
 
+// The rows of one engine run, in the order the windows show them.
+using EventTable = std::vector<EventRow>;
+
 // One integer key the run writes into a record section.
 struct KeyWrite {
     QString section;
@@ -104,7 +107,7 @@ struct EngineInput {
 };
 
 struct EngineResult {
-    std::vector<EventRow> rows; // sorted
+    EventTable rows; // sorted
     std::vector<KeyWrite> writes;
 };
 

@@ -2,7 +2,7 @@
 
 #include "platform/folders.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QCollator>
 #include <QLocale>

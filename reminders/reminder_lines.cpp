@@ -4,7 +4,7 @@
 #include "records/dates.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 namespace kx {
 

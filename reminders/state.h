@@ -11,7 +11,7 @@ namespace kx {
 
 struct RemindersState {
     // The event table of the last engine run and its row count.
-    std::vector<EventRow> tabulkaoslav;
+    EventTable tabulkaoslav;
     int pocetoslav = 0;
     // Set from the current reminders' show to their close.
     int otevreneupozorneni = 0;

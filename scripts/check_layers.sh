@@ -7,7 +7,7 @@
 #    tools <- app, and a logic file includes no window of any folder;
 #  - no window outside app/ui/ includes the main window's header;
 #  - no window spells a record's data-file key as a string literal: the keys
-#    stand in records/ (records.h, recordedit.cpp) and windows use those names.
+#    stand in records/ (records.h, record_editor.cpp) and windows use those names.
 # Usage: check_layers.sh [SOURCE_DIR [QT_HEADERS_DIR]]; prints each offence and
 # exits 1 if there is one.
 set -uo pipefail
@@ -35,7 +35,7 @@ declare -A rank=([platform]=0 [texts]=1 [records]=2 [reminders]=3 [views]=4 [too
 known=(
     "reminders/ui/current_reminders.cpp|tools/sound.h"
     "records/ui/data_export.cpp|views/category_filter.h"
-    "records/ui/exchange_lists.cpp|views/record_list.h"
+    "records/ui/exchange_lists.cpp|views/all_records_list.h"
     "records/ui/record_editor.cpp|tools/photos.h"
     "records/ui/data_import.cpp|tools/photos.h"
     "texts/ui/general_settings.cpp|records/datafile.h"

@@ -1,10 +1,10 @@
 #include "texts/edition.h"
 
 #include "platform/desktop.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 namespace kx {
 

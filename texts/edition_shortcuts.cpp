@@ -1,6 +1,6 @@
 #include "texts/edition_shortcuts.h"
 
-#include "platform/atomicfile.h"
+#include "platform/atomic_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "texts/settings.h"
 #include "texts/plural.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 namespace kx {
 namespace {

@@ -1,7 +1,7 @@
 #include "texts/plural.h"
 
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 namespace kx {
 

@@ -3,7 +3,7 @@
 // kept in memory and the display colours. One object, so that a test can start
 // afresh with kx::resetTextsState(); code names the object (textsState().cislojazyka).
 #include "platform/registry.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "platform/registry.h"
 #include "records/dates.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "tools/state.h"
 
 #include <QFileInfo>

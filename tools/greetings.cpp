@@ -2,10 +2,10 @@
 
 #include "texts/edition.h"
 #include "platform/ini.h"
-#include "records/czechcollate.h"
+#include "records/czech_collate.h"
 #include "records/records.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "tools/urlencode.h"
 
 #include <QUrl>

@@ -1,11 +1,11 @@
 #include "tools/notes.h"
 
-#include "platform/atomicfile.h"
+#include "platform/atomic_file.h"
 #include "platform/cp1250.h"
 #include "platform/folders.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "tools/phonebook.h"
 
 #include "platform/ini.h"
-#include "records/czechcollate.h"
+#include "records/czech_collate.h"
 #include "records/dates.h"
 #include "records/records.h"
 

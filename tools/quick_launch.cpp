@@ -4,7 +4,7 @@
 #include "platform/launcher.h"
 #include "platform/registry.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -4,7 +4,7 @@
 // envelope. The printed report is drawn from the ticked entries in memory; the
 // file is written for whoever reads it beside the program.
 #include "views/address_book.h"
-#include "platform/boxreport.h"
+#include "platform/box_report.h"
 
 #include <QByteArray>
 #include <QPoint>

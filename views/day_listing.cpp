@@ -8,7 +8,8 @@
 #include "records/tasks.h"
 #include "texts/plural.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
+#include "views/section_reading.h"
 
 #include <algorithm>
 #include <memory>
@@ -23,12 +24,40 @@ const QString kComma = QStringLiteral(", ");
 const QString kDash = QStringLiteral(" - ");
 
 // A stored day or month matches only in its plain decimal form ("05" never does).
-int plainNumber(const StoredNumber &n) { return n.plain && n.value > 0 ? n.value : -1; }
+int plainNumber(const QString &text) {
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    return ok && v > 0 && QString::number(v) == text ? v : -1;
+}
+
+// The same from the stored bytes: digits without a leading zero, read in place.
+int plainNumber(const IniDocument::RawValue &value) {
+    const QByteArrayView b = value.bytes();
+    if (value.isWritten() || b.size() > 9)
+        return plainNumber(value.toString());
+    if (b.isEmpty() || b.front() == '0')
+        return -1;
+    int v = 0;
+    for (const char c : b) {
+        if (c < '0' || c > '9')
+            return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+int plainTaskNumber(const StoredNumber &n) { return n.plain && n.value > 0 ? n.value : -1; }
+
+// A present value as a text, never null.
+QString textOf(const IniDocument::RawValue &value) {
+    QString t = value.toString();
+    return t.isNull() ? QString(QLatin1String("")) : t;
+}
 
 // Event indexes in the record's pre-read table (the order the by-date listing uses).
 enum Ev { NameDay, Birth, Other, Other2, Wedding, Death, EvCount };
-// Their event kinds (records/records.h).
-const int kEvKind[EvCount] = {1, 2, 4, 6, 3, 5};
+const char *const kEvDay[EvCount] = {"ds", "dn", "dj", "dj2", "dp", "dx"};
+const char *const kEvMonth[EvCount] = {"ms", "mn", "mj", "mj2", "mp", "mx"};
+const char *const kEvYear[EvCount] = {nullptr, "rn", "rj", "rj2", "rp", "rx"};
 
 struct PersonDates {
     int day[EvCount], month[EvCount], year[EvCount];
@@ -59,15 +88,16 @@ public:
         people_.resize(size_t(std::max(0, count)));
         for (int n = 1; n <= count; ++n) {
             PersonDates &p = people_[size_t(n - 1)];
-            const RecordFields rd = readRecordFields(doc, n);
+            const RecordDateValues rd = readRecordDateValues(doc, n);
             for (int e = 0; e < EvCount; ++e) {
-                const int i = kEvKind[e] - 1;
-                p.day[e] = rd.plainDay[i] && rd.day[i] > 0 ? rd.day[i] : -1;
-                p.month[e] = rd.plainMonth[i] && rd.month[i] > 0 ? rd.month[i] : -1;
-                p.year[e] = rd.year[i];
+                p.day[e] = plainNumber(rd.day[e]);
+                p.month[e] = plainNumber(rd.month[e]);
+                p.year[e] = kNoYear;
+                if (e != NameDay)
+                    rd.year[e].parseInt(p.year[e]);
             }
-            p.ud = rd.hasOwnName[0] ? rd.ownName[0].toString() : QString(QLatin1String(""));
-            p.ud2 = rd.hasOwnName[1] ? rd.ownName[1].toString() : QString(QLatin1String(""));
+            p.ud = rd.udPresent ? textOf(rd.ud) : QString(QLatin1String(""));
+            p.ud2 = rd.ud2Present ? textOf(rd.ud2) : QString(QLatin1String(""));
         }
         const int tasks = taskCount(doc);
         tasks_.resize(size_t(std::max(0, tasks)));
@@ -77,7 +107,7 @@ public:
             for (const TaskDate &date : task.dates) {
                 if (!date.given())
                     break;
-                t.occ.push_back({plainNumber(date.day), plainNumber(date.month), date.year.valueOr(kNoYear)});
+                t.occ.push_back({plainTaskNumber(date.day), plainTaskNumber(date.month), date.year.valueOr(kNoYear)});
             }
             if (task.hasTime()) {
                 t.time = QStringLiteral("(") + napiscas(task.hour, task.minute) + QStringLiteral(") ");

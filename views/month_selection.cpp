@@ -1,5 +1,7 @@
 #include "views/month_selection.h"
 
+#include "views/section_reading.h"
+
 #include "platform/ini.h"
 #include "records/dates.h"
 #include "records/namedays.h"
@@ -30,11 +32,20 @@ void MarkedDayTable::build(const IniDocument &doc) {
                 --unmarked;
         }
     };
+    auto mark = [&markDay](const QString &day, const QString &month) {
+        if (day.isEmpty() || month.isEmpty())
+            return;
+        bool okd = false, okm = false;
+        const int d = day.trimmed().toInt(&okd), m = month.trimmed().toInt(&okm);
+        if (okd && okm)
+            markDay(d, m);
+    };
+    // One pass over each section: the dated keys of a record, a task's dates in order.
     const int count = recordCount(doc);
     for (int n = 1; n <= count && unmarked > 0; ++n) {
-        const RecordFields r = readRecordFields(doc, n);
-        for (int i = 0; i < 6; ++i)
-            markDay(r.day[i], r.month[i]);
+        const RecordDateTexts rd = readRecordDates(doc, n);
+        for (int e = 0; e < 6; ++e)
+            mark(rd.day[e], rd.month[e]);
     }
     const int tasks = taskCount(doc);
     for (int n = 1; n <= tasks && unmarked > 0; ++n) {

@@ -1,6 +1,6 @@
 #include "views/planner_notes.h"
 
-#include "platform/atomicfile.h"
+#include "platform/atomic_file.h"
 #include "platform/cp1250.h"
 #include "platform/folders.h"
 #include "records/dates.h"

@@ -1,6 +1,6 @@
 #include "views/planner_printout.h"
 
-#include "platform/flowreport.h"
+#include "platform/flow_report.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>

@@ -5,7 +5,7 @@
 // One object, so that a test can start afresh with kx::resetViewsState(); code
 // names it (viewsState().hledanytext).
 #include "views/month_selection.h"
-#include "views/record_list.h"
+#include "views/all_records_list.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "texts/edition.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "platform/ui/light_window.h"
 
 #include <QEvent>

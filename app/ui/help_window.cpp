@@ -1,7 +1,7 @@
 #include "app/ui/help_window.h"
 
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QFontDatabase>
 #include <QLabel>

@@ -7,9 +7,9 @@
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "records/namedays.h"
-#include "records/slovnik.h"
+#include "records/name_dictionary.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -2,13 +2,13 @@
 // its builder, the record search and its options; an open list follows every refresh.
 #include "app/ui/main_window.h"
 
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/datafile.h"
 #include "records/records.h"
 #include "records/state.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
-#include "views/record_list.h"
+#include "texts/ui_texts.h"
+#include "views/all_records_list.h"
 #include "views/state.h"
 #include "views/ui/all_records_list.h"
 #include "views/ui/date_sorted_list.h"

@@ -5,12 +5,12 @@
 
 #include "reminders/state.h"
 #include "texts/edition.h"
-#include "app/mainchrome.h"
+#include "app/main_chrome.h"
 #include "app/ui/help_window.h"
 #include "reminders/ui/current_reminders.h"
 #include "app/ui/about_box.h"
 #include "platform/clock.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/dates.h"
 #include "records/state.h"
 #include "records/ui/names_origin.h"
@@ -21,7 +21,7 @@
 #include "texts/state.h"
 #include "texts/ui/startup_settings.h"
 #include "texts/ui/colour_dialog.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QAction>
 #include <QApplication>

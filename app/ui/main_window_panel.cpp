@@ -7,7 +7,7 @@
 #include "reminders/panel.h"
 #include "records/datafile.h"
 #include "reminders/state.h"
-#include "texts/barvy.h"
+#include "texts/colours.h"
 #include "texts/state.h"
 
 #include <QAction>

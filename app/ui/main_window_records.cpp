@@ -1,14 +1,14 @@
 // Record commands of the main window: a new record, editing or deleting one.
 #include "app/ui/main_window.h"
 
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/datafile.h"
 #include "records/state.h"
 #include "records/records.h"
 #include "records/ui/record_chooser.h"
 #include "records/ui/record_editor.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QComboBox>
 #include <QLineEdit>

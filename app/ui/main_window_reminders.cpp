@@ -8,14 +8,14 @@
 #include "reminders/ui/current_reminders.h"
 #include "reminders/ui/countdown_window.h"
 #include "platform/clock.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/datafile.h"
 #include "records/records.h"
 #include "records/tasks.h"
 #include "records/ui/task_editor.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "tools/sound.h"
 
 #include <QApplication>

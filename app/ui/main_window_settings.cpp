@@ -6,7 +6,7 @@
 #include "platform/clock.h"
 #include "records/namedays.h"
 #include "records/ui/nameday_search.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 #include "texts/password_lock.h"
 #include "texts/settings.h"
 #include "texts/state.h"
@@ -14,7 +14,7 @@
 #include "texts/ui/language_dialog.h"
 #include "texts/ui/lock_dialog.h"
 #include "texts/ui/window_texts.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "views/ui/record_search.h"
 
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // an autostart or a minimised start asks nothing.
 #include "app/ui/main_window.h"
 
-#include "platform/singleinstance.h"
+#include "platform/single_instance.h"
 
 #include <QApplication>
 

@@ -12,7 +12,7 @@
 #include "records/state.h"
 #include "records/ui/task_editor.h"
 #include "texts/settings.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "tools/sound.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "platform/ui/message_box_presenter.h"
 
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

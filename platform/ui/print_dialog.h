@@ -1,12 +1,12 @@
 // The print dialog of the lists: the printer, copies and orientation, then the report.
 #pragma once
 // printReport shows the standard print dialog and, once the user confirms,
-// paints the report (platform/flowreport.h) on the chosen printer with the
+// paints the report (platform/flow_report.h) on the chosen printer with the
 // user's copies and orientation, directly, without a preview. Tests put a
 // function of their own in place of the dialog (a PDF file, or a cancel).
 //
 //   kx::printReport(this, report, uitexty[795] + " " + nazevprogramu);
-#include "platform/flowreport.h"
+#include "platform/flow_report.h"
 
 #include <QString>
 

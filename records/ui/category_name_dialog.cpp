@@ -4,7 +4,7 @@
 #include "records/datafile.h"
 #include "records/state.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>

@@ -1,16 +1,16 @@
 #include "records/ui/data_export.h"
 #include "platform/ui/named.h"
 
-#include "platform/atomicfile.h"
+#include "platform/atomic_file.h"
 #include "platform/folders.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/datafile.h"
 #include "records/exchange.h"
 #include "records/state.h"
 #include "records/ui/exchange_lists.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "views/category_filter.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "records/ui/data_import.h"
 #include "platform/ui/named.h"
 
-#include "platform/atomicfile.h"
+#include "platform/atomic_file.h"
 #include "platform/folders.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/datafile.h"
 #include "records/exchange.h"
 #include "records/state.h"
@@ -11,7 +11,7 @@
 #include "tools/photos.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "records/ui/exchange_lists.h"
 
-#include "records/czechcollate.h"
+#include "records/czech_collate.h"
 #include "records/records.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
-#include "views/record_list.h"
+#include "texts/ui_texts.h"
+#include "views/all_records_list.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

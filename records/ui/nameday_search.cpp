@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/state.h"
 #include "texts/plural.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
 #include "records/ui/names_origin.h"
 
-#include "records/czechcollate.h"
+#include "records/czech_collate.h"
 #include "records/state.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

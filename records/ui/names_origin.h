@@ -1,6 +1,6 @@
 // The origin-of-names window (Form23): the first-name dictionary by origin and sex.
 #pragma once
-#include "records/slovnik.h"
+#include "records/name_dictionary.h"
 
 #include <QDialog>
 

@@ -1,13 +1,13 @@
 #include "records/ui/record_chooser.h"
 
-#include "records/czechcollate.h"
+#include "records/czech_collate.h"
 #include "records/datafile.h"
 #include "records/state.h"
 #include "records/records.h"
 #include "texts/state.h"
 #include "records/ui/record_editor.h"
 #include "platform/ui/program_commands.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

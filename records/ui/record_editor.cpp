@@ -5,7 +5,7 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/lazy_icon.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/categories.h"
 #include "records/ui/category_combo.h"
 #include "records/datafile.h"
@@ -17,7 +17,7 @@
 #include "records/ui/category_name_dialog.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "tools/photos.h"
 
 #include <QCheckBox>

@@ -2,10 +2,10 @@
 #pragma once
 // The record editor: one person with names, contacts, address, category, note,
 // signs and six dated rows, each with its reminder box and advance notice.
-// The decisions (checks, writes, automatic ticks, signs) live in recordedit.h;
+// The decisions (checks, writes, automatic ticks, signs) live in records/record_editor.h;
 // this window moves values between its controls and those functions.
 #include "platform/ui/date_field.h"
-#include "records/recordedit.h"
+#include "records/record_editor.h"
 
 #include <QDialog>
 

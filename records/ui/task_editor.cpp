@@ -5,7 +5,7 @@
 
 #include "platform/ui/program_commands.h"
 #include "platform/clock.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "platform/ui/two_digit_spin_box.h"
 #include "records/datafile.h"
 #include "records/dates.h"
@@ -14,7 +14,7 @@
 #include "texts/settings.h"
 #include "texts/plural.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>

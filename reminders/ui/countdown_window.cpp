@@ -3,7 +3,7 @@
 #include "reminders/state.h"
 #include "reminders/ui/current_reminders.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

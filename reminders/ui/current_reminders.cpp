@@ -4,7 +4,7 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/lazy_icon.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "platform/ui/light_window.h"
 #include "records/dates.h"
 #include "records/datafile.h"
@@ -14,10 +14,10 @@
 #include "records/tasks.h"
 #include "records/ui/task_editor.h"
 #include "reminders/state.h"
-#include "texts/barvy.h"
+#include "texts/colours.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "records/dialling.h"
 #include "tools/sound.h"
 
@@ -175,7 +175,7 @@ CurrentReminders::~CurrentReminders() {
         kx::remindersState().otevreneupozorneni = 0;
 }
 
-void CurrentReminders::fill(const std::vector<kx::EventRow> &rows, bool showCategories) {
+void CurrentReminders::fill(const kx::EventTable &rows, bool showCategories) {
     rows_ = rows;
     ListBox1->blockSignals(true);
     ListBox1->clear();

@@ -67,8 +67,8 @@ public:
     QAction *N11, *N21, *N31, *photo1, *N51, *N41;
 
     // Fills the list with the rows (one line each) and keeps them for the commands.
-    void fill(const std::vector<kx::EventRow> &rows, bool showCategories);
-    const std::vector<kx::EventRow> &rows() const { return rows_; }
+    void fill(const kx::EventTable &rows, bool showCategories);
+    const kx::EventTable &rows() const { return rows_; }
     // Buttons and frame of the phase: at an autostart no border icons and the
     // open-the-program button; otherwise only the cancel button, centred.
     void setAutostartPhase(bool autostart);
@@ -102,7 +102,7 @@ private:
     void rerunEngine();
     void finishClose();
 
-    std::vector<kx::EventRow> rows_;
+    kx::EventTable rows_;
     bool autostart_ = false;
     bool engineClosing_ = false;
     bool closed_ = false;

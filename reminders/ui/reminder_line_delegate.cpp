@@ -1,7 +1,7 @@
 #include "reminders/ui/reminder_line_delegate.h"
 
 #include "reminders/reminder_lines.h"
-#include "texts/barvy.h"
+#include "texts/colours.h"
 #include "texts/settings.h"
 
 #include <QPainter>

@@ -1,5 +1,5 @@
 // Saves keep what the user set up around a file: its link, its mode, its write protection.
-#include "platform/atomicfile.h"
+#include "platform/atomic_file.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
 

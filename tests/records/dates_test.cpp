@@ -5,7 +5,7 @@
 #include "records/dates.h"
 #include "records/state.h"
 #include "support/testenv.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 
 #include <QDate>
 

@@ -1,6 +1,6 @@
 // Entries of the first-name dictionary: meanings and pet forms that belong to
 // their name, and the fields that stay empty where no sure source fills them.
-#include "records/slovnik.h"
+#include "records/name_dictionary.h"
 
 #include "records/state.h"
 #include "support/testenv.h"

@@ -1,6 +1,6 @@
 #include "platform/cp1250.h"
 #include "platform/folders.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/datafile.h"
 #include "records/records.h"
 

@@ -6,9 +6,9 @@
 #include "platform/ini.h"
 #include "records/dates.h"
 #include "support/testenv.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QDate>
 

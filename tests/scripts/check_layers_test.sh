@@ -33,8 +33,8 @@ expect() { # expect RC FILE LINE DESCRIPTION
 
 expect 0 "" "" "a clean tree passes"
 expect 1 records/dates.cpp '#include <QtWidgets/QDialog>' "a QtWidgets/ include in a logic file"
-expect 1 views/date_list.cpp '#include <QLabel>' "a widget header in a logic file"
-expect 1 reminders/engine.cpp '#include "views/date_list.h"' "a logic file including a higher folder"
+expect 1 views/date_sorted_list.cpp '#include <QLabel>' "a widget header in a logic file"
+expect 1 reminders/engine.cpp '#include "views/date_sorted_list.h"' "a logic file including a higher folder"
 expect 1 tools/dialling.cpp '#include "tools/ui/phone_book.h"' "a logic file including a window"
 expect 1 reminders/ui/countdown_window.cpp '#include "views/ui/task_list.h"' "a window including a higher folder's window"
 expect 1 views/tasks.cpp '#include "tools/sound.h"' "views including its sibling tools"

@@ -6,7 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/folders.h"
 #include "platform/launcher.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "platform/registry.h"
 #include "records/datafile.h"
 

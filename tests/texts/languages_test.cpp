@@ -2,14 +2,14 @@
 // Slovak block, the language files and the place that goes with each language.
 #include "support/testenv.h"
 
-#include "platform/atomicfile.h"
+#include "platform/atomic_file.h"
 #include "platform/cp1250.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,11 +3,11 @@
 #include "support/testenv.h"
 
 #include "platform/folders.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 #include "texts/plural.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 

@@ -8,7 +8,7 @@
 #include "texts/password_lock.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,10 +4,10 @@
 #include "platform/cp1250.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QTemporaryDir>
 

@@ -2,10 +2,10 @@
 // times of snooze and minutes-from-now, with the time handed in.
 #include "platform/registry.h"
 #include "support/testenv.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "tools/alarms.h"
 
 using namespace kx;

@@ -3,9 +3,9 @@
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "support/testenv.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "tools/greetings.h"
 #include "tools/urlencode.h"
 

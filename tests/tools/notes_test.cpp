@@ -2,7 +2,7 @@
 #include "platform/cp1250.h"
 #include "platform/folders.h"
 #include "support/testenv.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 #include "texts/settings.h"
 #include "tools/notes.h"
 

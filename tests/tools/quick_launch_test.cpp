@@ -2,7 +2,7 @@
 // save rewrites it whole, and the first fill offers the desktop's applications.
 #include "platform/registry.h"
 #include "support/testenv.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "tools/quick_launch.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // a sound as the alarm clock sees it. With an audio output (a PulseAudio server)
 // the sounds really play; without one every play must stay silent.
 #include "platform/folders.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "support/testenv.h"
 #include "tools/sound.h"
 #include "tools/sound_backend.h"

@@ -5,12 +5,12 @@
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "records/namedays.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "texts/state.h"
 
 #include "support/qt_print.h"
 #include "support/testenv.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 #include "texts/settings.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "platform/ini.h"
 #include "records/namedays.h"
 #include "records/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include "support/qt_print.h"
 

@@ -3,10 +3,10 @@
 
 #include "platform/cp1250.h"
 #include "platform/ini.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include "support/testenv.h"
 

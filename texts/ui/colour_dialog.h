@@ -1,7 +1,7 @@
 // The colour settings dialog (Form33): one colour per event kind, stored as barva1 .. barva7.
 #pragma once
 // The colour settings: one colour per event kind, stored as barva1 .. barva7.
-#include "texts/barvy.h"
+#include "texts/colours.h"
 
 #include <QComboBox>
 #include <QDialog>

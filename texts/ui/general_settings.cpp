@@ -1,13 +1,13 @@
 #include "texts/ui/general_settings.h"
 #include "platform/ui/named.h"
 
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/datafile.h"
 #include "records/leads.h"
 #include "records/state.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "tools/sound.h"
 
 #include <QCheckBox>

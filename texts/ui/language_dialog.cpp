@@ -3,10 +3,10 @@
 
 #include "platform/desktop.h"
 #include "platform/folders.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QFileInfo>
 #include <QGroupBox>

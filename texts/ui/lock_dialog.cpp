@@ -1,11 +1,11 @@
 #include "texts/ui/lock_dialog.h"
 #include "platform/ui/named.h"
 
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "texts/password_lock.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 #include "texts/ui/startup_settings.h"
 
 #include "platform/clock.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/dates.h"
 #include "texts/autostart.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "texts/ui/window_texts.h"
 
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "platform/clock.h"
 #include "platform/registry.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "tools/state.h"
 #include "tools/ui/alarm_clock.h"
 

@@ -3,7 +3,7 @@
 #include "texts/edition.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "platform/ui/light_window.h"
 #include "texts/state.h"
 #include "tools/almanac.h"

@@ -1,7 +1,7 @@
 #include "tools/ui/file_name_box.h"
 
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

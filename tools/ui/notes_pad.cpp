@@ -1,8 +1,8 @@
 #include "tools/ui/notes_pad.h"
 
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "tools/notes.h"
 #include "tools/state.h"
 

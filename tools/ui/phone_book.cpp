@@ -1,11 +1,11 @@
 #include "tools/ui/phone_book.h"
 
 #include "platform/ui/program_commands.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/datafile.h"
 #include "records/state.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "tools/ui/photo_window.h"
 
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/datafile.h"
 #include "records/records.h"
 #include "records/state.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "tools/photos.h"
 
 #include <QFileDialog>

@@ -1,9 +1,9 @@
 #include "tools/ui/quick_launch_editor.h"
 
 #include "platform/ui/program_commands.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "tools/ui/file_name_box.h"
 
 #include <QAction>

@@ -2,15 +2,15 @@
 
 #include "records/state.h"
 #include "texts/edition.h"
-#include "platform/atomicfile.h"
+#include "platform/atomic_file.h"
 #include "platform/folders.h"
 #include "platform/lazy_icon.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "views/state.h"
 #include "views/ui/report_save_dialog.h"
 

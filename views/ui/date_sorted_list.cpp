@@ -10,7 +10,7 @@
 #include "views/ui/address_book.h"
 #include "platform/desktop.h"
 #include "platform/lazy_icon.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "platform/ui/light_window.h"
 #include "records/datafile.h"
 #include "records/dialling.h"
@@ -23,7 +23,7 @@
 #include "records/ui/task_editor.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "views/state.h"
 #include "views/ui/line_list_model.h"
 #include "views/ui/list_output.h"
@@ -260,7 +260,7 @@ void DateSortedList::naplnit() {
     const int keep = ListBox1->currentIndex().row();
     // The list takes its rows with it; the main table stays what the timer and the
     // panel read (the silent rebuild of the last refresh).
-    std::vector<kx::EventRow> mainTable = std::move(kx::remindersState().tabulkaoslav);
+    kx::EventTable mainTable = std::move(kx::remindersState().tabulkaoslav);
     const int mainCount = kx::remindersState().pocetoslav;
     if (!kx::dateListEngineRun()(filtr().filter)) {
         kx::remindersState().tabulkaoslav = std::move(mainTable);

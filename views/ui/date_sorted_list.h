@@ -5,7 +5,7 @@
 // record or task the line was made for even after the main table was rebuilt.
 // Opened (or refilled) by MainWindow::Seazenpodledataoslavy1Click.
 #include "reminders/engine.h"
-#include "views/date_list.h"
+#include "views/date_sorted_list.h"
 
 #include <QDialog>
 
@@ -56,7 +56,7 @@ public:
     // selected line where it can. The main window's event table is left as it was.
     void naplnit();
 
-    const std::vector<kx::EventRow> &rows() const { return rows_; }
+    const kx::EventTable &rows() const { return rows_; }
     QStringList lines() const;
     // The lines without the kind mark, as printed and exported.
     QStringList plainLines() const;
@@ -91,7 +91,7 @@ private:
     kx::LineListModel *model_;
     kx::ReminderLineDelegate *colourDelegate_;
     QStyledItemDelegate *plainDelegate_;
-    std::vector<kx::EventRow> rows_;
+    kx::EventTable rows_;
     bool loading_ = false;
     bool closed_ = true;
 };

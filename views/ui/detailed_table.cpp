@@ -3,17 +3,17 @@
 #include "texts/edition.h"
 #include "platform/ui/program_commands.h"
 #include "records/ui/record_chooser.h"
-#include "platform/atomicfile.h"
+#include "platform/atomic_file.h"
 #include "platform/lazy_icon.h"
-#include "platform/messageboxes.h"
-#include "platform/tablereport.h"
+#include "platform/message_boxes.h"
+#include "platform/table_report.h"
 #include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
 #include "records/records.h"
 #include "records/state.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QAbstractTableModel>
 #include <QFileDialog>
@@ -123,12 +123,15 @@ int widestCell(const QFontMetrics &fm, LetterAdvances &letters, const std::vecto
         else
             candidates.push_back({bound, &text});
     }
-    // Widest bound first; equal texts side by side, so each is shaped once.
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
-        return a.bound != b.bound ? a.bound > b.bound : *a.text < *b.text;
-    });
-    const QString *previous = nullptr;
-    for (const Candidate &k : candidates) {
+    // Widest bound first, taken from a heap: only the few widest are ever taken.
+    // A text equal to one shaped already is not shaped again.
+    const auto narrower = [](const Candidate &a, const Candidate &b) { return a.bound < b.bound; };
+    std::make_heap(candidates.begin(), candidates.end(), narrower);
+    std::vector<const QString *> shaped;
+    while (!candidates.empty()) {
+        std::pop_heap(candidates.begin(), candidates.end(), narrower);
+        const Candidate k = candidates.back();
+        candidates.pop_back();
         // A shaped width is rounded to whole pixels: below half a pixel over the
         // widest, no text left can be wider.
         if (k.bound < widest + 0.5)
@@ -137,9 +140,9 @@ int widestCell(const QFontMetrics &fm, LetterAdvances &letters, const std::vecto
         // pixel more holds them all without shaping them.
         if (k.bound < widest + 1.5)
             return widest + 1;
-        if (previous && *previous == *k.text)
+        if (std::any_of(shaped.begin(), shaped.end(), [&](const QString *t) { return *t == *k.text; }))
             continue;
-        previous = k.text;
+        shaped.push_back(k.text);
         widest = std::max(widest, fm.horizontalAdvance(*k.text));
     }
     return widest;

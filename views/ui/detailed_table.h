@@ -1,9 +1,9 @@
 // The detailed table (Form45): every record of the ticked categories in 21 sortable columns.
 #pragma once
-// The rows come from views/detail_table.h; the grid is a model-backed table view
+// The rows come from views/detailed_table.h; the grid is a model-backed table view
 // whose header click sorts the rows themselves, so the saved file and the print
 // follow the order shown. Opened modally by MainWindow::openDetailedTable.
-#include "views/detail_table.h"
+#include "views/detailed_table.h"
 
 #include <QDialog>
 

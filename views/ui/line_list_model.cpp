@@ -2,7 +2,7 @@
 
 #include "reminders/reminder_lines.h"
 #include "reminders/ui/reminder_line_delegate.h"
-#include "texts/barvy.h"
+#include "texts/colours.h"
 
 #include <QListView>
 

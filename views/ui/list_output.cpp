@@ -1,8 +1,8 @@
 #include "views/ui/list_output.h"
 
 #include "platform/clock.h"
-#include "platform/flowreport.h"
-#include "platform/textexport.h"
+#include "platform/flow_report.h"
+#include "platform/text_export.h"
 #include "platform/ui/print_dialog.h"
 #include "texts/edition.h"
 #include "texts/state.h"

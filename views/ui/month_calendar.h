@@ -1,6 +1,6 @@
 // The month calendar (kalendar): bold days with events, and what falls on the selected day or days.
 #pragma once
-#include "platform/flowreport.h"
+#include "platform/flow_report.h"
 #include "views/day_listing.h"
 #include "views/month_selection.h"
 

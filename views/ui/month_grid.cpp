@@ -2,7 +2,7 @@
 
 #include "records/dates.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -3,8 +3,8 @@
 
 #include "records/dates.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
-#include "views/planner_week.h"
+#include "texts/ui_texts.h"
+#include "views/week_planner.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 #include "views/ui/printing.h"
 
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "views/planner_printout.h"
 
 #include <QPrintDialog>

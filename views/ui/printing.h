@@ -1,7 +1,7 @@
 #pragma once
 // Printing of the month calendar and the planner: the print dialog before a list
 // is printed, and the preview of the planner's month from which the user prints.
-#include "platform/flowreport.h"
+#include "platform/flow_report.h"
 
 #include <QString>
 #include <QStringList>

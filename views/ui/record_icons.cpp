@@ -2,7 +2,7 @@
 
 #include "platform/lazy_icon.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QIcon>
 #include <QToolButton>

@@ -1,10 +1,10 @@
 #include "views/ui/record_search.h"
 
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "texts/ui/window_texts.h"
-#include "views/record_list.h"
+#include "views/all_records_list.h"
 #include "views/state.h"
 #include "views/ui/all_records_list.h"
 

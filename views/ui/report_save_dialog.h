@@ -2,7 +2,7 @@
 #pragma once
 // Shown modally by the address book; the format and the opening choice live in
 // [nast49] (uloztyp, ulnesp), written on close.
-#include "platform/boxreport.h"
+#include "platform/box_report.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 // The week planner (frmPlankal): a desk calendar of one week with notes of its own and the data file's dates.
 #pragma once
-#include "views/planner_week.h"
+#include "views/week_planner.h"
 
 #include <QDialog>
 #include <QListWidget>

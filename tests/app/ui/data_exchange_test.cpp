@@ -4,7 +4,7 @@
 
 #include "platform/cp1250.h"
 #include "platform/folders.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/exchange.h"
 #include "records/state.h"
 #include "records/ui/data_export.h"

@@ -5,13 +5,13 @@
 
 #include "platform/clock.h"
 #include "platform/folders.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "platform/registry.h"
 #include "records/datafile.h"
 #include "records/state.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include "support/testenv.h"
 

@@ -5,7 +5,7 @@
 #include "reminders/ui/current_reminders.h"
 #include "reminders/ui/countdown_window.h"
 #include "app/ui/main_window_fixture.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "texts/state.h"
 #include "tools/sound.h"
 #include "texts/settings.h"

@@ -9,10 +9,10 @@
 #include "records/datafile.h"
 #include "records/namedays.h"
 #include "records/state.h"
-#include "texts/barvy.h"
-#include "texts/jazyk.h"
+#include "texts/colours.h"
+#include "texts/language.h"
 #include "texts/settings.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "texts/ui/window_texts.h"
 
 #include "support/testenv.h"

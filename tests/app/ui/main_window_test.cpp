@@ -4,11 +4,11 @@
 #include "support/children.h"
 
 #include "texts/edition.h"
-#include "app/mainchrome.h"
+#include "app/main_chrome.h"
 #include "app/ui/help_window.h"
 #include "app/ui/about_box.h"
 #include "platform/desktop.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/dates.h"
 #include "records/state.h"
 #include "records/ui/record_editor.h"

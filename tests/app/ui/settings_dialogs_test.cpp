@@ -6,7 +6,7 @@
 #include "records/state.h"
 #include "texts/edition.h"
 #include "platform/folders.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "texts/edition_shortcuts.h"
 #include "texts/password_lock.h"
 #include "texts/state.h"

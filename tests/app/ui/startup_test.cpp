@@ -6,7 +6,7 @@
 #include "platform/clock.h"
 #include "platform/cp1250.h"
 #include "platform/folders.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "platform/registry.h"
 #include "records/datafile.h"
 #include "records/dates.h"
@@ -14,7 +14,7 @@
 #include "records/ui/exchange_lists.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include "support/testenv.h"
 

@@ -10,10 +10,10 @@
 #include "records/ui/task_editor.h"
 #include "reminders/state.h"
 #include "support/testenv.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "tools/sound.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "records/ui/category_name_dialog.h"
 #include "records/ui/record_editor.h"
 
-#include "records/recordedit_fixture.h"
+#include "records/record_editor_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,14 +5,14 @@
 
 #include "platform/clock.h"
 #include "platform/folders.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/state.h"
 #include "support/testenv.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 #include "texts/state.h"
 #include "texts/ui/window_texts.h"
 #include "texts/settings.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "records/ui/record_chooser.h"
 #include "records/ui/record_editor.h"
 
-#include "records/recordedit_fixture.h"
+#include "records/record_editor_fixture.h"
 #include "texts/state.h"
 
 #include <QComboBox>

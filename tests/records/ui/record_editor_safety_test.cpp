@@ -7,7 +7,7 @@
 #include "records/records.h"
 #include "texts/state.h"
 
-#include "records/recordedit_fixture.h"
+#include "records/record_editor_fixture.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "records/namedays.h"
 #include "texts/state.h"
 
-#include "records/recordedit_fixture.h"
+#include "records/record_editor_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,17 +1,17 @@
 // The task editor: what a save writes, what it refuses, how stored tasks open,
 // and what the caller learns afterwards.
 #include "platform/clock.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/datafile.h"
 #include "records/state.h"
 #include "records/records.h"
 #include "records/tasks.h"
 #include "records/ui/task_editor.h"
 #include "support/testenv.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include <QApplication>
 #include <QCheckBox>

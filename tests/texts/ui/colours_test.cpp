@@ -1,7 +1,7 @@
 // The display colours: their stored form, loading and the colour dialog.
 #include "support/testenv.h"
-#include "texts/barvy.h"
-#include "texts/jazyk.h"
+#include "texts/colours.h"
+#include "texts/language.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui/colour_dialog.h"

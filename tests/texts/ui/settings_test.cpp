@@ -1,7 +1,7 @@
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "texts/settings.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include "support/testenv.h"
 #include "texts/state.h"

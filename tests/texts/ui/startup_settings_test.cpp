@@ -1,10 +1,10 @@
 #include "platform/clock.h"
 #include "platform/folders.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "platform/registry.h"
 #include "texts/settings.h"
 #include "texts/ui/startup_settings.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 
 #include "support/testenv.h"
 #include "texts/state.h"

@@ -3,10 +3,10 @@
 
 #include "platform/folders.h"
 #include "platform/registry.h"
-#include "texts/jazyk.h"
+#include "texts/language.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/uitexty.h"
+#include "texts/ui_texts.h"
 #include "texts/ui/window_texts.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "support/children.h"
 
 #include "platform/folders.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "platform/registry.h"
 #include "texts/state.h"
 #include "tools/sound.h"

@@ -4,7 +4,7 @@
 #include "support/children.h"
 
 #include "platform/launcher.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "platform/registry.h"
 #include "tools/quick_launch.h"
 #include "tools/state.h"

@@ -3,7 +3,7 @@
 #include "app/ui/main_window_fixture.h"
 #include "support/children.h"
 
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "records/records.h"
 #include "views/state.h"
 #include "records/state.h"

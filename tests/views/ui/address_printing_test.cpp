@@ -3,7 +3,7 @@
 #include "app/ui/main_window_fixture.h"
 
 #include "platform/launcher.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "platform/ui/print_dialog.h"
 #include "records/state.h"
 #include "texts/state.h"

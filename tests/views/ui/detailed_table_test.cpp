@@ -4,7 +4,7 @@
 #include "support/children.h"
 
 #include "platform/cp1250.h"
-#include "platform/messageboxes.h"
+#include "platform/message_boxes.h"
 #include "platform/ui/print_dialog.h"
 #include "records/records.h"
 #include "records/ui/record_editor.h"

@@ -1,0 +1,95 @@
+#include "texts/language.h"
+
+#include "platform/folders.h"
+#include "platform/message_boxes.h"
+#include "platform/qt_translations.h"
+#include "platform/ini.h"
+#include "texts/settings.h"
+#include "texts/state.h"
+#include "texts/ui_texts.h"
+
+namespace {
+
+// Replaces the slots the file names; a missing or empty key keeps the text beneath.
+void overlayLanguageFile(const QString &path) {
+    kx::IniDocument doc(kx::IniDocument::Encoding::Cp1250);
+    doc.load(path);
+    // Only slots with a built-in text take a key, so keys past the table, and those of
+    // the empty slots between the first 833 and the later ones, change nothing.
+    for (int k = 1; k <= kUiTextSlots; ++k) {
+        if (kx::uiText(k - 1).isEmpty())
+            continue;
+        const QString value = kx::readProfileString(doc, QStringLiteral("1"), QString::number(k));
+        if (!value.isEmpty())
+            kx::textsState().uitexty[k - 1] = value;
+    }
+    insertProgramFolder();
+}
+
+} // namespace
+
+void setPlaceDefaults(int language) {
+    struct Place {
+        int vybrane, prvni, posledni, sirkaS, sirkaM, delkaS, delkaM;
+    };
+    static constexpr Place kBratislava{76, 73, 118, 48, 8, -17, 6};
+    static constexpr Place kWarszawa{319, 119, 342, 52, 13, -21, 0};
+    static constexpr Place kPraha{47, 1, 72, 50, 5, -14, 25};
+    const Place &p = language == 2 ? kBratislava : language == 3 ? kWarszawa : kPraha;
+    kx::textsState().vybranemisto = p.vybrane;
+    kx::textsState().prvnimisto = p.prvni;
+    kx::textsState().poslednimisto = p.posledni;
+    kx::textsState().sirkastupne = p.sirkaS;
+    kx::textsState().sirkaminuty = p.sirkaM;
+    kx::textsState().delkastupne = p.delkaS;
+    kx::textsState().delkaminuty = p.delkaM;
+}
+
+void zjistijazyk() {
+    // Czech first at every load, so a switch leaves nothing of the previous language.
+    assignCzechTexts();
+
+    kx::textsState().registr.closeKey();
+    kx::textsState().registr.openKey(kSettingsKey, true);
+    const QString lang = kx::textsState().registr.readString(QStringLiteral("Lang"));
+
+    if (lang == QLatin1String("2")) {
+        kx::textsState().cislojazyka = 2;
+        assignSlovakTexts();
+    } else {
+        QString file;
+        int language = 1;
+        if (lang == QLatin1String("3")) {
+            file = kx::findDataFile(QStringLiteral("lng1.ini"));
+        } else if (lang == QLatin1String("4")) {
+            file = kx::findDataFile(QStringLiteral("lng2.ini"));
+        } else if (lang == QLatin1String("5")) {
+            file = kx::findDataFile(QStringLiteral("lng3.ini"));
+            language = 3;
+        }
+        if (file.isEmpty()) {
+            // The choice is not kept when its file is gone.
+            kx::textsState().registr.writeString(QStringLiteral("Lang"), QStringLiteral("1"));
+            kx::textsState().cislojazyka = 1;
+        } else {
+            kx::textsState().cislojazyka = language;
+            overlayLanguageFile(file);
+        }
+    }
+    setPlaceDefaults(kx::textsState().cislojazyka);
+    kx::useQtTranslations(kx::textsState().cislojazyka);
+    // The standard buttons of the program's own boxes, also where Qt has no translation.
+    switch (kx::textsState().cislojazyka) {
+    case 2:
+        kx::MessageBoxes::setButtonTexts(QStringLiteral("Áno"), QStringLiteral("Nie"), QStringLiteral("OK"),
+                                         QStringLiteral("Zrušiť"));
+        break;
+    case 3:
+        kx::MessageBoxes::setButtonTexts(QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("OK"),
+                                         QStringLiteral("Anuluj"));
+        break;
+    default:
+        kx::MessageBoxes::setButtonTexts(QStringLiteral("Ano"), QStringLiteral("Ne"), QStringLiteral("OK"),
+                                         QStringLiteral("Zrušit"));
+    }
+}

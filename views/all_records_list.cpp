@@ -1,0 +1,404 @@
+#include "views/all_records_list.h"
+
+#include "platform/ini.h"
+#include "records/czech_collate.h"
+#include "records/dates.h"
+#include "records/namedays.h"
+#include "records/records.h"
+#include "texts/settings.h"
+#include "texts/plural.h"
+#include "texts/state.h"
+#include "texts/ui_texts.h"
+
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace kx {
+
+namespace {
+
+// The keys of a record the lists read, taken in one pass over its section.
+enum Field { JM, PR, NI, KA, DS, MS, DN, MN, RN, DJ, MJ, RJ, UD, DP, MP, RP, DX, MX, RX,
+             TL, T2, PZ, AU, AM, AP, EM, E2, FieldCount };
+
+constexpr int pair(char a, char b) { return (a << 8) | b; }
+
+int fieldOf(char a, char b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
+    switch (pair(lower(a), lower(b))) {
+    case pair('j', 'm'): return JM;
+    case pair('p', 'r'): return PR;
+    case pair('n', 'i'): return NI;
+    case pair('k', 'a'): return KA;
+    case pair('d', 's'): return DS;
+    case pair('m', 's'): return MS;
+    case pair('d', 'n'): return DN;
+    case pair('m', 'n'): return MN;
+    case pair('r', 'n'): return RN;
+    case pair('d', 'j'): return DJ;
+    case pair('m', 'j'): return MJ;
+    case pair('r', 'j'): return RJ;
+    case pair('u', 'd'): return UD;
+    case pair('d', 'p'): return DP;
+    case pair('m', 'p'): return MP;
+    case pair('r', 'p'): return RP;
+    case pair('d', 'x'): return DX;
+    case pair('m', 'x'): return MX;
+    case pair('r', 'x'): return RX;
+    case pair('t', 'l'): return TL;
+    case pair('t', '2'): return T2;
+    case pair('p', 'z'): return PZ;
+    case pair('a', 'u'): return AU;
+    case pair('a', 'm'): return AM;
+    case pair('a', 'p'): return AP;
+    case pair('e', 'm'): return EM;
+    case pair('e', '2'): return E2;
+    default: return -1;
+    }
+}
+
+int fieldOf(QStringView key) {
+    if (key.size() != 2 || key[0].unicode() > 127 || key[1].unicode() > 127)
+        return -1;
+    return fieldOf(char(key[0].unicode()), char(key[1].unicode()));
+}
+
+int fieldOf(QByteArrayView key) {
+    if (key.size() != 2 || uchar(key[0]) > 127 || uchar(key[1]) > 127)
+        return -1;
+    return fieldOf(key[0], key[1]);
+}
+
+// The keys of a line (name, category, dates) come first in Field; the others only
+// matter to a search.
+constexpr int kLineFields = TL;
+
+// The stored values of a line's keys, read in one pass without decoding: a line
+// decodes its names straight into its text, and its dates are numbers.
+struct LineFields {
+    std::array<IniDocument::RawValue, kLineFields> v{};
+    const IniDocument::RawValue &operator[](Field f) const { return v[size_t(f)]; }
+};
+
+LineFields readLineFields(const IniDocument &doc, const QString &section) {
+    LineFields f;
+    std::array<bool, kLineFields> seen{};
+    doc.forEachRaw(section, [&](QByteArrayView key, const IniDocument::RawValue &value) {
+        const int i = fieldOf(key);
+        // The first of duplicate keys is the one a read finds.
+        if (i >= 0 && i < kLineFields && !seen[size_t(i)]) {
+            seen[size_t(i)] = true;
+            f.v[size_t(i)] = value;
+        }
+    });
+    return f;
+}
+
+void appendNumber(QString &out, int v) {
+    char digits[12];
+    int n = 0;
+    unsigned u = v < 0 ? 0u - unsigned(v) : unsigned(v);
+    do {
+        digits[n++] = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (v < 0)
+        out += QLatin1Char('-');
+    while (n)
+        out += QLatin1Char(digits[--n]);
+}
+
+// The genitive month name ("května"), the same text the window texts copy into mesice2pad.
+const QString &monthGenitive(int month) { return uiText(172 + month); }
+
+// ", " label ": 24. května" (+ " 1986") appended, the separator only after a first
+// piece; nothing for a day and month that are no date.
+void appendDatePiece(QString &out, qsizetype start, const LineFields &f, Field dayKey, Field monthKey, int yearKey,
+                     const QString *label) {
+    const int day = f[dayKey].toInt(0);
+    const int month = f[monthKey].toInt(0);
+    // 2000 is a leap year: 29 February is a date.
+    if (!isValidDate(2000, month, day))
+        return;
+    if (out.size() > start)
+        out += QStringLiteral(", ");
+    if (label)
+        out += *label;
+    else
+        f[UD].appendTo(out);
+    out += QStringLiteral(": ");
+    appendNumber(out, day);
+    out += QStringLiteral(". ");
+    out += monthGenitive(month);
+    if (yearKey >= 0) {
+        // A year worth showing: a whole number 1..9999 other than the no-year mark.
+        const int year = f[Field(yearKey)].toInt(kNoYear);
+        if (year >= 1 && year <= 9999 && year != kNoYear) {
+            out += QLatin1Char(' ');
+            appendNumber(out, year);
+        }
+    }
+}
+
+void appendDates(QString &out, const LineFields &f) {
+    const qsizetype start = out.size();
+    appendDatePiece(out, start, f, DS, MS, -1, &uiText(444));
+    appendDatePiece(out, start, f, DN, MN, RN, &uiText(kBirthLabel));
+    appendDatePiece(out, start, f, DJ, MJ, RJ, nullptr); // labelled by its own name
+    appendDatePiece(out, start, f, DP, MP, RP, &uiText(kWeddingLabel)); // 429 names the weddings themselves
+    appendDatePiece(out, start, f, DX, MX, RX, &uiText(430));
+}
+
+// The display name of the sort: surname first, first name first, or the nickname
+// first with a leading blank (the forms of napisjmeno kinds 2, 1 and 3).
+void appendName(QString &out, const LineFields &f, RecordSort sort) {
+    const IniDocument::RawValue &jm = f[JM], &pr = f[PR], &ni = f[NI];
+    const auto nick = [&] {
+        if (!ni.isEmpty()) {
+            out += QStringLiteral(" - ");
+            ni.appendTo(out);
+        }
+    };
+    switch (sort) {
+    case RecordSort::Surname:
+        pr.appendTo(out);
+        out += QLatin1Char(' ');
+        jm.appendTo(out);
+        nick();
+        return;
+    case RecordSort::Nickname:
+        if (!ni.isEmpty()) {
+            out += QLatin1Char(' ');
+            ni.appendTo(out);
+            out += QStringLiteral(" - ");
+        }
+        jm.appendTo(out);
+        out += QLatin1Char(' ');
+        pr.appendTo(out);
+        return;
+    case RecordSort::FirstName:
+        break;
+    }
+    jm.appendTo(out);
+    out += QLatin1Char(' ');
+    pr.appendTo(out);
+    nick();
+}
+
+// The line built in scratch (its room kept from line to line), returned in a
+// string of its own length.
+QString lineText(QString &scratch, const LineFields &f, RecordSort sort, bool withDates) {
+    scratch.clear();
+    appendName(scratch, f, sort);
+    if (withDates) {
+        const qsizetype name = scratch.size();
+        scratch += QStringLiteral(" (");
+        const qsizetype dates = scratch.size();
+        appendDates(scratch, f);
+        if (scratch.size() == dates)
+            scratch.truncate(name);
+        else
+            scratch += QLatin1Char(')');
+    }
+    return QString(scratch.constData(), scratch.size());
+}
+
+// Which fields the options search; the first other anniversary's name always.
+std::array<bool, FieldCount> searchedFields(const SearchOptions &options) {
+    using F = SearchOptions::Field;
+    auto on = [&](F o) { return options.on[size_t(o)]; };
+    std::array<bool, FieldCount> s{};
+    s[JM] = on(F::FirstName);
+    s[PR] = on(F::Surname);
+    s[NI] = on(F::Nickname);
+    s[TL] = s[T2] = on(F::Telephone);
+    s[UD] = true;
+    s[PZ] = on(F::Notes);
+    s[AU] = on(F::Street);
+    s[AM] = on(F::Town);
+    s[AP] = on(F::PostCode);
+    s[EM] = s[E2] = on(F::Email);
+    return s;
+}
+
+// t is already folded; every letter of the field is folded as it is compared. Reads
+// the section in place: nothing is copied for a record that does not match.
+bool sectionMatches(const IniDocument &doc, const QString &section, const QString &t,
+                    const std::array<bool, FieldCount> &searched) {
+    std::array<bool, FieldCount> seen{};
+    bool found = false;
+    doc.forEachValue(section, [&](QStringView key, QStringView value) {
+        if (found)
+            return;
+        const int i = fieldOf(key);
+        if (i < 0 || seen[size_t(i)])
+            return;
+        seen[size_t(i)] = true; // the first of duplicate keys is the one a read finds
+        found = searched[size_t(i)] && value.contains(t, Qt::CaseInsensitive);
+    });
+    return found;
+}
+
+const QString kSethKey = QStringLiteral("seth");
+
+} // namespace
+
+RecordSort recordSortFromSetting(const QString &value) {
+    if (value.isEmpty() || value == QLatin1String("1"))
+        return RecordSort::Surname;
+    if (value == QLatin1String("3"))
+        return RecordSort::Nickname;
+    return RecordSort::FirstName;
+}
+
+QString recordSortSetting(RecordSort sort) { return QString::number(int(sort)); }
+
+bool descendingFromSetting(const QString &value) { return !(value.isEmpty() || value == QLatin1String("1")); }
+
+SearchOptions readSearchOptions() {
+    SearchOptions o;
+    for (int i = 0; i < 9; ++i)
+        o.on[size_t(i)] = nastaveni(kSethKey + QString::number(i + 1)) != QLatin1String("0");
+    return o;
+}
+
+void writeSearchOptions(const SearchOptions &options) {
+    for (int i = 0; i < 9; ++i)
+        zapisnastaveni(kSethKey + QString::number(i + 1),
+                       options.on[size_t(i)] ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool recordMatches(const IniDocument &doc, int n, const QString &text, const SearchOptions &options) {
+    if (text.isEmpty())
+        return false;
+    return sectionMatches(doc, recordSection(n), foldName(text), searchedFields(options));
+}
+
+QString recordDatesText(const IniDocument &doc, int n) {
+    QString out;
+    appendDates(out, readLineFields(doc, recordSection(n)));
+    return out;
+}
+
+QString recordListLine(const IniDocument &doc, int n, RecordSort sort, bool withDates) {
+    QString scratch;
+    return lineText(scratch, readLineFields(doc, recordSection(n)), sort, withDates);
+}
+
+RecordList buildRecordList(const RecordListRequest &rq) {
+    RecordList out;
+    if (!rq.doc)
+        return out;
+    const IniDocument &doc = *rq.doc;
+    const int count = int(std::min<qsizetype>(recordCount(doc), doc.sectionCount()));
+    const bool search = !rq.search.isEmpty();
+    const QString folded = foldName(rq.search);
+    const std::array<bool, FieldCount> searched = searchedFields(rq.options);
+    const QString noCategory = noCategoryItem();
+    // [kat] looked up once per key; a record's key (trimmed) is built in key.
+    QHash<QString, QString> categoryOfKey;
+    QString key, scratch, section;
+    scratch.reserve(256);
+    if (rq.allLines)
+        out.all.reserve(size_t(std::max(count, 0)));
+    out.lines.reserve(size_t(std::max(count, 0)));
+    for (int n = 1; n <= count; ++n) {
+        section.setNum(n);
+        if (!doc.sectionExists(section))
+            continue;
+        if (search && !rq.allLines && !sectionMatches(doc, section, folded, searched))
+            continue;
+        const LineFields f = readLineFields(doc, section);
+        key.clear();
+        if (f[KA].isEmpty()) {
+            key += QLatin1Char('0');
+        } else {
+            f[KA].appendTo(key);
+            qsizetype b = 0, e = key.size();
+            while (b < e && key[b].isSpace())
+                ++b;
+            while (e > b && key[e - 1].isSpace())
+                --e;
+            key.truncate(e);
+            key.remove(0, b);
+        }
+        auto cat = categoryOfKey.constFind(key);
+        if (cat == categoryOfKey.constEnd()) {
+            const QString name = doc.readString(kCategorySection, key);
+            cat = categoryOfKey.insert(QString(key.constData(), key.size()), name.isEmpty() ? noCategory : name);
+        }
+        const bool passes = search ? (rq.allLines ? sectionMatches(doc, section, folded, searched) : true)
+                                   : categoryPasses(rq.categories, *cat);
+        if (!passes && !rq.allLines)
+            continue;
+        RecordListLine line{lineText(scratch, f, rq.sort, rq.withDates), n, *cat};
+        if (passes)
+            out.lines.push_back(line);
+        if (rq.allLines)
+            out.all.push_back(std::move(line));
+    }
+
+    // Alphabetical by the whole line; lines that begin with a blank (a nickname
+    // first) before all others; identical lines in record order, as they were
+    // built. Each distinct text is keyed and sorted once (a long file repeats
+    // lines), its lines following it in their order.
+    const size_t shown = out.lines.size();
+    QHash<QString, uint32_t> distinctOf;
+    distinctOf.reserve(qsizetype(shown));
+    std::vector<uint32_t> distinct(shown); // line -> its distinct text
+    std::vector<uint32_t> firstLine;       // distinct text -> its first line
+    CzechSortKeys keys;
+    keys.reserve(shown);
+    for (size_t i = 0; i < shown; ++i) {
+        const QString &text = out.lines[i].text;
+        auto it = distinctOf.constFind(text);
+        if (it == distinctOf.constEnd()) {
+            it = distinctOf.insert(text, uint32_t(firstLine.size()));
+            firstLine.push_back(uint32_t(i));
+            keys.add(text);
+        }
+        distinct[i] = *it;
+    }
+    std::vector<uint32_t> order(firstLine.size());
+    std::vector<bool> blank(firstLine.size());
+    for (size_t d = 0; d < order.size(); ++d) {
+        order[d] = uint32_t(d);
+        blank[d] = out.lines[firstLine[d]].text.startsWith(QLatin1Char(' '));
+    }
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        if (blank[a] != blank[b])
+            return bool(blank[a]);
+        if (const int c = keys.compare(a, b); c != 0)
+            return c < 0;
+        return QString::compare(out.lines[firstLine[a]].text, out.lines[firstLine[b]].text) < 0;
+    });
+    // Where each distinct text's lines begin in the sorted list.
+    std::vector<uint32_t> lineCount(order.size(), 0);
+    for (const uint32_t d : distinct)
+        ++lineCount[d];
+    std::vector<uint32_t> at(order.size());
+    for (size_t r = 0, sum = 0; r < order.size(); ++r) {
+        at[order[r]] = uint32_t(sum);
+        sum += lineCount[order[r]];
+    }
+    std::vector<RecordListLine> sorted(shown);
+    for (size_t i = 0; i < shown; ++i)
+        sorted[at[distinct[i]]++] = std::move(out.lines[i]);
+    out.lines = std::move(sorted);
+    if (rq.descending)
+        std::reverse(out.lines.begin(), out.lines.end());
+    return out;
+}
+
+QString recordListCaption(int count, bool search) {
+    QString caption = search ? zvets(uiText(129)) + QStringLiteral(": ") : uiText(128) + QLatin1Char(' ');
+    if (count <= 0)
+        caption += uiText(130);
+    else
+        caption += QString::number(count) + QLatin1Char(' ') + pluralSlot(count, 131, 132, 133);
+    return caption;
+}
+
+} // namespace kx

@@ -1,0 +1,31 @@
+#pragma once
+// One pass over a record's section for the lists and calendars that read every
+// record: the dated keys as they are stored, without a lookup per key. A task is
+// read by readTask (records/tasks.h).
+#include "platform/ini.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace kx {
+class IniDocument;
+
+// A record section's dates in the order ds, dn, dj, dj2, dp, dx (years: none, rn,
+// rj, rj2, rp, rx) and the two anniversary names; a missing key is a null text.
+struct RecordDateTexts {
+    QString day[6], month[6], year[6];
+    QString ud, ud2;
+};
+RecordDateTexts readRecordDates(const IniDocument &doc, int n);
+
+// The same keys as stored, for a reader that takes numbers from them without
+// decoding; valid while the document is unchanged. A missing key is not present.
+struct RecordDateValues {
+    IniDocument::RawValue day[6], month[6], year[6];
+    IniDocument::RawValue ud, ud2;
+    bool udPresent = false, ud2Present = false;
+};
+RecordDateValues readRecordDateValues(const IniDocument &doc, int n);
+
+} // namespace kx
