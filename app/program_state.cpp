@@ -1,5 +1,6 @@
 #include "app/program_state.h"
 
+#include "platform/sound.h"
 #include "records/state.h"
 #include "reminders/state.h"
 #include "texts/state.h"
@@ -14,6 +15,7 @@ void resetProgramState() {
     resetRemindersState();
     resetViewsState();
     resetToolsState();
+    resetSoundPlayerState();
 }
 
 } // namespace kx

@@ -4,7 +4,7 @@
 
 namespace kx {
 
-// Texts, records, reminders, views and tools afresh.
+// Texts, records, reminders, views and tools afresh, and the sound player's flags.
 void resetProgramState();
 
 } // namespace kx

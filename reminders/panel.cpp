@@ -11,16 +11,18 @@ PanelCounts panelCounts(const IniDocument &doc) {
     PanelCounts c;
     c.records = recordCount(doc);
     // The death anniversary and the second other anniversary are not counted.
-    // One pass through each record's keys, as the engine reads them: looking the
-    // four keys up one by one costs a lookup structure per record.
-    static const QLatin1String flags[] = {QLatin1String("ss"), QLatin1String("nn"), QLatin1String("jj"),
-                                          QLatin1String("pp")};
+    // One pass through each record's stored keys, as the engine reads them: no
+    // value is decoded, only the four flags are read as numbers.
+    auto isFlag = [](QByteArrayView key) {
+        if (key.size() != 2)
+            return false;
+        const char a = char(key[0] | 0x20), b = char(key[1] | 0x20);
+        return (a == 's' && b == 's') || (a == 'n' && b == 'n') || (a == 'j' && b == 'j') || (a == 'p' && b == 'p');
+    };
     for (int n = 1; n <= c.records; ++n)
-        doc.forEachValue(recordSection(n), [&c](QStringView key, QStringView value) {
-            int v = 0;
-            for (const QLatin1String &flag : flags)
-                if (key.compare(flag, Qt::CaseInsensitive) == 0 && parseIniInteger(value, v) && v == 1)
-                    ++c.reminders;
+        doc.forEachRaw(recordSection(n), [&c, &isFlag](QByteArrayView key, const IniDocument::RawValue &value) {
+            if (isFlag(key) && value.toInt(0) == 1)
+                ++c.reminders;
         });
     c.greetings = doc.readString(kGreetingSection, kCountSection, QStringLiteral("0"));
     c.tasks = doc.readString(kTaskCountSection, kTaskCountSection, QStringLiteral("0"));

@@ -29,22 +29,10 @@ cd "$root" || exit 2
 # Rank of each folder; a folder may include its own headers and those of lower ranks.
 declare -A rank=([platform]=0 [texts]=1 [records]=2 [reminders]=3 [views]=4 [tools]=4 [app]=5)
 
-# Includes against the rules that stand today, "file|included header": windows
-# that use a higher folder's logic or window (they go when that piece moves down
-# or is reached through a hook).
-known=(
-    "reminders/ui/current_reminders.cpp|tools/sound.h"
-    "records/ui/data_export.cpp|views/category_filter.h"
-    "records/ui/exchange_lists.cpp|views/all_records_list.h"
-    "records/ui/record_editor.cpp|tools/photos.h"
-    "records/ui/data_import.cpp|tools/photos.h"
-    "texts/ui/general_settings.cpp|records/datafile.h"
-    "texts/ui/general_settings.cpp|records/leads.h"
-    "texts/ui/general_settings.cpp|records/state.h"
-    "texts/ui/general_settings.cpp|tools/sound.h"
-    "texts/ui/startup_settings.cpp|records/dates.h"
-    "tools/ui/alarm_ringing.cpp|app/ui/main_icons.h"
-)
+# Includes against the rules allowed for a while, "file|included header": none
+# stands today. A window that needs a higher folder's logic or window goes
+# through a hook, or the piece moves to the folder that owns it.
+known=()
 declare -A allowed=()
 for k in "${known[@]}"; do allowed[$k]=1; done
 
@@ -118,4 +106,4 @@ if ((failures)); then
     echo "$failures layer offence(s)"
     exit 1
 fi
-echo "layers: no offence beyond the ${#known[@]} known exceptions"
+echo "layers: no offence (${#known[@]} known exceptions)"

@@ -1,20 +1,15 @@
 #pragma once
-// The tools subsystem's shared state: the sound player's words, the greeting
-// wizard's hand-over, the notes pad's flags and the alarm clock's run state. One
-// object, so that a test can start afresh with kx::resetToolsState(); code names
-// the object (toolsState().alarms.budik).
+// The tools subsystem's shared state: the greeting wizard's hand-over, the notes
+// pad's flags and the alarm clock's run state. One object, so that a test can
+// start afresh with kx::resetToolsState(); code names the object
+// (toolsState().alarms.budik). The sound player's flags are its own
+// (platform/sound.h).
 #include "tools/alarms.h"
 #include "tools/greetings.h"
 
 namespace kx {
 
 struct ToolsState {
-    // Set while a sound host exists: from a play until the host is freed. After a
-    // sound has ended the silent host stays (and the flag with it) until the next
-    // play or stop, except while the alarm's ringing window is open.
-    bool prehravacvytvoren = false;
-    // Set by the alarm clock while its ringing window is open; read by the sound layer.
-    bool otevrenozvoneni = false;
     // The greeting wizard's page, sender, recipient, occasion and pending request;
     // the current reminders preset them before they open the wizard.
     GreetingWizardState pruvodce;

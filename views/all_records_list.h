@@ -7,12 +7,12 @@
 //   kx::RecordListRequest rq;
 //   rq.doc = dataini;                    // or an IniDocument of an import file
 //   rq.sort = kx::RecordSort::Surname;
-//   rq.categories = ticks;               // views/category_filter.h; empty = all
+//   rq.categories = ticks;               // records/category_filter.h; empty = all
 //   rq.search = text;                    // empty = no search
 //   rq.options = searchOptions;          // which fields the search looks at
 //   kx::RecordList list = kx::buildRecordList(rq);
 //   for (const kx::RecordListLine &l : list.lines) ...   // l.text, l.record, l.category
-#include "views/category_filter.h"
+#include "records/category_filter.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // the lines it shows for the reminder engine's rows, and the check that a line
 // still belongs to the record or task it was made for.
 #include "reminders/engine.h"
-#include "views/category_filter.h"
+#include "records/category_filter.h"
 
 #include <QString>
 #include <QStringList>

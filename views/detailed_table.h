@@ -7,7 +7,7 @@
 //   kx::DetailTable t = kx::buildDetailTable(*dataini, ticks); // sorted by surname
 //   kx::sortDetailRows(t.rows, column, ascending);
 //   QByteArray csv = kx::detailCsv(t.headers, t.rows, visualOrder);
-#include "views/category_filter.h"
+#include "records/category_filter.h"
 
 #include <QByteArray>
 #include <QString>

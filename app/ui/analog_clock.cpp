@@ -2,29 +2,79 @@
 
 #include "platform/clock.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
+
 // No timer of its own: one timer wakes the program once a second for everything.
 AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent) {}
+
+namespace {
+
+struct Hand {
+    double angle, length, width;
+};
+
+// The hands of a time, in the face's units (200 across, the centre at 0,0).
+std::array<Hand, 3> handsOf(const QTime &t) {
+    return {{{30.0 * (t.hour() % 12 + t.minute() / 60.0), 48, 10},
+             {6.0 * (t.minute() + t.second() / 60.0), 72, 7},
+             {6.0 * t.second(), 78, 3}}};
+}
+
+} // namespace
+
+QTransform AnalogClock::faceTransform() const {
+    const int side = qMin(width(), height());
+    QTransform m;
+    m.translate(width() / 2.0, height() / 2.0);
+    m.scale(side / 200.0, side / 200.0);
+    return m;
+}
+
+QRect AnalogClock::movedHandsRect(const QTime &from, const QTime &to) const {
+    const QTransform m = faceTransform();
+    const std::array<Hand, 3> before = handsOf(from), after = handsOf(to);
+    QRectF r;
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (before[i].angle == after[i].angle)
+            continue;
+        for (const Hand &h : {before[i], after[i]}) {
+            const QTransform turned = QTransform().rotate(h.angle) * m;
+            const QLineF line = turned.map(QLineF(QPointF(0, 10), QPointF(0, -h.length)));
+            const QRectF along = QRectF(line.p1(), line.p2()).normalized();
+            // The pen's round ends and antialiasing reach half a width and a pixel past the line.
+            const qreal pad = h.width * m.m11() / 2 + 2;
+            r |= along.adjusted(-pad, -pad, pad, pad);
+        }
+    }
+    // The hub is drawn over the hands' inner ends.
+    if (!r.isEmpty())
+        r |= m.mapRect(QRectF(-8, -8, 16, 16));
+    return r.toAlignedRect() & rect();
+}
 
 void AnalogClock::showTime(const QTime &t) {
     const QTime second(t.hour(), t.minute(), t.second());
     if (second == shown_)
         return;
+    // Only where the hands were and where they go: the rest of the face stays.
+    if (shown_.isValid() && isVisible())
+        update(movedHandsRect(shown_, second));
+    else
+        update();
     shown_ = second;
-    update();
 }
 
 void AnalogClock::paintEvent(QPaintEvent *) {
     const QTime t = shown_.isValid() ? shown_ : kx::Clock::time();
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    const int side = qMin(width(), height());
     auto toFace = [&](QPainter &p) {
         p.setRenderHint(QPainter::Antialiasing);
-        p.translate(width() / 2.0, height() / 2.0);
-        p.scale(side / 200.0, side / 200.0);
+        p.setTransform(faceTransform());
     };
     if (face_.size() != pixels || face_.devicePixelRatio() != ratio) {
         face_ = QPixmap(pixels);
@@ -51,9 +101,11 @@ void AnalogClock::paintEvent(QPaintEvent *) {
         p.drawLine(QPointF(0, 10), QPointF(0, -length));
         p.restore();
     };
-    hand(30.0 * (t.hour() % 12 + t.minute() / 60.0), 48, 10, QColor(0x20, 0x20, 0x40));
-    hand(6.0 * (t.minute() + t.second() / 60.0), 72, 7, QColor(0x20, 0x20, 0x40));
-    hand(6.0 * t.second(), 78, 3, QColor(0xb0, 0x10, 0x10));
+    const std::array<Hand, 3> hands = handsOf(t);
+    const QColor dark(0x20, 0x20, 0x40), red(0xb0, 0x10, 0x10);
+    hand(hands[0].angle, hands[0].length, hands[0].width, dark);
+    hand(hands[1].angle, hands[1].length, hands[1].width, dark);
+    hand(hands[2].angle, hands[2].length, hands[2].width, red);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xb0, 0x10, 0x10));
     p.drawEllipse(QPointF(0, 0), 6, 6);

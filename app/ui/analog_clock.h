@@ -3,6 +3,7 @@
 // A small analog clock face for the main window's header; it shows the program's clock.
 #include <QPixmap>
 #include <QTime>
+#include <QTransform>
 #include <QWidget>
 
 class AnalogClock : public QWidget {
@@ -11,11 +12,15 @@ public:
     explicit AnalogClock(QWidget *parent = nullptr);
     // The main timer's tick sets the time; the face is redrawn when its second changed.
     void showTime(const QTime &t);
+    // Where the hands that moved between two times are drawn, then and now: a
+    // new second redraws that place only.
+    QRect movedHandsRect(const QTime &from, const QTime &to) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QTransform faceTransform() const;
     QTime shown_; // invalid until the first tick: the face shows the clock's time
     // The dial without hands, drawn once per size: a second's redraw adds the hands only.
     QPixmap face_;

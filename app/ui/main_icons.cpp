@@ -2,48 +2,8 @@
 
 #include "app/program_icon.h"
 #include "platform/lazy_icon.h"
-#include "platform/light_palette.h"
 
-#include <QFont>
-#include <QGuiApplication>
-#include <QPainter>
 #include <QPixmap>
-
-namespace {
-
-QPixmap symbolPixmap(const QString &symbol, const QColor &colour, int size) {
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(colour.darker(140));
-    p.setBrush(colour.lighter(170));
-    p.drawRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), size / 5.0, size / 5.0);
-    QFont f;
-    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Symbols")});
-    f.setPixelSize(int(size * 0.68));
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(colour.darker(160));
-    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, symbol);
-    return pm;
-}
-
-} // namespace
-
-QIcon commandIcon(const QString &themeName, const QString &symbol, const QColor &colour) {
-    return kx::lazyIcon([themeName, symbol, colour] {
-        kx::useDesktopIconTheme();
-        // A dark desktop's icon theme draws light symbols for dark bars; the main
-        // window keeps a light one, so there its own drawn symbols are shown.
-        if (!themeName.isEmpty() && !kx::isDarkPalette(QGuiApplication::palette()) && QIcon::hasThemeIcon(themeName))
-            return QIcon::fromTheme(themeName);
-        QIcon icon;
-        for (int size : {16, 24, 32, 48})
-            icon.addPixmap(symbolPixmap(symbol, colour, size));
-        return icon;
-    }, true);
-}
 
 QIcon programIcon() {
     // Painted when first shown.

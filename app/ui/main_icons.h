@@ -1,11 +1,10 @@
-// Icons of the main window (Form1) commands: the desktop's theme icons, else drawn symbols.
+// Icons of the main window (Form1): its commands' and the program's own.
 #pragma once
-// Icons of the main window's commands: from the desktop's icon theme when it has
-// them, else drawn from a symbol so that no button is left blank.
-#include <QColor>
-#include <QIcon>
-#include <QString>
+// The main window's icons: its commands' (platform/command_icon.h) and the
+// program's own.
+#include "platform/command_icon.h"
 
-QIcon commandIcon(const QString &themeName, const QString &symbol, const QColor &colour);
+#include <QIcon>
+
 // The program's own icon (window, tray).
 QIcon programIcon();

@@ -2,6 +2,7 @@
 
 #include "app/ui/analog_clock.h"
 #include "app/ui/main_icons.h"
+#include "platform/ui/kept_text_label.h"
 #include "platform/ui/light_window.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 MainWindow *Form1 = nullptr;
 
@@ -59,6 +61,27 @@ void setColour(QWidget *w, const QColor &c) {
     w->setPalette(pal);
 }
 
+// Runs a step once the window's first expose has been drawn.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(QWindow *window, QObject *owner, std::function<void()> step)
+        : QObject(window), owner_(owner), step_(std::move(step)) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, owner_, step_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QObject *owner_;
+    std::function<void()> step_;
+};
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
@@ -68,7 +91,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
 
-    setWindowIcon(programIcon());
     buildMenus();
     buildToolBar();
     buildPanels();
@@ -102,6 +124,16 @@ MainWindow::~MainWindow() {
 void MainWindow::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     FormShow();
+    if (!ikonaNastavena_) {
+        ikonaNastavena_ = true;
+        // The desktop takes the icon in five painted sizes: they are made after the
+        // window's first frame, so that the window maps and draws without waiting.
+        QWindow *window = windowHandle();
+        if (window && !window->isExposed() && !(windowState() & Qt::WindowMinimized))
+            new AfterFirstFrame(window, this, [this] { setWindowIcon(programIcon()); });
+        else
+            QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) { QMainWindow::closeEvent(event); }
@@ -300,7 +332,8 @@ void MainWindow::buildPanels() {
     setCentralWidget(central);
 
     auto label = [this](QWidget *parent, const char *name, int x, int y, const QFont &font) {
-        QLabel *l = new QLabel(parent);
+        // The labels keep their laid-out texts: the clock and the rows repaint them all day.
+        QLabel *l = new kx::KeptTextLabel(parent);
         l->setObjectName(QString::fromLatin1(name));
         l->setText(QString::fromLatin1(name));
         l->setFont(font);

@@ -373,6 +373,14 @@ private:
     void setCommand(QAction *item, std::function<void()> command);
     // The record commands follow the record count; those without a window stay off.
     void enableRecordCommands(bool haveRecords);
+    // After a refresh the main window keeps only the rows from..to of the event
+    // table that its panel read, and today's rows, which the timer looks through
+    // for tasks due (some 4 MB fewer at 2,000 people); the past occurrences of
+    // recurring tasks before them go. The windows that list events run the
+    // engine themselves.
+    void keepTableHead(size_t from, size_t to);
+    bool trimScheduled_ = false;
+    bool ikonaNastavena_ = false; // the window icon is set after the first frame
     // Writes entry pos of a row into its three labels and lays them side by side.
     void showRow(int row, int pos);
     // The size of a row label for its text: the rows come round every few seconds,

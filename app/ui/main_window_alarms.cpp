@@ -8,6 +8,7 @@
 #include "platform/launcher.h"
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
+#include "platform/sound.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 #include "tools/alarms.h"
@@ -86,7 +87,7 @@ void MainWindow::odpocetbudiku() {
         if (RxClock1->y() != kClockTop)
             RxClock1->move(RxClock1->x(), kClockTop);
     };
-    if (!kx::toolsState().alarms.budiknastaven || kx::toolsState().otevrenozvoneni) {
+    if (!kx::toolsState().alarms.budiknastaven || kx::soundPlayerState().otevrenozvoneni) {
         quiet();
         return;
     }
@@ -118,7 +119,7 @@ void MainWindow::odpocetbudiku() {
         if (RxClock1->y() != kClockTopWithAlarm)
             RxClock1->move(RxClock1->x(), kClockTopWithAlarm);
     }
-    if (m != 0 || kx::toolsState().otevrenozvoneni || ukoncuje)
+    if (m != 0 || kx::soundPlayerState().otevrenozvoneni || ukoncuje)
         return;
 
     // The alarm's minute: the ringing window, with a hidden alarm clock for the sound

@@ -5,8 +5,8 @@
 #include "platform/folders.h"
 #include "records/exchange.h"
 #include "records/tasks.h"
-#include "records/ui/data_export.h"
-#include "records/ui/data_import.h"
+#include "app/ui/data_export.h"
+#include "app/ui/data_import.h"
 
 void MainWindow::Exportdat1Click() {
     DataExportDialog f(this);

@@ -7,6 +7,7 @@
 #include "texts/edition.h"
 #include "app/main_chrome.h"
 #include "app/ui/help_window.h"
+#include "platform/ui/program_commands.h"
 #include "reminders/ui/current_reminders.h"
 #include "app/ui/about_box.h"
 #include "platform/clock.h"
@@ -19,7 +20,7 @@
 #include "texts/edition_shortcuts.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "texts/ui/startup_settings.h"
+#include "app/ui/startup_settings.h"
 #include "texts/ui/colour_dialog.h"
 #include "texts/ui_texts.h"
 
@@ -76,7 +77,7 @@ void MainWindow::bindCommands() {
     setCommand(Obecnnastaven1, [this] { Obecnnastaven1Click(); });
     setCommand(Nastavenjazyku1, [this] { Nastavenjazyku1Click(); });
     setCommand(heslo1, [this] { heslo1Click(); });
-    kx::reminderWindowHooks().lockDialog = [this] { odemkni(); };
+    kx::programCommands().lockDialog = [this] { odemkni(); };
     setCommand(Exportdat1, [this] { Exportdat1Click(); });
     setCommand(Importdat1, [this] { Importdat1Click(); });
     setCommand(Oprogramu1, [this] { Oprogramu1Click(); });

@@ -9,11 +9,14 @@
 #include "reminders/state.h"
 #include "texts/colours.h"
 #include "texts/state.h"
+#include "platform/heap.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -62,16 +65,24 @@ void MainWindow::aktualizuj() {
     Oslava(true, true, false);
 
     // The rows fill from the first days of the table: only the rows read are made
-    // (a deque keeps those handed out in place as more are made).
+    // (a deque keeps those handed out in place as more are made). The table starts
+    // with the past occurrences of recurring tasks, thousands in a file of weekly
+    // tasks; the panel passes over them, so it starts after them.
+    const kx::EventTable &table = kx::remindersState().tabulkaoslav;
+    size_t first = 0;
+    while (first < table.size() && table[first].isTask() && table[first].days < 0 &&
+           !(table[first].name.isEmpty() && table[first].dayText.isEmpty()))
+        ++first;
     std::deque<kx::PanelEvent> read;
     nejblizsiradky = kx::nearestRows(
-        kx::remindersState().tabulkaoslav.size(),
-        [&read](size_t i) -> const kx::PanelEvent & {
+        table.size() - first,
+        [&read, &table, first](size_t i) -> const kx::PanelEvent & {
             while (read.size() <= i)
-                read.push_back(panelEvent(kx::remindersState().tabulkaoslav[read.size()]));
+                read.push_back(panelEvent(table[first + read.size()]));
             return read[i];
         },
         kx::panelTextsFromUi());
+    keepTableHead(first, first + read.size());
     // A refresh starts every row again from its first entry; the positions stay the timer's.
     for (int r = 0; r < kx::PanelRowCount; ++r)
         showRow(r, 1);
@@ -81,6 +92,31 @@ void MainWindow::aktualizuj() {
     refreshOpenLists();
     if (Button1)
         Button1->setFocus();
+}
+
+void MainWindow::keepTableHead(size_t from, size_t to) {
+    kx::EventTable &tabulkaoslav = kx::remindersState().tabulkaoslav;
+    // Sorted by the days left: today's rows follow the past ones.
+    size_t keep = std::min(to, tabulkaoslav.size());
+    while (keep < tabulkaoslav.size() && tabulkaoslav[keep].days <= 0)
+        ++keep;
+    from = std::min(from, keep);
+    if (from > 0 || keep < tabulkaoslav.size()) {
+        tabulkaoslav.erase(tabulkaoslav.begin() + std::ptrdiff_t(keep), tabulkaoslav.end());
+        tabulkaoslav.erase(tabulkaoslav.begin(), tabulkaoslav.begin() + std::ptrdiff_t(from));
+        tabulkaoslav.shrink_to_fit();
+        kx::remindersState().pocetoslav = int(tabulkaoslav.size());
+        dnesniukoly.count = -1;
+    }
+    // The rows and the engine's working texts are gone: their pages go back once
+    // the window has drawn.
+    if (!trimScheduled_) {
+        trimScheduled_ = true;
+        QTimer::singleShot(0, this, [this] {
+            trimScheduled_ = false;
+            kx::returnFreedMemory();
+        });
+    }
 }
 
 void MainWindow::showRow(int row, int pos) {

@@ -5,6 +5,7 @@
 #include "records/state.h"
 #include "reminders/engine.h"
 #include "reminders/state.h"
+#include "platform/ui/program_commands.h"
 #include "reminders/ui/current_reminders.h"
 #include "reminders/ui/countdown_window.h"
 #include "platform/clock.h"
@@ -16,7 +17,7 @@
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "tools/sound.h"
+#include "platform/sound.h"
 
 #include <QApplication>
 #include <QSystemTrayIcon>
@@ -123,8 +124,8 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
                 *soundDue = nastaveni(QStringLiteral("Soundakt"));
                 QTimer::singleShot(0, w, [w, soundDue] { playWhenShown(w, soundDue); });
             }
-            if (zamceno && kx::reminderWindowHooks().lockDialog)
-                kx::reminderWindowHooks().lockDialog();
+            if (zamceno && kx::programCommands().lockDialog)
+                kx::programCommands().lockDialog();
             // Dismissals written for this display reach the file even if the program ends from it.
             ulozdata(this, kx::SaveKind::Background);
             w->exec();

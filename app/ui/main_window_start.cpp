@@ -13,7 +13,7 @@
 #include "records/namedays.h"
 #include "records/name_dictionary.h"
 #include "records/tasks.h"
-#include "records/ui/data_import.h"
+#include "app/ui/data_import.h"
 #include "records/ui/nameday_search.h"
 #include "reminders/state.h"
 #include "texts/autostart.h"

@@ -13,7 +13,7 @@
 #include "records/ui/task_editor.h"
 #include "texts/settings.h"
 #include "texts/ui_texts.h"
-#include "tools/sound.h"
+#include "platform/sound.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -41,47 +41,7 @@ void MainWindow::bindToolCommands() {
         PhoneBookWindow book(this);
         book.exec();
     });
-    kx::ReminderWindowHooks &hooks = kx::reminderWindowHooks();
-    hooks.openPhoto = [](int record) {
-        if (Form1)
-            Form1->openfoto(record);
-    };
-    hooks.dial = [](const QString &number, const QString &name) {
-        if (Form1)
-            Form1->zavolej(number, name);
-    };
-    hooks.editRecord = [](int index, QWidget *caller) { return kx::bla(index, caller) == kx::RecordOutcome::Saved; };
-    hooks.sendGreeting = [](QWidget *parent, int record, int occasion) {
-        kx::sendGreetingFromReminder(parent, record, occasion);
-    };
-    hooks.refresh = [] {
-        if (Form1)
-            Form1->aktualizuj();
-    };
-    hooks.rerunEngine = [] {
-        if (Form1)
-            Form1->Oslava(false, false, false);
-    };
-    hooks.startArgument = [] { return Form1 ? Form1->startArgument1 : QString(); };
-    // Without a main window nothing was started by the session, so nothing is pending.
-    hooks.programOpened = [] { return !Form1 || Form1->programotevren; };
-    hooks.openProgram = [] {
-        if (Form1)
-            Form1->programotevren = true;
-    };
-    hooks.endProgram = [] {
-        if (Form1)
-            Form1->konecprogramu = true;
-    };
-    hooks.releaseOnTop = [] {
-        if (Form1)
-            Form1->setWindowFlag(Qt::WindowStaysOnTopHint, false);
-    };
     bindProgramCommands();
-    kx::alarmRingingShownHook() = [] {
-        if (Form1 && Form1->Label21)
-            Form1->Label21->hide();
-    };
 }
 
 void MainWindow::bindProgramCommands() {
@@ -127,6 +87,33 @@ void MainWindow::bindProgramCommands() {
             Form1->missedEventsCalendar(from, to);
     };
     c.hasMissedEventsCalendar = [] { return Form1 && Form1->missedEventsCalendar != nullptr; };
+    c.editRecord = [](int index, QWidget *caller) { return kx::bla(index, caller) == kx::RecordOutcome::Saved; };
+    c.sendGreeting = [](QWidget *parent, int record, int occasion) {
+        kx::sendGreetingFromReminder(parent, record, occasion);
+    };
+    c.rerunEngine = [] {
+        if (Form1)
+            Form1->Oslava(false, false, false);
+    };
+    c.startArgument = [] { return Form1 ? Form1->startArgument1 : QString(); };
+    // Without a main window nothing was started by the session, so nothing is pending.
+    c.programOpened = [] { return !Form1 || Form1->programotevren; };
+    c.openProgram = [] {
+        if (Form1)
+            Form1->programotevren = true;
+    };
+    c.endProgram = [] {
+        if (Form1)
+            Form1->konecprogramu = true;
+    };
+    c.releaseOnTop = [] {
+        if (Form1)
+            Form1->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    };
+    c.alarmRingingShown = [] {
+        if (Form1 && Form1->Label21)
+            Form1->Label21->hide();
+    };
     kx::dateListEngineRun() = [](const kx::ListFilter &filter) {
         if (!Form1)
             return false;

@@ -36,6 +36,25 @@ struct ProgramCommands {
     // The month calendar on the missed days from..to; empty while there is none.
     std::function<void(const QDate &from, const QDate &to)> missedEventsCalendar;
     std::function<bool()> hasMissedEventsCalendar;
+
+    // What the current reminders and the countdown open or follow.
+    // The record editor on the record of index (from 0), over caller.
+    std::function<bool(int index, QWidget *caller)> editRecord; // true once the record was saved
+    // The greeting wizard for a record and its occasion (1..4, 0 none).
+    std::function<void(QWidget *parent, int record, int occasion)> sendGreeting;
+    std::function<void()> rerunEngine; // a quiet engine run
+    std::function<void()> lockDialog;  // the password lock, shown first while locked
+    // The program's run: the first command-line argument ("s", "u" or empty),
+    // whether the user has opened the program in this run, the program staying
+    // open after the autostart windows or ending once the engine has saved, and
+    // the main window no longer staying on top.
+    std::function<QString()> startArgument;
+    std::function<bool()> programOpened;
+    std::function<void()> openProgram;
+    std::function<void()> endProgram;
+    std::function<void()> releaseOnTop;
+    // The alarm's ringing window is up: the main window hides its alarm label.
+    std::function<void()> alarmRingingShown;
 };
 ProgramCommands &programCommands();
 

@@ -5,7 +5,6 @@
 
 #include "platform/message_boxes.h"
 #include "records/state.h"
-#include "texts/plural.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
@@ -32,38 +31,7 @@ QString velkepismeno(QString s) {
         s[0] = s[0].toUpper();
     return s;
 }
-
-// The month's name in the genitive, for a month 1..12.
-QString mesic2pad(int month) { return month >= 1 && month <= 12 ? kx::textsState().mesice2pad[month] : QString(); }
 } // namespace
-
-QString radekvysledku(const kx::NamedayHit &hit) {
-    return hit.name + QLatin1Char(' ') + kx::uiText(152) + QLatin1Char(' ') + QString::number(hit.day) +
-           QLatin1String(". ") + mesic2pad(hit.month) + QLatin1Char('.');
-}
-
-QString radekpoctu(int n) {
-    if (n <= 0)
-        return QString();
-    switch (kx::pluralForm(kx::textsState().cislojazyka, n)) {
-    case kx::Plural::One:
-        return kx::uiText(350);
-    case kx::Plural::Few:
-        return kx::uiText(351) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + kx::uiText(400) +
-               QLatin1Char(':');
-    default:
-        return kx::uiText(352) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + kx::uiText(401) +
-               QLatin1Char(':');
-    }
-}
-
-QString textsvatkudne(int day, int month) {
-    const QString names = jmenadne(day, month);
-    if (names.isEmpty())
-        return QString();
-    return QString::number(day) + QLatin1String(". ") + mesic2pad(month) + QStringLiteral(" slaví ") + kx::uiText(6) +
-           QLatin1Char(' ') + names;
-}
 
 // ---- search by name ----
 

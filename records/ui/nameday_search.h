@@ -3,6 +3,7 @@
 // The name-day searches: by name (NameDaySearch, with its result window NameDaySearchResult) and by
 // date (NameDayDateSearch). The silent lookup of the record editor and the import is the
 // plain function najdiSvatek of records/namedays.h; no window takes part in it.
+#include "records/nameday_search.h"
 #include "records/namedays.h"
 
 #include <QDialog>
@@ -17,14 +18,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-
-// A result line: "Karina má svátek 2. ledna."
-QString radekvysledku(const kx::NamedayHit &hit);
-// The count line over the result lines, with its Czech plural form.
-QString radekpoctu(int n);
-// The answer of the search by date: "2. ledna slaví svátek Karina"; empty when
-// the day has no name.
-QString textsvatkudne(int day, int month);
 
 class NameDaySearch : public QDialog {
     Q_OBJECT

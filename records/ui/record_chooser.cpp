@@ -21,10 +21,7 @@
 #include <algorithm>
 #include <vector>
 
-RecordChooser *Form10 = nullptr;
-
 RecordChooser::RecordChooser(QWidget *parent, Purpose purpose) : QDialog(parent), purpose_(purpose) {
-    Form10 = this;
     setObjectName(QStringLiteral("Form10"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(kx::uiText(69));
@@ -57,11 +54,6 @@ RecordChooser::RecordChooser(QWidget *parent, Purpose purpose) : QDialog(parent)
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     if (purpose_ == Delete)
         nastavmazani();
-}
-
-RecordChooser::~RecordChooser() {
-    if (Form10 == this)
-        Form10 = nullptr;
 }
 
 void RecordChooser::naplnseznam() {

@@ -18,7 +18,6 @@ class RecordChooser : public QDialog {
 public:
     enum Purpose { Edit, Delete };
     explicit RecordChooser(QWidget *parent = nullptr, Purpose purpose = Edit);
-    ~RecordChooser() override;
 
     QLabel *Label1;
     QComboBox *ComboBox1; // the names, sorted; item data = record number
@@ -47,8 +46,6 @@ private:
     Purpose purpose_ = Edit;
     kx::RecordOutcome outcome_ = kx::RecordOutcome::Unchanged;
 };
-
-extern RecordChooser *Form10;
 
 namespace kx {
 // Opens record index + 1 in the record editor, or with `deleting` deletes it after

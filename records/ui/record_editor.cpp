@@ -18,7 +18,7 @@
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "tools/photos.h"
+#include "records/photos.h"
 
 #include <QCheckBox>
 #include <QComboBox>

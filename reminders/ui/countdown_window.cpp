@@ -2,6 +2,7 @@
 
 #include "reminders/state.h"
 #include "reminders/ui/current_reminders.h"
+#include "platform/ui/program_commands.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
@@ -84,7 +85,7 @@ void CountdownWindow::cancelAction() {
         return;
     finished_ = true;
     Timer1->stop();
-    const kx::ReminderWindowHooks &hooks = kx::reminderWindowHooks();
+    const kx::ProgramCommands &hooks = kx::programCommands();
     if (kx::autostartPending(QStringLiteral("s"))) {
         kx::storeRunToday();
         if (hooks.endProgram)
@@ -104,7 +105,7 @@ void CountdownWindow::Button1Click() {
     finished_ = true;
     hide();
     kx::storeRunToday();
-    const kx::ReminderWindowHooks &hooks = kx::reminderWindowHooks();
+    const kx::ProgramCommands &hooks = kx::programCommands();
     if (hooks.openProgram)
         hooks.openProgram();
     if (hooks.releaseOnTop)

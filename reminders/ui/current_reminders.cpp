@@ -6,6 +6,7 @@
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
 #include "platform/ui/light_window.h"
+#include "platform/ui/program_commands.h"
 #include "records/dates.h"
 #include "records/datafile.h"
 #include "records/state.h"
@@ -19,7 +20,7 @@
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 #include "records/dialling.h"
-#include "tools/sound.h"
+#include "platform/sound.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,13 +39,8 @@ CurrentReminders *Form4 = nullptr;
 
 namespace kx {
 
-ReminderWindowHooks &reminderWindowHooks() {
-    static ReminderWindowHooks hooks;
-    return hooks;
-}
-
 bool autostartPending(const QString &argument) {
-    const ReminderWindowHooks &hooks = reminderWindowHooks();
+    const ProgramCommands &hooks = programCommands();
     if (!hooks.startArgument || !hooks.programOpened)
         return false;
     const QString given = hooks.startArgument();
@@ -305,8 +301,8 @@ bool CurrentReminders::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void CurrentReminders::rerunEngine() {
-    if (kx::reminderWindowHooks().rerunEngine)
-        kx::reminderWindowHooks().rerunEngine();
+    if (kx::programCommands().rerunEngine)
+        kx::programCommands().rerunEngine();
     if (isVisible())
         ListBox1->setFocus();
 }
@@ -326,14 +322,14 @@ void CurrentReminders::editClick() {
             editor.exec();
         }
         if (kx::recordsState().ukolzmenen == 1) {
-            if (kx::reminderWindowHooks().refresh)
-                kx::reminderWindowHooks().refresh();
+            if (kx::programCommands().refresh)
+                kx::programCommands().refresh();
             rerunEngine();
         }
         return;
     }
     const int record = row->number;
-    if (kx::reminderWindowHooks().editRecord && kx::reminderWindowHooks().editRecord(record - 1, this))
+    if (kx::programCommands().editRecord && kx::programCommands().editRecord(record - 1, this))
         rerunEngine();
 }
 
@@ -354,8 +350,8 @@ void CurrentReminders::deleteClick() {
         kx::remindersState().cislozaznamu = n;
     }
     kx::recordsState().ukolzmenen = 1;
-    if (kx::reminderWindowHooks().refresh)
-        kx::reminderWindowHooks().refresh();
+    if (kx::programCommands().refresh)
+        kx::programCommands().refresh();
     rerunEngine();
 }
 
@@ -417,8 +413,8 @@ void CurrentReminders::greetingClick() {
     // Name day, birthday, wedding and the first other anniversary are occasions of
     // the site (the same numbers); for the others the user chooses on page 3.
     const int kind = row->eventKind;
-    if (kx::reminderWindowHooks().sendGreeting)
-        kx::reminderWindowHooks().sendGreeting(this, row->number, kind >= 1 && kind <= 4 ? kind : 0);
+    if (kx::programCommands().sendGreeting)
+        kx::programCommands().sendGreeting(this, row->number, kind >= 1 && kind <= 4 ? kind : 0);
 }
 
 void CurrentReminders::photoClick() {
@@ -426,8 +422,8 @@ void CurrentReminders::photoClick() {
     const kx::EventRow *row = selectedRow();
     if (!row || row->isTask())
         return;
-    if (kx::reminderWindowHooks().openPhoto)
-        kx::reminderWindowHooks().openPhoto(row->number);
+    if (kx::programCommands().openPhoto)
+        kx::programCommands().openPhoto(row->number, QString());
 }
 
 void CurrentReminders::Button1Click() {
@@ -435,8 +431,8 @@ void CurrentReminders::Button1Click() {
     if (autostart_ && kx::autostartPending(QStringLiteral("s"))) {
         // The program ends once the engine has saved what this run wrote.
         kx::storeRunToday();
-        if (kx::reminderWindowHooks().endProgram)
-            kx::reminderWindowHooks().endProgram();
+        if (kx::programCommands().endProgram)
+            kx::programCommands().endProgram();
     }
     hide();
     done(QDialog::Rejected);
@@ -445,8 +441,8 @@ void CurrentReminders::Button1Click() {
 
 void CurrentReminders::Button2Click() {
     zastavzvuk();
-    if (kx::reminderWindowHooks().openProgram)
-        kx::reminderWindowHooks().openProgram();
+    if (kx::programCommands().openProgram)
+        kx::programCommands().openProgram();
     hide();
     done(QDialog::Accepted);
     finishClose();

@@ -24,24 +24,6 @@ class QToolButton;
 namespace kx {
 
 
-// Windows of other parts that the current reminders open, and the program's run
-// state that they and the countdown follow. The main window sets them; each may be
-// left empty, and the command then does nothing.
-struct ReminderWindowHooks {
-    std::function<void(int record)> openPhoto;                         // the photo window (MainWindow::openfoto)
-    std::function<void(const QString &number, const QString &name)> dial; // dialling (MainWindow::zavolej)
-    std::function<void()> lockDialog; // the password lock (Form42), shown first while locked
-    std::function<bool(int index, QWidget *caller)> editRecord;        // the record editor (kx::bla): true once saved
-    std::function<void(QWidget *parent, int record, int occasion)> sendGreeting; // the greeting wizard
-    std::function<void()> refresh;     // the main window's lists (MainWindow::aktualizuj)
-    std::function<void()> rerunEngine; // a quiet engine run (MainWindow::Oslava)
-    std::function<QString()> startArgument; // the first command-line argument: "s", "u" or empty
-    std::function<bool()> programOpened;    // the user has opened the program in this run
-    std::function<void()> openProgram;      // the program stays open after the autostart windows
-    std::function<void()> endProgram;       // the program ends once the engine has saved
-    std::function<void()> releaseOnTop;     // the main window no longer stays on top
-};
-ReminderWindowHooks &reminderWindowHooks();
 // An autostart run the user has not opened yet, started with that argument
 // (any argument when it is empty).
 bool autostartPending(const QString &argument = QString());

@@ -37,7 +37,7 @@ expect 1 views/date_sorted_list.cpp '#include <QLabel>' "a widget header in a lo
 expect 1 reminders/engine.cpp '#include "views/date_sorted_list.h"' "a logic file including a higher folder"
 expect 1 tools/dialling.cpp '#include "tools/ui/phone_book.h"' "a logic file including a window"
 expect 1 reminders/ui/countdown_window.cpp '#include "views/ui/task_list.h"' "a window including a higher folder's window"
-expect 1 views/tasks.cpp '#include "tools/sound.h"' "views including its sibling tools"
+expect 1 views/tasks.cpp '#include "tools/alarms.h"' "views including its sibling tools"
 expect 1 views/ui/record_search.cpp '#include "app/ui/main_window.h"' "a window outside app/ui including the main window"
 expect 0 views/ui/month_calendar.cpp '#include <QDialog>' "a window including widget headers"
 expect 1 views/ui/task_list.cpp 'QString m = doc.readString(s, QStringLiteral("em"));' "a record key literal in a window"

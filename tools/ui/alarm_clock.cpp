@@ -9,7 +9,7 @@
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "tools/sound.h"
+#include "platform/sound.h"
 #include "tools/state.h"
 
 #include <QButtonGroup>
@@ -502,7 +502,7 @@ void AlarmClock::Button2Click() {
 }
 
 void AlarmClock::Button5Click() {
-    if (kx::toolsState().prehravacvytvoren)
+    if (kx::soundPlayerState().prehravacvytvoren)
         zastavzvuk();
     Timer1->stop();
     Button3->setFocus();
@@ -518,7 +518,7 @@ void AlarmClock::prehraj(const QString &file) {
 
 void AlarmClock::Timer1Timer() {
     // The sound before still plays (during ringing it frees itself when it ends).
-    if (kx::toolsState().prehravacvytvoren)
+    if (kx::soundPlayerState().prehravacvytvoren)
         return;
     ++kx::toolsState().alarms.pocetzazvoneni;
     Timer1->stop();

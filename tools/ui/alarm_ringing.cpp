@@ -1,8 +1,10 @@
 #include "tools/ui/alarm_ringing.h"
 
-#include "app/ui/main_icons.h"
+#include "platform/command_icon.h"
 #include "platform/clock.h"
 #include "platform/registry.h"
+#include "platform/ui/program_commands.h"
+#include "platform/sound.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 #include "tools/state.h"
@@ -104,19 +106,15 @@ namespace {
 QString minuteWord(int m) { return m == 1 ? kx::uiText(234) : m >= 2 && m <= 4 ? kx::uiText(235) : kx::uiText(236); }
 } // namespace
 
-std::function<void()> &kx::alarmRingingShownHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
 void AlarmRinging::FormShow() {
-    kx::toolsState().otevrenozvoneni = true;
+    kx::soundPlayerState().otevrenozvoneni = true;
     Timer1->start();
     kx::toolsState().alarms.zvonicibudik = kx::toolsState().alarms.nejblizsibudik;
     kx::toolsState().alarms.blikani = 1;
     kx::toolsState().alarms.zavrenotlacitkem = false;
-    if (kx::alarmRingingShownHook())
-        kx::alarmRingingShownHook()();
+    // The main window hides its line of the coming alarm while one rings.
+    if (kx::programCommands().alarmRingingShown)
+        kx::programCommands().alarmRingingShown();
     Button2->setFocus();
 
     const kx::RegistryStore &reg = kx::RegistryStore::instance();
@@ -178,7 +176,7 @@ void AlarmRinging::FormClose() {
     if (kx::toolsState().alarms.zvonicibudik >= 1 && kx::toolsState().alarms.zvonicibudik <= kx::kAlarmCount)
         kx::answerRing(kx::toolsState().alarms.zvonicibudik, answer, SpinEdit1->value(), kx::Clock::now());
     Timer1->stop();
-    kx::toolsState().otevrenozvoneni = false;
+    kx::soundPlayerState().otevrenozvoneni = false;
     kx::nejblbudik(0);
     kx::prectibudik();
     if (!kx::toolsState().alarms.budik)

@@ -14,11 +14,6 @@ class QRadioButton;
 class QSpinBox;
 class QTimer;
 
-namespace kx {
-// Set by the main window: hides its line of the coming alarm while one rings.
-std::function<void()> &alarmRingingShownHook();
-} // namespace kx
-
 class AlarmRinging : public QDialog {
     Q_OBJECT
 public:

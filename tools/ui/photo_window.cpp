@@ -6,7 +6,7 @@
 #include "records/state.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "tools/photos.h"
+#include "records/photos.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

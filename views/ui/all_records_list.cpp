@@ -332,7 +332,7 @@ void AllRecordsList::aktualizujmenu() {
     N61->setText(Image2->toolTip());
     N31->setText(BitBtn1->text());
     N41->setText(BitBtn2->text());
-    const bool photo = kx::reminderWindowHooks().openPhoto != nullptr;
+    const bool photo = kx::programCommands().openPhoto != nullptr;
     photo1->setEnabled(photo);
     Image4->setVisible(photo);
     const bool phone = !kx::recordField(kx::recordsState().dataini, line->record, kx::kPhoneKey).isEmpty();
@@ -459,8 +459,8 @@ void AllRecordsList::Image2Click() {
 
 void AllRecordsList::Image4Click() {
     const int n = selectedRecord();
-    if (n > 0 && kx::reminderWindowHooks().openPhoto)
-        kx::reminderWindowHooks().openPhoto(n);
+    if (n > 0 && kx::programCommands().openPhoto)
+        kx::programCommands().openPhoto(n, QString());
 }
 
 namespace {

@@ -306,7 +306,7 @@ void DateSortedList::selectRow(int row) {
 
 void DateSortedList::aktualizujnabidku() {
     const kx::EventRow *row = selectedRow();
-    const bool photo = kx::reminderWindowHooks().openPhoto != nullptr;
+    const bool photo = kx::programCommands().openPhoto != nullptr;
     if (!row) {
         ListBox1->setContextMenuPolicy(Qt::NoContextMenu);
         for (QToolButton *b : {Image1, Image2, Image4, Image7})
@@ -467,9 +467,9 @@ void DateSortedList::Image7Click() {
 
 void DateSortedList::Image4Click() {
     const kx::EventRow *row = selectedRow();
-    if (!row || row->isTask() || !kx::reminderWindowHooks().openPhoto)
+    if (!row || row->isTask() || !kx::programCommands().openPhoto)
         return;
-    kx::reminderWindowHooks().openPhoto(row->number);
+    kx::programCommands().openPhoto(row->number, QString());
 }
 
 namespace {

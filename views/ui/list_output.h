@@ -2,7 +2,7 @@
 // What the two list windows (Form13, Form14) share besides their rows: printing and
 // exporting their lines, the ticked category list under them, and the right click
 // that chooses a line before its menu opens.
-#include "views/category_filter.h"
+#include "records/category_filter.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "app/ui/main_window_fixture.h"
 
 #include "platform/light_palette.h"
-#include "records/ui/data_import.h"
+#include "app/ui/data_import.h"
 
 #include <QApplication>
 #include <QLabel>

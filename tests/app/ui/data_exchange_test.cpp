@@ -7,9 +7,9 @@
 #include "platform/message_boxes.h"
 #include "records/exchange.h"
 #include "records/state.h"
-#include "records/ui/data_export.h"
-#include "records/ui/data_import.h"
-#include "records/ui/exchange_lists.h"
+#include "app/ui/data_export.h"
+#include "app/ui/data_import.h"
+#include "app/ui/exchange_lists.h"
 #include "texts/state.h"
 
 #include <QCheckBox>

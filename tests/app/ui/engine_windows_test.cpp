@@ -7,7 +7,7 @@
 #include "app/ui/main_window_fixture.h"
 #include "platform/message_boxes.h"
 #include "texts/state.h"
-#include "tools/sound.h"
+#include "platform/sound.h"
 #include "texts/settings.h"
 
 #include <QApplication>

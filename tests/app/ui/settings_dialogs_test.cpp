@@ -10,7 +10,7 @@
 #include "texts/edition_shortcuts.h"
 #include "texts/password_lock.h"
 #include "texts/state.h"
-#include "texts/ui/general_settings.h"
+#include "app/ui/general_settings.h"
 #include "texts/ui/language_dialog.h"
 #include "texts/ui/lock_dialog.h"
 

@@ -11,7 +11,7 @@
 #include "records/datafile.h"
 #include "records/dates.h"
 #include "records/state.h"
-#include "records/ui/exchange_lists.h"
+#include "app/ui/exchange_lists.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"

@@ -14,7 +14,7 @@
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "tools/sound.h"
+#include "platform/sound.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -327,4 +327,48 @@ TEST_F(MainTimer, TheFirstTickWithTheWindowShownMarksTheProgramOpened) {
     EXPECT_TRUE(w.programotevren);
     EXPECT_TRUE(w.prvnizobrazenivyrizeno);
     EXPECT_FALSE(w.zobrazenipostartu);
+}
+
+TEST_F(MainTimer, AfterARefreshTheWindowKeepsTheHeadOfTheTableAndTodaysTasksStillPopUp) {
+    // Forty people with every kind of event spread over the coming weeks, and two tasks today.
+    QString ini = "[pocet]\r\npocet=40\r\n";
+    for (int i = 1; i <= 40; ++i) {
+        const QDate d = kToday.addDays(1 + i);
+        ini += QString("[%1]\r\njm=Osoba\r\npr=Číslo %1\r\n"
+                       "dn=%2\r\nmn=%3\r\nrn=1980\r\nnn=1\r\nun=7\r\n"
+                       "dp=%2\r\nmp=%3\r\nrp=2005\r\npp=1\r\nup=7\r\n"
+                       "dj=%2\r\nmj=%3\r\nrj=2010\r\njj=1\r\nuj=7\r\n"
+                       "ds=%2\r\nms=%3\r\nss=1\r\nus=7\r\n")
+                   .arg(i)
+                   .arg(d.day())
+                   .arg(d.month());
+    }
+    ini += "[jine]\r\njine=3\r\n"
+           "[j1]\r\ndd=15\r\nmm=12\r\nyy=2026\r\npr=0\r\nch=8\r\ncm=15\r\ntx=Ráno\\n\r\npe=0\r\n"
+           "[j2]\r\ndd=15\r\nmm=12\r\nyy=2026\r\npr=0\r\nch=10\r\ncm=30\r\ntx=Zubař\\n\r\npe=0\r\n";
+    // A weekly task since the summer: its past occurrences lead the table.
+    ini += "[j3]\r\ndd=7\r\nmm=7\r\nyy=2026\r\npr=1\r\nch=12\r\ncm=0\r\ntx=Porada\\n\r\npe=1\r\n"
+           "ed=31.12.2027\r\ntp=1\r\n";
+    int k = 0;
+    for (QDate d(2026, 7, 14); d <= QDate(2027, 12, 31); d = d.addDays(7)) {
+        ++k;
+        ini += QString("yy%1=%2\r\ndd%1=%3\r\nmm%1=%4\r\n").arg(k).arg(d.year()).arg(d.day()).arg(d.month());
+    }
+    MainWindow &w = start(ini);
+    const size_t wholeTable = remindersState().tabulkaoslav.size();
+    ASSERT_LT(remindersState().tabulkaoslav.front().days, 0);
+    w.aktualizuj();
+    EXPECT_LT(remindersState().tabulkaoslav.size(), wholeTable / 2);
+    EXPECT_EQ(remindersState().pocetoslav, int(remindersState().tabulkaoslav.size()));
+    // The panel still shows the nearest of each kind.
+    EXPECT_EQ(w.findChild<QLabel *>("Label29")->text(), "Osoba Číslo 1");
+    EXPECT_EQ(w.findChild<QLabel *>("Label19")->text(), "Nejbližší úkol: (1/3) : ");
+    for (const EventRow &row : remindersState().tabulkaoslav)
+        EXPECT_GE(row.days, 0) << row.name.toStdString();
+    tickAt(at(kToday, 10, 30, 0));
+    ASSERT_EQ(watcher->seen.size(), 1);
+    EXPECT_EQ(watcher->seen[0].task, 2);
+    tickAt(at(kToday, 12, 0, 0));
+    ASSERT_EQ(watcher->seen.size(), 2);
+    EXPECT_EQ(watcher->seen[1].task, 3);
 }

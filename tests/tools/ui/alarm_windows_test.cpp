@@ -7,7 +7,7 @@
 #include "platform/message_boxes.h"
 #include "platform/registry.h"
 #include "texts/state.h"
-#include "tools/sound.h"
+#include "platform/sound.h"
 #include "tools/state.h"
 #include "tools/ui/alarm_clock.h"
 #include "tools/ui/alarm_ringing.h"
@@ -170,7 +170,7 @@ TEST_F(AlarmWindows, TwoAlarmsRingOneAfterTheOtherWithoutTheAlarmClockWindow) {
             return false;
         texts << r->Memo1->toPlainText();
         captions << r->windowTitle();
-        EXPECT_TRUE(toolsState().otevrenozvoneni);
+        EXPECT_TRUE(soundPlayerState().otevrenozvoneni);
         EXPECT_NE(toolsState().alarms.budik, nullptr);
         EXPECT_FALSE(toolsState().alarms.otevrenybudik);
         EXPECT_TRUE(bool(r->windowFlags() & Qt::WindowStaysOnTopHint));
@@ -180,7 +180,7 @@ TEST_F(AlarmWindows, TwoAlarmsRingOneAfterTheOtherWithoutTheAlarmClockWindow) {
     });
     tick(w, QDateTime(kToday, QTime(7, 0, 0)));
     EXPECT_EQ(toolsState().alarms.budik, nullptr);
-    EXPECT_FALSE(toolsState().otevrenozvoneni);
+    EXPECT_FALSE(soundPlayerState().otevrenozvoneni);
     ASSERT_EQ(soundLog().size(), 1);
     EXPECT_TRUE(soundLog()[0].endsWith("/alarm.wav"));
     EXPECT_EQ(value(1, "Budikrun"), "");
@@ -317,7 +317,7 @@ TEST_F(AlarmWindows, TheSoundChoiceRingsAndAMissingSoundIsReported) {
     ASSERT_EQ(soundLog().size(), 1);
     EXPECT_TRUE(soundLog()[0].endsWith("/alarm2.wav"));
     clock.Button5Click();
-    EXPECT_FALSE(toolsState().prehravacvytvoren);
+    EXPECT_FALSE(soundPlayerState().prehravacvytvoren);
     EXPECT_FALSE(clock.Timer1->isActive());
 
     // Without previews only Test plays.
@@ -388,17 +388,17 @@ TEST_F(AlarmWindows, ARingThatCannotSoundCountsItsRingsAndEndsAsWithSound) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("this is not a sound at all");
     f.close();
-    toolsState().otevrenozvoneni = true; // the ringing window is open
+    soundPlayerState().otevrenozvoneni = true; // the ringing window is open
     w.prehraj(file);
-    for (int i = 0; i < 200 && (soundLog().size() < 3 || toolsState().prehravacvytvoren); ++i)
+    for (int i = 0; i < 200 && (soundLog().size() < 3 || soundPlayerState().prehravacvytvoren); ++i)
         wait(15);
     wait(60);
     EXPECT_EQ(soundLog().size(), 3);
     EXPECT_EQ(toolsState().alarms.pocetzazvoneni, 3);
     EXPECT_FALSE(clock.Timer1->isActive());
-    EXPECT_FALSE(toolsState().prehravacvytvoren);
+    EXPECT_FALSE(soundPlayerState().prehravacvytvoren);
     EXPECT_EQ(clock.Button2->text(), uiText(274));
-    toolsState().otevrenozvoneni = false;
+    soundPlayerState().otevrenozvoneni = false;
 }
 
 TEST_F(AlarmWindows, TheAlarmTimeShowsItsMinutesWithTwoDigits) {

@@ -4,6 +4,7 @@
 #include "support/children.h"
 #include "reminders/ui/current_reminders.h"
 #include "app/ui/main_window.h"
+#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "platform/cp1250.h"
 #include "platform/desktop.h"
@@ -21,7 +22,7 @@
 #include "texts/ui/window_texts.h"
 #include "records/dialling.h"
 #include "tools/notes.h"
-#include "tools/photos.h"
+#include "records/photos.h"
 #include "tools/state.h"
 #include "tools/ui/greeting_archive.h"
 #include "tools/ui/greeting_editor.h"
@@ -75,7 +76,7 @@ protected:
         kx::setProcessOutput({});
         PhotoWindow::choosePicture() = {};
         GreetingWizard::editRecords() = {};
-        kx::reminderWindowHooks() = {};
+        kx::programCommands() = {};
         delete kx::recordsState().dataini;
         kx::recordsState().dataini = nullptr;
     }
@@ -329,8 +330,8 @@ TEST_F(ToolsWindows, TheRecordEditorOpensThePhotoOfItsRecordAndDialsThroughTheOn
 
     // A desktop without a handler for tel: links: the message, nothing opened.
     kx::setProcessOutput([](const QString &, const QStringList &) { return std::optional<QString>(QString()); });
-    ASSERT_TRUE(kx::reminderWindowHooks().dial);
-    kx::reminderWindowHooks().dial(QStringLiteral("603000000"), QStringLiteral("Jan Novák"));
+    ASSERT_TRUE(kx::programCommands().dial);
+    kx::programCommands().dial(QStringLiteral("603000000"), QStringLiteral("Jan Novák"));
     EXPECT_EQ(questions(kx::uiText(559)), 1);
     EXPECT_EQ(opened.size(), 1);
 }

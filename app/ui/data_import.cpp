@@ -1,4 +1,4 @@
-#include "records/ui/data_import.h"
+#include "app/ui/data_import.h"
 #include "platform/ui/named.h"
 
 #include "platform/atomic_file.h"
@@ -7,8 +7,8 @@
 #include "records/datafile.h"
 #include "records/exchange.h"
 #include "records/state.h"
-#include "records/ui/exchange_lists.h"
-#include "tools/photos.h"
+#include "app/ui/exchange_lists.h"
+#include "records/photos.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"

@@ -1,4 +1,4 @@
-#include "views/category_filter.h"
+#include "records/category_filter.h"
 
 #include "platform/ini.h"
 #include "records/categories.h"

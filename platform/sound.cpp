@@ -1,8 +1,7 @@
-#include "tools/sound.h"
+#include "platform/sound.h"
 
 #include "platform/folders.h"
-#include "tools/sound_backend.h"
-#include "tools/state.h"
+#include "platform/sound_backend.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,11 +23,11 @@ public:
     SoundState state = SoundState::Playing;
     int length = 0;
 
-    SoundHost() { toolsState().prehravacvytvoren = true; }
+    SoundHost() { soundPlayerState().prehravacvytvoren = true; }
     ~SoundHost() override {
         if (backend)
             backend->stop(this);
-        toolsState().prehravacvytvoren = false;
+        soundPlayerState().prehravacvytvoren = false;
     }
 };
 
@@ -67,11 +66,11 @@ void onEndTimer(SoundHost *host) {
         return;
     if (host->state == SoundState::Playing)
         host->state = SoundState::Ended;
-    if (!toolsState().otevrenozvoneni)
+    if (!soundPlayerState().otevrenozvoneni)
         return; // the silent host stays; the timer fires again after the same length
     host->endTimer.stop();
     g_host = nullptr;
-    toolsState().prehravacvytvoren = false;
+    soundPlayerState().prehravacvytvoren = false;
     host->deleteLater(); // freed once this timer event has returned
 }
 
@@ -82,9 +81,9 @@ void fail(SoundHost *host) {
         host->backend->stop(host);
     // While the alarm rings a failed sound is over at once, as an ended one is, so the
     // ring loop counts on to its end instead of waiting for a host that stays.
-    if (toolsState().otevrenozvoneni && host == g_host) {
+    if (soundPlayerState().otevrenozvoneni && host == g_host) {
         g_host = nullptr;
-        toolsState().prehravacvytvoren = false;
+        soundPlayerState().prehravacvytvoren = false;
         host->deleteLater();
     }
 }
@@ -113,6 +112,13 @@ SoundBackend *soundBackend() {
     }();
     return backend;
 }
+
+SoundPlayerState &soundPlayerState() {
+    static SoundPlayerState state;
+    return state;
+}
+
+void resetSoundPlayerState() { soundPlayerState() = SoundPlayerState(); }
 
 SoundState soundState() { return g_host ? g_host->state : SoundState::None; }
 int soundLength() { return g_host ? g_host->length : 0; }

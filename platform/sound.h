@@ -17,6 +17,20 @@ void zastavzvuk();
 
 namespace kx {
 
+// The player's flags as other parts of the program see them. One object, so that
+// a test can start afresh with kx::resetSoundPlayerState().
+struct SoundPlayerState {
+    // Set while a sound host exists: from a play until the host is freed. After a
+    // sound has ended the silent host stays (and the flag with it) until the next
+    // play or stop, except while the alarm's ringing window is open.
+    bool prehravacvytvoren = false;
+    // Set by the alarm clock while its ringing window is open: an ended sound then
+    // frees its host at once, so that the ring loop knows to play the next.
+    bool otevrenozvoneni = false;
+};
+SoundPlayerState &soundPlayerState();
+void resetSoundPlayerState();
+
 enum class SoundState {
     None,    // no host
     Playing, // started, its length not yet passed

@@ -1,4 +1,4 @@
-#include "tools/photos.h"
+#include "records/photos.h"
 
 #include "platform/atomic_file.h"
 #include "platform/folders.h"

@@ -1,6 +1,6 @@
 // The sound module: plays files with Qt Multimedia for the program's sound
-// playback (tools/sound.cpp), which loads it on the first sound.
-#include "tools/sound_backend.h"
+// playback (platform/sound.cpp), which loads it on the first sound.
+#include "platform/sound_backend.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

@@ -3,7 +3,7 @@
 #include "platform/message_boxes.h"
 #include "platform/registry.h"
 #include "texts/settings.h"
-#include "texts/ui/startup_settings.h"
+#include "app/ui/startup_settings.h"
 #include "texts/ui_texts.h"
 
 #include "support/testenv.h"

@@ -1,10 +1,6 @@
-#include "records/ui/exchange_lists.h"
+#include "app/ui/exchange_lists.h"
 
 #include "records/czech_collate.h"
-#include "records/records.h"
-#include "texts/state.h"
-#include "texts/ui_texts.h"
-#include "views/all_records_list.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,23 +12,6 @@ namespace {
 constexpr int KindRole = Qt::UserRole + 1;
 constexpr int NumberRole = Qt::UserRole + 2;
 } // namespace
-
-std::vector<ExchangeLine> exchangeLines(const kx::IniDocument &doc, const std::function<bool(int)> &filter,
-                                        bool withDates) {
-    std::vector<ExchangeLine> lines;
-    kx::RecordListRequest rq;
-    rq.doc = &doc;
-    rq.withDates = withDates;
-    for (const kx::RecordListLine &l : kx::buildRecordList(rq).lines)
-        if (!filter || filter(l.record))
-            lines.push_back({l.text, {kx::ExchangeKind::Record, l.record}});
-    for (int t = 1, n = kx::exchangeTaskCount(doc); t <= n; ++t)
-        if (doc.sectionExists(kx::taskSection(t)))
-            lines.push_back({kx::exchangeTaskLine(doc, t), {kx::ExchangeKind::Task, t}});
-    for (int g = 1, n = kx::exchangeGreetingCount(doc); g <= n; ++g)
-        lines.push_back({kx::exchangeGreetingLine(doc, g, kx::uiText(21)), {kx::ExchangeKind::Greeting, g}});
-    return lines;
-}
 
 void fillExchangeList(QListWidget *list, std::vector<ExchangeLine> lines, bool checkable) {
     std::stable_sort(lines.begin(), lines.end(),

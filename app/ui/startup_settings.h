@@ -1,27 +1,14 @@
 // The start-up settings dialog (Form11): how the program starts with the desktop session.
 #pragma once
 // The start-up settings dialog: how the program starts with the desktop session.
+#include "app/startup_settings.h"
+
 #include <QDialog>
-#include <QString>
 
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
-
-// The dialog's choice, apart from its widgets.
-struct VolbaSpousteni {
-    bool RadioButton1 = true;  // show the current reminders at start
-    bool CheckBox1 = false;    // ... once a day only
-    bool RadioButton3 = false; // start the program
-    bool CheckBox2 = false;    // ... minimised
-    bool RadioButton2 = false; // do not start
-};
-
-// The choice shown for a stored Spoustet.
-VolbaSpousteni nactivolbuspousteni(const QString &spoustet);
-// Stores a choice: the autostart entry, Spoustet and Run.
-void ulozvolbuspousteni(const VolbaSpousteni &volba);
 
 class StartupSettingsDialog : public QDialog {
     Q_OBJECT
@@ -45,5 +32,3 @@ private:
     // A radio button enables its own check box only; a disabled box keeps its tick.
     void RadioButtonClick();
 };
-
-extern StartupSettingsDialog *Form11;

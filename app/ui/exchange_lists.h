@@ -1,6 +1,6 @@
 // The check lists of the data export (Form30) and import (Form31) windows: each line keeps its kind and number.
 #pragma once
-#include "records/exchange.h"
+#include "app/exchange_lists.h"
 
 #include <QString>
 
@@ -10,15 +10,6 @@
 class QListWidget;
 class QWidget;
 
-struct ExchangeLine {
-    QString text;
-    kx::ExchangeItem item;
-};
-
-// The lines of a file: its records (the all-records list's lines, every category
-// passing unless filter says no), then its tasks and greetings.
-std::vector<ExchangeLine> exchangeLines(const kx::IniDocument &doc, const std::function<bool(int record)> &filter,
-                                        bool withDates = true);
 // Fills a check list in alphabetical order (unticked); equal lines keep their order.
 void fillExchangeList(QListWidget *list, std::vector<ExchangeLine> lines, bool checkable = true);
 // The ticked lines' items from top to bottom.

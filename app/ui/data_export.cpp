@@ -1,4 +1,4 @@
-#include "records/ui/data_export.h"
+#include "app/ui/data_export.h"
 #include "platform/ui/named.h"
 
 #include "platform/atomic_file.h"
@@ -7,11 +7,11 @@
 #include "records/datafile.h"
 #include "records/exchange.h"
 #include "records/state.h"
-#include "records/ui/exchange_lists.h"
+#include "app/ui/exchange_lists.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "views/category_filter.h"
+#include "records/category_filter.h"
 
 #include <QApplication>
 #include <QCoreApplication>

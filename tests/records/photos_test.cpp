@@ -3,7 +3,7 @@
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "support/testenv.h"
-#include "tools/photos.h"
+#include "records/photos.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "texts/ui/general_settings.h"
+#include "app/ui/general_settings.h"
 #include "platform/ui/named.h"
 
 #include "platform/message_boxes.h"
@@ -8,7 +8,7 @@
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "tools/sound.h"
+#include "platform/sound.h"
 
 #include <QCheckBox>
 #include <QComboBox>

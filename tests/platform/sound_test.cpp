@@ -4,8 +4,8 @@
 #include "platform/folders.h"
 #include "platform/message_boxes.h"
 #include "support/testenv.h"
-#include "tools/sound.h"
-#include "tools/sound_backend.h"
+#include "platform/sound.h"
+#include "platform/sound_backend.h"
 #include "tools/state.h"
 
 #include <QDir>
@@ -45,11 +45,11 @@ protected:
     void SetUp() override {
         zastavzvuk();
         clearSoundLog();
-        toolsState().otevrenozvoneni = false;
+        soundPlayerState().otevrenozvoneni = false;
     }
     void TearDown() override {
         zastavzvuk();
-        toolsState().otevrenozvoneni = false;
+        soundPlayerState().otevrenozvoneni = false;
     }
 };
 
@@ -77,15 +77,15 @@ TEST_F(Sound, ThePlayerModuleIsFoundAndLoadsNoMediaLibraryBeforeTheFirstSound) {
 
 TEST_F(Sound, AMissingFileChangesNothingAndTheSoundThatPlaysGoesOn) {
     prehrajsoubor(home.programFolder() + "/nic.wav");
-    EXPECT_FALSE(toolsState().prehravacvytvoren);
+    EXPECT_FALSE(soundPlayerState().prehravacvytvoren);
     EXPECT_EQ(soundState(), SoundState::None);
 
     prehrajsoubor(installedSound());
-    ASSERT_TRUE(toolsState().prehravacvytvoren);
+    ASSERT_TRUE(soundPlayerState().prehravacvytvoren);
     const SoundState before = soundState();
     prehrajsoubor(home.programFolder() + "/nic.wav");
     prehrajsoubor(QString());
-    EXPECT_TRUE(toolsState().prehravacvytvoren);
+    EXPECT_TRUE(soundPlayerState().prehravacvytvoren);
     EXPECT_EQ(soundState(), before);
     EXPECT_EQ(soundLog(), QStringList{installedSound()});
     EXPECT_TRUE(MessageBoxes::log().isEmpty());
@@ -94,7 +94,7 @@ TEST_F(Sound, AMissingFileChangesNothingAndTheSoundThatPlaysGoesOn) {
 TEST_F(Sound, TheProgramFoldersSoundComesFromTheInstalledFilesWhenTheFolderHasNone) {
     prehrajsoubor(programFile("sound.wav"));
     EXPECT_EQ(soundLog(), QStringList{installedSound()});
-    EXPECT_TRUE(toolsState().prehravacvytvoren);
+    EXPECT_TRUE(soundPlayerState().prehravacvytvoren);
     // Elsewhere a missing file stays missing.
     clearSoundLog();
     prehrajsoubor(home.dataHome() + "/sound.wav");
@@ -107,12 +107,12 @@ TEST_F(Sound, ANewSoundReplacesThePlayingOneAndAStopFreesTheHost) {
     prehrajsoubor(installedSound());
     prehrajsoubor(copy);
     EXPECT_EQ(soundLog(), (QStringList{installedSound(), copy}));
-    EXPECT_TRUE(toolsState().prehravacvytvoren);
+    EXPECT_TRUE(soundPlayerState().prehravacvytvoren);
     zastavzvuk();
-    EXPECT_FALSE(toolsState().prehravacvytvoren);
+    EXPECT_FALSE(soundPlayerState().prehravacvytvoren);
     EXPECT_EQ(soundState(), SoundState::None);
     zastavzvuk(); // a second stop is harmless
-    EXPECT_FALSE(toolsState().prehravacvytvoren);
+    EXPECT_FALSE(soundPlayerState().prehravacvytvoren);
 }
 
 TEST_F(Sound, AFileThatIsNoSoundIsSilentWithoutAMessage) {
@@ -122,7 +122,7 @@ TEST_F(Sound, AFileThatIsNoSoundIsSilentWithoutAMessage) {
     f.write("this is not a sound at all");
     f.close();
     prehrajsoubor(bad);
-    EXPECT_TRUE(toolsState().prehravacvytvoren); // the failed host stays until the next play or stop
+    EXPECT_TRUE(soundPlayerState().prehravacvytvoren); // the failed host stays until the next play or stop
     EXPECT_TRUE(waitFor([] { return soundState() == SoundState::Failed; }, 5000));
     EXPECT_TRUE(MessageBoxes::log().isEmpty());
 }
@@ -166,7 +166,7 @@ TEST_F(Sound, WithoutAnAudioOutputEverySoundIsSilent) {
         GTEST_SKIP() << "an audio output exists here";
     prehrajsoubor(installedSound());
     EXPECT_EQ(soundState(), SoundState::Failed);
-    EXPECT_TRUE(toolsState().prehravacvytvoren);
+    EXPECT_TRUE(soundPlayerState().prehravacvytvoren);
     EXPECT_TRUE(MessageBoxes::log().isEmpty());
 }
 
@@ -178,10 +178,10 @@ TEST_F(Sound, ASoundEndsAfterItsLengthAndFreesItsHostOnlyWhileTheAlarmRings) {
     EXPECT_NEAR(soundLength(), 900, 60);
     ASSERT_TRUE(waitFor([] { return soundState() == SoundState::Ended; }, 5000));
     wait(200);
-    EXPECT_TRUE(toolsState().prehravacvytvoren); // the silent host stays after an ordinary sound
+    EXPECT_TRUE(soundPlayerState().prehravacvytvoren); // the silent host stays after an ordinary sound
 
-    toolsState().otevrenozvoneni = true;
+    soundPlayerState().otevrenozvoneni = true;
     prehrajsoubor(installedSound());
-    ASSERT_TRUE(waitFor([] { return !toolsState().prehravacvytvoren; }, 5000));
+    ASSERT_TRUE(waitFor([] { return !soundPlayerState().prehravacvytvoren; }, 5000));
     EXPECT_EQ(soundState(), SoundState::None);
 }

@@ -1,0 +1,40 @@
+// The analog clock redraws only where its hands moved, and that is enough.
+#include "app/ui/analog_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+QImage face(AnalogClock &c, const QTime &t) {
+    c.showTime(t);
+    return c.grab().toImage();
+}
+
+} // namespace
+
+TEST(AnalogClock, RedrawingWhereTheHandsMovedGivesTheWholeFaceOfTheNewTime) {
+    const std::pair<QTime, QTime> steps[] = {
+        {QTime(7, 5, 0), QTime(7, 5, 1)},    {QTime(7, 5, 59), QTime(7, 6, 0)},
+        {QTime(11, 59, 59), QTime(12, 0, 0)}, {QTime(3, 15, 30), QTime(3, 15, 31)},
+        {QTime(9, 44, 14), QTime(9, 44, 15)}, {QTime(18, 29, 45), QTime(18, 29, 46)},
+    };
+    for (const auto &[from, to] : steps) {
+        AnalogClock c;
+        c.resize(54, 54);
+        QImage before = face(c, from);
+        const QRect moved = c.movedHandsRect(from, to);
+        const QImage after = face(c, to);
+        // What the window keeps between frames, with only the moved part painted anew.
+        {
+            QPainter p(&before);
+            p.setClipRect(moved);
+            p.drawImage(0, 0, after);
+        }
+        EXPECT_EQ(before, after) << from.toString().toStdString() << " to " << to.toString().toStdString();
+        // A second's step is a small part of the face.
+        EXPECT_LT(moved.width() * moved.height(), 54 * 54 * 3 / 4) << to.toString().toStdString();
+    }
+}

@@ -1,0 +1,83 @@
+// The label that keeps its laid-out texts: it draws what a plain label draws,
+// and lays a text it has shown before out no more.
+#include "platform/ui/kept_text_label.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+
+using kx::KeptTextLabel;
+
+namespace {
+
+struct Look {
+    QString text;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    int pointSize = 9;
+    bool bold = false;
+    int margin = 0;
+    QSize size; // empty: the label's own size for the text
+};
+
+template <class Label>
+QImage drawn(const Look &look) {
+    Label l;
+    QFont f = l.font();
+    f.setPointSize(look.pointSize);
+    f.setBold(look.bold);
+    l.setFont(f);
+    QPalette pal = l.palette();
+    pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    l.setPalette(pal);
+    l.setMargin(look.margin);
+    l.setAlignment(look.align);
+    l.setText(look.text);
+    if (look.size.isEmpty())
+        l.adjustSize();
+    else
+        l.resize(look.size);
+    return l.grab().toImage();
+}
+
+} // namespace
+
+TEST(KeptTextLabel, DrawsWhatAPlainLabelDraws) {
+    const Look looks[] = {
+        {"Nejbližší narozeniny: (2/17) : "},
+        {"Jiří Dvořák", Qt::AlignLeft | Qt::AlignVCenter, 9, true},
+        {"Najbližšie meniny: Ľudmila, Ťažký, Ôsmy"},
+        {"Najbliższe imieniny: Łucja, Źdźisław, Ęą"},
+        {"7", Qt::AlignRight | Qt::AlignVCenter, 22, true, 0, QSize(44, 36)},
+        {":", Qt::AlignLeft | Qt::AlignVCenter, 22, true},
+        {"05", Qt::AlignHCenter | Qt::AlignBottom, 22, true, 0, QSize(60, 50)},
+        {"Pranostika pro tento měsíc: Zelené Vánoce – bílé Velikonoce.", Qt::AlignLeft | Qt::AlignVCenter, 9,
+         false, 0, QSize(120, 17)},
+        {" ( !!! DNES !!! ) ", Qt::AlignLeft | Qt::AlignTop, 9, false, 3},
+        {"<b>bohatý</b> text", Qt::AlignLeft | Qt::AlignVCenter},
+        {"dva\nřádky"},
+    };
+    for (const Look &look : looks)
+        EXPECT_EQ(drawn<KeptTextLabel>(look), drawn<QLabel>(look)) << look.text.toStdString();
+}
+
+TEST(KeptTextLabel, ATextShownBeforeIsNotLaidOutAgainUntilTheFontChanges) {
+    KeptTextLabel l;
+    l.resize(300, 20);
+    const QStringList rotation{"Nejbližší úkol: (1/3) : ", "Nejbližší úkol: (2/3) : ", "Nejbližší úkol: (3/3) : "};
+    for (int round = 0; round < 3; ++round)
+        for (const QString &t : rotation) {
+            l.setText(t);
+            l.grab();
+        }
+    EXPECT_EQ(l.layouts(), 3);
+    QFont f = l.font();
+    f.setPointSize(f.pointSize() + 4);
+    l.setFont(f);
+    l.grab();
+    EXPECT_EQ(l.layouts(), 4);
+    // Rich text is the plain label's.
+    l.setText("<i>kurzíva</i>");
+    l.grab();
+    EXPECT_EQ(l.layouts(), 4);
+}
