@@ -120,9 +120,6 @@ int denroku(int year, int month, int day) {
 }
 
 int pocetdnu(int day, int month, int year, const QDate &today) {
-    kx::recordsState().dnesrok = today.year();
-    kx::recordsState().dnesmesic = today.month();
-    kx::recordsState().dnesden = today.day();
     return kx::dayNumber(year, month, day) - kx::dayNumber(today);
 }
 

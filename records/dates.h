@@ -47,8 +47,8 @@ bool parseShortDate(const QString &text, QDate &out);
 int denroku(int year, int month, int day);
 
 // Signed days from today (the clock) to the date, as the calendar counts them;
-// 29 February of a common year counts as 1 March. Leaves today in dnesrok,
-// dnesmesic, dnesden.
+// 29 February of a common year counts as 1 March. A caller that needs today's
+// date asks the clock (platform/clock.h).
 int pocetdnu(int day, int month, int year);
 int pocetdnu(int day, int month, int year, const QDate &today);
 

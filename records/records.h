@@ -41,6 +41,43 @@ inline const QString kStreetKey = QStringLiteral("au");
 inline const QString kTownKey = QStringLiteral("am");
 inline const QString kPostcodeKey = QStringLiteral("ap");
 
+// A number key as stored.
+struct StoredNumber {
+    int value = 0;         // the number; 0 when the key holds none
+    bool isNumber = false; // the key holds one of the integer forms readInteger takes
+    bool given = false;    // the key is there with some text
+    bool plain = false;    // written as this program writes numbers: digits alone, no leading zero
+    int valueOr(int def) const { return isNumber ? value : def; }
+    static StoredNumber of(int v) { return {v, true, true, v >= 0}; }
+};
+// The number a raw value holds, in the form above.
+StoredNumber storedNumber(const IniDocument::RawValue &value);
+
+// The fields of record n that the engine, the lists and the calendars read, in one
+// pass over its section. Events are at [kind - 1] (kEventKeys' order); numbers
+// read as readInteger reads them, with the default shown where the key holds none.
+// The texts stay undecoded (toString() when wanted): valid while the document is unchanged.
+struct RecordFields {
+    int flag[6] = {}, day[6] = {}, month[6] = {}, lead[6] = {};
+    int year[6] = {kNoYear, kNoYear, kNoYear, kNoYear, kNoYear, kNoYear};
+    int threshold[6] = {-1, -1, -1, -1, -1, -1}, dismissal[6] = {-1, -1, -1, -1, -1, -1}; // x1.., y1..
+    bool hasThreshold[6] = {}, hasDismissal[6] = {}; // the key is there, even empty
+    bool plainDay[6] = {}, plainMonth[6] = {};       // as StoredNumber::plain
+    IniDocument::RawValue ownName[2]; // ud, ud2: the names of the two other anniversaries
+    bool hasOwnName[2] = {};
+    IniDocument::RawValue firstName, surname, nickname, nicknameOnly, category; // jm, pr, ni, jn, ka
+    bool hasCategory = false; // without a ka key the category is "0"
+
+    // A date of death is there.
+    bool deceased() const { return day[4] > 0 || month[4] > 0 || year[4] > 1000; }
+    // The name the reminders and lists show: the nickname alone when jn is 1, else
+    // "FirstName Surname (nickname)".
+    QString shownName() const;
+};
+RecordFields readRecordFields(const IniDocument &doc, int n);
+// The same for a section name the caller already has.
+RecordFields readRecordFields(const IniDocument &doc, const QString &section);
+
 // Section name of record n / task n.
 inline QString recordSection(int n) { return QString::number(n); }
 inline QString taskSection(int n) { return QStringLiteral("j") + QString::number(n); }

@@ -1,8 +1,8 @@
 #pragma once
-// The records subsystem's shared state: the open data file, today's date parts, the
-// name-day tables, the first-name dictionary and the hand-over words of the record
-// and task editors and the name-day search. One object, so that a test can start
-// afresh with kx::resetRecordsState(); the old global names are references into it.
+// The records subsystem's shared state: the open data file, the name-day tables,
+// the first-name dictionary and the hand-over words of the task editor and the
+// name-day search. One object, so that a test can start afresh with
+// kx::resetRecordsState(); code names it (kx::recordsState().dataini).
 #include "records/namedays.h"
 #include "records/name_dictionary.h"
 
@@ -16,8 +16,6 @@ class IniDocument;
 struct RecordsState {
     // The document of data.ini; never null after otevridata().
     IniDocument *dataini = nullptr;
-    // Today's date as the last pocetdnu left it.
-    int dnesrok = 0, dnesmesic = 0, dnesden = 0;
     // The names and the public holiday of each day (12 x 31 slots); the March and
     // April rows of the holidays belong to the Easter of rokvelikonoc.
     QString kalendarjmen[kSlotuKalendare];
@@ -28,10 +26,8 @@ struct RecordsState {
     // The name to select when "Původ jmen" opens (the today header's name labels).
     QString vybranejmeno;
 
-    // The record editor and chooser: in editace (1 an existing record, 0 a new one),
-    // mazani (1 delete instead of edit); out ulozeno (1 after a save), zruseno (1
-    // after a cancel or a declined delete); upravovanyzaznam the record open in edit mode.
-    int editace = 0, mazani = 0, ulozeno = 0, zruseno = 0, upravovanyzaznam = 0;
+    // The task editor's mode: 1 the task cisloukolu, 0 a new task.
+    int editace = 0;
 
     // The name-day search: 1 while the search by name is open, 2 for the search by
     // date; the silent lookup's name and its result (0 and 0 without a hit).
@@ -41,8 +37,8 @@ struct RecordsState {
     int svatekden = 0, svatekmesic = 0;
 
     // The task editor: the task to edit, whether it saved or deleted something,
-    // whether it is open, a new task on the month calendar's date, and a spare number.
-    int cisloukolu = 0, ukolzmenen = 0, otevrenyukol = 0, datumzkalendare = 0, pomocnecislo = 0;
+    // whether it is open, and a new task on the month calendar's date.
+    int cisloukolu = 0, ukolzmenen = 0, otevrenyukol = 0, datumzkalendare = 0;
     // Run after a task delete with the caller's mark ("27", "13", "4" or "1").
     std::function<void(const QString &mark)> posmazaniukolu;
     // The refresh after a save or a delete: MainWindow::aktualizuj unless replaced.

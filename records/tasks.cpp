@@ -46,6 +46,7 @@ QDate nextDate(int kind, const QDate &cur, const QDate &own, int k, int period) 
     }
 }
 
+// Digits alone, without a leading zero: the form QString::number gives.
 void dropOccurrencesFrom(IniDocument &doc, const QString &section, int k) {
     for (;; ++k) {
         const QString y = taskkey::occurrenceYear(k), d = taskkey::occurrenceDay(k), m = taskkey::occurrenceMonth(k);
@@ -59,11 +60,12 @@ void dropOccurrencesFrom(IniDocument &doc, const QString &section, int k) {
 
 void rollOverTask(IniDocument &doc, int n, const QDateTime &now) {
     const QString s = taskSection(n);
-    if (doc.readString(s, taskkey::repeats) != QLatin1String("1"))
+    const Task task = readTask(doc, n);
+    if (!task.repeats)
         return;
-    const int day = doc.readInteger(s, taskkey::day, 0);
-    const int month = doc.readInteger(s, taskkey::month, 0);
-    int year = doc.readInteger(s, taskkey::year, 0);
+    const int day = task.own().day.value;
+    const int month = task.own().month.value;
+    int year = task.own().year.value;
     // 999 marks a task without a year (earlier versions wrote it for yearly
     // tasks): its series starts this year, not in the year 1000, which would write
     // a thousand occurrences at every roll-over.
@@ -74,11 +76,11 @@ void rollOverTask(IniDocument &doc, int n, const QDateTime &now) {
     const QDate own(year, month, day);
 
     QDate endDate;
-    const bool hasEnd = parseShortDate(doc.readString(s, taskkey::end), endDate);
+    const bool hasEnd = parseShortDate(task.end, endDate);
     const QDateTime limit = hasEnd ? QDateTime(endDate, QTime(0, 0)) : now.addDays(370);
 
-    const int kind = doc.readInteger(s, taskkey::kind, 0);
-    int period = doc.readInteger(s, taskkey::period, kDefaultTaskPeriod);
+    const int kind = task.kind;
+    int period = task.period;
     if (period < 1)
         period = kDefaultTaskPeriod; // a zero or negative step would never reach the end
 
@@ -105,16 +107,73 @@ void rollOverTask(IniDocument &doc, int n, const QDateTime &now) {
 
 } // namespace
 
+Task readTask(const IniDocument &doc, int n) {
+    Task t;
+    doc.forEachRaw(taskSection(n), [&t](QByteArrayView key, const IniDocument::RawValue &value) {
+        const qsizetype n = key.size();
+        if (n < 2)
+            return;
+        auto lower = [](char ch) {
+            const unsigned char u = static_cast<unsigned char>(ch);
+            return u >= 'A' && u <= 'Z' ? char(u - 'A' + 'a') : u < 0x80 ? char(u) : '\0';
+        };
+        const char a = lower(key[0]), b = lower(key[1]);
+        size_t index = 0;
+        if (n > 2) {
+            if (key[2] == '0')
+                return;
+            for (qsizetype i = 2; i < n; ++i) {
+                const char ch = key[i];
+                // Beyond any series the roll-over writes: a mistyped key makes no huge table.
+                if (ch < '0' || ch > '9' || index > 100000)
+                    return;
+                index = index * 10 + size_t(ch - '0');
+            }
+        }
+        auto number = [&t, index, &value](StoredNumber TaskDate::*field) {
+            if (t.dates.size() <= index)
+                t.dates.resize(index + 1);
+            t.dates[index].*field = storedNumber(value);
+        };
+        if (a == 'd' && b == 'd')
+            number(&TaskDate::day);
+        else if (a == 'm' && b == 'm')
+            number(&TaskDate::month);
+        else if (a == 'y' && b == 'y')
+            number(&TaskDate::year);
+        else if (a == 'p' && b == 'r')
+            number(&TaskDate::lead);
+        else if (n > 2)
+            return;
+        else if (a == 'p' && b == 'e')
+            t.repeats = value.toInt(0) == 1;
+        else if (a == 't' && b == 'p')
+            t.kind = value.toInt(0);
+        else if (a == 'p' && b == 'd')
+            t.period = value.toInt(kDefaultTaskPeriod);
+        else if (a == 't' && b == 'x')
+            t.text = value.toString();
+        else if (a == 'c' && b == 'h')
+            t.hour = value.toString();
+        else if (a == 'c' && b == 'm')
+            t.minute = value.toString();
+        else if (a == 'e' && b == 'd')
+            t.end = value.toString();
+    });
+    return t;
+}
+
 void writeTask(IniDocument &doc, int n, const Task &task) {
     const QString s = taskSection(n);
+    const TaskDate &own = task.own();
     doc.eraseSection(s);
-    doc.writeString(s, taskkey::day, QString::number(task.day));
-    doc.writeString(s, taskkey::month, QString::number(task.month));
-    doc.writeString(s, taskkey::year, QString::number(task.year));
-    doc.writeString(s, taskkey::lead, task.lead);
-    if (task.hasTime) {
-        doc.writeInteger(s, taskkey::hour, task.hour);
-        doc.writeInteger(s, taskkey::minute, task.minute);
+    doc.writeString(s, taskkey::day, QString::number(own.day.value));
+    doc.writeString(s, taskkey::month, QString::number(own.month.value));
+    doc.writeString(s, taskkey::year, QString::number(own.year.value));
+    doc.writeString(s, taskkey::lead, QString::number(own.lead.value));
+    if (task.hasTime()) {
+        doc.writeString(s, taskkey::hour, task.hour);
+        doc.writeString(s, taskkey::minute, task.minute);
     } else {
         doc.deleteKey(s, taskkey::hour);
         doc.deleteKey(s, taskkey::minute);
@@ -144,12 +203,12 @@ void writeTask(IniDocument &doc, int n, const Task &task) {
 }
 
 QList<QDate> taskOccurrences(const IniDocument &doc, int n) {
-    const QString s = taskSection(n);
+    const Task task = readTask(doc, n);
     QList<QDate> out;
-    for (int k = 1; doc.valueExists(s, taskkey::occurrenceYear(k)); ++k)
-        out.append(QDate(doc.readInteger(s, taskkey::occurrenceYear(k), 0),
-                         doc.readInteger(s, taskkey::occurrenceMonth(k), 0),
-                         doc.readInteger(s, taskkey::occurrenceDay(k), 0)));
+    for (size_t k = 1; k < task.dates.size() && task.dates[k].year.given; ++k) {
+        const TaskDate &d = task.dates[k];
+        out.append(QDate(d.year.value, d.month.value, d.day.value));
+    }
     return out;
 }
 
@@ -233,13 +292,6 @@ int taskLeadDays(const TaskForm &form) {
     return ok ? kept : 0;
 }
 
-QString taskLeadText(const TaskForm &form) {
-    if (form.leadIndex >= 0)
-        return QString::number(taskLeadDays(form));
-    // A notice the list does not offer is kept rather than lost as "-1".
-    return form.keptLead.isEmpty() ? QStringLiteral("0") : form.keptLead;
-}
-
 TaskProblem checkTaskDate(const TaskForm &form) {
     if (form.text.trimmed().isEmpty() || form.day <= 0 || form.month <= 0 || form.year <= 0)
         return TaskProblem::Incomplete;
@@ -270,13 +322,15 @@ TaskProblem checkTaskRepetition(const TaskForm &form, const QDate &today) {
 
 Task taskFromForm(const TaskForm &form) {
     Task t;
-    t.day = form.day;
-    t.month = form.month;
-    t.year = form.year;
-    t.lead = taskLeadText(form);
-    t.hasTime = form.hasTime;
-    t.hour = form.hour;
-    t.minute = form.minute;
+    TaskDate &own = t.own();
+    own.day = StoredNumber::of(form.day);
+    own.month = StoredNumber::of(form.month);
+    own.year = StoredNumber::of(form.year);
+    own.lead = StoredNumber::of(taskLeadDays(form));
+    if (form.hasTime) {
+        t.hour = QString::number(form.hour);
+        t.minute = QString::number(form.minute);
+    }
     t.text = storeLines(editorLines(form.text));
     t.repeats = form.repeats;
     if (form.repeats) {

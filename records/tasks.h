@@ -3,12 +3,15 @@
 // and the roll-over that writes the coming dates of a repeating task into its section.
 #include "platform/ini.h"
 #include "records/datafile.h"
+#include "records/records.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace kx {
 
@@ -36,21 +39,36 @@ enum TaskKind { NoRepetition = 0, Weekly = 1, Monthly = 2, EveryNDays = 3, Yearl
 // The days between occurrences when pd is missing or unusable.
 inline constexpr int kDefaultTaskPeriod = 5;
 
-// One task as the editor writes it.
-struct Task {
-    int day = 0, month = 0, year = 0;
-    QString lead = QStringLiteral("0");
-    bool hasTime = false;
-    int hour = 0, minute = 0;
-    QString text;          // stored form, with the marks
-    bool repeats = false;
-    QString end;           // "d.m.YYYY" or empty
-    int kind = Weekly;
-    int period = kDefaultTaskPeriod; // written only for EveryNDays
+// A date of a task: its own (dd, mm, yy, with its notice pr) or occurrence k as the
+// roll-over wrote it (dd<k>, mm<k>, yy<k>; a notice pr<k> counts for that date alone).
+struct TaskDate {
+    StoredNumber day, month, year, lead;
+    bool given() const { return day.given && month.given && year.given; }
 };
 
-// Erases section "j" + n and writes the task's keys in the editor's order; a task
-// without a time has no ch and cm. Does not touch the count and does not save.
+// One task, section "j" + N: what readTask finds and writeTask writes. The engine,
+// the lists, the calendars and the task editor all read a task through readTask.
+struct Task {
+    std::vector<TaskDate> dates = std::vector<TaskDate>(1); // [0] its own date, [k] occurrence k
+    QString text;             // tx, multi-line with backslash-n marks
+    QString hour, minute;     // ch, cm as stored: a task without a time has neither
+    bool repeats = false;     // pe holds 1
+    int kind = NoRepetition;  // tp: Weekly .. Yearly, written only for a repeating task
+    int period = kDefaultTaskPeriod; // pd: the days between occurrences of kind 3
+    QString end;              // ed: last day "d.m.YYYY", empty = no end
+
+    const TaskDate &own() const { return dates.front(); }
+    TaskDate &own() { return dates.front(); }
+    bool hasTime() const { return !hour.isEmpty() && !minute.isEmpty(); }
+};
+
+// Task n in one pass over its section. Keys match without regard to case; an
+// occurrence suffix is a plain number ("dd1", "dd12", never "dd01").
+Task readTask(const IniDocument &doc, int n);
+
+// Erases section "j" + n and writes the task's own keys in the editor's order (its
+// occurrences are the roll-over's); a task without a time has no ch and cm. Does
+// not touch the count and does not save.
 void writeTask(IniDocument &doc, int n, const Task &task);
 
 // The dates of task n's occurrences as the roll-over left them (occurrence 1, 2, ...
@@ -107,9 +125,8 @@ int taskProblemText(TaskProblem problem);
 
 // The notice list index of a stored notice in days (0..7, 14, 21); -1 for any other.
 int taskLeadIndex(int days);
-// The notice in days and as stored text; a kept notice outside the list stays as it was.
+// The notice in days; a kept notice outside the list stays as it was.
 int taskLeadDays(const TaskForm &form);
-QString taskLeadText(const TaskForm &form);
 // The first two checks of a save: text, day and month present, the date existing.
 TaskProblem checkTaskDate(const TaskForm &form);
 // True when the task's date lies before today (the save asks first).

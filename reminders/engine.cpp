@@ -5,6 +5,7 @@
 #include "platform/ini.h"
 #include "records/dates.h"
 #include "records/records.h"
+#include "records/tasks.h"
 #include "texts/plural.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
@@ -119,109 +120,18 @@ bool categoryTicked(const ListFilter &f, const QString &categoryItem) {
     return f.categories.front().second; // not in the list: as its first item
 }
 
-// ---- reading: each section is taken in one pass into a plain struct ----
-
-// A key as one number, lower-cased ASCII: "dn" -> 'd'<<8|'n', "jj2" -> 'j'<<16|'j'<<8|'2'.
-// Keys that are not two or three ASCII characters give 0.
-constexpr int code(const char *k) {
-    return k[2] ? (k[0] << 16) | (k[1] << 8) | k[2] : (k[0] << 8) | k[1];
-}
-int keyCode(QByteArrayView key) {
-    const qsizetype n = key.size();
-    if (n < 2 || n > 3)
-        return 0;
-    int c = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        unsigned char ch = static_cast<unsigned char>(key[i]);
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<unsigned char>(ch - 'A' + 'a');
-        if (ch > 0x7f)
-            return 0;
-        c = (c << 8) | int(ch);
-    }
-    return c;
-}
-
 using RawValue = IniDocument::RawValue;
-
-// The data file's values are read straight from its text; only the texts a
-// shown row needs are decoded, and only for the records shown.
-struct RecordData {
-    int flag[6] = {}, day[6] = {}, month[6] = {}, lead[6] = {};
-    int year[6] = {kNoYear, kNoYear, kNoYear, kNoYear, kNoYear, kNoYear};
-    int x[6] = {-1, -1, -1, -1, -1, -1}, y[6] = {-1, -1, -1, -1, -1, -1};
-    bool hasX[6] = {}, hasY[6] = {};
-    bool hasKa = false; // without a "ka" key the category is "0"
-    RawValue ud, ud2, jm, pr, ni, jn, ka;
-    int dx = 0, mx = 0, rx = 0;
-};
-
-RecordData readRecord(const IniDocument &doc, const QString &section) {
-    RecordData r;
-    doc.forEachRaw(section, [&r](QByteArrayView key, const RawValue &value) {
-        const int c = keyCode(key);
-        switch (c) {
-        // kind:            1 name day        2 birthday         3 wedding          4 other            5 death            6 second other
-        case code("ss"): r.flag[0] = value.toInt(0); break;
-        case code("nn"): r.flag[1] = value.toInt(0); break;
-        case code("pp"): r.flag[2] = value.toInt(0); break;
-        case code("jj"): r.flag[3] = value.toInt(0); break;
-        case code("xx"): r.flag[4] = value.toInt(0); break;
-        case code("jj2"): r.flag[5] = value.toInt(0); break;
-        case code("ds"): r.day[0] = value.toInt(0); break;
-        case code("dn"): r.day[1] = value.toInt(0); break;
-        case code("dp"): r.day[2] = value.toInt(0); break;
-        case code("dj"): r.day[3] = value.toInt(0); break;
-        case code("dx"): r.day[4] = r.dx = value.toInt(0); break;
-        case code("dj2"): r.day[5] = value.toInt(0); break;
-        case code("ms"): r.month[0] = value.toInt(0); break;
-        case code("mn"): r.month[1] = value.toInt(0); break;
-        case code("mp"): r.month[2] = value.toInt(0); break;
-        case code("mj"): r.month[3] = value.toInt(0); break;
-        case code("mx"): r.month[4] = r.mx = value.toInt(0); break;
-        case code("mj2"): r.month[5] = value.toInt(0); break;
-        case code("rn"): r.year[1] = value.toInt(kNoYear); break;
-        case code("rp"): r.year[2] = value.toInt(kNoYear); break;
-        case code("rj"): r.year[3] = value.toInt(kNoYear); break;
-        case code("rx"): r.year[4] = value.toInt(kNoYear), r.rx = value.toInt(0); break;
-        case code("rj2"): r.year[5] = value.toInt(kNoYear); break;
-        case code("us"): r.lead[0] = value.toInt(0); break;
-        case code("un"): r.lead[1] = value.toInt(0); break;
-        case code("up"): r.lead[2] = value.toInt(0); break;
-        case code("uj"): r.lead[3] = value.toInt(0); break;
-        case code("ux"): r.lead[4] = value.toInt(0); break;
-        case code("uj2"): r.lead[5] = value.toInt(0); break;
-        case code("x1"): case code("x2"): case code("x3"): case code("x4"): case code("x5"): case code("x6"):
-            r.x[(c & 0xff) - '1'] = value.toInt(-1);
-            r.hasX[(c & 0xff) - '1'] = true;
-            break;
-        case code("y1"): case code("y2"): case code("y3"): case code("y4"): case code("y5"): case code("y6"):
-            r.y[(c & 0xff) - '1'] = value.toInt(-1);
-            r.hasY[(c & 0xff) - '1'] = true;
-            break;
-        case code("ud"): r.ud = value; break;
-        case code("ud2"): r.ud2 = value; break;
-        case code("jm"): r.jm = value; break;
-        case code("pr"): r.pr = value; break;
-        case code("ni"): r.ni = value; break;
-        case code("jn"): r.jn = value; break;
-        case code("ka"): r.ka = value, r.hasKa = true; break;
-        default: break;
-        }
-    });
-    return r;
-}
 
 // Category names by the records' "ka" values: most records share a few.
 class Categories {
 public:
     explicit Categories(const IniDocument &doc) : doc_(doc) {}
-    QString of(const RecordData &r) {
-        if (!r.hasKa)
+    QString of(const RecordFields &r) {
+        if (!r.hasCategory)
             return lookup(QByteArrayView("0"), nullptr);
-        if (r.ka.isWritten() || r.ka.bytes().size() > 16)
-            return doc_.readString(kCategorySection, r.ka.toString());
-        return lookup(r.ka.bytes(), &r.ka);
+        if (r.category.isWritten() || r.category.bytes().size() > 16)
+            return doc_.readString(kCategorySection, r.category.toString());
+        return lookup(r.category.bytes(), &r.category);
     }
 
 private:
@@ -237,69 +147,6 @@ private:
     const IniDocument &doc_;
     std::vector<std::pair<QByteArray, QString>> items_;
 };
-
-struct TaskOccurrence {
-    int dd = 0, mm = 0, yy = kNoYear, pr = 0;
-};
-
-struct TaskData {
-    int pe = 0, tp = 0;
-    RawValue tx;
-    QString ch, cm, ed;
-    std::vector<TaskOccurrence> occ{1}; // 0: the task's own date, k: the stored suffix k
-};
-
-TaskData readTask(const IniDocument &doc, const QString &section) {
-    TaskData t;
-    doc.forEachRaw(section, [&t](QByteArrayView key, const RawValue &value) {
-        const qsizetype n = key.size();
-        if (n < 2)
-            return;
-        auto lower = [](char ch) {
-            const unsigned char u = static_cast<unsigned char>(ch);
-            return u >= 'A' && u <= 'Z' ? char(u - 'A' + 'a') : u < 0x80 ? char(u) : '\0';
-        };
-        const char a = lower(key[0]), b = lower(key[1]);
-        size_t index = 0;
-        if (n > 2) {
-            // Occurrence suffixes are written as plain numbers: "dd1", "dd12".
-            if (key[2] == '0')
-                return;
-            for (qsizetype i = 2; i < n; ++i) {
-                const char ch = key[i];
-                if (ch < '0' || ch > '9' || index > 100000)
-                    return;
-                index = index * 10 + size_t(ch - '0');
-            }
-        }
-        auto slot = [&t, index]() -> TaskOccurrence & {
-            if (t.occ.size() <= index)
-                t.occ.resize(index + 1);
-            return t.occ[index];
-        };
-        if (a == 'd' && b == 'd')
-            slot().dd = value.toInt(0);
-        else if (a == 'm' && b == 'm')
-            slot().mm = value.toInt(0);
-        else if (a == 'y' && b == 'y')
-            slot().yy = value.toInt(kNoYear);
-        else if (a == 'p' && b == 'r')
-            slot().pr = value.toInt(0);
-        else if (n == 2 && a == 'p' && b == 'e')
-            t.pe = value.toInt(0);
-        else if (n == 2 && a == 't' && b == 'p')
-            t.tp = value.toInt(0);
-        else if (n == 2 && a == 't' && b == 'x')
-            t.tx = value;
-        else if (n == 2 && a == 'c' && b == 'h')
-            t.ch = value.toString();
-        else if (n == 2 && a == 'c' && b == 'm')
-            t.cm = value.toString();
-        else if (n == 2 && a == 'e' && b == 'd')
-            t.ed = value.toString();
-    });
-    return t;
-}
 
 // ---- texts that many rows share, made once per run ----
 
@@ -471,7 +318,7 @@ struct Candidate {
 
 struct PreparedRecord {
     int n = 0;
-    RecordData data;
+    RecordFields data;
     QString name, category;
     bool deceased = false;
 };
@@ -506,8 +353,8 @@ void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &
         const QString section = recordSectionText(n);
         PreparedRecord rec;
         rec.n = n;
-        rec.data = readRecord(doc, section);
-        const RecordData &r = rec.data;
+        rec.data = readRecordFields(doc, section);
+        const RecordFields &r = rec.data;
         bool categoryPasses = true, prepared = false, kept = false;
         for (int k = 1; k <= 6; ++k) {
             const int i = k - 1;
@@ -525,7 +372,7 @@ void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &
                 next = dayNumber(++occurrenceYear, month, day);
             const int days = next - todayNumber;
 
-            const int t = in.autostartPhase ? r.y[i] : r.x[i];
+            const int t = in.autostartPhase ? r.dismissal[i] : r.threshold[i];
             const int year = k == 1 ? todayYear : r.year[i];
             const int lead = r.lead[i] > 0 ? r.lead[i] : leads[i];
 
@@ -541,9 +388,9 @@ void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &
             // An event that has passed (it is again further off than its lead) forgets its stop.
             // Keys that already hold these values are not written again.
             if (t < days && days > lead && t != 0) {
-                if (!r.hasX[i] || r.x[i] != -1)
+                if (!r.hasThreshold[i] || r.threshold[i] != -1)
                     writes.push_back({n, 'x', k, -1});
-                if (!r.hasY[i] || r.y[i] != 0)
+                if (!r.hasDismissal[i] || r.dismissal[i] != 0)
                     writes.push_back({n, 'y', k, 0});
             }
 
@@ -557,14 +404,8 @@ void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &
         }
         if (!kept)
             continue;
-        if (r.jn == QLatin1StringView("1"))
-            rec.name = r.ni.toString();
-        else {
-            rec.name = r.jm.toString() + QLatin1Char(' ') + r.pr.toString();
-            if (!r.ni.isEmpty())
-                rec.name += QStringLiteral(" (") + r.ni.toString() + QLatin1Char(')');
-        }
-        rec.deceased = r.dx > 0 || r.mx > 0 || r.rx > 1000;
+        rec.name = r.shownName();
+        rec.deceased = r.deceased();
         c.records.push_back(std::move(rec));
     }
 }
@@ -581,34 +422,35 @@ void collectTasks(const EngineInput &in, Collected &c) {
     const int count = taskCount(doc);
     std::vector<int> shown; // dates of the current task already in the table
     for (int n = 1; n <= count; ++n) {
-        const TaskData task = readTask(doc, taskSection(n));
-        const bool recurring = task.pe == 1;
-        const bool yearly = recurring && task.tp == 4;
+        const Task task = readTask(doc, n);
+        const bool recurring = task.repeats;
+        const bool yearly = recurring && task.kind == Yearly;
         QDate end;
-        const bool hasEnd = recurring && parseShortDate(task.ed, end);
+        const bool hasEnd = recurring && parseShortDate(task.end, end);
         const int endNumber = hasEnd ? dayNumber(end) : 0;
         const bool ended =
             list && in.filter.recurringOnce && recurring && today > (hasEnd ? end : QDate(2050, 1, 1));
-        const bool timed = !task.ch.isEmpty() && !task.cm.isEmpty();
-        const int minutes = timed ? task.ch.toInt() * 60 + task.cm.toInt() : -1;
+        const bool timed = task.hasTime();
+        const int minutes = timed ? task.hour.toInt() * 60 + task.minute.toInt() : -1;
         const int source = int(c.tasks.size());
 
         shown.clear();
         int seriesCandidate = -1; // an ended series keeps its last occurrence only
         bool kept = false;
-        for (size_t occ = 0; occ < task.occ.size(); ++occ) {
-            const TaskOccurrence &o = task.occ[occ];
-            if (occ > 0 && (o.dd == 0 || o.mm == 0 || o.yy == 0))
+        for (size_t occ = 0; occ < task.dates.size(); ++occ) {
+            const TaskDate &o = task.dates[occ];
+            const int dd = o.day.value, mm = o.month.value, yy = o.year.valueOr(kNoYear);
+            if (occ > 0 && (dd == 0 || mm == 0 || yy == 0))
                 break;
             int dn = 0;
-            if (o.yy == kNoYear || yearly) {
-                if (!isValidDate(2000, o.mm, o.dd))
+            if (yy == kNoYear || yearly) {
+                if (!isValidDate(2000, mm, dd))
                     continue;
-                dn = dayNumber(todayYear, o.mm, o.dd);
+                dn = dayNumber(todayYear, mm, dd);
                 if (dn < todayNumber)
-                    dn = dayNumber(todayYear + 1, o.mm, o.dd);
-            } else if (isValidDate(o.yy, o.mm, o.dd)) {
-                dn = dayNumber(o.yy, o.mm, o.dd);
+                    dn = dayNumber(todayYear + 1, mm, dd);
+            } else if (isValidDate(yy, mm, dd)) {
+                dn = dayNumber(yy, mm, dd);
             } else {
                 continue; // no such day: this occurrence is passed over
             }
@@ -623,8 +465,8 @@ void collectTasks(const EngineInput &in, Collected &c) {
             shown.insert(at, dn);
             const int days = dn - todayNumber;
 
-            const bool filtered = list && recurring && days < 0 && in.filter.recurringOnce && task.ed.isEmpty();
-            const bool included = (days >= 0 && days <= o.pr) || (showAll && !filtered);
+            const bool filtered = list && recurring && days < 0 && in.filter.recurringOnce && task.end.isEmpty();
+            const bool included = (days >= 0 && days <= o.lead.value) || (showAll && !filtered);
             if (!included)
                 continue;
             kept = true;
@@ -644,9 +486,9 @@ void collectTasks(const EngineInput &in, Collected &c) {
             continue;
         PreparedTask t;
         t.n = n;
-        t.text = odlomitkuj(task.tx.toString());
+        t.text = odlomitkuj(task.text);
         t.minutes = minutes;
-        t.suffix = timed ? dueTimeSuffix(task.ch, task.cm) : QString();
+        t.suffix = timed ? dueTimeSuffix(task.hour, task.minute) : QString();
         t.recurring = recurring;
         c.tasks.push_back(std::move(t));
     }
@@ -696,8 +538,8 @@ void recordRow(EventRow &row, const Candidate &cand, const PreparedRecord &rec, 
     row.days = cand.days;
     row.name = rec.name;
     row.dayText = dt.withPreposition;
-    row.kindText = k == 4   ? kindText(k, rec.data.ud.toString(), cand.age)
-                   : k == 6 ? kindText(k, rec.data.ud2.toString(), cand.age)
+    row.kindText = k == 4   ? kindText(k, rec.data.ownName[0].toString(), cand.age)
+                   : k == 6 ? kindText(k, rec.data.ownName[1].toString(), cand.age)
                             : texts.kind(k, QString(), cand.age);
     row.dueText = texts.recordDue(cand.days);
     row.kind = rowKindOf(k);

@@ -79,18 +79,11 @@ QString eventRowName(const IniDocument &doc, const EventRow &row) {
     if (row.isTask()) {
         if (n < 1 || n > taskCount(doc))
             return QString();
-        return odlomitkuj(doc.readString(taskSection(n), taskkey::text));
+        return odlomitkuj(readTask(doc, n).text);
     }
     if (n < 1 || n > recordCount(doc))
         return QString();
-    const QString s = recordSection(n);
-    const QString ni = doc.readString(s, QStringLiteral("ni"));
-    if (doc.readString(s, QStringLiteral("jn")) == QLatin1String("1"))
-        return ni;
-    QString name = doc.readString(s, QStringLiteral("jm")) + QLatin1Char(' ') + doc.readString(s, QStringLiteral("pr"));
-    if (!ni.isEmpty())
-        name += QStringLiteral(" (") + ni + QLatin1Char(')');
-    return name;
+    return readRecordFields(doc, n).shownName();
 }
 
 bool rowStillMatches(const IniDocument &doc, const EventRow &row) {

@@ -45,6 +45,7 @@ int plainNumber(const IniDocument::RawValue &value) {
     }
     return v;
 }
+int plainTaskNumber(const StoredNumber &n) { return n.plain && n.value > 0 ? n.value : -1; }
 
 // A present value as a text, never null.
 QString textOf(const IniDocument::RawValue &value) {
@@ -102,24 +103,22 @@ public:
         tasks_.resize(size_t(std::max(0, tasks)));
         for (int n = 1; n <= tasks; ++n) {
             TaskDates &t = tasks_[size_t(n - 1)];
-            const TaskSectionTexts ts = readTaskSection(doc, n);
-            const int dates = ts.dateCount();
-            t.occ.reserve(size_t(dates));
-            for (int k = 0; k < dates; ++k) {
-                int y = kNoYear;
-                parseIniInteger(ts.yy[size_t(k)], y);
-                t.occ.push_back({plainNumber(ts.dd[size_t(k)]), plainNumber(ts.mm[size_t(k)]), y});
+            const Task task = readTask(doc, n);
+            for (const TaskDate &date : task.dates) {
+                if (!date.given())
+                    break;
+                t.occ.push_back({plainTaskNumber(date.day), plainTaskNumber(date.month), date.year.valueOr(kNoYear)});
             }
-            if (!ts.ch.isEmpty() && !ts.cm.isEmpty()) {
-                t.time = QStringLiteral("(") + napiscas(ts.ch, ts.cm) + QStringLiteral(") ");
+            if (task.hasTime()) {
+                t.time = QStringLiteral("(") + napiscas(task.hour, task.minute) + QStringLiteral(") ");
                 int h = 0, m = 0;
-                parseIniInteger(ts.ch, h);
-                parseIniInteger(ts.cm, m);
+                parseIniInteger(task.hour, h);
+                parseIniInteger(task.minute, m);
                 t.key = h * 60 + m;
             } else {
                 t.key = -1;
             }
-            t.text = odlomitkuj(ts.tx);
+            t.text = odlomitkuj(task.text);
         }
         // Who falls on each day of the year, in record and task order: a day's
         // listing looks at those alone.

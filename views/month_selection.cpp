@@ -25,16 +25,20 @@ void MarkedDayTable::build(const IniDocument &doc) {
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= daysInMonth(2000, m); ++d)
             unmarked += dnyudalosti_[size_t(m)][size_t(d)] ? 0 : 1;
-    auto mark = [this, &unmarked](const QString &day, const QString &month) {
-        if (day.isEmpty() || month.isEmpty())
-            return;
-        bool okd = false, okm = false;
-        const int d = day.trimmed().toInt(&okd), m = month.trimmed().toInt(&okm);
-        if (okd && okm && m >= 1 && m <= 12 && d >= 1 && d <= 31 && !dnyudalosti_[size_t(m)][size_t(d)]) {
+    auto markDay = [this, &unmarked](int d, int m) {
+        if (m >= 1 && m <= 12 && d >= 1 && d <= 31 && !dnyudalosti_[size_t(m)][size_t(d)]) {
             dnyudalosti_[size_t(m)][size_t(d)] = 1;
             if (d <= daysInMonth(2000, m))
                 --unmarked;
         }
+    };
+    auto mark = [&markDay](const QString &day, const QString &month) {
+        if (day.isEmpty() || month.isEmpty())
+            return;
+        bool okd = false, okm = false;
+        const int d = day.trimmed().toInt(&okd), m = month.trimmed().toInt(&okm);
+        if (okd && okm)
+            markDay(d, m);
     };
     // One pass over each section: the dated keys of a record, a task's dates in order.
     const int count = recordCount(doc);
@@ -45,9 +49,13 @@ void MarkedDayTable::build(const IniDocument &doc) {
     }
     const int tasks = taskCount(doc);
     for (int n = 1; n <= tasks && unmarked > 0; ++n) {
-        const TaskSectionTexts ts = readTaskSection(doc, n);
-        for (int k = 0, dates = ts.dateCount(); k < dates; ++k)
-            mark(ts.dd[size_t(k)], ts.mm[size_t(k)]);
+        const Task task = readTask(doc, n);
+        for (const TaskDate &date : task.dates) {
+            if (!date.given())
+                break;
+            if (date.day.isNumber && date.month.isNumber)
+                markDay(date.day.value, date.month.value);
+        }
     }
     for (int m = 1; m <= 12; ++m) {
         auto &row = tucnedny_[size_t(m)];

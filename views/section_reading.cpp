@@ -8,32 +8,10 @@ namespace kx {
 namespace {
 using Raw = IniDocument::RawValue;
 
-// The number after a key's prefix: 0 for none, -1 when it is not the plain form.
-int suffixNumber(QByteArrayView rest) {
-    if (rest.isEmpty())
-        return 0;
-    if (rest.front() == '0' || rest.size() > 9)
-        return -1;
-    int k = 0;
-    for (const char c : rest) {
-        if (c < '0' || c > '9')
-            return -1;
-        k = k * 10 + (c - '0');
-    }
-    return k;
-}
-
 // The stored value as a text: never null, so a present key differs from a missing one.
 QString textOf(const Raw &value) {
     QString t = value.toString();
     return t.isNull() ? QString(QLatin1String("")) : t;
-}
-
-void put(std::vector<QString> &v, int k, const Raw &value) {
-    if (size_t(k) >= v.size())
-        v.resize(size_t(k) + 1);
-    if (v[size_t(k)].isNull()) // the first of duplicate keys wins
-        v[size_t(k)] = textOf(value);
 }
 
 void first(QString &slot, const Raw &value) {
@@ -43,43 +21,6 @@ void first(QString &slot, const Raw &value) {
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
 } // namespace
-
-int TaskSectionTexts::dateCount() const {
-    const size_t n = std::min({dd.size(), mm.size(), yy.size()});
-    size_t k = 0;
-    while (k < n && !dd[k].isEmpty() && !mm[k].isEmpty() && !yy[k].isEmpty())
-        ++k;
-    return int(k);
-}
-
-TaskSectionTexts readTaskSection(const IniDocument &doc, int n) {
-    TaskSectionTexts t;
-    // Keys are matched on their stored bytes; only the values wanted are decoded.
-    doc.forEachRaw(taskSection(n), [&t](QByteArrayView key, const Raw &value) {
-        if (key.size() < 2)
-            return;
-        const char a = lower(key[0]), b = lower(key[1]);
-        const QByteArrayView rest = key.sliced(2);
-        if (rest.isEmpty()) {
-            if (a == 'c' && b == 'h')
-                return first(t.ch, value);
-            if (a == 'c' && b == 'm')
-                return first(t.cm, value);
-            if (a == 't' && b == 'x')
-                return first(t.tx, value);
-        }
-        std::vector<QString> *v = a == 'd' && b == 'd'   ? &t.dd
-                                  : a == 'm' && b == 'm' ? &t.mm
-                                  : a == 'y' && b == 'y' ? &t.yy
-                                                         : nullptr;
-        if (!v)
-            return;
-        const int k = suffixNumber(rest);
-        if (k >= 0)
-            put(*v, k, value);
-    });
-    return t;
-}
 
 namespace {
 // A key of up to three ASCII letters and digits in lower case as one number; -1 for any other.

@@ -1,7 +1,7 @@
 #pragma once
-// One pass over a record's or a task's section for the lists and calendars that
-// read every record and task: the dated keys as they are stored, without a lookup
-// per key.
+// One pass over a record's section for the lists and calendars that read every
+// record: the dated keys as they are stored, without a lookup per key. A task is
+// read by readTask (records/tasks.h).
 #include "platform/ini.h"
 
 #include <QString>
@@ -10,16 +10,6 @@
 
 namespace kx {
 class IniDocument;
-
-// A task section: dd, mm, yy of the task (index 0) and of its occurrences
-// (index k for dd<k>, mm<k>, yy<k>); an index without its key is empty.
-struct TaskSectionTexts {
-    std::vector<QString> dd, mm, yy;
-    QString ch, cm, tx;
-    // The stored dates, in order, up to the first index missing any of the three.
-    int dateCount() const;
-};
-TaskSectionTexts readTaskSection(const IniDocument &doc, int n);
 
 // A record section's dates in the order ds, dn, dj, dj2, dp, dx (years: none, rn,
 // rj, rj2, rp, rx) and the two anniversary names; a missing key is a null text.

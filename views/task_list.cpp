@@ -12,13 +12,6 @@
 
 namespace kx {
 
-namespace {
-
-bool timeKeysPresent(const IniDocument &doc, const QString &section) {
-    return !doc.readString(section, taskkey::hour).isEmpty() && !doc.readString(section, taskkey::minute).isEmpty();
-}
-} // namespace
-
 int taskListYear(int day, int month, int year, const QDate &today) {
     if (year != kNoYear)
         return year;
@@ -27,16 +20,16 @@ int taskListYear(int day, int month, int year, const QDate &today) {
 }
 
 TaskListLine taskListLine(const IniDocument &doc, int n, const QDate &today) {
-    const QString s = taskSection(n);
-    const int day = doc.readInteger(s, taskkey::day, 0);
-    const int month = doc.readInteger(s, taskkey::month, 0);
-    const int year = doc.readInteger(s, taskkey::year, kNoYear);
+    const Task task = readTask(doc, n);
+    const int day = task.own().day.value;
+    const int month = task.own().month.value;
+    const int year = task.own().year.valueOr(kNoYear);
     const int shown = taskListYear(day, month, year, today);
 
     TaskListLine line;
     line.task = n;
     QString text;
-    if (doc.readString(s, taskkey::repeats) == QLatin1String("1"))
+    if (task.repeats)
         text += uiText(793) + QStringLiteral(": ");
     text += QString::number(day) + QStringLiteral(". ");
     if (month >= 1 && month <= 12)
@@ -45,15 +38,15 @@ TaskListLine taskListLine(const IniDocument &doc, int n, const QDate &today) {
     if (year != kNoYear)
         text += QString::number(year) + QLatin1Char(' ');
     QString time;
-    if (timeKeysPresent(doc, s)) {
-        const QString h = doc.readString(s, taskkey::hour), m = doc.readString(s, taskkey::minute);
+    if (task.hasTime()) {
+        const QString &h = task.hour, &m = task.minute;
         time = dueTimeSuffix(h, m);
         bool okH = false, okM = false;
         const int hh = h.trimmed().toInt(&okH), mm = m.trimmed().toInt(&okM);
         line.timeKey = okH && okM ? hh * 60 + mm : 0;
     }
     text += taskDueAndColon(zobrazpocetdnu(pocetdnu(day, month, shown, today), time));
-    text += odlomitkuj(doc.readString(s, taskkey::text));
+    text += odlomitkuj(task.text);
     line.text = text;
     // The order key keeps impossible days in their place (31.2 after 28.2).
     line.sortKey = (long long)shown * 10000 + month * 100 + day;

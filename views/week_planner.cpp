@@ -187,11 +187,12 @@ ExternalEntries::ExternalEntries(const IniDocument &doc, const QList<int> &years
     if (tasks) {
         const int count = taskCount(doc);
         for (int n = 1; n <= count; ++n) {
-            const TaskSectionTexts ts = readTaskSection(doc, n);
-            const size_t stored = std::min({ts.dd.size(), ts.mm.size(), ts.yy.size(), size_t(1001)});
-            taskTexts_.append(uiText(9) + QStringLiteral(": ") + odlomitkuj(ts.tx));
+            const Task task = readTask(doc, n);
+            const size_t stored = std::min(task.dates.size(), size_t(1001));
+            taskTexts_.append(uiText(9) + QStringLiteral(": ") + odlomitkuj(task.text));
             for (size_t k = 0; k < stored; ++k) {
-                const int d = number(ts.dd[k]), m = number(ts.mm[k]), y = number(ts.yy[k]);
+                const kx::TaskDate &date = task.dates[k];
+                const int d = date.day.value, m = date.month.value, y = date.year.value;
                 if (!isValidDate(y, m, d))
                     break;
                 taskDates_.push_back({int(QDate(y, m, d).toJulianDay()), n});

@@ -232,10 +232,7 @@ void MainWindow::openRowEntry(int row, int n) {
         openTaskEditor(n);
         return;
     }
-    kx::recordsState().editace = 1;
-    kx::recordsState().mazani = 0;
     kx::bla(n - 1, this);
-    kx::recordsState().editace = 0;
 }
 
 void MainWindow::openTaskEditor(int task) {

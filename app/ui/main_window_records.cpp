@@ -15,25 +15,18 @@
 #include <QPointer>
 
 void MainWindow::Pidatjmno1Click() {
-    kx::recordsState().editace = 0;
-    RecordEditor editor(this);
+    RecordEditor editor(this, RecordEditor::New);
     editor.exec();
 }
 
 void MainWindow::Editovatjmno1Click() {
-    RecordChooser chooser(this);
-    kx::recordsState().editace = 1;
-    kx::recordsState().mazani = 0;
+    RecordChooser chooser(this, RecordChooser::Edit);
     chooser.naplnseznam();
     chooser.exec();
-    kx::recordsState().editace = 0;
 }
 
 void MainWindow::Vymazatjmno1Click() {
-    RecordChooser chooser(this);
-    kx::recordsState().mazani = 1;
+    RecordChooser chooser(this, RecordChooser::Delete);
     chooser.naplnseznam();
-    chooser.nastavmazani();
     chooser.exec();
-    kx::recordsState().mazani = 0;
 }

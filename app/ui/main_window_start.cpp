@@ -94,7 +94,6 @@ void MainWindow::FormCreate() {
         archiv1->setVisible(false);
     kx::recordsState().hledanejmeno.clear();
     oknozobrazeno = zobrazenipostartu = prvnizobrazenivyrizeno = false;
-    kx::recordsState().zruseno = 0;
     installEventFilter(new CloseHandler(this));
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { savePendingData(this); });
 

@@ -87,7 +87,7 @@ void MainWindow::bindProgramCommands() {
             Form1->missedEventsCalendar(from, to);
     };
     c.hasMissedEventsCalendar = [] { return Form1 && Form1->missedEventsCalendar != nullptr; };
-    c.editRecord = [](int index, QWidget *caller) { kx::bla(index, caller); };
+    c.editRecord = [](int index, QWidget *caller) { return kx::bla(index, caller) == kx::RecordOutcome::Saved; };
     c.sendGreeting = [](QWidget *parent, int record, int occasion) {
         kx::sendGreetingFromReminder(parent, record, occasion);
     };

@@ -39,7 +39,7 @@ struct ProgramCommands {
 
     // What the current reminders and the countdown open or follow.
     // The record editor on the record of index (from 0), over caller.
-    std::function<void(int index, QWidget *caller)> editRecord;
+    std::function<bool(int index, QWidget *caller)> editRecord; // true once the record was saved
     // The greeting wizard for a record and its occasion (1..4, 0 none).
     std::function<void(QWidget *parent, int record, int occasion)> sendGreeting;
     std::function<void()> rerunEngine; // a quiet engine run

@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <vector>
 
-RecordChooser::RecordChooser(QWidget *parent) : QDialog(parent) {
+RecordChooser::RecordChooser(QWidget *parent, Purpose purpose) : QDialog(parent), purpose_(purpose) {
     setObjectName(QStringLiteral("Form10"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(kx::uiText(69));
@@ -52,6 +52,8 @@ RecordChooser::RecordChooser(QWidget *parent) : QDialog(parent) {
 
     connect(Button1, &QPushButton::clicked, this, &RecordChooser::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    if (purpose_ == Delete)
+        nastavmazani();
 }
 
 void RecordChooser::naplnseznam() {
@@ -96,7 +98,7 @@ void RecordChooser::showEvent(QShowEvent *event) {
 }
 
 void RecordChooser::FormShow() {
-    kx::recordsState().zruseno = 0;
+    outcome_ = kx::RecordOutcome::Unchanged;
     ComboBox1->setFocus();
 }
 
@@ -104,8 +106,8 @@ void RecordChooser::Button1Click() {
     const int record = vybranyzaznam();
     if (record < 1)
         return;
-    kx::bla(record - 1, this);
-    if (kx::recordsState().zruseno != 1)
+    outcome_ = kx::bla(record - 1, this, purpose_ == Delete);
+    if (outcome_ != kx::RecordOutcome::Unchanged)
         kx::refreshProgram();
     if (isVisible())
         ComboBox1->setFocus();
@@ -113,38 +115,33 @@ void RecordChooser::Button1Click() {
 
 namespace kx {
 
-void bla(int index, QWidget *caller) {
+RecordOutcome bla(int index, QWidget *caller, bool deleting) {
     const int n = index + 1;
     auto *chooser = qobject_cast<RecordChooser *>(caller);
     if (!recordsState().dataini || n < 1 || n > recordCount(*recordsState().dataini))
-        return;
+        return RecordOutcome::Unchanged;
 
-    if (recordsState().mazani == 1) {
+    if (deleting) {
         const QString name = chooser ? chooser->ComboBox1->currentText() : surnameThenName(*recordsState().dataini, n);
-        const bool yes = confirmDeleteRecord(caller, n, QLatin1Char('"') + name + QLatin1Char('"'));
-        recordsState().zruseno = yes ? 0 : 1;
-        if (!yes)
-            return;
-        recordsState().mazani = 0;
+        if (!confirmDeleteRecord(caller, n, QLatin1Char('"') + name + QLatin1Char('"')))
+            return RecordOutcome::Unchanged;
         if (chooser)
             chooser->accept();
-        return;
+        return RecordOutcome::Deleted;
     }
 
-    // Whoever opens an existing record edits it, the week planner included.
-    recordsState().editace = 1;
     // A hidden chooser is no parent to centre on.
     QWidget *parent = chooser ? chooser->parentWidget() : caller;
-    QPointer<RecordEditor> editor = new RecordEditor(parent);
-    editor->nactizaznam(n);
+    QPointer<RecordEditor> editor = new RecordEditor(parent, RecordEditor::Edit, n);
     editor->Edit2->setFocus();
     if (chooser)
         chooser->hide();
-    recordsState().upravovanyzaznam = n;
     editor->exec();
+    const bool saved = editor && editor->saved();
     delete editor.data();
     if (chooser)
         chooser->accept();
+    return saved ? RecordOutcome::Saved : RecordOutcome::Unchanged;
 }
 
 } // namespace kx

@@ -8,10 +8,16 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
+namespace kx {
+// What became of a record a user opened to edit or to delete.
+enum class RecordOutcome { Unchanged, Saved, Deleted };
+} // namespace kx
+
 class RecordChooser : public QDialog {
     Q_OBJECT
 public:
-    explicit RecordChooser(QWidget *parent = nullptr);
+    enum Purpose { Edit, Delete };
+    explicit RecordChooser(QWidget *parent = nullptr, Purpose purpose = Edit);
 
     QLabel *Label1;
     QComboBox *ComboBox1; // the names, sorted; item data = record number
@@ -29,13 +35,21 @@ public:
     void FormShow();
     void Button1Click();
 
+    Purpose purpose() const { return purpose_; }
+    // What the last choice did: cancelled, declined, saved or deleted.
+    kx::RecordOutcome outcome() const { return outcome_; }
+
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    Purpose purpose_ = Edit;
+    kx::RecordOutcome outcome_ = kx::RecordOutcome::Unchanged;
 };
 
 namespace kx {
-// Opens record index + 1 in the record editor, or deletes it after a question
-// when mazani is 1. caller is the asking window: the record chooser is hidden
-// while the editor is open and closed afterwards.
-void bla(int index, QWidget *caller);
+// Opens record index + 1 in the record editor, or with `deleting` deletes it after
+// a question. caller is the asking window: the record chooser is hidden while the
+// editor is open and closed afterwards. Tells what the user did.
+RecordOutcome bla(int index, QWidget *caller, bool deleting = false);
 } // namespace kx

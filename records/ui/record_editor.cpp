@@ -56,7 +56,8 @@ int chosen(const QComboBox *list) { return list->currentIndex() > 0 ? list->curr
 
 } // namespace
 
-RecordEditor::RecordEditor(QWidget *parent) : QDialog(parent) {
+RecordEditor::RecordEditor(QWidget *parent, Mode mode, int record)
+    : QDialog(parent), mode_(mode), record_(mode == Edit ? record : 0) {
     Form7 = this;
     setObjectName(QStringLiteral("Form7"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -64,6 +65,8 @@ RecordEditor::RecordEditor(QWidget *parent) : QDialog(parent) {
     layoutControls();
     connectControls();
     FormCreate();
+    if (mode_ == Edit)
+        nactizaznam(record_);
 }
 
 RecordEditor::~RecordEditor() {
@@ -415,7 +418,7 @@ void RecordEditor::FormCreate() {
         ComboBox16->addItem(kx::uiText(i));
 
     // Captions.
-    setWindowTitle(kx::recordsState().editace == 1 ? kx::uiText(135) : kx::uiText(134));
+    setWindowTitle(mode_ == Edit ? kx::uiText(135) : kx::uiText(134));
     Label1->setText(kx::uiText(138) + QLatin1Char(':'));
     Label2->setText(kx::uiText(139) + QLatin1Char(':'));
     Label7->setText(kx::uiText(140) + QLatin1Char(':'));
@@ -454,7 +457,7 @@ void RecordEditor::FormCreate() {
     Label29->setText(kx::uiText(624));
     Label30->setText(QStringLiteral("---"));
     Button9->setText(kx::uiText(617));
-    Button1->setText(kx::recordsState().editace == 1 ? kx::uiText(137) : kx::uiText(136));
+    Button1->setText(mode_ == Edit ? kx::uiText(137) : kx::uiText(136));
     Button2->setText(kx::uiText(60));
     Button3->setText(kx::uiText(26));
     Label5->setText(kx::uiText(151));
@@ -499,7 +502,7 @@ void RecordEditor::FormCreate() {
     nastavujidatum = 0;
 
     nacticomba(ComboBox22);
-    if (kx::recordsState().editace == 1) {
+    if (mode_ == Edit) {
         Image7->show();
     } else {
         Image7->hide();
@@ -524,9 +527,9 @@ void RecordEditor::showEvent(QShowEvent *event) {
 }
 
 void RecordEditor::FormShow() {
-    kx::recordsState().ulozeno = 0;
+    saved_ = false;
     rucnezmeny.fill(false);
-    nacitani = kx::recordsState().editace == 1 ? 1 : 0;
+    nacitani = mode_ == Edit ? 1 : 0;
     for (int i = 0; i < kx::kEditorRows; ++i)
         nastavdatumzcomb(i);
     nacitani = 0;
@@ -720,7 +723,7 @@ void RecordEditor::Edit1Exit() {
     const QString name = zvets(Edit1->text().trimmed());
     if (name != Edit1->text())
         Edit1->setText(name);
-    if (!name.isEmpty() && kx::recordsState().editace == 0 && (chosen(ComboBox4) == 0 || chosen(ComboBox5) == 0))
+    if (!name.isEmpty() && mode_ == New && (chosen(ComboBox4) == 0 || chosen(ComboBox5) == 0))
         hledejsvatek();
 }
 
@@ -781,8 +784,8 @@ void RecordEditor::Button9Click() {
     if (!kx::recordsState().dataini)
         return;
     // A new record's photo goes into the section it will be saved as.
-    if (kx::recordsState().editace == 1)
-        kx::openPhoto(kx::recordsState().upravovanyzaznam);
+    if (mode_ == Edit)
+        kx::openPhoto(record_);
     else
         kx::openPhoto(kx::recordCount(*kx::recordsState().dataini) + 1, Edit1->text() + QLatin1Char(' ') + Edit2->text());
 }
@@ -871,7 +874,6 @@ void RecordEditor::Button1Click() {
         Edit4->setText(Edit7->text());
         Edit7->clear();
     }
-    kx::recordsState().ulozeno = 1;
     if (!kx::recordsState().dataini)
         return;
     const kx::RecordForm f = formular();
@@ -879,21 +881,23 @@ void RecordEditor::Button1Click() {
         kx::MessageBoxes::error(this, kx::uiText(text));
         return;
     }
-    if (kx::recordsState().editace != 1 && kx::findDuplicate(*kx::recordsState().dataini, f) > 0 &&
+    if (mode_ != Edit && kx::findDuplicate(*kx::recordsState().dataini, f) > 0 &&
         kx::MessageBoxes::okCancel(this, kx::uiText(341)) != kx::MessageBoxes::Answer::Ok)
         return;
     // A save that fails leaves the document as it was and the window open with the
     // typed record, so nothing looks saved that is not, and Save can be tried again.
     const kx::IniDocument before = *kx::recordsState().dataini;
-    const int n = kx::recordsState().editace == 1 ? kx::recordsState().upravovanyzaznam : kx::recordCount(*kx::recordsState().dataini) + 1;
+    const int n = mode_ == Edit ? record_ : kx::recordCount(*kx::recordsState().dataini) + 1;
     kx::writeRecordForm(*kx::recordsState().dataini, n, f);
-    if (kx::recordsState().editace != 1)
+    if (mode_ != Edit)
         kx::recordsState().dataini->writeString(kx::kCountSection, kx::kCountSection, QString::number(n));
     if (!ulozdata(this)) {
         *kx::recordsState().dataini = before;
         return;
     }
-    if (kx::recordsState().editace == 1) {
+    saved_ = true;
+    cancelled_ = false;
+    if (mode_ == Edit) {
         kx::refreshProgram();
         accept();
         return;
@@ -918,7 +922,7 @@ void RecordEditor::dalsizaznam() {
 }
 
 void RecordEditor::smazrozepsany() {
-    if (kx::recordsState().editace == 1 || !kx::recordsState().dataini)
+    if (mode_ == Edit || !kx::recordsState().dataini)
         return;
     const QString next = kx::recordSection(kx::recordCount(*kx::recordsState().dataini) + 1);
     if (kx::recordsState().dataini->sectionExists(next)) {
@@ -929,8 +933,8 @@ void RecordEditor::smazrozepsany() {
 }
 
 void RecordEditor::Button2Click() {
-    kx::recordsState().zruseno = 1;
-    kx::recordsState().ulozeno = 0;
+    cancelled_ = true;
+    saved_ = false;
     // Nothing of an abandoned new record (a photo already chosen, say) stays behind.
     smazrozepsany();
     QDialog::reject();
@@ -939,7 +943,7 @@ void RecordEditor::Button2Click() {
 void RecordEditor::reject() { Button2Click(); }
 
 void RecordEditor::Image7Click() {
-    if (!kx::recordsState().dataini || kx::recordsState().upravovanyzaznam <= 0)
+    if (!kx::recordsState().dataini || record_ <= 0)
         return;
     // The fields the address book changed in the file come over; what the user
     // typed in the others stays.
@@ -949,11 +953,11 @@ void RecordEditor::Image7Click() {
     };
     const Taken taken[] = {{kx::kFirstNameKey, Edit1}, {kx::kSurnameKey, Edit2}, {kx::kTitleKey, Edit9},
                            {kx::kStreetKey, Edit12},   {kx::kTownKey, Edit13},    {kx::kPostcodeKey, Edit14}};
-    const QString s = kx::recordSection(kx::recordsState().upravovanyzaznam);
+    const QString s = kx::recordSection(record_);
     QStringList before;
     for (const Taken &t : taken)
         before << kx::recordsState().dataini->readString(s, t.key);
-    kx::openAddressBookOf(kx::recordsState().upravovanyzaznam, this);
+    kx::openAddressBookOf(record_, this);
     for (int i = 0; i < int(std::size(taken)); ++i) {
         const QString now = kx::recordsState().dataini->readString(s, taken[i].key);
         if (now != before[i])

@@ -24,8 +24,10 @@ class QToolButton;
 class RecordEditor : public QDialog {
     Q_OBJECT
 public:
-    // Runs the set-up (FormCreate) for the mode in `editace`.
-    explicit RecordEditor(QWidget *parent = nullptr);
+    // A new record, or record `record` of dataini to edit (loaded here).
+    enum Mode { New, Edit };
+    // Runs the set-up (FormCreate) for the mode.
+    explicit RecordEditor(QWidget *parent = nullptr, Mode mode = New, int record = 0);
     ~RecordEditor() override;
 
     // ---- controls ----
@@ -88,6 +90,14 @@ public:
     // Closing with the window's button or Esc is Cancel.
     void reject() override;
 
+    Mode mode() const { return mode_; }
+    // The record being edited; 0 for a new one.
+    int record() const { return record_; }
+    // After exec(): the record was written since the window was last shown (a new
+    // record saved and "another?" answered Yes starts afresh); the user cancelled.
+    bool saved() const { return saved_; }
+    bool cancelled() const { return cancelled_; }
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -113,6 +123,9 @@ private:
     void dalsizaznam();
     void smazrozepsany();
 
+    Mode mode_ = New;
+    int record_ = 0;
+    bool saved_ = false, cancelled_ = false;
     std::array<RowControls, kx::kEditorRows> rows_{};
     // A row whose field changed while its text was half typed: the lists follow on leaving.
     std::array<bool, kx::kEditorRows> halfTyped_{};

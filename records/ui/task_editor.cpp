@@ -317,17 +317,18 @@ void TaskEditor::FormShow() {
         otevridata(this);
 
     if (kx::recordsState().editace == 1) {
-        const kx::IniDocument &doc = *kx::recordsState().dataini;
-        const QString s = kx::taskSection(kx::recordsState().cisloukolu);
+        const kx::Task task = kx::readTask(*kx::recordsState().dataini, kx::recordsState().cisloukolu);
+        const kx::TaskDate &own = task.own();
         arrangeButtons(true);
         setWindowTitle(kx::uiText(135));
-        Memo1->setPlainText(kx::storedTextToEditor(doc.readString(s, kx::taskkey::text)));
-        const int day = doc.readInteger(s, kx::taskkey::day, 0);
-        const int month = doc.readInteger(s, kx::taskkey::month, 0);
+        Memo1->setPlainText(kx::storedTextToEditor(task.text));
+        const int day = own.day.value;
+        const int month = own.month.value;
         ComboBox4->setCurrentIndex(day >= 0 && day <= 31 ? day : 0);
         ComboBox5->setCurrentIndex(month >= 0 && month <= 12 ? month : 0);
-        const int minute = doc.readInteger(s, kx::taskkey::minute, 0);
-        const int hour = doc.readInteger(s, kx::taskkey::hour, 0);
+        int hour = 0, minute = 0;
+        kx::parseIniInteger(task.hour, hour);
+        kx::parseIniInteger(task.minute, minute);
         if (minute != 0 || hour != 0) {
             SpinEdit2->setValue(hour);
             SpinEdit3->setValue(minute);
@@ -335,27 +336,24 @@ void TaskEditor::FormShow() {
         } else {
             CheckBox2->setChecked(false);
         }
-        const QString yy = doc.readString(s, kx::taskkey::year);
-        const QString ed = doc.readString(s, kx::taskkey::end);
-        if (yy != QLatin1String("999") && !ed.isEmpty())
+        const bool noYear = own.year.isNumber && own.year.value == kx::kNoYear;
+        if (!noYear && !task.end.isEmpty())
             RadioButton5->setChecked(true);
         else
             RadioButton6->setChecked(true);
-        CheckBox1->setChecked(doc.readString(s, kx::taskkey::repeats) == QLatin1String("1"));
+        CheckBox1->setChecked(task.repeats);
         QDate end;
-        DateEdit2->setDate(!ed.isEmpty() && kx::parseShortDate(ed, end) ? end : today.addDays(62));
-        const QString tp = doc.readString(s, kx::taskkey::kind);
-        if (tp == QLatin1String("1"))
+        DateEdit2->setDate(!task.end.isEmpty() && kx::parseShortDate(task.end, end) ? end : today.addDays(62));
+        if (task.kind == kx::Weekly)
             RadioButton1->setChecked(true);
-        else if (tp == QLatin1String("4"))
+        else if (task.kind == kx::Yearly)
             RadioButton4->setChecked(true);
-        else if (tp == QLatin1String("3"))
+        else if (task.kind == kx::EveryNDays)
             RadioButton3->setChecked(true);
         else
             RadioButton2->setChecked(true);
-        const int pd = doc.readInteger(s, kx::taskkey::period, kx::kDefaultTaskPeriod);
-        SpinEdit1->setValue(pd >= 1 ? pd : kx::kDefaultTaskPeriod);
-        int year = doc.readInteger(s, kx::taskkey::year, 2009);
+        SpinEdit1->setValue(task.period >= 1 ? task.period : kx::kDefaultTaskPeriod);
+        int year = own.year.valueOr(2009);
         if (year == kx::kNoYear) {
             // A yearly task of an earlier version without a year: it repeats from this year.
             RadioButton4->setChecked(true);
@@ -367,7 +365,7 @@ void TaskEditor::FormShow() {
         selectYear(year);
         if (kx::isValidDate(year, ComboBox5->currentIndex(), ComboBox4->currentIndex()))
             DateEdit1->setDate(QDate(year, ComboBox5->currentIndex(), ComboBox4->currentIndex()));
-        const int lead = doc.readInteger(s, kx::taskkey::lead, 0);
+        const int lead = own.lead.value;
         const int index = kx::taskLeadIndex(lead);
         ComboBox6->setCurrentIndex(index);
         if (index < 0 && lead > 0)
@@ -498,13 +496,14 @@ void TaskEditor::Button1Click() {
 }
 
 void TaskEditor::Button3Click() {
-    kx::recordsState().pomocnecislo = kx::recordsState().cisloukolu;
+    // Taken before the question: another task may open while it is asked.
+    const int task = kx::recordsState().cisloukolu;
     const bool yes = alarm_ ? TaskAlarmQuestion::ask(this, kx::uiText(485), kx::uiText(489), kx::uiText(62), kx::uiText(60))
                             : askYes(kx::uiText(489));
     if (!yes)
         return;
-    vymazukol(kx::recordsState().pomocnecislo);
-    aktualizujukoly(kx::recordsState().pomocnecislo); // the task that now has this number
+    vymazukol(task);
+    aktualizujukoly(task); // the task that now has this number
     refreshMainWindow();
     savedHere_ = true;
     kx::recordsState().ukolzmenen = 1;

@@ -312,8 +312,8 @@ void CurrentReminders::editClick() {
     const kx::EventRow *row = selectedRow();
     if (!row)
         return;
-    kx::recordsState().editace = 1;
     if (row->isTask()) {
+        kx::recordsState().editace = 1;
         kx::recordsState().cisloukolu = row->number;
         kx::recordsState().ukolzmenen = 0;
         {
@@ -329,11 +329,7 @@ void CurrentReminders::editClick() {
         return;
     }
     const int record = row->number;
-    kx::recordsState().ulozeno = 0;
-    kx::recordsState().mazani = 0;
-    if (kx::programCommands().editRecord)
-        kx::programCommands().editRecord(record - 1, this);
-    if (kx::recordsState().ulozeno == 1)
+    if (kx::programCommands().editRecord && kx::programCommands().editRecord(record - 1, this))
         rerunEngine();
 }
 
@@ -353,7 +349,6 @@ void CurrentReminders::deleteClick() {
             return;
         kx::remindersState().cislozaznamu = n;
     }
-    kx::recordsState().mazani = 0;
     kx::recordsState().ukolzmenen = 1;
     if (kx::programCommands().refresh)
         kx::programCommands().refresh();
@@ -378,7 +373,6 @@ void CurrentReminders::stopClick() {
     if (Button5->text() == kx::uiText(787)) {
         uloz(kind, record, -1, 1);
         kx::MessageBoxes::information(this, kx::uiText(495) + QLatin1Char(' ') + eventName + QLatin1Char(' ') + kx::uiText(496));
-        kx::recordsState().mazani = 0;
         return;
     }
     if (phase) {
@@ -392,7 +386,6 @@ void CurrentReminders::stopClick() {
         uloz(kind, record, 0, 2);
         kx::MessageBoxes::information(this, kx::uiText(494) + QLatin1Char(' ') + eventName + QLatin1Char(' ') + kx::uiText(492));
     }
-    kx::recordsState().mazani = 0;
     rerunEngine();
 }
 

@@ -113,9 +113,7 @@ TEST(CalendarArithmetic, EveryDateOfTheRangeSurvivesAWriteAndARead) {
 TEST(DaysFromToday, AreTheCalendarDifferenceAlsoAcrossYears) {
     kx::Clock::set(QDate(2023, 3, 15));
     EXPECT_EQ(pocetdnu(1, 3, 2024), 352);
-    EXPECT_EQ(kx::recordsState().dnesrok, 2023);
-    EXPECT_EQ(kx::recordsState().dnesmesic, 3);
-    EXPECT_EQ(kx::recordsState().dnesden, 15);
+    EXPECT_EQ(pocetdnu(1, 3, 2024, QDate(2023, 3, 15)), 352); // the clock's today, or the one given
     EXPECT_EQ(pocetdnu(15, 3, 2023), 0);
     EXPECT_EQ(pocetdnu(14, 3, 2023), -1);
     EXPECT_EQ(pocetdnu(15, 3, 2022), -365);

@@ -129,3 +129,49 @@ TEST_F(DataFile, AFailedSaveIsReported) {
     EXPECT_EQ(kx::MessageBoxes::log().front().kind, kx::MessageBoxes::Kind::Error);
     EXPECT_TRUE(kx::recordsState().dataini->isModified()); // the change is still pending
 }
+
+// The one reader of a record's dated and name fields, shared by the engine, the lists and the calendars.
+TEST(RecordReading, OneSectionGivesEveryEventItsNumbersAndTheNamesUndecoded) {
+    kx::IniDocument doc;
+    doc.parse(kx::cp1250::encode(QString::fromUtf8(
+        "[pocet]\npocet=2\n[1]\nJM=Jan\npr=Novák\nni=Honza\nds=24\nms=06\nDN=5\nmn=5\nrn=1980\nnn=1\nun=3\n"
+        "dj=1\nmj=2\nrj=x\nud=Křest\nud2=\ndx=7\nmx=1\nrx=2020\nx2=4\ny2=\n"
+        "[2]\njm=Eva\nni=Evička\njn=1\n")));
+    const kx::RecordFields r = kx::readRecordFields(doc, 1);
+    const struct {
+        int kind, day, month, year, flag, lead;
+        bool plainDay, plainMonth;
+    } cases[] = {
+        {1, 24, 6, kx::kNoYear, 0, 0, true, false}, // "06": a number, but not in the program's own form
+        {2, 5, 5, 1980, 1, 3, true, true},
+        {3, 0, 0, kx::kNoYear, 0, 0, false, false},
+        {4, 1, 2, kx::kNoYear, 0, 0, true, true}, // a year that is no number: none
+        {5, 7, 1, 2020, 0, 0, true, true},
+    };
+    for (const auto &c : cases) {
+        const int i = c.kind - 1;
+        EXPECT_EQ(r.day[i], c.day) << c.kind;
+        EXPECT_EQ(r.month[i], c.month) << c.kind;
+        EXPECT_EQ(r.year[i], c.year) << c.kind;
+        EXPECT_EQ(r.flag[i], c.flag) << c.kind;
+        EXPECT_EQ(r.lead[i], c.lead) << c.kind;
+        EXPECT_EQ(r.plainDay[i], c.plainDay) << c.kind;
+        EXPECT_EQ(r.plainMonth[i], c.plainMonth) << c.kind;
+    }
+    EXPECT_EQ(r.threshold[1], 4);
+    EXPECT_TRUE(r.hasDismissal[1]); // there, though empty: nothing to write again
+    EXPECT_EQ(r.dismissal[1], -1);
+    EXPECT_FALSE(r.hasThreshold[0]);
+    EXPECT_EQ(r.ownName[0].toString(), QString::fromUtf8("Křest"));
+    EXPECT_TRUE(r.hasOwnName[1]);
+    EXPECT_TRUE(r.ownName[1].toString().isEmpty());
+    EXPECT_FALSE(r.hasCategory);
+    EXPECT_TRUE(r.deceased());
+    EXPECT_EQ(r.shownName(), QString::fromUtf8("Jan Novák (Honza)"));
+
+    const kx::RecordFields nickOnly = kx::readRecordFields(doc, 2);
+    EXPECT_EQ(nickOnly.shownName(), QString::fromUtf8("Evička"));
+    EXPECT_FALSE(nickOnly.deceased());
+    EXPECT_FALSE(nickOnly.hasOwnName[0]);
+    EXPECT_EQ(kx::readRecordFields(doc, 9).shownName(), QStringLiteral(" ")); // no such record: no names
+}

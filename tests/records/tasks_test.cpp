@@ -175,3 +175,81 @@ TEST(TaskText, ATextReadIntoTheEditorAndStoredAgainStaysTheSame) {
             EXPECT_EQ(again, stored + "\\n") << stored.toStdString(); // the last line gets its mark
     }
 }
+
+// The one reader of a task that the engine, the lists, the calendars and the editor share.
+TEST(TaskReading, OneSectionGivesTheTaskItsDatesAndTheKeysAsStored) {
+    const IniDocument doc = docOf("[jine]\njine=1\n[j1]\nDD=5\nmm=03\nyy=2026\npr=2\nCh=8\ncm=5\ntx=Porada\\nv poledne\n"
+                                  "pe=1\ntp=3\npd=0\ned=1.6.2026\ndd1=12\nmm1=3\nyy1=2026\npr1=1\n"
+                                  "dd2=x\nmm2=\nyy2=2026\ndd03=9\ndd99999999=1\n");
+    const Task t = readTask(doc, 1);
+    EXPECT_EQ(t.text, QStringLiteral("Porada\\nv poledne"));
+    EXPECT_EQ(t.hour, QStringLiteral("8"));
+    EXPECT_EQ(t.minute, QStringLiteral("5"));
+    EXPECT_TRUE(t.hasTime());
+    EXPECT_TRUE(t.repeats);
+    EXPECT_EQ(t.kind, EveryNDays);
+    EXPECT_EQ(t.period, 0); // as stored; the roll-over and the editor take 5 for it
+    EXPECT_EQ(t.end, QStringLiteral("1.6.2026"));
+    // Keys match in any case; "dd03" is no occurrence, and a mistyped huge suffix
+    // makes no table of its size.
+    ASSERT_EQ(t.dates.size(), 3u);
+    const struct {
+        size_t k;
+        int day, month, year, lead;
+        bool dayPlain, monthPlain, given;
+    } cases[] = {
+        {0, 5, 3, 2026, 2, true, false, true},   // "03" is a number, but not written as this program writes one
+        {1, 12, 3, 2026, 1, true, true, true},
+        {2, 0, 0, 2026, 0, false, false, false}, // "x" is no number, an empty month no date
+    };
+    for (const auto &c : cases) {
+        const TaskDate &d = t.dates[c.k];
+        EXPECT_EQ(d.day.value, c.day) << c.k;
+        EXPECT_EQ(d.month.value, c.month) << c.k;
+        EXPECT_EQ(d.year.value, c.year) << c.k;
+        EXPECT_EQ(d.lead.value, c.lead) << c.k;
+        EXPECT_EQ(d.day.plain, c.dayPlain) << c.k;
+        EXPECT_EQ(d.month.plain, c.monthPlain) << c.k;
+        EXPECT_EQ(d.given(), c.given) << c.k;
+    }
+    EXPECT_TRUE(t.dates[2].day.given);
+    EXPECT_FALSE(t.dates[2].day.isNumber);
+    EXPECT_EQ(t.dates[2].day.valueOr(kNoYear), kNoYear);
+}
+
+TEST(TaskReading, AMissingTaskAndOneWithoutKeysReadAsEmpty) {
+    const IniDocument doc = docOf("[jine]\njine=2\n[j1]\n");
+    for (int n : {1, 2, 7}) {
+        const Task t = readTask(doc, n);
+        ASSERT_EQ(t.dates.size(), 1u) << n;
+        EXPECT_FALSE(t.own().year.given) << n;
+        EXPECT_EQ(t.own().year.valueOr(kNoYear), kNoYear) << n;
+        EXPECT_FALSE(t.hasTime()) << n;
+        EXPECT_FALSE(t.repeats) << n;
+        EXPECT_EQ(t.period, kDefaultTaskPeriod) << n;
+    }
+}
+
+TEST(TaskReading, ATaskWrittenAndReadAgainIsTheSame) {
+    IniDocument doc = docOf("[jine]\njine=1\n");
+    TaskForm form;
+    form.text = QStringLiteral("Zavolat\nmámě");
+    form.day = 29, form.month = 2, form.year = 2028;
+    form.hasTime = true, form.hour = 7, form.minute = 5;
+    form.leadIndex = 8; // 14 days
+    form.repeats = true, form.kind = EveryNDays, form.period = 20;
+    form.hasEnd = true, form.end = QDate(2028, 12, 31);
+    writeTask(doc, 1, taskFromForm(form));
+    const Task t = readTask(doc, 1);
+    EXPECT_EQ(t.own().day.value, 29);
+    EXPECT_EQ(t.own().month.value, 2);
+    EXPECT_EQ(t.own().year.value, 2028);
+    EXPECT_EQ(t.own().lead.value, 14);
+    EXPECT_EQ(t.hour, QStringLiteral("7"));
+    EXPECT_EQ(t.minute, QStringLiteral("5"));
+    EXPECT_EQ(storedTextToEditor(t.text), QStringLiteral("Zavolat\nmámě\n"));
+    EXPECT_TRUE(t.repeats);
+    EXPECT_EQ(t.kind, EveryNDays);
+    EXPECT_EQ(t.period, 20);
+    EXPECT_EQ(t.end, QStringLiteral("31.12.2028"));
+}

@@ -419,12 +419,7 @@ void AllRecordsList::Button4Click() {
     const kx::RecordListLine *line = selectedLine();
     if (!line)
         return;
-    kx::recordsState().editace = 1;
-    kx::recordsState().mazani = 0;
-    kx::recordsState().ulozeno = 0;
-    kx::bla(line->record - 1, this);
-    kx::recordsState().editace = 0;
-    if (kx::recordsState().ulozeno == 1) {
+    if (kx::bla(line->record - 1, this) == kx::RecordOutcome::Saved) {
         kx::refreshProgram();
         rebuild(true);
     }
@@ -442,7 +437,6 @@ void AllRecordsList::Button2Click() {
         return;
     }
     if (kx::confirmDeleteRecord(this, line.record, napisjmeno(line.record, 1))) {
-        kx::recordsState().mazani = 0;
         kx::refreshProgram();
         // The ticks of this window stay as the user set them.
         rebuild(true);

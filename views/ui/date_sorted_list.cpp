@@ -389,8 +389,8 @@ void DateSortedList::Button4Click() {
         naplnit();
         return;
     }
-    kx::recordsState().editace = 1;
     if (row.isTask()) {
+        kx::recordsState().editace = 1;
         kx::recordsState().cisloukolu = row.number;
         kx::recordsState().ukolzmenen = 0;
         {
@@ -406,11 +406,7 @@ void DateSortedList::Button4Click() {
             return;
         }
     } else {
-        kx::recordsState().ulozeno = 0;
-        kx::recordsState().mazani = 0;
-        kx::bla(row.number - 1, this);
-        kx::recordsState().editace = 0;
-        if (kx::recordsState().ulozeno != 1) {
+        if (kx::bla(row.number - 1, this) != kx::RecordOutcome::Saved) {
             ListBox1->setFocus();
             return;
         }
@@ -442,7 +438,6 @@ void DateSortedList::Button2Click() {
             return;
         }
     }
-    kx::recordsState().mazani = 0;
     afterChange();
     // Without records the opener shows no list either.
     if (kx::recordsState().dataini && kx::recordCount(*kx::recordsState().dataini) == 0)

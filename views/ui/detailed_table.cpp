@@ -476,13 +476,8 @@ void DetailedTable::edit() {
     const int n = rows()[size_t(row)].record;
     if (n - 1 == posledniotevreny)
         return;
-    kx::recordsState().editace = 1;
     posledniotevreny = n - 1;
-    kx::recordsState().ulozeno = 0;
-    kx::recordsState().mazani = 0;
-    kx::bla(n - 1, this);
-    kx::recordsState().editace = 0;
-    if (kx::recordsState().ulozeno == 1) {
+    if (kx::bla(n - 1, this) == kx::RecordOutcome::Saved) {
         kx::refreshProgram();
         if (sloupcepresunuty) {
             naplngrid();

@@ -627,9 +627,7 @@ void WeekPlanner::otevriexterni(kx::cExterniZaznamvkalendari *entry) {
         return;
     const int n = entry->cislozdroje;
     if (entry->druh == 1) {
-        kx::recordsState().ulozeno = 0;
-        kx::bla(n - 1, this);
-        if (kx::recordsState().ulozeno) {
+        if (kx::bla(n - 1, this) == kx::RecordOutcome::Saved) {
             kx::refreshProgram();
             CheckBox4Click();
         }

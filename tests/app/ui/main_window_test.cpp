@@ -11,6 +11,7 @@
 #include "platform/message_boxes.h"
 #include "records/dates.h"
 #include "records/state.h"
+#include "records/ui/record_editor.h"
 #include "records/ui/task_editor.h"
 #include "texts/state.h"
 
@@ -407,7 +408,8 @@ void closeNextModal(ModalSeen &seen) {
         if (!w)
             return;
         seen.name = w->objectName();
-        seen.record = kx::recordsState().upravovanyzaznam;
+        if (auto *editor = qobject_cast<RecordEditor *>(w))
+            seen.record = editor->record();
         seen.task = kx::recordsState().cisloukolu;
         if (auto *t = qobject_cast<TaskEditor *>(w))
             seen.mark = t->Label5->text();

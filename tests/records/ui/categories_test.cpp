@@ -117,8 +117,7 @@ TEST_F(CategoryWindows, TheNameDialogRefusesBlanksAndItsCloseButtonIsCancel) {
 
 TEST_F(CategoryWindows, ANewCategoryFromTheEditorIsWrittenAndChosen) {
     useData("[kat]\n1=Rodina\n");
-    kx::recordsState().editace = 0;
-    RecordEditor editor;
+    RecordEditor editor(nullptr, RecordEditor::New);
     editor.show();
     QTimer::singleShot(0, [] {
         ASSERT_NE(Form39, nullptr);
@@ -134,10 +133,7 @@ TEST_F(CategoryWindows, ANewCategoryFromTheEditorIsWrittenAndChosen) {
 TEST_F(CategoryWindows, DeletingAnotherCategoryKeepsTheOpenRecordsOwn) {
     useData(kThreeCategories);
     answerYes();
-    kx::recordsState().editace = 1;
-    kx::recordsState().upravovanyzaznam = 2;
-    RecordEditor editor;
-    editor.nactizaznam(2); // Eva, in Škola
+    RecordEditor editor(nullptr, RecordEditor::Edit, 2); // Eva, in Škola
     editor.show();
     ASSERT_EQ(editor.ComboBox22->currentText(), QString::fromUtf8("Škola"));
     editor.ComboBox22->setCurrentIndex(editor.ComboBox22->findText(QStringLiteral("Rodina")));
@@ -147,21 +143,16 @@ TEST_F(CategoryWindows, DeletingAnotherCategoryKeepsTheOpenRecordsOwn) {
     EXPECT_EQ(editor.ComboBox22->currentText(), QString::fromUtf8("Škola"));
     editor.Button1->click();
     EXPECT_EQ(stored(QStringLiteral("2"), QStringLiteral("ka")), QStringLiteral("1")); // Škola now has key 1
-    kx::recordsState().editace = 0;
 }
 
 TEST_F(CategoryWindows, DeletingTheRecordsOwnCategoryLeavesItWithout) {
     useData(kThreeCategories);
     answerYes();
-    kx::recordsState().editace = 1;
-    kx::recordsState().upravovanyzaznam = 2;
-    RecordEditor editor;
-    editor.nactizaznam(2);
+    RecordEditor editor(nullptr, RecordEditor::Edit, 2);
     editor.show();
     editor.Button7->click();
     EXPECT_EQ(editor.ComboBox22->currentIndex(), 0);
     EXPECT_FALSE(editor.Button7->isEnabled());
     editor.Button1->click();
     EXPECT_EQ(stored(QStringLiteral("2"), QStringLiteral("ka")), QStringLiteral("0"));
-    kx::recordsState().editace = 0;
 }

@@ -21,17 +21,9 @@ const char *kThree = "[pocet]\npocet=3\n[1]\njm=Jan\npr=Novák\nrn=1970\n[2]\njm
 
 // The chooser as the menu command opens it.
 struct Chooser {
-    explicit Chooser(bool deleting) {
-        kx::recordsState().editace = deleting ? 0 : 1;
-        kx::recordsState().mazani = deleting ? 1 : 0;
+    explicit Chooser(bool deleting) : dialog(nullptr, deleting ? RecordChooser::Delete : RecordChooser::Edit) {
         dialog.naplnseznam();
-        if (deleting)
-            dialog.nastavmazani();
         dialog.show();
-    }
-    ~Chooser() {
-        kx::recordsState().editace = 0;
-        kx::recordsState().mazani = 0;
     }
     void choose(const QString &text, int occurrence = 0) {
         for (int i = 0, seen = 0; i < dialog.ComboBox1->count(); ++i)
@@ -43,6 +35,7 @@ struct Chooser {
     }
     RecordChooser dialog;
 };
+using Outcome = kx::RecordOutcome;
 
 } // namespace
 
@@ -79,8 +72,7 @@ TEST_F(RecordCommands, DeletingAsksOnceAndMovesTheLastRecordIntoTheGap) {
     EXPECT_EQ(stored(QStringLiteral("pocet"), QStringLiteral("pocet")), QStringLiteral("2"));
     EXPECT_EQ(c.dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(c.dialog.isVisible());
-    EXPECT_EQ(kx::recordsState().zruseno, 0);
-    EXPECT_EQ(kx::recordsState().mazani, 0);
+    EXPECT_EQ(c.dialog.outcome(), Outcome::Deleted);
 }
 
 TEST_F(RecordCommands, AnsweringNoKeepsTheChooserOpenAndWritesNothing) {
@@ -91,7 +83,7 @@ TEST_F(RecordCommands, AnsweringNoKeepsTheChooserOpenAndWritesNothing) {
     c.dialog.Button1->click(); // the test's boxes answer No
     EXPECT_EQ(dataFile(), before);
     EXPECT_TRUE(c.dialog.isVisible());
-    EXPECT_EQ(kx::recordsState().zruseno, 1);
+    EXPECT_EQ(c.dialog.outcome(), Outcome::Unchanged);
 }
 
 TEST_F(RecordCommands, EqualNamesEachLeadToTheirOwnRecord) {
@@ -126,7 +118,7 @@ TEST_F(RecordCommands, EditingFromTheChooserSavesThatRecordAndEndsTheChooser) {
     EXPECT_EQ(stored(QStringLiteral("3"), QStringLiteral("ni")), QStringLiteral("Honza"));
     EXPECT_FALSE(storedExists(QStringLiteral("1"), QStringLiteral("ni")));
     EXPECT_EQ(stored(QStringLiteral("pocet"), QStringLiteral("pocet")), QStringLiteral("3"));
-    EXPECT_EQ(kx::recordsState().ulozeno, 1);
+    EXPECT_EQ(c.dialog.outcome(), Outcome::Saved);
     EXPECT_EQ(c.dialog.result(), QDialog::Accepted);
     EXPECT_EQ(Form7, nullptr);
 }
@@ -142,8 +134,7 @@ TEST_F(RecordCommands, CancellingTheEditorEndsTheChooserAsCancelled) {
         Form7->Button2->click();
     });
     c.dialog.Button1->click();
-    EXPECT_EQ(kx::recordsState().zruseno, 1);
-    EXPECT_EQ(kx::recordsState().ulozeno, 0);
+    EXPECT_EQ(c.dialog.outcome(), Outcome::Unchanged); // cancelled: nothing saved
     EXPECT_EQ(dataFile(), before);
     EXPECT_EQ(c.dialog.result(), QDialog::Accepted);
 }

@@ -33,13 +33,11 @@ QStringList errorsShown() {
 
 class RecordEditorSafety : public kx::test::EditorFixture {
 protected:
-    void TearDown() override { kx::recordsState().editace = 0; }
     QString dataPath() const { return kx::programFile(QStringLiteral("data.ini")); }
     QByteArray dataFile() const { return home.readProgramFile(QStringLiteral("data.ini")); }
     // Saves a new record Jan and returns the window, still open or not.
     std::unique_ptr<RecordEditor> saveNewRecord() {
-        kx::recordsState().editace = 0;
-        auto f = std::make_unique<RecordEditor>();
+        auto f = std::make_unique<RecordEditor>(nullptr, RecordEditor::New);
         f->show();
         f->Edit1->setText(QStringLiteral("Jan"));
         f->Button1->click();

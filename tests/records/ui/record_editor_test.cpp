@@ -42,21 +42,13 @@ void leave(QWidget *field) {
 
 class RecordEditorTests : public kx::test::EditorFixture {
 protected:
-    void TearDown() override {
-        kx::recordsState().editace = 0;
-        kx::recordsState().mazani = 0;
-    }
     std::unique_ptr<RecordEditor> newRecord() {
-        kx::recordsState().editace = 0;
-        auto f = std::make_unique<RecordEditor>();
+        auto f = std::make_unique<RecordEditor>(nullptr, RecordEditor::New);
         f->show();
         return f;
     }
     std::unique_ptr<RecordEditor> editRecord(int n) {
-        kx::recordsState().editace = 1;
-        kx::recordsState().upravovanyzaznam = n;
-        auto f = std::make_unique<RecordEditor>();
-        f->nactizaznam(n);
+        auto f = std::make_unique<RecordEditor>(nullptr, RecordEditor::Edit, n);
         f->show();
         return f;
     }
@@ -75,7 +67,7 @@ TEST_F(RecordEditorTests, ANewRecordWithOnlyAFirstNameWritesEveryKeyAndRaisesThe
     EXPECT_EQ(stored(QStringLiteral("pocet"), QStringLiteral("pocet")), QStringLiteral("2"));
     EXPECT_EQ(kx::MessageBoxes::log().last().text, kx::uiText(423)); // another record? No
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(kx::recordsState().ulozeno, 1);
+    EXPECT_TRUE(f->saved());
 }
 
 TEST_F(RecordEditorTests, TheSaveChecksRefuseInTheirOrderAndWriteNothing) {
@@ -403,7 +395,7 @@ TEST_F(RecordEditorTests, AnotherRecordAfterASaveStartsClean) {
     EXPECT_EQ(f->ComboBox16->currentIndex(), 0);
     EXPECT_EQ(f->ComboBox12->currentIndex(), 7);
     EXPECT_EQ(f->Edit15->text(), kx::uiText(197));
-    EXPECT_EQ(kx::recordsState().ulozeno, 0);
+    EXPECT_FALSE(f->saved());
     // The second record goes to the next number.
     f->Edit1->setText(QStringLiteral("Eva"));
     kx::MessageBoxes::clearResponder();
@@ -423,8 +415,8 @@ TEST_F(RecordEditorTests, CancellingANewRecordLeavesNothingBehind) {
     ulozdata();
     f->Button2->click();
     EXPECT_FALSE(storedExists(QStringLiteral("2"), QStringLiteral("ft")));
-    EXPECT_EQ(kx::recordsState().zruseno, 1);
-    EXPECT_EQ(kx::recordsState().ulozeno, 0);
+    EXPECT_TRUE(f->cancelled());
+    EXPECT_FALSE(f->saved());
 }
 
 TEST_F(RecordEditorTests, ALoneSecondEmailMovesIntoTheFirst) {

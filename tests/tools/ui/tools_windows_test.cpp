@@ -317,17 +317,13 @@ TEST_F(ToolsWindows, TheRecordEditorOpensThePhotoOfItsRecordAndDialsThroughTheOn
         titles << p.windowTitle() + QLatin1Char('|') + p.Label1->text();
         p.Button2->click();
     });
-    kx::recordsState().editace = 1;
-    kx::recordsState().upravovanyzaznam = 1;
     {
-        RecordEditor editor;
-        editor.nactizaznam(1);
+        RecordEditor editor(nullptr, RecordEditor::Edit, 1);
         editor.show();
         EXPECT_TRUE(editor.Button9->isEnabled());
         editor.Button9->click();
         editor.Image3->click();
     }
-    kx::recordsState().editace = 0;
     EXPECT_EQ(titles, QStringList{QStringLiteral("Fotka \"Jan Novák\"|1")});
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().toEncoded(), QByteArray("tel:1%3B%20touch%20x"));
@@ -411,9 +407,8 @@ TEST_F(ToolsWindows, ANewRecordKeepsThePhotoChosenBeforeItsSaveAndACancelTakesIt
         });
     };
     MessageBoxes::setResponder([](const MessageBoxes::Shown &) { return MessageBoxes::Answer::No; });
-    kx::recordsState().editace = 0;
     {
-        RecordEditor editor;
+        RecordEditor editor(nullptr, RecordEditor::New);
         editor.show();
         editor.Edit1->setText(QStringLiteral("Eva"));
         editor.Edit2->setText(QStringLiteral("Malá"));

@@ -128,12 +128,9 @@ TEST_F(AddressBookTest, TheMenuBookOffersTheOneOffEntryWhichIsNeverStored) {
 }
 
 TEST_F(AddressBookTest, TheRecordEditorTakesOverOnlyWhatTheBookChanged) {
-    kx::recordsState().editace = 1;
-    kx::recordsState().upravovanyzaznam = 7;
     answer(MessageBoxes::Answer::Yes);
     {
-        RecordEditor editor;
-        editor.nactizaznam(7);
+        RecordEditor editor(nullptr, RecordEditor::Edit, 7);
         editor.show();
         editor.Edit12->setText(QStringLiteral("Typed 1")); // street, typed before the book opens
         bool shown = false;
@@ -156,8 +153,6 @@ TEST_F(AddressBookTest, TheRecordEditorTakesOverOnlyWhatTheBookChanged) {
         EXPECT_EQ(editor.Edit12->text(), "Typed 1");
         EXPECT_EQ(kx::viewsState().predvolenyzaznam, 0);
     }
-    kx::recordsState().editace = 0;
-    kx::recordsState().upravovanyzaznam = 0;
     EXPECT_EQ(stored().readString("7", "pr"), QString::fromUtf8("Nováková"));
 }
 
