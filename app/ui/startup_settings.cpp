@@ -5,6 +5,8 @@
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
+#include "platform/ui/named.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,10 +21,7 @@ StartupSettingsDialog::StartupSettingsDialog(QWidget *parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(kx::uiText(73));
-    auto named = [](auto *w, const char *name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
+    using kx::named;
     GroupBox1 = named(new QGroupBox(kx::uiText(77), this), "GroupBox1");
     GroupBox1->setFocusPolicy(Qt::StrongFocus);
     RadioButton1 = named(new QRadioButton(kx::uiText(75), GroupBox1), "RadioButton1");

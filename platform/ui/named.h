@@ -1,6 +1,9 @@
 // Giving a new control its object name, the name tests and the windows' texts find it by.
 #pragma once
 #include <QString>
+#include <QWidget>
+
+#include <utility>
 
 namespace kx {
 
@@ -8,6 +11,11 @@ namespace kx {
 template <class W> W *named(W *widget, const QString &name) {
     widget->setObjectName(name);
     return widget;
+}
+
+//   ComboBox1 = kx::named<QComboBox>(this, "ComboBox1");   (the parent comes last)
+template <class W, class... Args> W *named(QWidget *parent, const char *name, Args &&...args) {
+    return named(new W(std::forward<Args>(args)..., parent), QString::fromLatin1(name));
 }
 
 } // namespace kx

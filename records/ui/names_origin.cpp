@@ -6,6 +6,8 @@
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
+#include "platform/ui/named.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,10 +23,7 @@ NamesOriginWindow::NamesOriginWindow(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Původ jmen"));
     resize(600, 430);
 
-    auto named = [this](auto *w, const char *name) {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    };
+    using kx::named;
     ListBox1 = named(new QListWidget(this), "ListBox1");
     GroupBox1 = named(new QGroupBox(QStringLiteral("Zobrazovat:"), this), "GroupBox1");
     RadioButton1 = named(new QRadioButton(QStringLiteral("pouze mužská jména"), GroupBox1), "RadioButton1");

@@ -12,6 +12,8 @@
 #include "platform/sound.h"
 #include "tools/state.h"
 
+#include "platform/ui/named.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,12 +36,7 @@ namespace {
 
 std::function<QString(const QString &)> g_fileChooser;
 
-template <typename W, typename... Args>
-W *named(QWidget *parent, const char *name, Args &&...args) {
-    W *w = new W(std::forward<Args>(args)..., parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using kx::named;
 
 QString reg(int n, const QString &name) { return kx::RegistryStore::instance().readString(kx::alarmKey(n), name); }
 

@@ -51,18 +51,18 @@ AlmanacWindow::AlmanacWindow(QWidget *parent) : QDialog(parent) {
     ListBox1->setMinimumSize(520, 380);
     ListBox1->setWordWrap(true);
 
-    auto named = [this](const char *name, const QString &text) {
+    auto button = [this](const char *name, const QString &text) {
         auto *b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         return b;
     };
-    Button1 = named("Button1", QStringLiteral("<<"));
-    Button3 = named("Button3", QStringLiteral("o"));
-    Button2 = named("Button2", QStringLiteral(">>"));
-    Button4 = named("Button4", QString());
+    Button1 = button("Button1", QStringLiteral("<<"));
+    Button3 = button("Button3", QStringLiteral("o"));
+    Button2 = button("Button2", QStringLiteral(">>"));
+    Button4 = button("Button4", QString());
     Button4->setDefault(true);
-    Button5 = named("Button5", QString());
+    Button5 = button("Button5", QString());
     Button5->setGeometry(-40, -40, 10, 10);
     for (QPushButton *b : {Button1, Button3, Button2}) b->setFixedWidth(40);
 

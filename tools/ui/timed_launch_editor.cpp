@@ -6,6 +6,8 @@
 #include "texts/ui_texts.h"
 #include "tools/ui/file_name_box.h"
 
+#include "platform/ui/named.h"
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,12 +28,7 @@
 
 namespace {
 
-template <typename W, typename... Args>
-W *named(QWidget *parent, const char *name, Args &&...args) {
-    W *w = new W(std::forward<Args>(args)..., parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using kx::named;
 
 // The weekday list's texts: Monday .. Saturday, then Sunday.
 const int kWeekdayTexts[7] = {160, 161, 162, 163, 164, 165, 159};

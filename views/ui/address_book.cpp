@@ -14,6 +14,8 @@
 #include "views/state.h"
 #include "views/ui/report_save_dialog.h"
 
+#include "platform/ui/named.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDialog>
@@ -73,10 +75,7 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     // Printing.
     GroupBox1 = new QGroupBox(kx::uiText(708), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto named = [](auto *w, const char *name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
+    using kx::named;
     rbtnSeznam = named(new QRadioButton(kx::uiText(710), GroupBox1), "rbtnSeznam");
     rbtnStitky = named(new QRadioButton(kx::uiText(709), GroupBox1), "rbtnStitky");
     rbtnObalky = named(new QRadioButton(kx::uiText(721), GroupBox1), "rbtnObalky");
