@@ -375,7 +375,9 @@ void MainWindow::buildPanels() {
     Label23 = label(Panel1, "Label23", clockLeft + 46, 10, clockFont);
     Label23->setText(QStringLiteral(":"));
     Label23->adjustSize();
-    Label24 = label(Panel1, "Label24", clockLeft + 56, 12, clockFont);
+    // The minutes start where the colon ends: a colon drawn over their edge would
+    // repaint them at every blink of an idle window.
+    Label24 = label(Panel1, "Label24", Label23->x() + Label23->width(), 12, clockFont);
     Label24->setText(QStringLiteral("00"));
     Label24->adjustSize();
     for (QLabel *l : {Label22, Label23, Label24})
