@@ -5,6 +5,8 @@
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
+#include <algorithm>
+
 namespace kx {
 
 PanelCounts panelCounts(const IniDocument &doc) {
@@ -155,6 +157,27 @@ RotationEntry rotationEntry(const RotationList &list, int pos) {
     if (pos < 1 || pos > list.size())
         return {};
     return list[pos - 1];
+}
+
+size_t firstUpcomingRow(const EventTable &table) {
+    size_t first = 0;
+    while (first < table.size() && table[first].isTask() && table[first].days < 0 &&
+           !(table[first].name.isEmpty() && table[first].dayText.isEmpty()))
+        ++first;
+    return first;
+}
+
+bool keepTableHead(EventTable &table, size_t from, size_t to) {
+    size_t keep = std::min(to, table.size());
+    while (keep < table.size() && table[keep].days <= 0)
+        ++keep;
+    from = std::min(from, keep);
+    if (from == 0 && keep == table.size())
+        return false;
+    table.erase(table.begin() + std::ptrdiff_t(keep), table.end());
+    table.erase(table.begin(), table.begin() + std::ptrdiff_t(from));
+    table.shrink_to_fit();
+    return true;
 }
 
 } // namespace kx

@@ -3,6 +3,7 @@
 // the data file and, for each kind of event, the nearest coming ones in turn.
 // The window only writes these texts into its labels.
 #include "platform/ini.h"
+#include "reminders/engine.h"
 
 #include <QList>
 #include <QString>
@@ -68,6 +69,14 @@ NearestRows nearestRows(const std::vector<PanelEvent> &table, const PanelTexts &
 NearestRows nearestRows(size_t count, const std::function<const PanelEvent &(size_t)> &at, const PanelTexts &texts);
 
 // The position a row shows after pos (1-based): the next one, back to 1 after the last.
+// The first row of a silent run's table that the panel reads: the table starts
+// with the past occurrences of recurring tasks, which no panel row shows.
+size_t firstUpcomingRow(const EventTable &table);
+
+// Cuts the table down to rows [from, to) and today's rows after them (sorted by
+// the days left, today's follow the past ones); true when anything was cut.
+bool keepTableHead(EventTable &table, size_t from, size_t to);
+
 int nextRotationPosition(const RotationList &list, int pos);
 // The entry at pos (1-based); an empty entry outside the list.
 RotationEntry rotationEntry(const RotationList &list, int pos);

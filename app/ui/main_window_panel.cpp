@@ -69,10 +69,7 @@ void MainWindow::aktualizuj() {
     // with the past occurrences of recurring tasks, thousands in a file of weekly
     // tasks; the panel passes over them, so it starts after them.
     const kx::EventTable &table = kx::remindersState().tabulkaoslav;
-    size_t first = 0;
-    while (first < table.size() && table[first].isTask() && table[first].days < 0 &&
-           !(table[first].name.isEmpty() && table[first].dayText.isEmpty()))
-        ++first;
+    const size_t first = kx::firstUpcomingRow(table);
     std::deque<kx::PanelEvent> read;
     nejblizsiradky = kx::nearestRows(
         table.size() - first,
@@ -95,17 +92,8 @@ void MainWindow::aktualizuj() {
 }
 
 void MainWindow::keepTableHead(size_t from, size_t to) {
-    kx::EventTable &tabulkaoslav = kx::remindersState().tabulkaoslav;
-    // Sorted by the days left: today's rows follow the past ones.
-    size_t keep = std::min(to, tabulkaoslav.size());
-    while (keep < tabulkaoslav.size() && tabulkaoslav[keep].days <= 0)
-        ++keep;
-    from = std::min(from, keep);
-    if (from > 0 || keep < tabulkaoslav.size()) {
-        tabulkaoslav.erase(tabulkaoslav.begin() + std::ptrdiff_t(keep), tabulkaoslav.end());
-        tabulkaoslav.erase(tabulkaoslav.begin(), tabulkaoslav.begin() + std::ptrdiff_t(from));
-        tabulkaoslav.shrink_to_fit();
-        kx::remindersState().pocetoslav = int(tabulkaoslav.size());
+    if (kx::keepTableHead(kx::remindersState().tabulkaoslav, from, to)) {
+        kx::remindersState().pocetoslav = int(kx::remindersState().tabulkaoslav.size());
         dnesniukoly.count = -1;
     }
     // The rows and the engine's working texts are gone: their pages go back once

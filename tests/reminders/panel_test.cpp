@@ -152,3 +152,23 @@ TEST(PanelCounts, RecordsSwitchedOnRemindersGreetingsAndTasks) {
     EXPECT_EQ(none.greetings, "0");
     EXPECT_EQ(none.tasks, "0");
 }
+
+// A silent run's table: two past task occurrences, today's two rows, then later ones.
+TEST(TableHead, ThePanelStartsAfterPastTaskRowsAndTheKeptHeadHoldsTodaysRows) {
+    auto row = [](int days, bool task) {
+        kx::EventRow r;
+        r.name = QStringLiteral("x");
+        r.days = days;
+        r.eventKind = task ? 0 : 2;
+        return r;
+    };
+    kx::EventTable table{row(-7, true), row(-1, true), row(0, false), row(0, true), row(3, false), row(9, false)};
+    ASSERT_EQ(kx::firstUpcomingRow(table), 2u);
+    // The panel read only the first of today's rows: the other one of today stays too.
+    EXPECT_TRUE(kx::keepTableHead(table, 2, 3));
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[0].days, 0);
+    EXPECT_EQ(table[1].days, 0);
+    // A table that is all head is left as it is.
+    EXPECT_FALSE(kx::keepTableHead(table, 0, 2));
+}
