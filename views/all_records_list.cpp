@@ -97,17 +97,16 @@ LineFields readLineFields(const IniDocument &doc, const QString &section) {
 }
 
 void appendNumber(QString &out, int v) {
-    char digits[12];
-    int n = 0;
+    QChar digits[12];
+    int at = 12;
     unsigned u = v < 0 ? 0u - unsigned(v) : unsigned(v);
     do {
-        digits[n++] = char('0' + u % 10);
+        digits[--at] = QChar(char16_t('0' + u % 10));
         u /= 10;
     } while (u);
     if (v < 0)
-        out += QLatin1Char('-');
-    while (n)
-        out += QLatin1Char(digits[--n]);
+        digits[--at] = QLatin1Char('-');
+    out.append(digits + at, 12 - at);
 }
 
 // The genitive month name ("května"), the same text the window texts copy into mesice2pad.
@@ -190,7 +189,8 @@ void appendName(QString &out, const LineFields &f, RecordSort sort) {
 // The line built in scratch (its room kept from line to line), returned in a
 // string of its own length.
 QString lineText(QString &scratch, const LineFields &f, RecordSort sort, bool withDates) {
-    scratch.clear();
+    scratch.truncate(0); // clear() would give its room back
+    scratch.reserve(256);
     appendName(scratch, f, sort);
     if (withDates) {
         const qsizetype name = scratch.size();
