@@ -299,7 +299,8 @@ void WeekPlanner::FormShow() {
     }
     const QDate today = kx::Clock::today();
     Kalendar->setSelection(today, today);
-    naplntyden(0, kx::mondayOf(today));
+    // The selection change fills the week, once.
+    view.pondelityden = QDate();
     KalendarSelChange(today, false);
 }
 
