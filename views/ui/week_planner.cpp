@@ -69,9 +69,10 @@ PlannerDayList::PlannerDayList(int weekday, QWidget *parent) : QListWidget(paren
     setSelectionMode(QAbstractItemView::SingleSelection);
     setContextMenuPolicy(Qt::CustomContextMenu);
     // A week of a large file holds hundreds of wrapped entries a day: the first
-    // frame lays out what a list shows, the rest follows in later passes.
+    // frame lays out what a list shows (20 entries fill even a tall list), the
+    // rest follows in later passes.
     setLayoutMode(QListView::Batched);
-    setBatchSize(40);
+    setBatchSize(20);
     // The selected item in the normal colours.
     QPalette p = palette();
     p.setColor(QPalette::Highlight, p.color(QPalette::Base).darker(108));
