@@ -671,13 +671,19 @@ void WeekPlanner::Button1Click() {
 int WeekPlanner::smallestWidth() const {
     // The longest caption a day bar can get: every weekday of every month, a two-digit
     // day, in another year than the current one.
-    // The 84 texts measured are the same at each opening in one language and font.
+    // The 84 texts measured are the same at each opening with the same day, month
+    // and week words and fonts.
     struct Widths {
         int caption = 0, week = 0;
     };
     static QHash<QString, Widths> measured;
-    const QString key = QString::number(kx::textsState().cislojazyka) + QLatin1Char('|') + panels[0]->font().key() +
-                        QLatin1Char('|') + JvLabel1->font().key();
+    QString key = panels[0]->font().key() + QLatin1Char('|') + JvLabel1->font().key();
+    for (int slot = 159; slot <= 165; ++slot) // the weekdays
+        key += QLatin1Char('|') + kx::uiText(slot);
+    for (int slot = 173; slot <= 184; ++slot) // the months
+        key += QLatin1Char('|') + kx::uiText(slot);
+    for (int slot : {685, 686, 687})
+        key += QLatin1Char('|') + kx::uiText(slot);
     auto found = measured.find(key);
     if (found == measured.end()) {
         const QFontMetrics bar = panels[0]->fontMetrics(), label = JvLabel1->fontMetrics();
