@@ -106,8 +106,11 @@ public:
         bool parseInt(int &value) const;
         Q_ALWAYS_INLINE int toInt(int def) const {
             int v = 0;
-            if (written_ ? plainDigits(text_, v) : n_ > 0 && n_ <= 9 && plainDigits(v))
+            if (written_ ? plainDigits(text_, v) : n_ > 0 && n_ <= 9 && plainDigits(p_, n_, v))
                 return v; // the usual case, read straight from the text
+            // "-1", the stop every record holds for each of its events
+            if (!written_ && n_ >= 2 && n_ <= 10 && p_[0] == '-' && plainDigits(p_ + 1, n_ - 1, v))
+                return -v;
             v = def;
             return parseInt(v) ? v : def;
         }
@@ -125,14 +128,15 @@ public:
             }
             return true;
         }
-        Q_ALWAYS_INLINE bool plainDigits(int &v) const {
-            for (uint32_t i = 0; i < n_; ++i) {
-                if (p_[i] < '0' || p_[i] > '9')
+        static Q_ALWAYS_INLINE bool plainDigits(const char *p, uint32_t n, int &v) {
+            for (uint32_t i = 0; i < n; ++i) {
+                if (p[i] < '0' || p[i] > '9')
                     return false;
-                v = v * 10 + (p_[i] - '0');
+                v = v * 10 + (p[i] - '0');
             }
             return true;
         }
+        bool plainDigits(int &v) const { return plainDigits(p_, n_, v); }
         const char *p_ = nullptr;
         uint32_t n_ = 0;
         bool written_ = false;
@@ -149,6 +153,18 @@ public:
             section,
             [](void *ctx, QByteArrayView k, const RawValue &v) { (*static_cast<Fn *>(ctx))(k, v); },
             const_cast<void *>(static_cast<const void *>(&f)));
+    }
+
+    // As forEachRaw, but a key that stands twice in a section read straight from
+    // its text is handed over each time, in file order: for a reader that keeps
+    // the first value of each key it knows (as readString finds it) and skips the
+    // rest, cheaper than having every key checked against those before it.
+    template <class F> void forEachRawLine(const QString &section, F &&f) const {
+        using Fn = std::remove_reference_t<F>;
+        visitRaw(
+            section,
+            [](void *ctx, QByteArrayView k, const RawValue &v) { (*static_cast<Fn *>(ctx))(k, v); },
+            const_cast<void *>(static_cast<const void *>(&f)), false);
     }
 
     bool sectionExists(const QString &section) const;
@@ -216,10 +232,12 @@ private:
     using VisitFn = void (*)(void *, const Piece &, const Piece &);
 
     void visit(const QString &section, void (*fn)(void *, QStringView, QStringView), void *ctx) const;
-    void visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx) const;
+    // unique: a key that stands again in the section is passed over (else handed over again).
+    void visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx,
+                  bool unique = true) const;
     // Visits the taken-apart section, past its first `skip` keys.
     void visitPieces(int section, VisitFn fn, void *ctx, uint32_t skip = 0) const;
-    template <class Line> bool streamText(const Section &s, Line &&line, uint32_t &handed) const;
+    template <bool Unique = true, class Line> bool streamText(const Section &s, Line &&line, uint32_t &handed) const;
     // Takes the section's lines apart into entries and its index, once.
     void ensureParsed(size_t section) const;
     void parseLines(uint32_t begin, uint32_t end, std::vector<uint32_t> &hashes) const;

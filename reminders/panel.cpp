@@ -6,6 +6,7 @@
 #include "texts/ui_texts.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace kx {
 
@@ -157,6 +158,34 @@ RotationEntry rotationEntry(const RotationList &list, int pos) {
     if (pos < 1 || pos > list.size())
         return {};
     return list[pos - 1];
+}
+
+PanelEvent panelEvent(const EventRow &row) {
+    return {row.name,
+            row.dayText,
+            row.kindText,
+            row.dueText,
+            QString::number(row.number),
+            rowKindCode(row.kind),
+            QString::number(row.days),
+            row.age >= 0 ? QString::number(row.age) : QString()};
+}
+
+NearestRows nearestRowsOfTable(const EventTable &table, size_t &read, const PanelTexts &texts) {
+    // The rows fill from the first days of the table: only the rows read are made
+    // (a deque keeps those handed out in place as more are made).
+    const size_t first = firstUpcomingRow(table);
+    std::deque<PanelEvent> events;
+    NearestRows rows = nearestRows(
+        table.size() - first,
+        [&events, &table, first](size_t i) -> const PanelEvent & {
+            while (events.size() <= i)
+                events.push_back(panelEvent(table[first + events.size()]));
+            return events[i];
+        },
+        texts);
+    read = events.size();
+    return rows;
 }
 
 size_t firstUpcomingRow(const EventTable &table) {
