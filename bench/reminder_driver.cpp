@@ -206,6 +206,7 @@ int silent(const char *file, const char *day, int n) {
         in.doc = &doc;
         in.today = d;
         in.mode = kx::EngineMode::Silent;
+        in.choose = kx::panelHead;
         kx::EngineResult r = kx::runEngine(in);
         kx::applyWrites(doc, r.writes);
         size_t read = 0;

@@ -196,6 +196,36 @@ size_t firstUpcomingRow(const EventTable &table) {
     return first;
 }
 
+std::pair<size_t, size_t> panelHead(const std::vector<RowOutline> &rows) {
+    auto isTask = [](RowKind k) { return k == RowKind::Task || k == RowKind::RecurringTask; };
+    size_t first = 0;
+    while (first < rows.size() && isTask(rows[first].kind) && rows[first].days < 0)
+        ++first;
+    // The first day of each panel row's kind; a kind the table lacks asks for no day.
+    int lastDay = 0;
+    std::array<bool, PanelRowCount> found{};
+    for (size_t i = first; i < rows.size(); ++i) {
+        int r = -1;
+        switch (rows[i].kind) {
+        case RowKind::Birthday: r = BirthdayRow; break;
+        case RowKind::NameDay: r = NameDayRow; break;
+        case RowKind::Wedding: r = WeddingRow; break;
+        case RowKind::Other: r = AnniversaryRow; break;
+        case RowKind::Task:
+        case RowKind::RecurringTask: r = rows[i].days >= 0 ? TaskRow : -1; break;
+        default: break;
+        }
+        if (r < 0 || found[size_t(r)])
+            continue;
+        found[size_t(r)] = true;
+        lastDay = std::max(lastDay, rows[i].days);
+    }
+    size_t end = first;
+    while (end < rows.size() && rows[end].days <= lastDay)
+        ++end;
+    return {first, std::min(end + 1, rows.size())};
+}
+
 bool keepTableHead(EventTable &table, size_t from, size_t to) {
     size_t keep = std::min(to, table.size());
     while (keep < table.size() && table[keep].days <= 0)

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace kx {
@@ -71,6 +72,13 @@ NearestRows nearestRows(size_t count, const std::function<const PanelEvent &(siz
 // The first row of a silent run's table that the panel reads: the table starts
 // with the past occurrences of recurring tasks, which no panel row shows.
 size_t firstUpcomingRow(const EventTable &table);
+
+// The rows of a silent run's sorted table that the window keeps, chosen before
+// their texts are made (EngineInput::choose): from the first upcoming row through
+// the day on which the last of the panel's kinds first falls, today's rows always,
+// and the one row after them that the panel looks at. The panel shows from these
+// what it shows from the whole table.
+std::pair<size_t, size_t> panelHead(const std::vector<RowOutline> &rows);
 
 // Cuts the table down to rows [from, to) and today's rows after them (sorted by
 // the days left, today's follow the past ones); true when anything was cut.
