@@ -1307,6 +1307,18 @@ void IniDocument::visit(const QString &section, void (*fn)(void *, QStringView, 
         &c, handed);
 }
 
+bool IniDocument::storedText(const QString &section, const char *&begin, const char *&end) const {
+    const int si = findSection(section);
+    if (si < 0)
+        return false;
+    const Section &s = sections_[size_t(si)];
+    if (s.parsed || s.laterRuns)
+        return false;
+    begin = bytes_.constData() + s.bodyBegin;
+    end = bytes_.constData() + s.bodyEnd;
+    return true;
+}
+
 void IniDocument::visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &),
                            void *ctx, bool unique) const {
     const int si = findSection(section);

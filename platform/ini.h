@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace kx {
@@ -160,11 +161,45 @@ public:
     // the first value of each key it knows (as readString finds it) and skips the
     // rest, cheaper than having every key checked against those before it.
     template <class F> void forEachRawLine(const QString &section, F &&f) const {
-        using Fn = std::remove_reference_t<F>;
-        visitRaw(
-            section,
-            [](void *ctx, QByteArrayView k, const RawValue &v) { (*static_cast<Fn *>(ctx))(k, v); },
-            const_cast<void *>(static_cast<const void *>(&f)), false);
+        const char *p = nullptr, *stop = nullptr;
+        if (!storedText(section, p, stop)) {
+            using Fn = std::remove_reference_t<F>;
+            visitRaw(
+                section,
+                [](void *ctx, QByteArrayView k, const RawValue &v) { (*static_cast<Fn *>(ctx))(k, v); },
+                const_cast<void *>(static_cast<const void *>(&f)), false);
+            return;
+        }
+        // The section's lines straight from the text, here where the reader's
+        // own code joins the loop: a record is read line by line at every run.
+        auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+        RawValue value;
+        value.encoding_ = encoding_;
+        while (p < stop) {
+            const char *b = p, *eq = nullptr;
+            for (; p < stop && *p != '\n' && *p != '\r'; ++p)
+                if (*p == '=' && !eq)
+                    eq = p;
+            const char *e = p;
+            if (p < stop)
+                p += *p == '\r' && p + 1 < stop && p[1] == '\n' ? 2 : 1;
+            if (!eq)
+                continue; // blank, comment or a line without "=": none is a key
+            while (b < eq && blank(*b))
+                ++b;
+            if (*b == ';')
+                continue;
+            const char *ke = eq, *vb = eq + 1;
+            while (ke > b && blank(ke[-1]))
+                --ke;
+            while (vb < e && blank(*vb))
+                ++vb;
+            while (e > vb && blank(e[-1]))
+                --e;
+            value.p_ = vb;
+            value.n_ = uint32_t(e - vb);
+            f(QByteArrayView(b, ke - b), std::as_const(value));
+        }
     }
 
     bool sectionExists(const QString &section) const;
@@ -232,6 +267,9 @@ private:
     using VisitFn = void (*)(void *, const Piece &, const Piece &);
 
     void visit(const QString &section, void (*fn)(void *, QStringView, QStringView), void *ctx) const;
+    // The lines of a section that is still only the file's text; false for a
+    // missing section, one taken apart or written, or one whose name stands again.
+    bool storedText(const QString &section, const char *&begin, const char *&end) const;
     // unique: a key that stands again in the section is passed over (else handed over again).
     void visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx,
                   bool unique = true) const;
