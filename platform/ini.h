@@ -16,6 +16,9 @@
 #include <QStringView>
 
 #include <cstdint>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -177,9 +180,13 @@ public:
         value.encoding_ = encoding_;
         while (p < stop) {
             const char *b = p, *eq = nullptr;
+            // The key, up to its "=" (a few letters), then the value to the line's end.
             for (; p < stop && *p != '\n' && *p != '\r'; ++p)
-                if (*p == '=' && !eq)
+                if (*p == '=') {
                     eq = p;
+                    p = lineEnd(p + 1, stop);
+                    break;
+                }
             const char *e = p;
             if (p < stop)
                 p += *p == '\r' && p + 1 < stop && p[1] == '\n' ? 2 : 1;
@@ -267,6 +274,21 @@ private:
     using VisitFn = void (*)(void *, const Piece &, const Piece &);
 
     void visit(const QString &section, void (*fn)(void *, QStringView, QStringView), void *ctx) const;
+    // The first CR or LF in [p, stop), or stop.
+    static const char *lineEnd(const char *p, const char *stop) {
+#ifdef __SSE2__
+        const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+        for (; stop - p >= 16; p += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            const int m = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+            if (m)
+                return p + __builtin_ctz(unsigned(m));
+        }
+#endif
+        while (p < stop && *p != '\n' && *p != '\r')
+            ++p;
+        return p;
+    }
     // The lines of a section that is still only the file's text; false for a
     // missing section, one taken apart or written, or one whose name stands again.
     bool storedText(const QString &section, const char *&begin, const char *&end) const;

@@ -29,22 +29,19 @@ bool plainForm(const IniDocument::RawValue &value) {
 }
 
 // A key as one number, lower-cased ASCII: "dn" -> 'd'<<8|'n', "jj2" -> 'j'<<16|'j'<<8|'2'.
-// Keys that are not two or three ASCII characters give 0.
+// Keys that are not two or three bytes long give 0.
 constexpr int code(const char *k) { return k[2] ? (k[0] << 16) | (k[1] << 8) | k[2] : (k[0] << 8) | k[1]; }
-int keyCode(QByteArrayView key) {
+inline int keyCode(QByteArrayView key) {
     const qsizetype n = key.size();
     if (n < 2 || n > 3)
         return 0;
-    int c = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        unsigned char ch = static_cast<unsigned char>(key[i]);
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<unsigned char>(ch - 'A' + 'a');
-        if (ch > 0x7f)
-            return 0;
-        c = (c << 8) | int(ch);
-    }
-    return c;
+    // Bytes past ASCII stay as they are: no code of a known key has one.
+    auto lower = [](char ch) {
+        const unsigned u = static_cast<unsigned char>(ch);
+        return int(u - 'A' < 26u ? u | 0x20 : u);
+    };
+    const int two = lower(key[0]) << 8 | lower(key[1]);
+    return n == 2 ? two : two << 8 | lower(key[2]);
 }
 
 } // namespace
