@@ -146,7 +146,8 @@ size_t residentBytes() {
 
 // Heap the document holds after it is loaded, after one run of the engine whose
 // keys it takes (as every run of the program does), and with the main window's
-// table of every flagged event beside it; each against the file's size.
+// table beside it (the head of every flagged event that its panel reads); each
+// against the file's size.
 int memory(const char *file, const char *day) {
     zjistijazyk();
     const QString path = QString::fromLocal8Bit(file);
@@ -172,6 +173,7 @@ int memory(const char *file, const char *day) {
         in.doc = doc;
         in.today = d;
         in.mode = kx::EngineMode::Silent;
+        in.choose = kx::panelHead;
         table = kx::runEngine(in);
         table.writes = {};
     }
