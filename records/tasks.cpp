@@ -109,7 +109,32 @@ void rollOverTask(IniDocument &doc, int n, const QDateTime &now) {
 
 Task readTask(const IniDocument &doc, int n) {
     Task t;
-    doc.forEachRaw(taskSection(n), [&t](QByteArrayView key, const IniDocument::RawValue &value) {
+    // Every key line as it stands: the first of a key that stands twice is the
+    // one readString finds, so later ones are passed over by a mark (four for
+    // each date, the first sixteen dates in one word).
+    uint32_t plainSeen = 0;
+    uint64_t dateSeen = 0;
+    std::vector<uint8_t> laterDateSeen;
+    auto first = [&](size_t index, int field) {
+        if (index < 16) {
+            const uint64_t bit = uint64_t(1) << (index * 4 + size_t(field));
+            const bool seen = dateSeen & bit;
+            dateSeen |= bit;
+            return !seen;
+        }
+        if (laterDateSeen.size() <= index - 16)
+            laterDateSeen.resize(index - 15);
+        uint8_t &marks = laterDateSeen[index - 16];
+        const bool seen = marks >> field & 1;
+        marks |= uint8_t(1u << field);
+        return !seen;
+    };
+    auto firstPlain = [&plainSeen](int field) {
+        const bool seen = plainSeen >> field & 1;
+        plainSeen |= 1u << field;
+        return !seen;
+    };
+    doc.forEachRawLine(taskSection(n), [&](QByteArrayView key, const IniDocument::RawValue &value) {
         const qsizetype n = key.size();
         if (n < 2)
             return;
@@ -130,35 +155,45 @@ Task readTask(const IniDocument &doc, int n) {
                 index = index * 10 + size_t(ch - '0');
             }
         }
-        auto number = [&t, index, &value](StoredNumber TaskDate::*field) {
+        auto number = [&t, index, &value, &first](StoredNumber TaskDate::*field, int mark) {
+            if (!first(index, mark))
+                return;
             if (t.dates.size() <= index)
                 t.dates.resize(index + 1);
             t.dates[index].*field = storedNumber(value);
         };
         if (a == 'd' && b == 'd')
-            number(&TaskDate::day);
+            number(&TaskDate::day, 0);
         else if (a == 'm' && b == 'm')
-            number(&TaskDate::month);
+            number(&TaskDate::month, 1);
         else if (a == 'y' && b == 'y')
-            number(&TaskDate::year);
+            number(&TaskDate::year, 2);
         else if (a == 'p' && b == 'r')
-            number(&TaskDate::lead);
+            number(&TaskDate::lead, 3);
         else if (n > 2)
             return;
-        else if (a == 'p' && b == 'e')
-            t.repeats = value.toInt(0) == 1;
-        else if (a == 't' && b == 'p')
-            t.kind = value.toInt(0);
-        else if (a == 'p' && b == 'd')
-            t.period = value.toInt(kDefaultTaskPeriod);
-        else if (a == 't' && b == 'x')
-            t.text = value.toString();
-        else if (a == 'c' && b == 'h')
-            t.hour = value.toString();
-        else if (a == 'c' && b == 'm')
-            t.minute = value.toString();
-        else if (a == 'e' && b == 'd')
-            t.end = value.toString();
+        else if (a == 'p' && b == 'e') {
+            if (firstPlain(0))
+                t.repeats = value.toInt(0) == 1;
+        } else if (a == 't' && b == 'p') {
+            if (firstPlain(1))
+                t.kind = value.toInt(0);
+        } else if (a == 'p' && b == 'd') {
+            if (firstPlain(2))
+                t.period = value.toInt(kDefaultTaskPeriod);
+        } else if (a == 't' && b == 'x') {
+            if (firstPlain(3))
+                t.text = value.toString();
+        } else if (a == 'c' && b == 'h') {
+            if (firstPlain(4))
+                t.hour = value.toString();
+        } else if (a == 'c' && b == 'm') {
+            if (firstPlain(5))
+                t.minute = value.toString();
+        } else if (a == 'e' && b == 'd') {
+            if (firstPlain(6))
+                t.end = value.toString();
+        }
     });
     return t;
 }

@@ -85,7 +85,7 @@ struct LineFields {
 LineFields readLineFields(const IniDocument &doc, const QString &section) {
     LineFields f;
     std::array<bool, kLineFields> seen{};
-    doc.forEachRaw(section, [&](QByteArrayView key, const IniDocument::RawValue &value) {
+    doc.forEachRawLine(section, [&](QByteArrayView key, const IniDocument::RawValue &value) {
         const int i = fieldOf(key);
         // The first of duplicate keys is the one a read finds.
         if (i >= 0 && i < kLineFields && !seen[size_t(i)]) {

@@ -135,7 +135,7 @@ struct RecordKeys {
 
 RecordKeys readKeys(const IniDocument &doc, const QString &section) {
     RecordKeys f;
-    doc.forEachRaw(section, [&](QByteArrayView key, const Raw &value) {
+    doc.forEachRawLine(section, [&](QByteArrayView key, const Raw &value) {
         const int i = keyOf(key);
         // The first of duplicate keys is the one a read finds.
         if (i >= 0 && !f.seen[size_t(i)]) {

@@ -78,7 +78,7 @@ RecordDateValues readRecordDateValues(const IniDocument &doc, int n) {
                       &r.month[1], &r.month[2], &r.month[3], &r.month[4], &r.month[5], &r.year[1], &r.year[2],
                       &r.year[3],  &r.year[4],  &r.year[5],  &r.ud,       &r.ud2};
     bool seen[std::size(targets)] = {};
-    doc.forEachRaw(recordSection(n), [&](QByteArrayView key, const Raw &value) {
+    doc.forEachRawLine(recordSection(n), [&](QByteArrayView key, const Raw &value) {
         const int i = dateKeyIndex(key);
         if (i >= 0 && !seen[i]) { // the first of duplicate keys wins
             seen[i] = true;
@@ -96,7 +96,7 @@ RecordDateTexts readRecordDates(const IniDocument &doc, int n) {
                         &r.month[1], &r.month[2], &r.month[3], &r.month[4], &r.month[5], &r.year[1], &r.year[2],
                         &r.year[3],  &r.year[4],  &r.year[5],  &r.ud,       &r.ud2};
     // Keys are matched on their stored bytes; only the values wanted become texts.
-    doc.forEachRaw(recordSection(n), [&](QByteArrayView key, const Raw &value) {
+    doc.forEachRawLine(recordSection(n), [&](QByteArrayView key, const Raw &value) {
         if (const int i = dateKeyIndex(key); i >= 0)
             first(*targets[i], value);
     });
