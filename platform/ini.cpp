@@ -1298,6 +1298,72 @@ void IniDocument::visit(const QString &section, void (*fn)(void *, QStringView, 
         &c, handed);
 }
 
+void IniDocument::visitRawOf(const QString &section, const QLatin1StringView *keys, int count,
+                             void (*fn)(void *, int, const RawValue &), void *ctx) const {
+    const int si = findSection(section);
+    if (si < 0 || count <= 0)
+        return;
+    count = std::min(count, 32);
+    uint64_t words[32];
+    for (int i = 0; i < count; ++i)
+        if (!shortKey(keys[i].data(), size_t(keys[i].size()), keys[i].data() + keys[i].size(), words[i]))
+            words[i] = ~uint64_t(0); // no stored key folds to this
+    const uint32_t all = count == 32 ? ~0u : (1u << count) - 1;
+    uint32_t seen = 0;
+    RawValue value;
+    value.encoding_ = encoding_;
+    const Section &s = sections_[size_t(si)];
+    if (!s.parsed && !s.laterRuns) {
+        // The section is still its text: the lines as streamText cuts them, only
+        // the wanted keys looked at (the first of each wins).
+        const char *const base = bytes_.constData();
+        const char *const end = base + bytes_.size();
+        const char *const stop = base + s.bodyEnd;
+        const char *p = base + s.bodyBegin;
+        Specials specials(p, stop);
+        while (p < stop && seen != all) {
+            const LineCut cut = nextLine(specials, p, stop);
+            const char *b = cut.begin, *e = cut.end, *eq = cut.eq;
+            if (!eq)
+                continue;
+            while (b < eq && isBlank(static_cast<unsigned char>(*b)))
+                ++b;
+            if (*b == ';')
+                continue;
+            const char *ke = eq;
+            while (ke > b && isBlank(static_cast<unsigned char>(ke[-1])))
+                --ke;
+            uint64_t w = 0;
+            const size_t kn = size_t(ke - b);
+            if (kn == 0 || !shortKey(b, kn, end, w))
+                continue;
+            for (int i = 0; i < count; ++i) {
+                if (w != words[i] || size_t(keys[i].size()) != kn || (seen & (1u << i)))
+                    continue;
+                seen |= 1u << i;
+                while (e > eq + 1 && isBlank(static_cast<unsigned char>(e[-1])))
+                    --e;
+                const char *vb = eq + 1;
+                while (vb < e && isBlank(static_cast<unsigned char>(*vb)))
+                    ++vb;
+                value.p_ = vb;
+                value.n_ = uint32_t(e - vb);
+                fn(ctx, i, value);
+                break;
+            }
+        }
+        return;
+    }
+    forEachRaw(section, [&](QByteArrayView key, const RawValue &v) {
+        for (int i = 0; i < count; ++i)
+            if (!(seen & (1u << i)) && key.compare(QByteArrayView(keys[i].data(), keys[i].size()), Qt::CaseInsensitive) == 0) {
+                seen |= 1u << i;
+                fn(ctx, i, v);
+                return;
+            }
+    });
+}
+
 void IniDocument::visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &),
                            void *ctx) const {
     const int si = findSection(section);

@@ -16,6 +16,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -151,6 +152,18 @@ public:
             const_cast<void *>(static_cast<const void *>(&f)));
     }
 
+    // Calls f(i, value) for the first line of each keys[i] in the section (keys of
+    // up to eight ASCII bytes, any case), as forEachRaw would hand them over but
+    // without sorting out the section's other keys: a reader that wants a few
+    // keys of every record passes over the rest at the speed of the text.
+    template <class F> void forEachRawOf(const QString &section, std::initializer_list<QLatin1StringView> keys, F &&f) const {
+        using Fn = std::remove_reference_t<F>;
+        visitRawOf(
+            section, keys.begin(), int(keys.size()),
+            [](void *ctx, int i, const RawValue &v) { (*static_cast<Fn *>(ctx))(i, v); },
+            const_cast<void *>(static_cast<const void *>(&f)));
+    }
+
     bool sectionExists(const QString &section) const;
     bool valueExists(const QString &section, const QString &key) const;
     QStringList readSection(const QString &section) const; // keys in file order
@@ -217,6 +230,8 @@ private:
 
     void visit(const QString &section, void (*fn)(void *, QStringView, QStringView), void *ctx) const;
     void visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx) const;
+    void visitRawOf(const QString &section, const QLatin1StringView *keys, int count,
+                    void (*fn)(void *, int, const RawValue &), void *ctx) const;
     // Visits the taken-apart section, past its first `skip` keys.
     void visitPieces(int section, VisitFn fn, void *ctx, uint32_t skip = 0) const;
     template <class Line> bool streamText(const Section &s, Line &&line, uint32_t &handed) const;
