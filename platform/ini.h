@@ -232,6 +232,8 @@ private:
     void visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx) const;
     void visitRawOf(const QString &section, const QLatin1StringView *keys, int count,
                     void (*fn)(void *, int, const RawValue &), void *ctx) const;
+    bool twoByteKeysOf(const Section &s, const uint64_t *words, int count, void (*fn)(void *, int, const RawValue &),
+                       void *ctx, RawValue &value) const;
     // Visits the taken-apart section, past its first `skip` keys.
     void visitPieces(int section, VisitFn fn, void *ctx, uint32_t skip = 0) const;
     template <class Line> bool streamText(const Section &s, Line &&line, uint32_t &handed) const;

@@ -422,6 +422,8 @@ TEST(IniDocument, AFewKeysOfASectionReadAsEveryReaderSeesThem) {
         "[1]\r\nssssssssss=1\r\nčáp=1\r\njj=2\r\nss==1\r\n",            // a long key, a non-ASCII one, "=" in the value
         "[1]\rss=1\rnn=1\r\n[2]\njj=1\n[1]\npp=1\nss=0\n",              // lone CRs; the section again further on
         "[1]\n=1\nss=\npp=+1\n",                                        // an empty key and value, a signed number
+        "[1]\nss=1\n ss=0\n\tnn=1\nnn",                                   // blanks before later keys; the text ends in a key
+        "[1]\r\nnn=1\r\n[2]\r\nss=1",                                      // the next section's keys are not this one's
     };
     const QLatin1StringView wanted[] = {QLatin1StringView("ss"), QLatin1StringView("nn"), QLatin1StringView("jj"),
                                         QLatin1StringView("pp")};
