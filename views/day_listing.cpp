@@ -84,6 +84,10 @@ struct TaskDates {
 class DayListingData {
 public:
     explicit DayListingData(const IniDocument &doc) : doc_(doc) {
+        auto markDay = [this](int d, int m) {
+            if (m >= 1 && m <= 12 && d >= 1 && d <= 31)
+                eventDays_[size_t(m)][size_t(d)] = 1;
+        };
         const int count = recordCount(doc);
         people_.resize(size_t(std::max(0, count)));
         for (int n = 1; n <= count; ++n) {
@@ -92,6 +96,10 @@ public:
             for (int e = 0; e < EvCount; ++e) {
                 p.day[e] = plainNumber(rd.day[e]);
                 p.month[e] = plainNumber(rd.month[e]);
+                // The calendar's marks take any whole number, leading zeros and blanks too.
+                int d = 0, m = 0;
+                if (rd.day[e].parseInt(d) && rd.month[e].parseInt(m))
+                    markDay(d, m);
                 p.year[e] = kNoYear;
                 if (e != NameDay)
                     rd.year[e].parseInt(p.year[e]);
@@ -108,6 +116,8 @@ public:
                 if (!date.given())
                     break;
                 t.occ.push_back({plainTaskNumber(date.day), plainTaskNumber(date.month), date.year.valueOr(kNoYear)});
+                if (date.day.isNumber && date.month.isNumber)
+                    markDay(date.day.value, date.month.value);
             }
             if (task.hasTime()) {
                 t.time = QStringLiteral("(") + napiscas(task.hour, task.minute) + QStringLiteral(") ");
@@ -139,6 +149,7 @@ public:
     const std::vector<const TaskDates *> &tasksOn(int d, int m) const { return tasksBySlot_[slotOf(d, m)]; }
 
     const std::vector<PersonDates> &people() const { return people_; }
+    const EventDays &eventDays() const { return eventDays_; }
     const std::vector<TaskDates> &tasks() const { return tasks_; }
 
     const QString &name(size_t i, int form) const {
@@ -170,6 +181,7 @@ private:
     const IniDocument &doc_;
     std::vector<PersonDates> people_;
     std::vector<TaskDates> tasks_;
+    EventDays eventDays_{};
     std::vector<size_t> peopleBySlot_[12 * 31];
     std::vector<const TaskDates *> tasksBySlot_[12 * 31];
 };
@@ -438,6 +450,8 @@ DayListingStates dayListingStates(const DayListingRequest &r) {
 std::shared_ptr<const DayListingData> readDayListingData(const IniDocument &doc) {
     return std::make_shared<const DayListingData>(doc);
 }
+
+const EventDays &eventDaysOf(const DayListingData &data) { return data.eventDays(); }
 
 DayListing MonthCalendar2Click(const IniDocument &doc, const DayListingRequest &r) {
     return MonthCalendar2Click(DayListingData(doc), r);

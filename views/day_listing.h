@@ -2,6 +2,8 @@
 // What the month calendar lists for its selection: one day in detail, or a range
 // of days grouped by kind of event or ordered by date; the header above it, the
 // states of the window's buttons, the print title and the text export.
+#include "views/month_selection.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -41,6 +43,9 @@ struct DayListing {
 // window reads them once and lists every selection from them, until the file changes.
 class DayListingData;
 std::shared_ptr<const DayListingData> readDayListingData(const IniDocument &doc);
+// The days and months the records and tasks fall on, as the calendar marks them,
+// from the same reading.
+const EventDays &eventDaysOf(const DayListingData &data);
 
 // The listing (reads the data file's records and tasks and the holiday and
 // name-day tables; puts the start year's Easter into the holiday table first).

@@ -7,28 +7,24 @@
 #include "records/namedays.h"
 #include "records/records.h"
 #include "records/tasks.h"
-#include "views/state.h"
 
 #include <algorithm>
 
 namespace kx {
 
 void MarkedDayTable::build(const IniDocument &doc) {
-    kx::viewsState().kalendarnidny.tabulkapripravena = true;
-    for (int m = 1; m <= 12; ++m)
-        for (int d = 1; d <= 31; ++d)
-            dnyudalosti_[size_t(m)][size_t(d)] = svatekdne(d, m).isEmpty() ? 0 : 1;
-    // Days of the year (29 February among them) not marked yet: once none is left,
-    // the rest of the file cannot change what the calendar shows, as a day that
-    // does not exist is never drawn nor stepped to.
+    EventDays events{};
+    // Days of the year (29 February among them) not marked yet by a holiday or an
+    // event: once none is left, the rest of the file cannot change what the
+    // calendar shows, as a day that does not exist is never drawn nor stepped to.
     int unmarked = 0;
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= daysInMonth(2000, m); ++d)
-            unmarked += dnyudalosti_[size_t(m)][size_t(d)] ? 0 : 1;
-    auto markDay = [this, &unmarked](int d, int m) {
-        if (m >= 1 && m <= 12 && d >= 1 && d <= 31 && !dnyudalosti_[size_t(m)][size_t(d)]) {
-            dnyudalosti_[size_t(m)][size_t(d)] = 1;
-            if (d <= daysInMonth(2000, m))
+            unmarked += svatekdne(d, m).isEmpty() ? 1 : 0;
+    auto markDay = [&events, &unmarked](int d, int m) {
+        if (m >= 1 && m <= 12 && d >= 1 && d <= 31 && !events[size_t(m)][size_t(d)]) {
+            events[size_t(m)][size_t(d)] = 1;
+            if (d <= daysInMonth(2000, m) && svatekdne(d, m).isEmpty())
                 --unmarked;
         }
     };
@@ -57,6 +53,14 @@ void MarkedDayTable::build(const IniDocument &doc) {
                 markDay(date.day.value, date.month.value);
         }
     }
+    build(events);
+}
+
+void MarkedDayTable::build(const EventDays &events) {
+    tabulkapripravena = true;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= 31; ++d)
+            dnyudalosti_[size_t(m)][size_t(d)] = events[size_t(m)][size_t(d)] || !svatekdne(d, m).isEmpty() ? 1 : 0;
     for (int m = 1; m <= 12; ++m) {
         auto &row = tucnedny_[size_t(m)];
         row.fill(0);

@@ -11,6 +11,10 @@
 namespace kx {
 class IniDocument;
 
+// The days and months ([month][day]) on which some record or task of the data
+// file falls in any year.
+using EventDays = std::array<std::array<std::uint8_t, 32>, 13>;
+
 class MarkedDayTable {
 public:
     static constexpr int kRowSize = 500;
@@ -18,6 +22,8 @@ public:
 
     // dnyudalosti and tucnedny from the data file and the holiday table.
     void build(const IniDocument &doc);
+    // The same from the file's event days read before, with the holiday table.
+    void build(const EventDays &events);
     bool marked(int month, int day) const; // dnyudalosti
     // The day numbers of the month, ascending, then the end mark (tucnedny's row).
     std::vector<int> row(int month) const;

@@ -42,6 +42,11 @@ namespace {
 // The index of a record's dated key (ds, dn, dj, dj2, dp, dx, the months alike,
 // the years rn, rj, rj2, rp, rx, then ud, ud2); -1 for the many other keys.
 int dateKeyIndex(QByteArrayView key) {
+    // Most of a record's keys start with another letter: passed over at once.
+    switch (key.isEmpty() ? 0 : lower(key.front())) {
+    case 'd': case 'm': case 'r': case 'u': break;
+    default: return -1;
+    }
     switch (packedKey(key)) {
     case packed("ds"): return 0;
     case packed("dn"): return 1;

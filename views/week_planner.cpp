@@ -153,28 +153,28 @@ namespace {
 int slotOf(int d, int m) { return (m - 1) * 31 + d - 1; }
 } // namespace
 
+namespace {
+// Birth, name day, wedding, death, other, second other: their index in the
+// record's dates and their kind text.
+struct AnniversarySource {
+    int index, text;
+};
+constexpr AnniversarySource kSources[6] = {{1, 5}, {0, 6}, {4, 7}, {5, 426}, {2, 8}, {3, 8}};
+} // namespace
+
 ExternalEntries::ExternalEntries(const IniDocument &doc, const QList<int> &years, bool anniversaries, bool tasks)
     : doc_(&doc), years_(years) {
-    auto number = [](const QString &text) {
-        int v = 0;
-        return parseIniInteger(text, v) ? v : 0;
-    };
     if (anniversaries && !years.isEmpty()) {
-        // Birth, name day, wedding, death, other, second other: their index in
-        // the record's dates and their kind text.
-        struct Source {
-            int index, text;
-        };
-        static const Source sources[6] = {{1, 5}, {0, 6}, {4, 7}, {5, 426}, {2, 8}, {3, 8}};
+        // One pass over each record's stored bytes for its days and months; the
+        // kind texts and names are read only for the entries a week shows.
         const int count = recordCount(doc);
-        kinds_.reserve(qsizetype(std::max(0, count)) * 6);
         for (int n = 1; n <= count; ++n) {
-            const RecordDateTexts rd = readRecordDates(doc, n);
+            const RecordDateValues rd = readRecordDateValues(doc, n);
             for (int s = 0; s < 6; ++s) {
-                const Source &src = sources[s];
-                const QString &own = src.index == 2 ? rd.ud : src.index == 3 ? rd.ud2 : QString();
-                kinds_.append((src.index == 2 || src.index == 3) && !own.isNull() ? own : uiText(src.text));
-                const int d = number(rd.day[src.index]), m = number(rd.month[src.index]);
+                const AnniversarySource &src = kSources[s];
+                int d = 0, m = 0;
+                rd.day[src.index].parseInt(d);
+                rd.month[src.index].parseInt(m);
                 // 29 February counts: some of the years may be leap years.
                 if (m >= 1 && m <= 12 && d >= 1 && d <= daysInMonth(2000, m))
                     bySlot_[slotOf(d, m)].push_back({n, s});
@@ -220,6 +220,19 @@ cSeznamExternich ExternalEntries::between(const QDate &from, const QDate &to) co
     auto task = std::lower_bound(taskDates_.begin(), taskDates_.end(), int(start.toJulianDay()),
                                  [](const TaskDate &t, int day) { return t.day < day; });
     QHash<int, QString> names;
+    // A record's own anniversary names: the stored text when the key is there
+    // (even empty), the general kind otherwise.
+    auto kindOf = [this](int record, int source) {
+        const int index = kSources[source].index;
+        if (index == 2 || index == 3) {
+            const RecordDateValues rd = readRecordDateValues(*doc_, record);
+            if (index == 2 ? rd.udPresent : rd.ud2Present) {
+                const QString own = (index == 2 ? rd.ud : rd.ud2).toString();
+                return own.isNull() ? QString(QLatin1String("")) : own;
+            }
+        }
+        return uiText(kSources[source].text);
+    };
     for (QDate d = start; d.isValid() && d <= end; d = d.addDays(1)) {
         const DateTimeValue when = dateTimeValue(d);
         if (years_.contains(d.year()))
@@ -228,8 +241,7 @@ cSeznamExternich ExternalEntries::between(const QDate &from, const QDate &to) co
                 if (name == names.end())
                     name = names.insert(a.record, napisjmeno(*doc_, a.record, 1));
                 out.push_back(std::make_unique<cExterniZaznamvkalendari>(
-                    kinds_[qsizetype(a.record - 1) * 6 + a.source] + QStringLiteral(": ") + *name, when, false, 1,
-                    a.record));
+                    kindOf(a.record, a.source) + QStringLiteral(": ") + *name, when, false, 1, a.record));
             }
         for (; task != taskDates_.end() && task->day == int(d.toJulianDay()); ++task)
             out.push_back(std::make_unique<cExterniZaznamvkalendari>(taskTexts_[task->task - 1], when, false, 2,

@@ -107,7 +107,6 @@ private:
     bool hasAnniversary(const QDate &d) const;
     const IniDocument *doc_ = nullptr;
     QList<int> years_;
-    QStringList kinds_;                         // per record and kind: the kind's text (record * 6 + kind)
     std::vector<Anniversary> bySlot_[12 * 31];  // per day of the year, in record order
     std::vector<TaskDate> taskDates_;           // by date, then task order
     QStringList taskTexts_;                     // per task number - 1

@@ -7,6 +7,7 @@
 #include "records/namedays.h"
 #include "records/state.h"
 #include "texts/ui_texts.h"
+#include "views/day_listing.h"
 
 #include "support/qt_print.h"
 
@@ -133,4 +134,35 @@ TEST(SelectionCommands, BoundsAndTheStoredNumberOfDays) {
         EXPECT_EQ(nextDaysFromSetting(QString::fromLatin1(v)), 14) << v;
     EXPECT_EQ(nextDaysFromSetting("7"), 7);
     EXPECT_EQ(nextDaysFromSetting("99"), 60);
+}
+
+TEST_F(Marked, TheListingsReadingMarksTheSameDaysAsTheFileItself) {
+    // Leading zeros and blanks, empty and unreadable keys, days past the month,
+    // task occurrences up to the first missing one.
+    const char *const files[] = {
+        "[pocet]\npocet=3\n[1]\ndn=05\nmn=1\nds= 7\nms=2 \ndj=x\nmj=3\n[2]\ndx=40\nmx=1\ndp=31\nmp=4\nds=\nms=5\n"
+        "[3]\ndj2=29\nmj2=2\ndn=3\nmn=13\n",
+        "[pocet]\npocet=1\n[1]\njm=Jan\n"
+        "[jine]\njine=2\n[j1]\ndd=10\nmm=03\nyy=2026\ndd1=11\nmm1=9\nyy1=2031\ndd2=1\nmm2=10\n[j2]\ndd=x\nmm=6\n",
+    };
+    for (const char *ini : files) {
+        IniDocument doc;
+        doc.parse(cp1250::encode(QString::fromUtf8(ini)));
+        MarkedDayTable fromFile, fromListing;
+        fromFile.build(doc);
+        fromListing.build(eventDaysOf(*readDayListingData(doc)));
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_EQ(fromListing.row(m), fromFile.row(m)) << ini << " month " << m;
+        if (ini == files[0]) {
+            EXPECT_TRUE(fromListing.marked(1, 5));
+            EXPECT_TRUE(fromListing.marked(2, 7));
+            EXPECT_TRUE(fromListing.marked(2, 29));
+            EXPECT_TRUE(fromListing.marked(4, 31));
+            EXPECT_FALSE(fromListing.marked(1, 3));
+        } else {
+            EXPECT_TRUE(fromListing.marked(3, 10));
+            EXPECT_TRUE(fromListing.marked(9, 11));
+            EXPECT_FALSE(fromListing.marked(10, 1));
+        }
+    }
 }

@@ -37,18 +37,6 @@
 
 using kx::named;
 
-namespace {
-
-// The table is built at the first need after each showing and task save.
-kx::MarkedDayTable &markedDays() {
-    kx::MarkedDayTable &t = kx::viewsState().kalendarnidny;
-    if (!t.tabulkapripravena && kx::recordsState().dataini)
-        t.build(*kx::recordsState().dataini);
-    return t;
-}
-
-} // namespace
-
 MonthCalendar::MonthCalendar(QWidget *parent) : QDialog(parent) {
     // FormCreate: the controls and their captions.
     setObjectName(QStringLiteral("kalendar"));
@@ -235,6 +223,23 @@ void MonthCalendar::FormClose() {
     zapisnastaveni(QStringLiteral("kal_radio"), RadioButton2->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
 }
 
+const kx::DayListingData &MonthCalendar::listingData() {
+    if (!dates_ || datesOf_ != kx::recordsState().dataini) {
+        dates_ = kx::readDayListingData(*kx::recordsState().dataini);
+        datesOf_ = kx::recordsState().dataini;
+    }
+    return *dates_;
+}
+
+kx::MarkedDayTable &MonthCalendar::markedDays() {
+    // Built at the first need after each showing and task save, from the same
+    // reading of the file as the listing.
+    kx::MarkedDayTable &t = kx::viewsState().kalendarnidny;
+    if (!t.tabulkapripravena && kx::recordsState().dataini)
+        t.build(kx::eventDaysOf(listingData()));
+    return t;
+}
+
 QSet<int> MonthCalendar::MonthCalendar2GetMonthInfo(int year, int month) {
     const kx::MarkedDayTable &t = markedDays();
     QSet<int> out;
@@ -268,11 +273,7 @@ void MonthCalendar::MonthCalendar2Click() {
         if (isVisible())
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    if (!dates_ || datesOf_ != kx::recordsState().dataini) {
-        dates_ = kx::readDayListingData(*kx::recordsState().dataini);
-        datesOf_ = kx::recordsState().dataini;
-    }
-    const kx::DayListing l = kx::MonthCalendar2Click(*dates_, r);
+    const kx::DayListing l = kx::MonthCalendar2Click(listingData(), r);
     if (working) {
         QPalette black = Memo1->palette();
         black.setColor(QPalette::Text, Qt::black);

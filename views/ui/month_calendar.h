@@ -65,8 +65,11 @@ private:
     void select(const QDate &start, const QDate &end);
     kx::SelectionBounds bounds() const;
     bool shown_ = false;
-    // The records' and tasks' dates of the opening, read at the first listing and
-    // again after a task is saved; each click looks its days up in them.
+    // The records' and tasks' dates of the opening, read at the first need and
+    // again after a task is saved; the listing of each click and the marked days
+    // look their days up in them.
+    const kx::DayListingData &listingData();
+    kx::MarkedDayTable &markedDays();
     std::shared_ptr<const kx::DayListingData> dates_;
     const kx::IniDocument *datesOf_ = nullptr;
 };

@@ -26,6 +26,7 @@
 #include <QDropEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -67,6 +68,11 @@ PlannerDayList::PlannerDayList(int weekday, QWidget *parent) : QListWidget(paren
     setDefaultDropAction(Qt::MoveAction);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    // A week of a large file holds hundreds of wrapped entries a day: the first
+    // frame lays out what a list shows (20 entries fill even a tall list), the
+    // rest follows in later passes.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(20);
     // The selected item in the normal colours.
     QPalette p = palette();
     p.setColor(QPalette::Highlight, p.color(QPalette::Base).darker(108));
@@ -294,7 +300,8 @@ void WeekPlanner::FormShow() {
     }
     const QDate today = kx::Clock::today();
     Kalendar->setSelection(today, today);
-    naplntyden(0, kx::mondayOf(today));
+    // The selection change fills the week, once.
+    view.pondelityden = QDate();
     KalendarSelChange(today, false);
 }
 
@@ -664,15 +671,33 @@ void WeekPlanner::Button1Click() {
 int WeekPlanner::smallestWidth() const {
     // The longest caption a day bar can get: every weekday of every month, a two-digit
     // day, in another year than the current one.
-    const QFontMetrics bar = panels[0]->fontMetrics(), label = JvLabel1->fontMetrics();
-    int caption = 0, week = 0;
-    for (int m = 1; m <= 12; ++m)
-        for (int day = 22; day <= 28; ++day) {
-            const QDate x(2027, m, day);
-            caption = std::max(caption, bar.horizontalAdvance(kx::dayCaption(x, QDate(2026, 1, 1))));
-            for (const QString &line : kx::weekLabel(x).split(QLatin1Char('\n')))
-                week = std::max(week, label.horizontalAdvance(line));
-        }
+    // The 84 texts measured are the same at each opening with the same day, month
+    // and week words and fonts.
+    struct Widths {
+        int caption = 0, week = 0;
+    };
+    static QHash<QString, Widths> measured;
+    QString key = panels[0]->font().key() + QLatin1Char('|') + JvLabel1->font().key();
+    for (int slot = 159; slot <= 165; ++slot) // the weekdays
+        key += QLatin1Char('|') + kx::uiText(slot);
+    for (int slot = 173; slot <= 184; ++slot) // the months
+        key += QLatin1Char('|') + kx::uiText(slot);
+    for (int slot : {685, 686, 687})
+        key += QLatin1Char('|') + kx::uiText(slot);
+    auto found = measured.find(key);
+    if (found == measured.end()) {
+        const QFontMetrics bar = panels[0]->fontMetrics(), label = JvLabel1->fontMetrics();
+        Widths w;
+        for (int m = 1; m <= 12; ++m)
+            for (int day = 22; day <= 28; ++day) {
+                const QDate x(2027, m, day);
+                w.caption = std::max(w.caption, bar.horizontalAdvance(kx::dayCaption(x, QDate(2026, 1, 1))));
+                for (const QString &line : kx::weekLabel(x).split(QLatin1Char('\n')))
+                    w.week = std::max(w.week, label.horizontalAdvance(line));
+            }
+        found = measured.insert(key, w);
+    }
+    const int caption = found->caption, week = found->week;
     int B = caption + 8;
     const auto hint = [](const QAbstractButton *b) {
         const QStyle *st = b->style();

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QScrollBar>
 
 #include <cstring>
 #include <unistd.h>
@@ -360,4 +361,25 @@ TEST_F(PlannerTest, TheNoteDialogsTimeBoxesSpeakTheChosenLanguage) {
         EXPECT_FALSE(notes[0]->jecasurcen()) << c.lang;
     }
     resetTextsState();
+}
+
+TEST_F(PlannerTest, ADayOfHundredsOfEntriesIsShownWholeOnceLaidOut) {
+    // The lists lay out a large day in passes after the first frame: in the end
+    // every entry has its place and is found where it is drawn.
+    QString ini = QStringLiteral("[kalendar]\nshown=1\n[pocet]\npocet=300\n");
+    for (int n = 1; n <= 300; ++n)
+        ini += QStringLiteral("[%1]\njm=Osoba\npr=Číslo %1 s dlouhým příjmením\ndn=16\nmn=12\n").arg(n);
+    useData(ini.toUtf8().constData());
+    WeekPlanner p;
+    p.show(); // the week is filled once the window stands
+    QListWidget *wednesday = p.lists[2];
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wednesday->count() == 301; })); // and the closing blank item
+    QListWidgetItem *last = wednesday->item(299);
+    EXPECT_EQ(last->text(), QString::fromUtf8("narozeniny: Osoba Číslo 300 s dlouhým příjmením\n "));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        wednesday->scrollToItem(last);
+        const QRect r = wednesday->visualItemRect(last);
+        return r.isValid() && wednesday->viewport()->rect().contains(r.center()) && wednesday->itemAt(r.center()) == last;
+    }));
+    EXPECT_GT(wednesday->verticalScrollBar()->value(), 250);
 }
