@@ -1,5 +1,5 @@
 // The program's main block: the display font, the application, the main window
-// with its start-up, the long-lived windows, the start modes and the message loop.
+// with its start-up, the start modes and the message loop.
 #include "app/ui/main_window.h"
 
 #include "platform/folders.h"
