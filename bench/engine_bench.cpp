@@ -1,7 +1,8 @@
 // A full silent rebuild of the event table: 2,000 records with all six events and
 // 300 tasks, 100 of them recurring weekly with two years of stored occurrences;
-// and load + engine of files of 500 to 32,000 people.
+// load + engine of files of 500 to 32,000 people; the main window's refresh.
 #include "reminders/engine.h"
+#include "reminders/panel.h"
 #include "bench/bench_data.h"
 #include "platform/ini.h"
 #include "texts/language.h"
@@ -64,6 +65,7 @@ BENCHMARK(BM_SilentRebuild)->Unit(benchmark::kMillisecond);
 struct BenchFile {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("data.ini"));
+    bool written = false; // holds the keys a first run writes
     explicit BenchFile(int people) {
         QFile f(path);
         if (f.open(QIODevice::WriteOnly))
@@ -93,6 +95,49 @@ void BM_LoadAndEngine(benchmark::State &state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_LoadAndEngine)->Arg(500)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The main window's refresh over a loaded file of N people: the silent run and
+// the panel's rows from its table. Second argument 1: only the panel's head is
+// made (as the window runs it), 0: the whole table, then cut to that head.
+void BM_PanelRefresh(benchmark::State &state) {
+    static std::map<int, std::unique_ptr<BenchFile>> files;
+    auto &file = files[int(state.range(0))];
+    if (!file)
+        file = std::make_unique<BenchFile>(int(state.range(0)));
+    zjistijazyk();
+    kx::IniDocument doc;
+    if (!file->written) {
+        // As the file stands after the program's first run: with the keys it writes.
+        doc.load(file->path);
+        kx::EngineInput first;
+        first.doc = &doc;
+        first.today = QDate(2026, 12, 15);
+        kx::applyWrites(doc, kx::runEngine(first).writes);
+        doc.save();
+        file->written = true;
+    }
+    doc = kx::IniDocument();
+    doc.load(file->path);
+    const kx::PanelTexts texts = kx::panelTextsFromUi();
+    size_t rows = 0;
+    for (auto _ : state) {
+        kx::EngineInput in;
+        in.doc = &doc;
+        in.today = QDate(2026, 12, 15);
+        in.mode = kx::EngineMode::Silent;
+        if (state.range(1))
+            in.choose = kx::panelHead;
+        kx::EngineResult r = kx::runEngine(in);
+        kx::applyWrites(doc, r.writes);
+        size_t read = 0;
+        benchmark::DoNotOptimize(kx::nearestRowsOfTable(r.rows, read, texts));
+        const size_t first = kx::firstUpcomingRow(r.rows);
+        kx::keepTableHead(r.rows, first, first + read);
+        rows = r.rows.size();
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_PanelRefresh)->Args({2000, 0})->Args({2000, 1})->Args({32000, 0})->Args({32000, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

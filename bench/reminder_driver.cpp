@@ -6,9 +6,12 @@
 //   reminder_driver loop FILE D.M.YYYY N   the same N times in one process
 //   reminder_driver memory FILE [D.M.YYYY] heap taken by the loaded file, after one
 //                                          engine run and with the event table
+//   reminder_driver silent FILE D.M.YYYY N the main window's refresh N times: the
+//                                          silent run and the panel's nearest rows
 // A plain program, not a Google Benchmark one: every run pays for each library it
 // links. The benchmark of load + engine is in engine_bench.cpp.
 #include "reminders/engine.h"
+#include "reminders/panel.h"
 #include "platform/heap.h"
 #include "platform/ini.h"
 #include "texts/language.h"
@@ -143,7 +146,8 @@ size_t residentBytes() {
 
 // Heap the document holds after it is loaded, after one run of the engine whose
 // keys it takes (as every run of the program does), and with the main window's
-// table of every flagged event beside it; each against the file's size.
+// table beside it (the head of every flagged event that its panel reads); each
+// against the file's size.
 int memory(const char *file, const char *day) {
     zjistijazyk();
     const QString path = QString::fromLocal8Bit(file);
@@ -169,6 +173,7 @@ int memory(const char *file, const char *day) {
         in.doc = doc;
         in.today = d;
         in.mode = kx::EngineMode::Silent;
+        in.choose = kx::panelHead;
         table = kx::runEngine(in);
         table.writes = {};
     }
@@ -187,6 +192,39 @@ int memory(const char *file, const char *day) {
     return 0;
 }
 
+// The main window's refresh over a loaded file: the silent run of every flagged
+// event, then the panel's rows read from the head of its table.
+int silent(const char *file, const char *day, int n) {
+    zjistijazyk();
+    const QDate d = parseDay(day);
+    kx::IniDocument doc;
+    doc.load(QString::fromLocal8Bit(file));
+    const kx::PanelTexts texts = kx::panelTextsFromUi();
+    std::vector<double> times;
+    size_t rows = 0;
+    for (int i = 0; i < std::max(1, n); ++i) {
+        const auto t0 = Clock::now();
+        kx::EngineInput in;
+        in.doc = &doc;
+        in.today = d;
+        in.mode = kx::EngineMode::Silent;
+        in.choose = kx::panelHead;
+        kx::EngineResult r = kx::runEngine(in);
+        kx::applyWrites(doc, r.writes);
+        size_t read = 0;
+        const kx::NearestRows shown = kx::nearestRowsOfTable(r.rows, read, texts);
+        kx::keepTableHead(r.rows, kx::firstUpcomingRow(r.rows), kx::firstUpcomingRow(r.rows) + read);
+        times.push_back(ms(t0, Clock::now()));
+        rows = r.rows.size();
+        if (shown[0].isEmpty())
+            return 1;
+    }
+    const auto t = minMedian(times);
+    std::printf("silent run    min %.2f ms  median %.2f ms\n", t.min, t.median);
+    std::printf("rows kept     %zu\n", rows);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -198,6 +236,8 @@ int main(int argc, char **argv) {
         return loop(argv[2], argv[3], std::atoi(argv[4]));
     if (argc >= 3 && !std::strcmp(argv[1], "memory"))
         return memory(argv[2], argc >= 4 ? argv[3] : "15.12.2026");
-    std::fprintf(stderr, "usage: %s run FILE D.M.YYYY | loop FILE D.M.YYYY N | memory FILE [D.M.YYYY]\n", argv[0]);
+    if (argc >= 5 && !std::strcmp(argv[1], "silent"))
+        return silent(argv[2], argv[3], std::atoi(argv[4]));
+    std::fprintf(stderr, "usage: %s run FILE D.M.YYYY | loop FILE D.M.YYYY N | memory FILE [D.M.YYYY] | silent FILE D.M.YYYY N\n", argv[0]);
     return 2;
 }

@@ -1156,7 +1156,7 @@ bool IniDocument::valueExists(const QString &section, const QString &key) const 
 // Keys of up to eight ASCII bytes are judged here; at any other key, or in a
 // section that is long or stands more than once, it stops and returns false,
 // with `handed` the lines handed over: the rest is for the taken-apart section.
-template <class Line> bool IniDocument::streamText(const Section &s, Line &&line, uint32_t &handed) const {
+template <bool Unique, class Line> bool IniDocument::streamText(const Section &s, Line &&line, uint32_t &handed) const {
     handed = 0;
     if (s.laterRuns || s.bodyEnd - s.bodyBegin > 60000)
         return false;
@@ -1191,6 +1191,15 @@ template <class Line> bool IniDocument::streamText(const Section &s, Line &&line
         const char *ke = eq;
         while (ke > b && isBlank(static_cast<unsigned char>(ke[-1])))
             --ke;
+        if constexpr (!Unique) {
+            // Every key line as it stands: the reader keeps the first of each key.
+            const char *vb = eq + 1;
+            while (vb < e && isBlank(static_cast<unsigned char>(*vb)))
+                ++vb;
+            ++handed;
+            line(b, uint32_t(ke - b), vb, uint32_t(e - vb));
+            continue;
+        }
         Word w{0, uint32_t(ke - b)};
         if (!shortKey(b, w.length, end, w.word))
             return false;
@@ -1465,22 +1474,34 @@ void IniDocument::visitRawOf(const QString &section, const QLatin1StringView *ke
     });
 }
 
+bool IniDocument::storedText(const QString &section, const char *&begin, const char *&end) const {
+    const int si = findSection(section);
+    if (si < 0)
+        return false;
+    const Section &s = sections_[size_t(si)];
+    if (s.parsed || s.laterRuns)
+        return false;
+    begin = bytes_.constData() + s.bodyBegin;
+    end = bytes_.constData() + s.bodyEnd;
+    return true;
+}
+
 void IniDocument::visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &),
-                           void *ctx) const {
+                           void *ctx, bool unique) const {
     const int si = findSection(section);
     if (si < 0)
         return;
     RawValue value;
     value.encoding_ = encoding_;
     uint32_t handed = 0;
-    if (!sections_[size_t(si)].parsed && streamText(
-                                             sections_[size_t(si)],
-                                             [&](const char *k, uint32_t kn, const char *v, uint32_t vn) {
-                                                 value.p_ = v;
-                                                 value.n_ = vn;
-                                                 fn(ctx, QByteArrayView(k, qsizetype(kn)), value);
-                                             },
-                                             handed))
+    auto line = [&](const char *k, uint32_t kn, const char *v, uint32_t vn) {
+        value.p_ = v;
+        value.n_ = vn;
+        fn(ctx, QByteArrayView(k, qsizetype(kn)), value);
+    };
+    if (!sections_[size_t(si)].parsed &&
+        (unique ? streamText<true>(sections_[size_t(si)], line, handed)
+                : streamText<false>(sections_[size_t(si)], line, handed)))
         return;
     struct Context {
         void (*fn)(void *, QByteArrayView, const RawValue &);

@@ -17,8 +17,12 @@
 
 #include <cstdint>
 #include <initializer_list>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace kx {
@@ -107,8 +111,11 @@ public:
         bool parseInt(int &value) const;
         Q_ALWAYS_INLINE int toInt(int def) const {
             int v = 0;
-            if (written_ ? plainDigits(text_, v) : n_ > 0 && n_ <= 9 && plainDigits(v))
+            if (written_ ? plainDigits(text_, v) : n_ > 0 && n_ <= 9 && plainDigits(p_, n_, v))
                 return v; // the usual case, read straight from the text
+            // "-1", the stop every record holds for each of its events
+            if (!written_ && n_ >= 2 && n_ <= 10 && p_[0] == '-' && plainDigits(p_ + 1, n_ - 1, v))
+                return -v;
             v = def;
             return parseInt(v) ? v : def;
         }
@@ -126,14 +133,15 @@ public:
             }
             return true;
         }
-        Q_ALWAYS_INLINE bool plainDigits(int &v) const {
-            for (uint32_t i = 0; i < n_; ++i) {
-                if (p_[i] < '0' || p_[i] > '9')
+        static Q_ALWAYS_INLINE bool plainDigits(const char *p, uint32_t n, int &v) {
+            for (uint32_t i = 0; i < n; ++i) {
+                if (p[i] < '0' || p[i] > '9')
                     return false;
-                v = v * 10 + (p_[i] - '0');
+                v = v * 10 + (p[i] - '0');
             }
             return true;
         }
+        bool plainDigits(int &v) const { return plainDigits(p_, n_, v); }
         const char *p_ = nullptr;
         uint32_t n_ = 0;
         bool written_ = false;
@@ -162,6 +170,56 @@ public:
             section, keys.begin(), int(keys.size()),
             [](void *ctx, int i, const RawValue &v) { (*static_cast<Fn *>(ctx))(i, v); },
             const_cast<void *>(static_cast<const void *>(&f)));
+    }
+
+    // As forEachRaw, but a key that stands twice in a section read straight from
+    // its text is handed over each time, in file order: for a reader that keeps
+    // the first value of each key it knows (as readString finds it) and skips the
+    // rest, cheaper than having every key checked against those before it.
+    template <class F> void forEachRawLine(const QString &section, F &&f) const {
+        const char *p = nullptr, *stop = nullptr;
+        if (!storedText(section, p, stop)) {
+            using Fn = std::remove_reference_t<F>;
+            visitRaw(
+                section,
+                [](void *ctx, QByteArrayView k, const RawValue &v) { (*static_cast<Fn *>(ctx))(k, v); },
+                const_cast<void *>(static_cast<const void *>(&f)), false);
+            return;
+        }
+        // The section's lines straight from the text, here where the reader's
+        // own code joins the loop: a record is read line by line at every run.
+        auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+        RawValue value;
+        value.encoding_ = encoding_;
+        while (p < stop) {
+            const char *b = p, *eq = nullptr;
+            // The key, up to its "=" (a few letters), then the value to the line's end.
+            for (; p < stop && *p != '\n' && *p != '\r'; ++p)
+                if (*p == '=') {
+                    eq = p;
+                    p = lineEnd(p + 1, stop);
+                    break;
+                }
+            const char *e = p;
+            if (p < stop)
+                p += *p == '\r' && p + 1 < stop && p[1] == '\n' ? 2 : 1;
+            if (!eq)
+                continue; // blank, comment or a line without "=": none is a key
+            while (b < eq && blank(*b))
+                ++b;
+            if (*b == ';')
+                continue;
+            const char *ke = eq, *vb = eq + 1;
+            while (ke > b && blank(ke[-1]))
+                --ke;
+            while (vb < e && blank(*vb))
+                ++vb;
+            while (e > vb && blank(e[-1]))
+                --e;
+            value.p_ = vb;
+            value.n_ = uint32_t(e - vb);
+            f(QByteArrayView(b, ke - b), std::as_const(value));
+        }
     }
 
     bool sectionExists(const QString &section) const;
@@ -229,14 +287,34 @@ private:
     using VisitFn = void (*)(void *, const Piece &, const Piece &);
 
     void visit(const QString &section, void (*fn)(void *, QStringView, QStringView), void *ctx) const;
-    void visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx) const;
+    // The first CR or LF in [p, stop), or stop.
+    static const char *lineEnd(const char *p, const char *stop) {
+#ifdef __SSE2__
+        const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+        for (; stop - p >= 16; p += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            const int m = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+            if (m)
+                return p + __builtin_ctz(unsigned(m));
+        }
+#endif
+        while (p < stop && *p != '\n' && *p != '\r')
+            ++p;
+        return p;
+    }
+    // The lines of a section that is still only the file's text; false for a
+    // missing section, one taken apart or written, or one whose name stands again.
+    bool storedText(const QString &section, const char *&begin, const char *&end) const;
+    // unique: a key that stands again in the section is passed over (else handed over again).
+    void visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx,
+                  bool unique = true) const;
     void visitRawOf(const QString &section, const QLatin1StringView *keys, int count,
                     void (*fn)(void *, int, const RawValue &), void *ctx) const;
     bool twoByteKeysOf(const Section &s, const uint64_t *words, int count, void (*fn)(void *, int, const RawValue &),
                        void *ctx, RawValue &value) const;
     // Visits the taken-apart section, past its first `skip` keys.
     void visitPieces(int section, VisitFn fn, void *ctx, uint32_t skip = 0) const;
-    template <class Line> bool streamText(const Section &s, Line &&line, uint32_t &handed) const;
+    template <bool Unique = true, class Line> bool streamText(const Section &s, Line &&line, uint32_t &handed) const;
     // Takes the section's lines apart into entries and its index, once.
     void ensureParsed(size_t section) const;
     void parseLines(uint32_t begin, uint32_t end, std::vector<uint32_t> &hashes) const;

@@ -29,22 +29,19 @@ bool plainForm(const IniDocument::RawValue &value) {
 }
 
 // A key as one number, lower-cased ASCII: "dn" -> 'd'<<8|'n', "jj2" -> 'j'<<16|'j'<<8|'2'.
-// Keys that are not two or three ASCII characters give 0.
+// Keys that are not two or three bytes long give 0.
 constexpr int code(const char *k) { return k[2] ? (k[0] << 16) | (k[1] << 8) | k[2] : (k[0] << 8) | k[1]; }
-int keyCode(QByteArrayView key) {
+inline int keyCode(QByteArrayView key) {
     const qsizetype n = key.size();
     if (n < 2 || n > 3)
         return 0;
-    int c = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        unsigned char ch = static_cast<unsigned char>(key[i]);
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<unsigned char>(ch - 'A' + 'a');
-        if (ch > 0x7f)
-            return 0;
-        c = (c << 8) | int(ch);
-    }
-    return c;
+    // Bytes past ASCII stay as they are: no code of a known key has one.
+    auto lower = [](char ch) {
+        const unsigned u = static_cast<unsigned char>(ch);
+        return int(u - 'A' < 26u ? u | 0x20 : u);
+    };
+    const int two = lower(key[0]) << 8 | lower(key[1]);
+    return n == 2 ? two : two << 8 | lower(key[2]);
 }
 
 } // namespace
@@ -59,65 +56,102 @@ StoredNumber storedNumber(const IniDocument::RawValue &value) {
 
 RecordFields readRecordFields(const IniDocument &doc, int n) { return readRecordFields(doc, recordSection(n)); }
 
+namespace {
+
+// The keys of a record the reader knows, each with its mark among those seen: the
+// first of a key that stands twice is the one kept. Per event kind 1..6 (name
+// day, birthday, wedding, other, death, second other) in runs of six.
+enum RecordKey {
+    kFlag = 0, kDay = 6, kMonth = 12, kYear = 18, kLead = 24, kThreshold = 30, kDismissal = 36,
+    kOwnName = 42, kOwnName2, kFirstName, kSurname, kNickname, kNicknameOnly, kCategory, kNotKnown = -1
+};
+int recordKey(int c) {
+    switch (c) {
+    case code("ss"): return kFlag + 0;
+    case code("nn"): return kFlag + 1;
+    case code("pp"): return kFlag + 2;
+    case code("jj"): return kFlag + 3;
+    case code("xx"): return kFlag + 4;
+    case code("jj2"): return kFlag + 5;
+    case code("ds"): return kDay + 0;
+    case code("dn"): return kDay + 1;
+    case code("dp"): return kDay + 2;
+    case code("dj"): return kDay + 3;
+    case code("dx"): return kDay + 4;
+    case code("dj2"): return kDay + 5;
+    case code("ms"): return kMonth + 0;
+    case code("mn"): return kMonth + 1;
+    case code("mp"): return kMonth + 2;
+    case code("mj"): return kMonth + 3;
+    case code("mx"): return kMonth + 4;
+    case code("mj2"): return kMonth + 5;
+    case code("rn"): return kYear + 1; // a name day has no year
+    case code("rp"): return kYear + 2;
+    case code("rj"): return kYear + 3;
+    case code("rx"): return kYear + 4;
+    case code("rj2"): return kYear + 5;
+    case code("us"): return kLead + 0;
+    case code("un"): return kLead + 1;
+    case code("up"): return kLead + 2;
+    case code("uj"): return kLead + 3;
+    case code("ux"): return kLead + 4;
+    case code("uj2"): return kLead + 5;
+    case code("x1"): case code("x2"): case code("x3"): case code("x4"): case code("x5"): case code("x6"):
+        return kThreshold + (c & 0xff) - '1';
+    case code("y1"): case code("y2"): case code("y3"): case code("y4"): case code("y5"): case code("y6"):
+        return kDismissal + (c & 0xff) - '1';
+    case code("ud"): return kOwnName;
+    case code("ud2"): return kOwnName2;
+    case code("jm"): return kFirstName;
+    case code("pr"): return kSurname;
+    case code("ni"): return kNickname;
+    case code("jn"): return kNicknameOnly;
+    case code("ka"): return kCategory;
+    default: return kNotKnown;
+    }
+}
+
+} // namespace
+
 RecordFields readRecordFields(const IniDocument &doc, const QString &section) {
     RecordFields r;
-    doc.forEachRaw(section, [&r](QByteArrayView key, const IniDocument::RawValue &value) {
-        auto day = [&](int i) {
+    // Every key line as it stands (a record has some sixty, most of them known
+    // here): a key seen before is passed over by its mark.
+    uint64_t seen = 0;
+    doc.forEachRawLine(section, [&r, &seen](QByteArrayView key, const IniDocument::RawValue &value) {
+        const int f = recordKey(keyCode(key));
+        if (f < 0 || (seen >> f & 1))
+            return;
+        seen |= uint64_t(1) << f;
+        const int i = f % 6;
+        if (f < kDay) {
+            r.flag[i] = value.toInt(0);
+        } else if (f < kMonth) {
             r.day[i] = value.toInt(0);
             r.plainDay[i] = plainForm(value);
-        };
-        auto month = [&](int i) {
+        } else if (f < kYear) {
             r.month[i] = value.toInt(0);
             r.plainMonth[i] = plainForm(value);
-        };
-        const int c = keyCode(key);
-        switch (c) {
-        // kind:            1 name day        2 birthday         3 wedding          4 other            5 death            6 second other
-        case code("ss"): r.flag[0] = value.toInt(0); break;
-        case code("nn"): r.flag[1] = value.toInt(0); break;
-        case code("pp"): r.flag[2] = value.toInt(0); break;
-        case code("jj"): r.flag[3] = value.toInt(0); break;
-        case code("xx"): r.flag[4] = value.toInt(0); break;
-        case code("jj2"): r.flag[5] = value.toInt(0); break;
-        case code("ds"): day(0); break;
-        case code("dn"): day(1); break;
-        case code("dp"): day(2); break;
-        case code("dj"): day(3); break;
-        case code("dx"): day(4); break;
-        case code("dj2"): day(5); break;
-        case code("ms"): month(0); break;
-        case code("mn"): month(1); break;
-        case code("mp"): month(2); break;
-        case code("mj"): month(3); break;
-        case code("mx"): month(4); break;
-        case code("mj2"): month(5); break;
-        case code("rn"): r.year[1] = value.toInt(kNoYear); break;
-        case code("rp"): r.year[2] = value.toInt(kNoYear); break;
-        case code("rj"): r.year[3] = value.toInt(kNoYear); break;
-        case code("rx"): r.year[4] = value.toInt(kNoYear); break;
-        case code("rj2"): r.year[5] = value.toInt(kNoYear); break;
-        case code("us"): r.lead[0] = value.toInt(0); break;
-        case code("un"): r.lead[1] = value.toInt(0); break;
-        case code("up"): r.lead[2] = value.toInt(0); break;
-        case code("uj"): r.lead[3] = value.toInt(0); break;
-        case code("ux"): r.lead[4] = value.toInt(0); break;
-        case code("uj2"): r.lead[5] = value.toInt(0); break;
-        case code("x1"): case code("x2"): case code("x3"): case code("x4"): case code("x5"): case code("x6"):
-            r.threshold[(c & 0xff) - '1'] = value.toInt(-1);
-            r.hasThreshold[(c & 0xff) - '1'] = true;
-            break;
-        case code("y1"): case code("y2"): case code("y3"): case code("y4"): case code("y5"): case code("y6"):
-            r.dismissal[(c & 0xff) - '1'] = value.toInt(-1);
-            r.hasDismissal[(c & 0xff) - '1'] = true;
-            break;
-        case code("ud"): r.ownName[0] = value, r.hasOwnName[0] = true; break;
-        case code("ud2"): r.ownName[1] = value, r.hasOwnName[1] = true; break;
-        case code("jm"): r.firstName = value; break;
-        case code("pr"): r.surname = value; break;
-        case code("ni"): r.nickname = value; break;
-        case code("jn"): r.nicknameOnly = value; break;
-        case code("ka"): r.category = value, r.hasCategory = true; break;
-        default: break;
+        } else if (f < kLead) {
+            r.year[i] = value.toInt(kNoYear);
+        } else if (f < kThreshold) {
+            r.lead[i] = value.toInt(0);
+        } else if (f < kDismissal) {
+            r.threshold[i] = value.toInt(-1);
+            r.hasThreshold[i] = true;
+        } else if (f < kOwnName) {
+            r.dismissal[i] = value.toInt(-1);
+            r.hasDismissal[i] = true;
+        } else {
+            switch (f) {
+            case kOwnName: r.ownName[0] = value, r.hasOwnName[0] = true; break;
+            case kOwnName2: r.ownName[1] = value, r.hasOwnName[1] = true; break;
+            case kFirstName: r.firstName = value; break;
+            case kSurname: r.surname = value; break;
+            case kNickname: r.nickname = value; break;
+            case kNicknameOnly: r.nicknameOnly = value; break;
+            default: r.category = value, r.hasCategory = true; break;
+            }
         }
     });
     return r;

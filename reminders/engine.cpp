@@ -316,12 +316,26 @@ struct Candidate {
     int age;     // -1: none
 };
 
+// What a record's rows show. Made as the record is read, or (when only some rows
+// are made) as its first row is made.
 struct PreparedRecord {
     int n = 0;
-    RecordFields data;
     QString name, category;
+    QString ownName[2]; // of the two other anniversaries
     bool deceased = false;
+    bool made = false;
 };
+
+void prepareRecord(PreparedRecord &rec, const RecordFields &r, Categories &categories, bool hasCategory) {
+    rec.name = r.shownName();
+    rec.deceased = r.deceased();
+    for (int i = 0; i < 2; ++i)
+        if (r.hasOwnName[i])
+            rec.ownName[i] = r.ownName[i].toString();
+    if (!hasCategory)
+        rec.category = categories.of(r);
+    rec.made = true;
+}
 
 struct PreparedTask {
     int n = 0;
@@ -336,7 +350,7 @@ struct Collected {
     std::vector<Candidate> candidates;
 };
 
-void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &writes) {
+void collectRecords(const EngineInput &in, Collected &c, Categories &categories, std::vector<KeyWrite> &writes) {
     const IniDocument &doc = *in.doc;
     const int todayYear = in.today.year();
     const int todayNumber = dayNumber(in.today);
@@ -347,14 +361,14 @@ void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &
     for (int k = 1; k <= 6; ++k)
         leads[k - 1] = defaultLead(in.settings.defaultLeads, k);
     const QString noCategory = QStringLiteral("*") + uiText(545);
-    Categories categories(doc);
+    // Only some rows will be made: a record's texts wait for its first row.
+    const bool later = bool(in.choose) && !list;
 
     for (int n = 1; n <= count; ++n) {
         const QString section = recordSectionText(n);
         PreparedRecord rec;
         rec.n = n;
-        rec.data = readRecordFields(doc, section);
-        const RecordFields &r = rec.data;
+        const RecordFields r = readRecordFields(doc, section);
         bool categoryPasses = true, prepared = false, kept = false;
         for (int k = 1; k <= 6; ++k) {
             const int i = k - 1;
@@ -376,11 +390,10 @@ void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &
             const int year = k == 1 ? todayYear : r.year[i];
             const int lead = r.lead[i] > 0 ? r.lead[i] : leads[i];
 
-            if (!prepared) {
+            if (!prepared && list) {
                 prepared = true;
                 rec.category = categories.of(r);
-                if (list)
-                    categoryPasses = categoryTicked(in.filter, rec.category.isEmpty() ? noCategory : rec.category);
+                categoryPasses = categoryTicked(in.filter, rec.category.isEmpty() ? noCategory : rec.category);
             }
 
             const bool filtered = list ? !(kindPassesList(in.filter, k) && categoryPasses) : r.flag[i] != 1;
@@ -404,8 +417,8 @@ void collectRecords(const EngineInput &in, Collected &c, std::vector<KeyWrite> &
         }
         if (!kept)
             continue;
-        rec.name = r.shownName();
-        rec.deceased = r.deceased();
+        if (!later)
+            prepareRecord(rec, r, categories, list);
         c.records.push_back(std::move(rec));
     }
 }
@@ -529,8 +542,10 @@ void sortCandidates(std::vector<Candidate> &v) {
     pass(tmp, v, hi - lo + 1, [lo](const Candidate &c) { return c.days - lo; });
 }
 
-void recordRow(EventRow &row, const Candidate &cand, const PreparedRecord &rec, DayTextCache &dayTexts,
-               SharedTexts &texts) {
+void recordRow(EventRow &row, const Candidate &cand, PreparedRecord &rec, const IniDocument &doc,
+               Categories &categories, DayTextCache &dayTexts, SharedTexts &texts) {
+    if (!rec.made)
+        prepareRecord(rec, readRecordFields(doc, recordSectionText(rec.n)), categories, false);
     const int k = cand.kind;
     const DayTexts &dt = dayTexts.get(cand.next);
     row.eventKind = k;
@@ -538,8 +553,8 @@ void recordRow(EventRow &row, const Candidate &cand, const PreparedRecord &rec, 
     row.days = cand.days;
     row.name = rec.name;
     row.dayText = dt.withPreposition;
-    row.kindText = k == 4   ? kindText(k, rec.data.ownName[0].toString(), cand.age)
-                   : k == 6 ? kindText(k, rec.data.ownName[1].toString(), cand.age)
+    row.kindText = k == 4   ? kindText(k, rec.ownName[0], cand.age)
+                   : k == 6 ? kindText(k, rec.ownName[1], cand.age)
                             : texts.kind(k, QString(), cand.age);
     row.dueText = texts.recordDue(cand.days);
     row.kind = rowKindOf(k);
@@ -594,24 +609,40 @@ EngineResult runEngine(const EngineInput &in) {
     // threshold keys gets two writes per event, and growing by copies would touch
     // twice the memory.
     out.writes.reserve(std::min<size_t>(records * 12, 1000000));
-    collectRecords(in, c, out.writes);
+    Categories categories(*in.doc);
+    collectRecords(in, c, categories, out.writes);
     collectTasks(in, c);
     // Days left first; within a day records stay in record order ahead of the tasks,
     // and the tasks go by their time, those without one first.
     sortCandidates(c.candidates);
+    size_t from = 0, to = c.candidates.size();
+    if (in.choose) {
+        std::vector<RowOutline> outline;
+        outline.reserve(c.candidates.size());
+        for (const Candidate &cand : c.candidates)
+            outline.push_back({cand.days, cand.kind                              ? rowKindOf(cand.kind)
+                                          : c.tasks[size_t(cand.source)].recurring ? RowKind::RecurringTask
+                                                                                   : RowKind::Task});
+        const auto chosen = in.choose(outline);
+        to = std::min(chosen.second, to);
+        from = std::min(chosen.first, to);
+    }
     DayTextCache dayTexts(dayNumber(in.today), in.today.year());
     SharedTexts texts;
-    out.rows.reserve(c.candidates.size());
-    for (const Candidate &cand : c.candidates)
+    out.rows.reserve(to - from);
+    for (size_t i = from; i < to; ++i) {
+        const Candidate &cand = c.candidates[i];
         if (cand.kind)
-            recordRow(out.rows.emplace_back(), cand, c.records[size_t(cand.source)], dayTexts, texts);
+            recordRow(out.rows.emplace_back(), cand, c.records[size_t(cand.source)], *in.doc, categories, dayTexts,
+                      texts);
         else
             taskRow(out.rows.emplace_back(), cand, c.tasks[size_t(cand.source)], dayTexts, texts);
+    }
     // With Upz "2" an event shown at an autostart is shown at that one only.
     if (in.mode == EngineMode::CurrentReminders && in.autostartPhase && in.settings.upz == 2)
-        for (const EventRow &row : out.rows)
-            if (!row.isTask())
-                out.writes.push_back({row.number, 'y', row.eventKind, row.days});
+        for (const Candidate &cand : c.candidates)
+            if (cand.kind)
+                out.writes.push_back({c.records[size_t(cand.source)].n, 'y', cand.kind, cand.days});
     return out;
 }
 

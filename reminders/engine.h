@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -98,6 +99,14 @@ enum class EngineMode {
     List,             // every event that passes the list filter
 };
 
+// A row of the sorted table before its texts are made: enough to choose the rows to make.
+struct RowOutline {
+    int days = 0;
+    RowKind kind = RowKind::NameDay;
+};
+// The rows [first, second) of the sorted table a caller reads; the others are not made.
+using RowChoice = std::function<std::pair<size_t, size_t>(const std::vector<RowOutline> &)>;
+
 struct EngineInput {
     const IniDocument *doc = nullptr;
     QDate today;
@@ -107,6 +116,8 @@ struct EngineInput {
     bool autostartPhase = false;
     EngineSettings settings;
     ListFilter filter;
+    // Empty: every row. The key writes are those of every event all the same.
+    RowChoice choose;
 };
 
 struct EngineResult {

@@ -6,6 +6,7 @@
 #include "texts/ui_texts.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace kx {
 
@@ -154,12 +155,70 @@ RotationEntry rotationEntry(const RotationList &list, int pos) {
     return list[pos - 1];
 }
 
+PanelEvent panelEvent(const EventRow &row) {
+    return {row.name,
+            row.dayText,
+            row.kindText,
+            row.dueText,
+            QString::number(row.number),
+            rowKindCode(row.kind),
+            QString::number(row.days),
+            row.age >= 0 ? QString::number(row.age) : QString()};
+}
+
+NearestRows nearestRowsOfTable(const EventTable &table, size_t &read, const PanelTexts &texts) {
+    // The rows fill from the first days of the table: only the rows read are made
+    // (a deque keeps those handed out in place as more are made).
+    const size_t first = firstUpcomingRow(table);
+    std::deque<PanelEvent> events;
+    NearestRows rows = nearestRows(
+        table.size() - first,
+        [&events, &table, first](size_t i) -> const PanelEvent & {
+            while (events.size() <= i)
+                events.push_back(panelEvent(table[first + events.size()]));
+            return events[i];
+        },
+        texts);
+    read = events.size();
+    return rows;
+}
+
 size_t firstUpcomingRow(const EventTable &table) {
     size_t first = 0;
     while (first < table.size() && table[first].isTask() && table[first].days < 0 &&
            !(table[first].name.isEmpty() && table[first].dayText.isEmpty()))
         ++first;
     return first;
+}
+
+std::pair<size_t, size_t> panelHead(const std::vector<RowOutline> &rows) {
+    auto isTask = [](RowKind k) { return k == RowKind::Task || k == RowKind::RecurringTask; };
+    size_t first = 0;
+    while (first < rows.size() && isTask(rows[first].kind) && rows[first].days < 0)
+        ++first;
+    // The first day of each panel row's kind; a kind the table lacks asks for no day.
+    int lastDay = 0;
+    std::array<bool, PanelRowCount> found{};
+    for (size_t i = first; i < rows.size(); ++i) {
+        int r = -1;
+        switch (rows[i].kind) {
+        case RowKind::Birthday: r = BirthdayRow; break;
+        case RowKind::NameDay: r = NameDayRow; break;
+        case RowKind::Wedding: r = WeddingRow; break;
+        case RowKind::Other: r = AnniversaryRow; break;
+        case RowKind::Task:
+        case RowKind::RecurringTask: r = rows[i].days >= 0 ? TaskRow : -1; break;
+        default: break;
+        }
+        if (r < 0 || found[size_t(r)])
+            continue;
+        found[size_t(r)] = true;
+        lastDay = std::max(lastDay, rows[i].days);
+    }
+    size_t end = first;
+    while (end < rows.size() && rows[end].days <= lastDay)
+        ++end;
+    return {first, std::min(end + 1, rows.size())};
 }
 
 bool keepTableHead(EventTable &table, size_t from, size_t to) {

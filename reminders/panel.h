@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace kx {
@@ -68,15 +69,28 @@ NearestRows nearestRows(const std::vector<PanelEvent> &table, const PanelTexts &
 // rows fill long before the end of a large table, and the rest is never made.
 NearestRows nearestRows(size_t count, const std::function<const PanelEvent &(size_t)> &at, const PanelTexts &texts);
 
-// The position a row shows after pos (1-based): the next one, back to 1 after the last.
 // The first row of a silent run's table that the panel reads: the table starts
 // with the past occurrences of recurring tasks, which no panel row shows.
 size_t firstUpcomingRow(const EventTable &table);
+
+// The rows of a silent run's sorted table that the window keeps, chosen before
+// their texts are made (EngineInput::choose): from the first upcoming row through
+// the day on which the last of the panel's kinds first falls, today's rows always,
+// and the one row after them that the panel looks at. The panel shows from these
+// what it shows from the whole table.
+std::pair<size_t, size_t> panelHead(const std::vector<RowOutline> &rows);
 
 // Cuts the table down to rows [from, to) and today's rows after them (sorted by
 // the days left, today's follow the past ones); true when anything was cut.
 bool keepTableHead(EventTable &table, size_t from, size_t to);
 
+// The fields of a table row as the panel reads them.
+PanelEvent panelEvent(const EventRow &row);
+// The five rows from a silent run's table, from its first upcoming row on; read is
+// set to the count of rows looked at from there (the head the window keeps).
+NearestRows nearestRowsOfTable(const EventTable &table, size_t &read, const PanelTexts &texts);
+
+// The position a row shows after pos (1-based): the next one, back to 1 after the last.
 int nextRotationPosition(const RotationList &list, int pos);
 // The entry at pos (1-based); an empty entry outside the list.
 RotationEntry rotationEntry(const RotationList &list, int pos);

@@ -17,20 +17,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <deque>
 
 namespace {
-
-kx::PanelEvent panelEvent(const kx::EventRow &row) {
-    return {row.name,
-            row.dayText,
-            row.kindText,
-            row.dueText,
-            QString::number(row.number),
-            kx::rowKindCode(row.kind),
-            QString::number(row.days),
-            row.age >= 0 ? QString::number(row.age) : QString()};
-}
 
 kx::ColorValue rowColour(int row) {
     switch (row) {
@@ -64,22 +52,13 @@ void MainWindow::aktualizuj() {
     // Every flagged event, whatever its advance notice, silently.
     Oslava(true, true, false);
 
-    // The rows fill from the first days of the table: only the rows read are made
-    // (a deque keeps those handed out in place as more are made). The table starts
-    // with the past occurrences of recurring tasks, thousands in a file of weekly
-    // tasks; the panel passes over them, so it starts after them.
+    // The table starts with the past occurrences of recurring tasks, thousands in
+    // a file of weekly tasks; the panel passes over them, so it starts after them.
     const kx::EventTable &table = kx::remindersState().tabulkaoslav;
     const size_t first = kx::firstUpcomingRow(table);
-    std::deque<kx::PanelEvent> read;
-    nejblizsiradky = kx::nearestRows(
-        table.size() - first,
-        [&read, &table, first](size_t i) -> const kx::PanelEvent & {
-            while (read.size() <= i)
-                read.push_back(panelEvent(table[first + read.size()]));
-            return read[i];
-        },
-        kx::panelTextsFromUi());
-    keepTableHead(first, first + read.size());
+    size_t read = 0;
+    nejblizsiradky = kx::nearestRowsOfTable(table, read, kx::panelTextsFromUi());
+    keepTableHead(first, first + read);
     // A refresh starts every row again from its first entry; the positions stay the timer's.
     for (int r = 0; r < kx::PanelRowCount; ++r)
         showRow(r, 1);

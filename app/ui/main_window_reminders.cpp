@@ -4,6 +4,7 @@
 
 #include "records/state.h"
 #include "reminders/engine.h"
+#include "reminders/panel.h"
 #include "reminders/state.h"
 #include "platform/ui/program_commands.h"
 #include "reminders/ui/current_reminders.h"
@@ -88,6 +89,10 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
     // Set at start-up and by the general settings from ZobrazKategorie.
     in.settings.showCategories = kx::textsState().zobrazovatkategorie;
     in.filter = seznamfiltr;
+    // The silent run is the panel's (aktualizuj): of its table the window keeps
+    // only the head the panel reads, so only that head is made.
+    if (zobrazitvse && ticho && !seznam)
+        in.choose = kx::panelHead;
 
     kx::EngineResult result = kx::runEngine(in);
     kx::applyWrites(*kx::recordsState().dataini, result.writes);

@@ -361,6 +361,21 @@ TEST(IniDocument, ALongSectionReadFromItsTextKeepsTheFirstOfEachKey) {
     }
 }
 
+// A stored value read as a number straight from its bytes gives what readInteger gives.
+TEST(IniDocument, RawNumbersReadAsReadIntegerReadsThem) {
+    const char *values[] = {"-1", "-0", "-", "--1", "-12a", "-999999999", "-2147483648", "12", " 7", "+3", ""};
+    QByteArray text = "[1]\r\n";
+    for (size_t i = 0; i < std::size(values); ++i)
+        text += "k" + QByteArray::number(qulonglong(i)) + "=" + values[i] + "\r\n";
+    IniDocument doc;
+    doc.parse(text);
+    std::vector<int> raw;
+    doc.forEachRaw(QStringLiteral("1"), [&](QByteArrayView, const IniDocument::RawValue &v) { raw.push_back(v.toInt(77)); });
+    ASSERT_EQ(raw.size(), std::size(values));
+    for (size_t i = 0; i < std::size(values); ++i)
+        EXPECT_EQ(raw[i], doc.readInteger(QStringLiteral("1"), QStringLiteral("k%1").arg(i), 77)) << values[i];
+}
+
 TEST(IniDocument, RawReadsGiveStoredBytesAndWrittenTexts) {
     IniDocument doc = parsed("[1]\r\njm=Jana\r\npr=Nováková\r\njm=dup\r\nrn= 1980 \r\nka=\r\nx1=-1\r\n");
     auto raw = [&] {

@@ -175,3 +175,26 @@ TEST(RecordReading, OneSectionGivesEveryEventItsNumbersAndTheNamesUndecoded) {
     EXPECT_FALSE(nickOnly.hasOwnName[0]);
     EXPECT_EQ(kx::readRecordFields(doc, 9).shownName(), QStringLiteral(" ")); // no such record: no names
 }
+
+// A key that stands twice in a record is read as the file's first, as readString
+// finds it, whether the section is read straight from the text or was written to;
+// the stops and dismissals the engine writes ("-1") read as numbers.
+TEST(RecordReading, TheFirstOfAKeyThatStandsTwiceIsTheOneRead) {
+    const QByteArray text = kx::cp1250::encode(QString::fromUtf8(
+        "[pocet]\npocet=1\n[1]\njm=Jan\nDN=5\nmn=5\ndn=9\nJM=Petr\nnn=1\nNN=0\nx2=-1\nX2=7\ny2=-12\n"
+        "ud=Křest\nUD=Promoce\nzz=1\nzz=2\n"));
+    for (const bool written : {false, true}) {
+        kx::IniDocument doc;
+        doc.parse(text);
+        if (written)
+            doc.writeString(QStringLiteral("1"), QStringLiteral("ka"), QStringLiteral("1"));
+        const kx::RecordFields r = kx::readRecordFields(doc, 1);
+        EXPECT_EQ(r.day[1], 5) << written;
+        EXPECT_EQ(r.flag[1], 1) << written;
+        EXPECT_EQ(r.threshold[1], -1) << written;
+        EXPECT_EQ(r.dismissal[1], -12) << written;
+        EXPECT_EQ(r.firstName.toString(), QStringLiteral("Jan")) << written;
+        EXPECT_EQ(r.ownName[0].toString(), QString::fromUtf8("Křest")) << written;
+        EXPECT_EQ(r.hasCategory, written);
+    }
+}

@@ -2,6 +2,7 @@
 // dismissal keys it writes.
 #include "reminders/engine.h"
 #include "reminders/fixture_data.h"
+#include "reminders/panel.h"
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "records/dates.h"
@@ -11,6 +12,8 @@
 #include "texts/ui_texts.h"
 
 #include <QDate>
+
+#include <random>
 
 using kx::EngineInput;
 using kx::EngineMode;
@@ -355,3 +358,100 @@ TEST_F(Engine, AMissingOrZeroLeadIsTheStandardLeadOfItsKind) {
 }
 
 } // namespace
+
+namespace {
+
+// A file of many people with the kinds of events each row of the panel shows, and
+// weekly tasks whose past occurrences lead a silent run's table. Without weddings
+// when asked: a kind the panel finds nowhere.
+QString panelFile(bool weddings) {
+    std::mt19937 rnd(11);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rnd); };
+    QString t = QStringLiteral("[pocet]\npocet=300\n[kat]\n1=Rodina\n");
+    const char *kinds[6][4] = {{"ds", "ms", nullptr, "ss"}, {"dn", "mn", "rn", "nn"}, {"dp", "mp", "rp", "pp"},
+                               {"dj", "mj", "rj", "jj"},    {"dx", "mx", "rx", "xx"}, {"dj2", "mj2", "rj2", "jj2"}};
+    for (int n = 1; n <= 300; ++n) {
+        t += QStringLiteral("[%1]\njm=Osoba\npr=Číslo %1\nka=%2\nud=Promoce\nud2=Stěhování\n").arg(n).arg(n % 2);
+        for (int k = 0; k < 6; ++k) {
+            if ((k == 2 && !weddings) || pick(0, 2) == 0)
+                continue;
+            t += QStringLiteral("%1=%2\n%3=%4\n%5=1\n")
+                     .arg(QLatin1String(kinds[k][0]))
+                     .arg(pick(1, 28))
+                     .arg(QLatin1String(kinds[k][1]))
+                     .arg(pick(1, 12))
+                     .arg(QLatin1String(kinds[k][3]));
+            if (kinds[k][2])
+                t += QStringLiteral("%1=%2\n").arg(QLatin1String(kinds[k][2])).arg(pick(1930, 2020));
+        }
+    }
+    t += QStringLiteral("[jine]\njine=6\n");
+    for (int j = 1; j <= 6; ++j) {
+        const bool weekly = j % 2;
+        t += QStringLiteral("[j%1]\ndd=%2\nmm=%3\nyy=2026\npr=3\ntx=Úkol %1\\n\npe=%4\n")
+                 .arg(j)
+                 .arg(pick(1, 28))
+                 .arg(weekly ? 7 : 12)
+                 .arg(weekly ? 1 : 0);
+        if (j == 3)
+            t += QStringLiteral("ch=9\ncm=15\n");
+        if (weekly) {
+            t += QStringLiteral("tp=1\ned=31.12.2027\n");
+            QDate d(2026, 7, 3 + j);
+            for (int k = 1; d <= QDate(2027, 12, 31); ++k, d = d.addDays(7))
+                t += QStringLiteral("dd%1=%2\nmm%1=%3\nyy%1=%4\n").arg(k).arg(d.day()).arg(d.month()).arg(d.year());
+        }
+    }
+    return t;
+}
+
+bool sameRow(const EventRow &a, const EventRow &b) {
+    return a.name == b.name && a.dayText == b.dayText && a.kindText == b.kindText && a.dueText == b.dueText &&
+           a.category == b.category && a.date == b.date && a.number == b.number && a.days == b.days &&
+           a.age == b.age && a.minutes == b.minutes && a.eventKind == b.eventKind && a.kind == b.kind &&
+           a.deceased == b.deceased;
+}
+
+} // namespace
+
+// The main window's refresh makes only the head of the silent table that its panel
+// reads; the panel shows what it shows from the whole table, the window keeps the
+// same rows (today's among them, for the task pop-ups), and every key is written.
+TEST_F(Engine, TheSilentRunOfTheMainWindowMakesOnlyThePanelsHead) {
+    const kx::PanelTexts texts = kx::panelTextsFromUi();
+    for (const bool weddings : {true, false}) {
+        doc = IniDocument();
+        doc.parse(kx::cp1250::encode(panelFile(weddings)));
+        for (const QDate &today : {QDate(2026, 12, 15), QDate(2027, 2, 28), QDate(2027, 6, 30)}) {
+            SCOPED_TRACE(today.toString(Qt::ISODate).toStdString() + (weddings ? " with weddings" : " without"));
+            EngineInput in;
+            in.doc = &doc;
+            in.today = today;
+            in.mode = EngineMode::Silent;
+            kx::EngineResult whole = kx::runEngine(in);
+            const size_t wholeRows = whole.rows.size();
+            size_t read = 0;
+            const kx::NearestRows fromWhole = kx::nearestRowsOfTable(whole.rows, read, texts);
+            const size_t first = kx::firstUpcomingRow(whole.rows);
+            ASSERT_GT(first, 0u); // past task occurrences lead the table
+            kx::keepTableHead(whole.rows, first, first + read);
+
+            in.choose = kx::panelHead;
+            kx::EngineResult head = kx::runEngine(in);
+            EXPECT_LT(head.rows.size() * 4, wholeRows);
+            EXPECT_TRUE(head.writes == whole.writes);
+            EXPECT_EQ(kx::firstUpcomingRow(head.rows), 0u);
+            EXPECT_EQ(kx::nearestRowsOfTable(head.rows, read, texts), fromWhole);
+            EXPECT_LE(read, head.rows.size());
+            // The same rows as the whole table's kept head; where a kind is found
+            // nowhere, that head ran to the table's end and this one is its start.
+            ASSERT_LE(head.rows.size(), whole.rows.size());
+            if (weddings)
+                EXPECT_EQ(head.rows.size(), whole.rows.size());
+            for (size_t i = 0; i < head.rows.size(); ++i)
+                EXPECT_TRUE(sameRow(head.rows[i], whole.rows[i])) << i << " " << head.rows[i].name.toStdString();
+            ASSERT_FALSE(head.rows.empty());
+            EXPECT_EQ(head.rows.front().days, 0);
+        }
+    }
+}
