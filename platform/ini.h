@@ -39,6 +39,7 @@ public:
 
     explicit IniDocument(Encoding encoding = Encoding::Cp1250);
     ~IniDocument();
+    Encoding encoding() const { return encoding_; }
     IniDocument(IniDocument &&) noexcept;
     IniDocument &operator=(IniDocument &&) noexcept;
     IniDocument(const IniDocument &);

@@ -32,10 +32,13 @@ std::vector<cAdresa> readAddresses(const IniDocument &doc, bool withNew) {
     list.reserve(size_t(std::max(count, 0)) + 1);
     if (withNew)
         list.emplace_back();
+    QString section;
     for (int n = 1; n <= count; ++n) {
+        // The section's name once per record, not once per field.
+        section.setNum(n);
         std::array<QString, cAdresa::FieldCount> fields;
         for (int f = 0; f < cAdresa::FieldCount; ++f)
-            fields[size_t(f)] = doc.readString(recordSection(n), addressKey(cAdresa::Field(f)));
+            fields[size_t(f)] = doc.readString(section, addressKey(cAdresa::Field(f)));
         list.emplace_back(n, std::move(fields));
     }
     return list;

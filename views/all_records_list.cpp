@@ -97,17 +97,16 @@ LineFields readLineFields(const IniDocument &doc, const QString &section) {
 }
 
 void appendNumber(QString &out, int v) {
-    char digits[12];
-    int n = 0;
+    QChar digits[12];
+    int at = 12;
     unsigned u = v < 0 ? 0u - unsigned(v) : unsigned(v);
     do {
-        digits[n++] = char('0' + u % 10);
+        digits[--at] = QChar(char16_t('0' + u % 10));
         u /= 10;
     } while (u);
     if (v < 0)
-        out += QLatin1Char('-');
-    while (n)
-        out += QLatin1Char(digits[--n]);
+        digits[--at] = QLatin1Char('-');
+    out.append(digits + at, 12 - at);
 }
 
 // The genitive month name ("května"), the same text the window texts copy into mesice2pad.
@@ -190,7 +189,8 @@ void appendName(QString &out, const LineFields &f, RecordSort sort) {
 // The line built in scratch (its room kept from line to line), returned in a
 // string of its own length.
 QString lineText(QString &scratch, const LineFields &f, RecordSort sort, bool withDates) {
-    scratch.clear();
+    scratch.truncate(0); // clear() would give its room back
+    scratch.reserve(256);
     appendName(scratch, f, sort);
     if (withDates) {
         const qsizetype name = scratch.size();
@@ -342,22 +342,21 @@ RecordList buildRecordList(const RecordListRequest &rq) {
 
     // Alphabetical by the whole line; lines that begin with a blank (a nickname
     // first) before all others; identical lines in record order, as they were
-    // built. Each distinct text is keyed and sorted once (a long file repeats
-    // lines), its lines following it in their order.
+    // built. Each distinct text is sorted once (a long file repeats lines), its
+    // lines following it in their order. The texts are compared as they stand,
+    // not through sort keys: lines share long beginnings (a surname, a first
+    // name), which a comparison passes over at once and a key must spell out.
     const size_t shown = out.lines.size();
     QHash<QString, uint32_t> distinctOf;
     distinctOf.reserve(qsizetype(shown));
     std::vector<uint32_t> distinct(shown); // line -> its distinct text
     std::vector<uint32_t> firstLine;       // distinct text -> its first line
-    CzechSortKeys keys;
-    keys.reserve(shown);
     for (size_t i = 0; i < shown; ++i) {
         const QString &text = out.lines[i].text;
         auto it = distinctOf.constFind(text);
         if (it == distinctOf.constEnd()) {
             it = distinctOf.insert(text, uint32_t(firstLine.size()));
             firstLine.push_back(uint32_t(i));
-            keys.add(text);
         }
         distinct[i] = *it;
     }
@@ -370,9 +369,7 @@ RecordList buildRecordList(const RecordListRequest &rq) {
     std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
         if (blank[a] != blank[b])
             return bool(blank[a]);
-        if (const int c = keys.compare(a, b); c != 0)
-            return c < 0;
-        return QString::compare(out.lines[firstLine[a]].text, out.lines[firstLine[b]].text) < 0;
+        return czechCompare(out.lines[firstLine[a]].text, out.lines[firstLine[b]].text) < 0;
     });
     // Where each distinct text's lines begin in the sorted list.
     std::vector<uint32_t> lineCount(order.size(), 0);

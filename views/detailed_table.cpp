@@ -12,6 +12,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace kx {
@@ -71,8 +73,9 @@ namespace {
 enum Key { JM, PR, NI, DS, MS, DN, MN, RN, DP, MP, RP, DX, MX, RX, DJ, MJ, RJ, UD, DJ2, MJ2, RJ2, UD2,
            TL, T2, MO, FA, EM, E2, AU, AM, AP, PZ, KA, KeyCount };
 
-constexpr int packed(const char *k) { return (k[0] << 16) | (k[1] ? (k[1] << 8) | k[2] : 0); }
+constexpr int packed(char a, char b, char c = 0) { return (a << 16) | (b << 8) | c; }
 
+// Every key of every record passes here: one switch, not a search through the names.
 int keyOf(QByteArrayView key) {
     if (key.size() < 2 || key.size() > 3)
         return -1;
@@ -83,14 +86,42 @@ int keyOf(QByteArrayView key) {
             return -1;
         c[i] = char(u >= 'A' && u <= 'Z' ? u + 32 : u);
     }
-    static constexpr const char *names[KeyCount] = {
-        "jm", "pr", "ni", "ds", "ms", "dn", "mn", "rn", "dp", "mp", "rp", "dx", "mx", "rx", "dj", "mj", "rj",
-        "ud", "dj2", "mj2", "rj2", "ud2", "tl", "t2", "mo", "fa", "em", "e2", "au", "am", "ap", "pz", "ka"};
-    const int p = packed(c);
-    for (int i = 0; i < KeyCount; ++i)
-        if (packed(names[i]) == p)
-            return i;
-    return -1;
+    switch (packed(c[0], c[1], c[2])) {
+    case packed('j', 'm'): return JM;
+    case packed('p', 'r'): return PR;
+    case packed('n', 'i'): return NI;
+    case packed('d', 's'): return DS;
+    case packed('m', 's'): return MS;
+    case packed('d', 'n'): return DN;
+    case packed('m', 'n'): return MN;
+    case packed('r', 'n'): return RN;
+    case packed('d', 'p'): return DP;
+    case packed('m', 'p'): return MP;
+    case packed('r', 'p'): return RP;
+    case packed('d', 'x'): return DX;
+    case packed('m', 'x'): return MX;
+    case packed('r', 'x'): return RX;
+    case packed('d', 'j'): return DJ;
+    case packed('m', 'j'): return MJ;
+    case packed('r', 'j'): return RJ;
+    case packed('u', 'd'): return UD;
+    case packed('d', 'j', '2'): return DJ2;
+    case packed('m', 'j', '2'): return MJ2;
+    case packed('r', 'j', '2'): return RJ2;
+    case packed('u', 'd', '2'): return UD2;
+    case packed('t', 'l'): return TL;
+    case packed('t', '2'): return T2;
+    case packed('m', 'o'): return MO;
+    case packed('f', 'a'): return FA;
+    case packed('e', 'm'): return EM;
+    case packed('e', '2'): return E2;
+    case packed('a', 'u'): return AU;
+    case packed('a', 'm'): return AM;
+    case packed('a', 'p'): return AP;
+    case packed('p', 'z'): return PZ;
+    case packed('k', 'a'): return KA;
+    default: return -1;
+    }
 }
 
 using Raw = IniDocument::RawValue;
@@ -129,82 +160,171 @@ int toInt(const Raw &v) {
     return n;
 }
 
-// A cell joined in scratch (its room kept from cell to cell), returned in a string of its own length.
-QString cellOf(QString &scratch) { return scratch.isEmpty() ? QString() : QString(scratch.constData(), scratch.size()); }
-
-// "d.m.yyyy" when day and month are filled and the year is a real one, "d.m." without it.
-void appendDateCell(QString &out, const Raw &d, const Raw &m, const Raw *y) {
-    d.appendTo(out);
-    out += QLatin1Char('.');
-    m.appendTo(out);
-    out += QLatin1Char('.');
-    if (y && !y->isEmpty() && !(*y == QLatin1StringView("999")))
-        y->appendTo(out);
-}
-
-QString dateCell(QString &scratch, const Raw &d, const Raw &m, const Raw *y, const Raw *label = nullptr) {
-    scratch.clear();
-    if (d.isEmpty() || m.isEmpty())
-        return QString();
-    if (label) {
-        label->appendTo(scratch);
-        scratch += QStringLiteral(": ");
+// A row's cells are built one after another in a scratch block (its room kept
+// from row to row) and copied out once, in a block of the row's own length.
+class RowWriter {
+public:
+    explicit RowWriter(const IniDocument &doc) : stored_(doc.encoding() == IniDocument::Encoding::Cp1250) {
+        scratch_.resize(512);
+        for (int sign = 1; sign <= 12; ++sign) {
+            zodiac_[size_t(sign - 1)] = cp1250::encode(uiText(649 + sign));
+            chinese_[size_t(sign - 1)] = cp1250::encode(uiText(624 + sign));
+        }
     }
-    appendDateCell(scratch, d, m, y);
-    return cellOf(scratch);
-}
 
-DetailRow rowOf(const RecordKeys &k, int n, QString &scratch) {
-    DetailRow r;
-    r.record = n;
-    auto &c = r.cells;
-    c[0] = QString::number(n);
-    c[1] = k[JM].toString();
-    c[2] = k[PR].toString();
-    c[3] = k[NI].toString();
-    c[4] = dateCell(scratch, k[DS], k[MS], nullptr);
+    void append(const Raw &v) {
+        if (v.isWritten()) {
+            encoded_.clear();
+            cp1250::appendEncoded(encoded_, v.text());
+            append(QByteArrayView(encoded_));
+        } else if (stored_) {
+            append(v.bytes());
+        } else {
+            encoded_.clear();
+            cp1250::appendEncoded(encoded_, v.toString());
+            append(QByteArrayView(encoded_));
+        }
+    }
+    void append(QByteArrayView bytes) {
+        if (size_ + size_t(bytes.size()) > scratch_.size())
+            scratch_.resize(2 * (size_ + size_t(bytes.size())));
+        if (!bytes.isEmpty())
+            std::memcpy(scratch_.data() + size_, bytes.data(), size_t(bytes.size()));
+        size_ += size_t(bytes.size());
+    }
+    void append(char c) { append(QByteArrayView(&c, 1)); }
+    // "d.m.yyyy" when day and month are filled and the year is a real one, "d.m." without it.
+    void date(const Raw &d, const Raw &m, const Raw *y, const Raw *label = nullptr) {
+        if (d.isEmpty() || m.isEmpty())
+            return;
+        if (label) {
+            append(*label);
+            append(QByteArrayView(": "));
+        }
+        append(d);
+        append('.');
+        append(m);
+        append('.');
+        if (y && !y->isEmpty() && !(*y == QLatin1StringView("999")))
+            append(*y);
+    }
+    void endCell(int c) { row_.at[size_t(c) + 1] = uint32_t(size_); }
+
+    void begin(int n) {
+        size_ = 0;
+        row_.record = n;
+        row_.at[0] = 0;
+    }
+    DetailRow finish() {
+        row_.bytes = QByteArray(scratch_.data(), qsizetype(size_));
+        return row_;
+    }
+    const QByteArray &zodiac(int sign) const { return zodiac_[size_t(sign - 1)]; }
+    const QByteArray &chinese(int sign) const { return chinese_[size_t(sign - 1)]; }
+    // Line breaks of the notes are stored as "\n": the cell shows a blank for each.
+    void breaksToBlanks(size_t from) {
+        size_t out = from;
+        for (size_t i = from; i < size_; ++i) {
+            if (scratch_[i] == '\\' && i + 1 < size_ && scratch_[i + 1] == 'n') {
+                scratch_[out++] = ' ';
+                ++i;
+            } else {
+                scratch_[out++] = scratch_[i];
+            }
+        }
+        size_ = out;
+    }
+    size_t size() const { return size_; }
+
+private:
+    bool stored_; // the document's bytes are Windows-1250 already
+    std::vector<char> scratch_;
+    size_t size_ = 0;
+    QByteArray encoded_;
+    DetailRow row_;
+    std::array<QByteArray, 12> zodiac_, chinese_;
+};
+
+DetailRow rowOf(const RecordKeys &k, int n, RowWriter &w) {
+    w.begin(n);
+    char digits[12];
+    w.append(QByteArrayView(digits, std::snprintf(digits, sizeof digits, "%d", n)));
+    w.endCell(0);
+    const Key plain[] = {JM, PR, NI};
+    for (int c = 1; c <= 3; ++c) {
+        w.append(k[plain[c - 1]]);
+        w.endCell(c);
+    }
+    w.date(k[DS], k[MS], nullptr);
+    w.endCell(4);
     const Raw &dn = k[DN], &mn = k[MN], &rn = k[RN];
-    c[5] = dateCell(scratch, dn, mn, &rn);
-    c[6] = dateCell(scratch, k[DP], k[MP], &k[RP]);
-    c[7] = dateCell(scratch, k[DX], k[MX], &k[RX]);
-    c[8] = dateCell(scratch, k[DJ], k[MJ], &k[RJ], &k[UD]);
-    c[9] = dateCell(scratch, k[DJ2], k[MJ2], &k[RJ2], &k[UD2]);
-    c[10] = k[TL].toString();
-    c[11] = k[T2].toString();
-    c[12] = k[MO].toString();
-    c[13] = k[FA].toString();
-    c[14] = k[EM].toString();
-    c[15] = k[E2].toString();
-    scratch.clear();
+    w.date(dn, mn, &rn);
+    w.endCell(5);
+    w.date(k[DP], k[MP], &k[RP]);
+    w.endCell(6);
+    w.date(k[DX], k[MX], &k[RX]);
+    w.endCell(7);
+    w.date(k[DJ], k[MJ], &k[RJ], &k[UD]);
+    w.endCell(8);
+    w.date(k[DJ2], k[MJ2], &k[RJ2], &k[UD2]);
+    w.endCell(9);
+    const Key contacts[] = {TL, T2, MO, FA, EM, E2};
+    for (int c = 10; c <= 15; ++c) {
+        w.append(k[contacts[c - 10]]);
+        w.endCell(c);
+    }
+    bool any = false;
     for (Key key : {AU, AM, AP})
         if (!k[key].isEmpty()) {
-            if (!scratch.isEmpty())
-                scratch += QStringLiteral(", ");
-            k[key].appendTo(scratch);
+            if (any)
+                w.append(QByteArrayView(", "));
+            any = true;
+            w.append(k[key]);
         }
-    c[16] = cellOf(scratch);
+    w.endCell(16);
+    int chinese = 0;
     if (!dn.isEmpty() && !mn.isEmpty()) {
         const int day = toInt(dn), month = toInt(mn);
         const int sign = zjistiznameni(day, month);
         if (sign >= 1 && sign <= 12)
-            c[17] = uiText(649 + sign);
-        if (!rn.isEmpty() && !(rn == QLatin1StringView("999"))) {
-            const int chinese = zjisticinu(day, month, toInt(rn));
-            if (chinese >= 1 && chinese <= 12)
-                c[18] = uiText(624 + chinese);
-        }
+            w.append(w.zodiac(sign));
+        if (!rn.isEmpty() && !(rn == QLatin1StringView("999")))
+            chinese = zjisticinu(day, month, toInt(rn));
     }
-    c[19] = k[PZ].toString();
-    if (c[19].contains(QLatin1Char('\\')))
-        c[19] = odlomitkuj(c[19]);
-    return r;
+    w.endCell(17);
+    if (chinese >= 1 && chinese <= 12)
+        w.append(w.chinese(chinese));
+    w.endCell(18);
+    const size_t notes = w.size();
+    w.append(k[PZ]);
+    w.breaksToBlanks(notes);
+    w.endCell(19);
+    w.endCell(20);
+    return w.finish();
 }
 
 } // namespace
 
+QString DetailRow::cell(int c) const {
+    const QByteArrayView b = stored(c);
+    QString out;
+    if (!b.isEmpty())
+        cp1250::appendDecoded(out, b);
+    return out;
+}
+
+void DetailRow::renumber(int n) {
+    const QByteArray number = QByteArray::number(n);
+    const qsizetype grow = number.size() - qsizetype(at[1]);
+    bytes.replace(0, qsizetype(at[1]), number);
+    for (size_t c = 1; c < at.size(); ++c)
+        at[c] = uint32_t(qsizetype(at[c]) + grow);
+    record = n;
+}
+
 DetailRow detailRow(const IniDocument &doc, int n) {
-    QString scratch;
-    return rowOf(readKeys(doc, recordSection(n)), n, scratch);
+    RowWriter w(doc);
+    return rowOf(readKeys(doc, recordSection(n)), n, w);
 }
 
 DetailTable buildDetailTable(const IniDocument &doc, const CategoryTicks &ticks) {
@@ -213,8 +333,8 @@ DetailTable buildDetailTable(const IniDocument &doc, const CategoryTicks &ticks)
     const int count = recordCount(doc);
     t.rows.reserve(size_t(std::max(count, 0)));
     QHash<QString, bool> passesOfKey; // a category key looked up once
-    QString scratch, section;
-    scratch.reserve(128);
+    QString section;
+    RowWriter w(doc);
     for (int n = 1; n <= count; ++n) {
         section.setNum(n);
         const RecordKeys k = readKeys(doc, section);
@@ -226,7 +346,7 @@ DetailTable buildDetailTable(const IniDocument &doc, const CategoryTicks &ticks)
             passes = passesOfKey.insert(ka, categoryPasses(ticks, name.isEmpty() ? noCategoryItem() : name));
         }
         if (*passes)
-            t.rows.push_back(rowOf(k, n, scratch));
+            t.rows.push_back(rowOf(k, n, w));
     }
     sortDetailRows(t.rows, kDetailSurnameColumn, true);
     return t;
@@ -235,39 +355,57 @@ DetailTable buildDetailTable(const IniDocument &doc, const CategoryTicks &ticks)
 void sortDetailRows(std::vector<DetailRow> &rows, int column, bool ascending) {
     if (column < 0 || column >= kDetailColumns || rows.size() < 2)
         return;
+    // Cells repeat (names, towns, dates): each distinct one is decoded and judged once.
+    QHash<QByteArrayView, uint32_t> distinctOf;
+    std::vector<QString> texts;
+    std::vector<uint32_t> distinct(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QByteArrayView v = rows[i].stored(column);
+        auto it = distinctOf.constFind(v);
+        if (it == distinctOf.constEnd()) {
+            it = distinctOf.insert(v, uint32_t(texts.size()));
+            texts.push_back(rows[i].cell(column));
+        }
+        distinct[i] = *it;
+    }
     bool numbers = true, dates = true;
-    for (const DetailRow &r : rows) {
-        const QString &v = r.cells[size_t(column)];
+    for (const QString &v : texts) {
         if (v.isEmpty())
             continue;
         numbers = numbers && numberOf(v).has_value();
         dates = dates && dateOf(v).has_value();
     }
+    const bool byText = !numbers && !dates;
+    // Per distinct cell: its number or date, or by text the rank of its sort key.
+    std::vector<long long> value(texts.size(), 0);
+    if (byText) {
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(texts.size());
+        for (const QString &v : texts)
+            keys.push_back(czechSortKey(v.toLower()));
+        std::vector<uint32_t> byKey(texts.size());
+        for (size_t d = 0; d < byKey.size(); ++d)
+            byKey[d] = uint32_t(d);
+        std::sort(byKey.begin(), byKey.end(), [&](uint32_t a, uint32_t b) { return keys[a].compare(keys[b]) < 0; });
+        // Texts of equal keys share a rank, so they keep their order among themselves.
+        long long rank = 0;
+        for (size_t r = 0; r < byKey.size(); ++r) {
+            if (r > 0 && keys[byKey[r - 1]].compare(keys[byKey[r]]) != 0)
+                ++rank;
+            value[byKey[r]] = rank;
+        }
+    } else {
+        for (size_t d = 0; d < texts.size(); ++d)
+            if (!texts[d].isEmpty())
+                value[d] = numbers ? *numberOf(texts[d]) : *dateOf(texts[d]);
+    }
     struct Key {
         bool empty;
-        long long number; // a number or date; by text the index of its sort key
+        long long value;
     };
-    std::vector<Key> keys;
-    keys.reserve(rows.size());
-    const bool byText = !numbers && !dates;
-    // Texts repeat (names, towns): each distinct text gets its sort key once.
-    std::vector<QCollatorSortKey> textKeys;
-    QHash<QString, long long> textKeyOf;
-    for (const DetailRow &r : rows) {
-        const QString &v = r.cells[size_t(column)];
-        long long number = 0;
-        if (byText) {
-            auto it = textKeyOf.constFind(v);
-            if (it == textKeyOf.constEnd()) {
-                it = textKeyOf.insert(v, (long long)textKeys.size());
-                textKeys.push_back(czechSortKey(v.toLower()));
-            }
-            number = *it;
-        } else if (!v.isEmpty()) {
-            number = numbers ? *numberOf(v) : *dateOf(v);
-        }
-        keys.push_back({v.isEmpty(), number});
-    }
+    std::vector<Key> keys(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        keys[i] = {texts[distinct[i]].isEmpty(), value[distinct[i]]};
     std::vector<size_t> order(rows.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
@@ -275,9 +413,7 @@ void sortDetailRows(std::vector<DetailRow> &rows, int column, bool ascending) {
         const Key &x = keys[a], &y = keys[b];
         if (x.empty != y.empty)
             return x.empty;
-        if (byText)
-            return x.number != y.number && textKeys[size_t(x.number)].compare(textKeys[size_t(y.number)]) < 0;
-        return x.number < y.number;
+        return x.value < y.value;
     };
     if (ascending)
         std::stable_sort(order.begin(), order.end(), less);
@@ -331,21 +467,42 @@ QByteArray detailCsv(const QStringList &headers, const std::vector<DetailRow> &r
     if (columns.empty())
         for (int c = 0; c < kDetailColumns; ++c)
             columns.push_back(c);
-    QString text;
+    QByteArray out;
+    // The stored cells go out as they are: quoting a cell needs only its ASCII marks.
+    auto cell = [&out](QByteArrayView v) {
+        if (v.contains('"')) {
+            out += '"';
+            for (const char ch : v) {
+                if (ch == '"')
+                    out += '"';
+                out += ch;
+            }
+            out += '"';
+        } else if (v.contains(';') || v.contains(',')) {
+            out += '"';
+            out += v;
+            out += '"';
+        } else {
+            out += v;
+        }
+    };
     auto line = [&](auto cellOf) {
         bool first = true;
         for (int c : columns) {
             if (!first)
-                text += QLatin1Char(';');
+                out += ';';
             first = false;
-            text += csvCell(cellOf(c));
+            cell(cellOf(c));
         }
-        text += QStringLiteral("\r\n");
+        out += "\r\n";
     };
-    line([&](int c) { return headers.value(c); });
+    QList<QByteArray> header;
+    for (int c = 0; c < kDetailColumns; ++c)
+        header << cp1250::encode(headers.value(c));
+    line([&](int c) { return c >= 0 && c < kDetailColumns ? QByteArrayView(header[c]) : QByteArrayView(); });
     for (const DetailRow &r : rows)
-        line([&](int c) { return c >= 0 && c < kDetailColumns ? r.cells[size_t(c)] : QString(); });
-    return cp1250::encode(text);
+        line([&](int c) { return c >= 0 && c < kDetailColumns ? r.stored(c) : QByteArrayView(); });
+    return out;
 }
 
 } // namespace kx

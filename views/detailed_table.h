@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace kx {
@@ -23,9 +24,20 @@ inline constexpr int kDetailColumns = 21;
 inline constexpr int kDetailSurnameColumn = 2;
 inline const QString kHiddenColumnsSection = QStringLiteral("zmiz");
 
+// A row keeps its cells as the file stores them (Windows-1250), one after another
+// in one block: a long table holds no string per cell, and a cell is decoded only
+// where it is shown, printed or saved.
 struct DetailRow {
     int record = 0;
-    std::array<QString, kDetailColumns> cells; // cell 0 is the record number
+    QByteArray bytes;
+    std::array<uint32_t, kDetailColumns + 1> at{}; // cell c is bytes[at[c], at[c + 1])
+
+    QByteArrayView stored(int c) const {
+        return QByteArrayView(bytes.constData() + at[size_t(c)], qsizetype(at[size_t(c) + 1] - at[size_t(c)]));
+    }
+    QString cell(int c) const;
+    // The record's new number, in cell 0 too.
+    void renumber(int n);
 };
 
 struct DetailTable {

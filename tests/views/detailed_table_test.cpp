@@ -80,13 +80,33 @@ TEST_F(DetailTableTest, CellsOfDatesAddressAndSigns) {
                        "au=Dlouhá 5\nam=Praha\n"
                        "[2]\njm=C\npr=D\nap=110 00\n");
     const kx::DetailRow a = kx::detailRow(d, 1), b = kx::detailRow(d, 2);
-    EXPECT_EQ(a.cells[5], "6.3.");
-    EXPECT_EQ(a.cells[6], "1.2.2000");
-    EXPECT_EQ(a.cells[8], "Promoce: 3.4.");
-    EXPECT_EQ(a.cells[16], QString::fromUtf8("Dlouhá 5, Praha"));
-    EXPECT_EQ(a.cells[17], "Ryby");
-    EXPECT_EQ(a.cells[18], ""); // no year, no Chinese sign
-    EXPECT_EQ(b.cells[16], "110 00");
+    EXPECT_EQ(a.cell(5), "6.3.");
+    EXPECT_EQ(a.cell(6), "1.2.2000");
+    EXPECT_EQ(a.cell(8), "Promoce: 3.4.");
+    EXPECT_EQ(a.cell(16), QString::fromUtf8("Dlouhá 5, Praha"));
+    EXPECT_EQ(a.cell(17), "Ryby");
+    EXPECT_EQ(a.cell(18), ""); // no year, no Chinese sign
+    EXPECT_EQ(b.cell(16), "110 00");
+}
+
+TEST_F(DetailTableTest, AnEditedRecordShowsWhatWasWrittenSinceTheLoad) {
+    auto d = doc("[pocet]\npocet=2\n[1]\njm=Jana\npr=Nová\npz=a\\nb\n[2]\njm=Petr\npr=Malý\n");
+    d.writeString(QStringLiteral("1"), QStringLiteral("pr"), QString::fromUtf8("Šťastná"));
+    d.writeString(QStringLiteral("1"), QStringLiteral("pz"), QString::fromUtf8("řekl \"ano\"\\npak ne"));
+    d.writeString(QStringLiteral("1"), QStringLiteral("dn"), QStringLiteral("6"));
+    d.writeString(QStringLiteral("1"), QStringLiteral("mn"), QStringLiteral("3"));
+    kx::DetailRow r = kx::detailRow(d, 1);
+    EXPECT_EQ(r.cell(2), QString::fromUtf8("Šťastná"));
+    EXPECT_EQ(r.cell(5), "6.3.");
+    EXPECT_EQ(r.cell(19), QString::fromUtf8("řekl \"ano\" pak ne"));
+    // The record moved into another number keeps every other cell.
+    r.renumber(12);
+    EXPECT_EQ(r.record, 12);
+    EXPECT_EQ(r.cell(0), "12");
+    EXPECT_EQ(r.cell(1), "Jana");
+    EXPECT_EQ(r.cell(17), "Ryby");
+    EXPECT_EQ(kx::detailCsv(kx::detailHeaders(), {r}, {0, 2, 19}),
+              kx::cp1250::encode(QString::fromUtf8(";Příjmení;Poznámky\r\n12;Šťastná;\"řekl \"\"ano\"\" pak ne\"\r\n")));
 }
 
 TEST_F(DetailTableTest, FirstOpeningHidesTheRarelyUsedColumnsOnce) {

@@ -4,6 +4,7 @@
 #include "platform/ui/program_commands.h"
 #include "records/ui/record_chooser.h"
 #include "platform/atomic_file.h"
+#include "platform/cp1250.h"
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
 #include "platform/table_report.h"
@@ -63,7 +64,8 @@ public:
     QVariant data(const QModelIndex &index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(table.rows.size()))
             return {};
-        return table.rows[size_t(index.row())].cells[size_t(index.column())];
+        // Only the cells a frame shows are decoded.
+        return table.rows[size_t(index.row())].cell(index.column());
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         if (o == Qt::Horizontal && role == Qt::DisplayRole)
@@ -77,57 +79,52 @@ public:
 namespace {
 constexpr int kCheckColumns = 7;
 
-// The advance of each letter of the Latin alphabets, measured once.
+// The advance of each letter the stored bytes can hold, measured once.
 class LetterAdvances {
 public:
     explicit LetterAdvances(const QFont &font) : fm_(font) { advance_.fill(-1); }
     // The letters' advances summed: a text is never wider once shaped, as the fonts
-    // kern letters only closer together. Negative for a text with letters beyond
-    // the table (other scripts, combining marks), which must be shaped to be known.
-    qreal sum(const QString &text) {
+    // kern letters only closer together.
+    qreal sum(QByteArrayView stored) {
         qreal w = 0;
-        for (const QChar ch : text) {
-            const char16_t u = ch.unicode();
-            if (u >= advance_.size())
-                return -1;
-            if (advance_[u] < 0)
-                advance_[u] = fm_.horizontalAdvance(ch);
-            w += advance_[u];
+        for (const char ch : stored) {
+            const uchar b = uchar(ch);
+            if (advance_[b] < 0) {
+                QString letter;
+                kx::cp1250::appendDecoded(letter, QByteArrayView(&ch, 1));
+                advance_[b] = fm_.horizontalAdvance(letter);
+            }
+            w += advance_[b];
         }
         return w;
     }
 
 private:
     QFontMetricsF fm_;
-    std::array<qreal, 0x250> advance_;
+    std::array<qreal, 256> advance_;
 };
 
 // The widest cell of column c, as wide as the font draws it (or a pixel more).
 // Shaping a cell costs microseconds; only the cells whose letters could make them
-// wider than the widest shaped so far are shaped.
+// wider than the widest shaped so far are decoded and shaped.
 int widestCell(const QFontMetrics &fm, LetterAdvances &letters, const std::vector<kx::DetailRow> &rows, int c) {
     struct Candidate {
         qreal bound;
-        const QString *text;
+        QByteArrayView text;
     };
     std::vector<Candidate> candidates;
     candidates.reserve(rows.size());
-    int widest = 0;
     for (const kx::DetailRow &r : rows) {
-        const QString &text = r.cells[size_t(c)];
-        if (text.isEmpty())
-            continue;
-        const qreal bound = letters.sum(text);
-        if (bound < 0)
-            widest = std::max(widest, fm.horizontalAdvance(text));
-        else
-            candidates.push_back({bound, &text});
+        const QByteArrayView text = r.stored(c);
+        if (!text.isEmpty())
+            candidates.push_back({letters.sum(text), text});
     }
     // Widest bound first, taken from a heap: only the few widest are ever taken.
     // A text equal to one shaped already is not shaped again.
     const auto narrower = [](const Candidate &a, const Candidate &b) { return a.bound < b.bound; };
     std::make_heap(candidates.begin(), candidates.end(), narrower);
-    std::vector<const QString *> shaped;
+    std::vector<QByteArrayView> shaped;
+    int widest = 0;
     while (!candidates.empty()) {
         std::pop_heap(candidates.begin(), candidates.end(), narrower);
         const Candidate k = candidates.back();
@@ -140,10 +137,12 @@ int widestCell(const QFontMetrics &fm, LetterAdvances &letters, const std::vecto
         // pixel more holds them all without shaping them.
         if (k.bound < widest + 1.5)
             return widest + 1;
-        if (std::any_of(shaped.begin(), shaped.end(), [&](const QString *t) { return *t == *k.text; }))
+        if (std::find(shaped.begin(), shaped.end(), k.text) != shaped.end())
             continue;
         shaped.push_back(k.text);
-        widest = std::max(widest, fm.horizontalAdvance(*k.text));
+        QString text;
+        kx::cp1250::appendDecoded(text, k.text);
+        widest = std::max(widest, fm.horizontalAdvance(text));
     }
     return widest;
 }
@@ -333,9 +332,7 @@ void DetailedTable::aktualizujradu() {
     if (row < 0 || row >= int(rows().size()) || !kx::recordsState().dataini)
         return;
     kx::DetailRow &r = model_->table.rows[size_t(row)];
-    const kx::DetailRow fresh = kx::detailRow(*kx::recordsState().dataini, r.record);
-    for (int c = 1; c <= 19; ++c)
-        r.cells[size_t(c)] = fresh.cells[size_t(c)];
+    r = kx::detailRow(*kx::recordsState().dataini, r.record);
     model_->rowChanged(row);
 }
 
@@ -497,14 +494,13 @@ void DetailedTable::BitBtn4Click() {
     const kx::DetailRow r = rows()[size_t(row)];
     const int last = kx::recordCount(*kx::recordsState().dataini);
     // The last record moves into this number; saved.
-    if (kx::confirmDeleteRecord(this, r.record, QLatin1Char('"') + r.cells[1] + QLatin1Char(' ') + r.cells[2] + QLatin1Char('"'))) {
+    if (kx::confirmDeleteRecord(this, r.record, QLatin1Char('"') + r.cell(1) + QLatin1Char(' ') + r.cell(2) + QLatin1Char('"'))) {
         model_->removeRowAt(row);
         // The row of the moved record takes its new number.
         for (size_t i = 0; i < rows().size(); ++i) {
             kx::DetailRow &moved = model_->table.rows[i];
             if (moved.record == last && last != r.record) {
-                moved.record = r.record;
-                moved.cells[0] = QString::number(r.record);
+                moved.renumber(r.record);
                 model_->rowChanged(int(i));
             }
         }
@@ -531,7 +527,7 @@ void DetailedTable::BitBtn1Click() {
     for (const kx::DetailRow &r : rows()) {
         QStringList cells;
         for (int c : shown)
-            cells << r.cells[size_t(c)];
+            cells << r.cell(c);
         table.rows.push_back(cells);
     }
     kx::printPages(

@@ -67,7 +67,7 @@ protected:
     }
     static int rowOf(const DetailedTable &t, const QString &surname) {
         for (size_t i = 0; i < t.rows().size(); ++i)
-            if (t.rows()[i].cells[2] == surname)
+            if (t.rows()[i].cell(2) == surname)
                 return int(i);
         return -1;
     }
@@ -116,7 +116,7 @@ TEST_F(DetailedTableTest, DeleteRenumbersTheMovedRecordAndTheMainWindow) {
     ASSERT_EQ(t.rows().size(), 2u);
     const int cyril = rowOf(t, QStringLiteral("Cibulka"));
     ASSERT_GE(cyril, 0);
-    EXPECT_EQ(t.rows()[size_t(cyril)].cells[0], "1");
+    EXPECT_EQ(t.rows()[size_t(cyril)].cell(0), "1");
     EXPECT_EQ(kx::recordCount(stored()), 2);
     EXPECT_EQ(stored().readString(QStringLiteral("1"), QStringLiteral("jm")), "Cyril");
     EXPECT_EQ(kx::test::child<QLabel>(&*window, "Label7")->text(), "2");
@@ -199,7 +199,7 @@ TEST_F(DetailedTableTest, EveryShownColumnIsAsWideAsItsWidestText) {
             continue;
         int widest = 0;
         for (const kx::DetailRow &r : t.rows())
-            widest = std::max(widest, fm.horizontalAdvance(r.cells[size_t(c)]));
+            widest = std::max(widest, fm.horizontalAdvance(r.cell(c)));
         // The column holds its widest text and the margin of one letter beside it.
         EXPECT_GE(t.SortGrid1->columnWidth(c) - fm.horizontalAdvance(QLatin1Char('X')), widest) << "column " << c;
     }
