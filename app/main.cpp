@@ -1,5 +1,5 @@
 // The program's main block: the display font, the application, the main window
-// with its start-up, the long-lived windows, the start modes and the message loop.
+// with its start-up, the start modes and the message loop.
 #include "app/ui/main_window.h"
 
 #include "platform/folders.h"
@@ -8,9 +8,6 @@
 #include "platform/single_instance.h"
 #include "platform/ui/display_connection.h"
 #include "platform/ui/message_box_presenter.h"
-#include "records/ui/nameday_search.h"
-#include "views/ui/all_records_list.h"
-#include "views/ui/record_search.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -57,9 +54,8 @@ int main(int argc, char **argv) {
     if (w.ukoncuje)
         return 0;
 
-    vytvorForm2(&w);
-    vytvorForm14(&w);
-    vytvorForm34(&w);
+    // The name-day search, the all-records list and the search options are made
+    // when first asked for: the first frame shows none of them.
     w.programotevren = false;
 
     // The current reminders before the main window; ending the program from them

@@ -1307,6 +1307,173 @@ void IniDocument::visit(const QString &section, void (*fn)(void *, QStringView, 
         &c, handed);
 }
 
+#ifdef __SSE2__
+// Two-letter keys, as the records' flags are, sixteen bytes at a time: a line that
+// begins with two bytes and "=" is looked at, the others are passed over. A
+// section with a line that begins with a blank, or with a blank before an "=",
+// is left to the line-by-line reading (false, nothing handed over), since there
+// a key may stand apart from its line's start.
+bool IniDocument::twoByteKeysOf(const Section &s, const uint64_t *words, int count,
+                                void (*fn)(void *, int, const RawValue &), void *ctx, RawValue &value) const {
+    const char *const base = bytes_.constData();
+    const char *const end = base + bytes_.size();
+    const char *const stop = base + s.bodyEnd;
+    struct Hit {
+        int key;
+        const char *at; // the line's "="
+    } hits[32];
+    int found = 0;
+    uint32_t seen = 0;
+    const uint32_t all = count == 32 ? ~0u : (1u << count) - 1;
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), eqs = _mm_set1_epi8('='),
+                  space = _mm_set1_epi8(0x20);
+    __m128i firsts[32];
+    int firstCount = 0;
+    for (int i = 0; i < count; ++i) {
+        const char c = char(words[i] & 0xFF);
+        bool known = false;
+        for (int j = 0; j < i; ++j)
+            known = known || char(words[j] & 0xFF) == c;
+        if (!known)
+            firsts[firstCount++] = _mm_set1_epi8(c);
+    }
+    auto blank = [&](__m128i v) { // bytes up to 0x20 that are not line breaks
+        const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, space), v);
+        return _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)), low);
+    };
+    // The body begins at the section line's break: every line of it follows a break.
+    for (const char *p = base + s.bodyBegin; p < stop; p += 16) {
+        char padded[32];
+        const char *block = p;
+        if (end - p < 20) {
+            std::memset(padded, 0, sizeof padded);
+            std::memcpy(padded, p, size_t(std::min<ptrdiff_t>(end - p, 20)));
+            block = padded;
+        }
+        const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block));
+        const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 1));
+        const __m128i v3 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 3));
+        const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(v0, cr), _mm_cmpeq_epi8(v0, lf));
+        uint32_t limit = stop - p < 16 ? (1u << (stop - p)) - 1 : 0xFFFFu;
+        const uint32_t odd = uint32_t(_mm_movemask_epi8(_mm_or_si128(_mm_and_si128(breaks, blank(v1)),
+                                                                     _mm_and_si128(_mm_cmpeq_epi8(v1, eqs), blank(v0))))) &
+                             limit;
+        if (odd)
+            return false;
+        // Lines that begin with a wanted key's first letter, in either case, and have "=" after two bytes.
+        const __m128i folded = _mm_or_si128(v1, _mm_set1_epi8(0x20));
+        __m128i first = _mm_setzero_si128();
+        for (int i = 0; i < firstCount; ++i)
+            first = _mm_or_si128(first, _mm_cmpeq_epi8(folded, firsts[i]));
+        uint32_t lines =
+            uint32_t(_mm_movemask_epi8(_mm_and_si128(_mm_and_si128(breaks, first), _mm_cmpeq_epi8(v3, eqs)))) & limit;
+        for (; lines; lines &= lines - 1) {
+            const char *k = p + __builtin_ctz(lines) + 1;
+            if (k + 2 >= stop)
+                break; // the next section's line, or past the text
+            // The wanted keys are lower-case letters: only a letter of either case folds onto one.
+            const uint16_t w = uint16_t(uint8_t(k[0]) | uint8_t(k[1]) << 8) | 0x2020;
+            for (int i = 0; i < count; ++i)
+                if (w == uint16_t(words[i]) && !(seen & (1u << i))) {
+                    seen |= 1u << i;
+                    hits[found++] = {i, k + 2};
+                    break;
+                }
+        }
+        if (seen == all)
+            break; // the rest of the section has no first line of a wanted key, nor a reason to read it all
+    }
+    for (int h = 0; h < found; ++h) {
+        const char *eq = hits[h].at, *e = eq + 1;
+        while (e < stop && *e != '\r' && *e != '\n')
+            ++e;
+        while (e > eq + 1 && isBlank(static_cast<unsigned char>(e[-1])))
+            --e;
+        const char *vb = eq + 1;
+        while (vb < e && isBlank(static_cast<unsigned char>(*vb)))
+            ++vb;
+        value.p_ = vb;
+        value.n_ = uint32_t(e - vb);
+        fn(ctx, hits[h].key, value);
+    }
+    return true;
+}
+#endif
+
+void IniDocument::visitRawOf(const QString &section, const QLatin1StringView *keys, int count,
+                             void (*fn)(void *, int, const RawValue &), void *ctx) const {
+    const int si = findSection(section);
+    if (si < 0 || count <= 0)
+        return;
+    count = std::min(count, 32);
+    uint64_t words[32];
+    for (int i = 0; i < count; ++i)
+        if (!shortKey(keys[i].data(), size_t(keys[i].size()), keys[i].data() + keys[i].size(), words[i]))
+            words[i] = ~uint64_t(0); // no stored key folds to this
+    const uint32_t all = count == 32 ? ~0u : (1u << count) - 1;
+    uint32_t seen = 0;
+    RawValue value;
+    value.encoding_ = encoding_;
+    const Section &s = sections_[size_t(si)];
+#ifdef __SSE2__
+    if (!s.parsed && !s.laterRuns && std::all_of(keys, keys + count,
+                    [](QLatin1StringView k) {
+                        return k.size() == 2 && k[0] >= 'a' && k[0] <= 'z' && k[1] >= 'a' && k[1] <= 'z';
+                    }) &&
+        twoByteKeysOf(s, words, count, fn, ctx, value))
+        return;
+#endif
+    if (!s.parsed && !s.laterRuns) {
+        // The section is still its text: the lines as streamText cuts them, only
+        // the wanted keys looked at (the first of each wins).
+        const char *const base = bytes_.constData();
+        const char *const end = base + bytes_.size();
+        const char *const stop = base + s.bodyEnd;
+        const char *p = base + s.bodyBegin;
+        Specials specials(p, stop);
+        while (p < stop && seen != all) {
+            const LineCut cut = nextLine(specials, p, stop);
+            const char *b = cut.begin, *e = cut.end, *eq = cut.eq;
+            if (!eq)
+                continue;
+            while (b < eq && isBlank(static_cast<unsigned char>(*b)))
+                ++b;
+            if (*b == ';')
+                continue;
+            const char *ke = eq;
+            while (ke > b && isBlank(static_cast<unsigned char>(ke[-1])))
+                --ke;
+            uint64_t w = 0;
+            const size_t kn = size_t(ke - b);
+            if (kn == 0 || !shortKey(b, kn, end, w))
+                continue;
+            for (int i = 0; i < count; ++i) {
+                if (w != words[i] || size_t(keys[i].size()) != kn || (seen & (1u << i)))
+                    continue;
+                seen |= 1u << i;
+                while (e > eq + 1 && isBlank(static_cast<unsigned char>(e[-1])))
+                    --e;
+                const char *vb = eq + 1;
+                while (vb < e && isBlank(static_cast<unsigned char>(*vb)))
+                    ++vb;
+                value.p_ = vb;
+                value.n_ = uint32_t(e - vb);
+                fn(ctx, i, value);
+                break;
+            }
+        }
+        return;
+    }
+    forEachRaw(section, [&](QByteArrayView key, const RawValue &v) {
+        for (int i = 0; i < count; ++i)
+            if (!(seen & (1u << i)) && key.compare(QByteArrayView(keys[i].data(), keys[i].size()), Qt::CaseInsensitive) == 0) {
+                seen |= 1u << i;
+                fn(ctx, i, v);
+                return;
+            }
+    });
+}
+
 bool IniDocument::storedText(const QString &section, const char *&begin, const char *&end) const {
     const int si = findSection(section);
     if (si < 0)

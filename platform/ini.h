@@ -16,6 +16,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <initializer_list>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -160,6 +161,18 @@ public:
             const_cast<void *>(static_cast<const void *>(&f)));
     }
 
+    // Calls f(i, value) for the first line of each keys[i] in the section (keys of
+    // up to eight ASCII bytes, any case), as forEachRaw would hand them over but
+    // without sorting out the section's other keys: a reader that wants a few
+    // keys of every record passes over the rest at the speed of the text.
+    template <class F> void forEachRawOf(const QString &section, std::initializer_list<QLatin1StringView> keys, F &&f) const {
+        using Fn = std::remove_reference_t<F>;
+        visitRawOf(
+            section, keys.begin(), int(keys.size()),
+            [](void *ctx, int i, const RawValue &v) { (*static_cast<Fn *>(ctx))(i, v); },
+            const_cast<void *>(static_cast<const void *>(&f)));
+    }
+
     // As forEachRaw, but a key that stands twice in a section read straight from
     // its text is handed over each time, in file order: for a reader that keeps
     // the first value of each key it knows (as readString finds it) and skips the
@@ -296,6 +309,10 @@ private:
     // unique: a key that stands again in the section is passed over (else handed over again).
     void visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx,
                   bool unique = true) const;
+    void visitRawOf(const QString &section, const QLatin1StringView *keys, int count,
+                    void (*fn)(void *, int, const RawValue &), void *ctx) const;
+    bool twoByteKeysOf(const Section &s, const uint64_t *words, int count, void (*fn)(void *, int, const RawValue &),
+                       void *ctx, RawValue &value) const;
     // Visits the taken-apart section, past its first `skip` keys.
     void visitPieces(int section, VisitFn fn, void *ctx, uint32_t skip = 0) const;
     template <bool Unique = true, class Line> bool streamText(const Section &s, Line &&line, uint32_t &handed) const;

@@ -14,19 +14,14 @@ PanelCounts panelCounts(const IniDocument &doc) {
     PanelCounts c;
     c.records = recordCount(doc);
     // The death anniversary and the second other anniversary are not counted.
-    // One pass through each record's stored keys, as the engine reads them: no
-    // value is decoded, only the four flags are read as numbers.
-    auto isFlag = [](QByteArrayView key) {
-        if (key.size() != 2)
-            return false;
-        const char a = char(key[0] | 0x20), b = char(key[1] | 0x20);
-        return (a == 's' && b == 's') || (a == 'n' && b == 'n') || (a == 'j' && b == 'j') || (a == 'p' && b == 'p');
-    };
+    // Only the four flags of each record are looked at, read as numbers from the
+    // stored text: no other key is sorted out and no value is decoded.
     for (int n = 1; n <= c.records; ++n)
-        doc.forEachRaw(recordSection(n), [&c, &isFlag](QByteArrayView key, const IniDocument::RawValue &value) {
-            if (isFlag(key) && value.toInt(0) == 1)
-                ++c.reminders;
-        });
+        doc.forEachRawOf(recordSection(n), {QLatin1StringView("ss"), QLatin1StringView("nn"), QLatin1StringView("jj"), QLatin1StringView("pp")},
+                         [&c](int, const IniDocument::RawValue &value) {
+                             if (value.toInt(0) == 1)
+                                 ++c.reminders;
+                         });
     c.greetings = doc.readString(kGreetingSection, kCountSection, QStringLiteral("0"));
     c.tasks = doc.readString(kTaskCountSection, kTaskCountSection, QStringLiteral("0"));
     return c;

@@ -192,7 +192,8 @@ void MainWindow::nactitoolbar() {
     for (QString &p : cestyprogramu)
         p.clear();
     ImageList2.clear();
-    ImageList2.append(style()->standardIcon(QStyle::SP_FileIcon));
+    // The style's file icon costs a theme lookup; it is made when a button shows it.
+    ImageList2.append(kx::lazyIcon([style = style()] { return style->standardIcon(QStyle::SP_FileIcon); }, true));
     const QList<kx::QuickLaunchEntry> entries = kx::quickLaunchButtons();
     for (int k = 0; k < entries.size() && k < 30; ++k) {
         const kx::QuickLaunchEntry &e = entries[k];

@@ -38,10 +38,7 @@ void MainWindow::bindListCommands() {
     setCommand(Seazenpodledataoslavy1, [this] { Seazenpodledataoslavy1Click(); });
     setCommand(Zobrazitvechnajmna1, [this] { Zobrazitvechnajmna1Click(); });
     setCommand(Vyhledvn1, [this] { ::Vyhledvn1Click(this); });
-    setCommand(N41, [] {
-        if (Form34)
-            Form34->exec();
-    });
+    setCommand(N41, [this] { vytvorForm34(this)->exec(); });
     // A task deleted in the editor opened from the date-sorted list refills that list.
     auto previous = kx::recordsState().posmazaniukolu;
     kx::recordsState().posmazaniukolu = [previous](const QString &mark) {

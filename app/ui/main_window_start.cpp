@@ -73,6 +73,11 @@ void savePendingData(QWidget *parent) {
 // Whether data.ini holds a person record: the contact import is offered only
 // to a user who has none yet.
 bool hasStoredRecords() {
+    // The open document was just saved and is the file as stored: a user with
+    // records meets this question at every start, and the file is not read twice.
+    const kx::IniDocument *open = kx::recordsState().dataini;
+    if (open && !open->isModified() && open->fileName() == dataFilePath())
+        return open->readInteger(QStringLiteral("pocet"), QStringLiteral("pocet"), 0) > 0;
     kx::IniDocument doc;
     doc.load(kx::programFile(QStringLiteral("data.ini")));
     return doc.readInteger(QStringLiteral("pocet"), QStringLiteral("pocet"), 0) > 0;

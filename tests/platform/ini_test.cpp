@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -423,6 +425,56 @@ TEST(IniDocument, RawReadsGiveStoredBytesAndWrittenTexts) {
     });
     int calls = 0;
     doc.forEachRaw(QStringLiteral("none"), [&](QByteArrayView, const IniDocument::RawValue &) { ++calls; });
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(IniDocument, AFewKeysOfASectionReadAsEveryReaderSeesThem) {
+    // The wanted keys' first lines, whatever else the section holds: the same as
+    // forEachRaw hands over, from the text, taken apart and after a write.
+    const char *const texts[] = {
+        "[1]\r\njm=Jana\r\nss=1\r\nnn=0\r\npp=1\r\n",
+        "[1]\r\nSS=1\r\nss=0\r\n  nN = 1 \r\n;pp=1\r\npp\r\n",          // any case, blanks, a comment, no "="
+        "[1]\r\nssssssssss=1\r\nčáp=1\r\njj=2\r\nss==1\r\n",            // a long key, a non-ASCII one, "=" in the value
+        "[1]\rss=1\rnn=1\r\n[2]\njj=1\n[1]\npp=1\nss=0\n",              // lone CRs; the section again further on
+        "[1]\n=1\nss=\npp=+1\n",                                        // an empty key and value, a signed number
+        "[1]\nss=1\n ss=0\n\tnn=1\nnn",                                   // blanks before later keys; the text ends in a key
+        "[1]\r\nnn=1\r\n[2]\r\nss=1",                                      // the next section's keys are not this one's
+    };
+    const QLatin1StringView wanted[] = {QLatin1StringView("ss"), QLatin1StringView("nn"), QLatin1StringView("jj"),
+                                        QLatin1StringView("pp")};
+    using Seen = std::vector<std::pair<int, QString>>;
+    auto oracle = [&](const IniDocument &doc) {
+        Seen seen;
+        doc.forEachRaw(QStringLiteral("1"), [&](QByteArrayView k, const IniDocument::RawValue &v) {
+            for (int i = 0; i < 4; ++i)
+                if (k.compare(QByteArrayView(wanted[i].data(), wanted[i].size()), Qt::CaseInsensitive) == 0)
+                    seen.emplace_back(i, v.toString());
+        });
+        std::sort(seen.begin(), seen.end());
+        return seen;
+    };
+    auto fast = [&](const IniDocument &doc) {
+        Seen seen;
+        doc.forEachRawOf(QStringLiteral("1"), {wanted[0], wanted[1], wanted[2], wanted[3]},
+                         [&](int i, const IniDocument::RawValue &v) { seen.emplace_back(i, v.toString()); });
+        std::sort(seen.begin(), seen.end());
+        return seen;
+    };
+    for (const char *text : texts) {
+        const IniDocument fromText = parsed(text);
+        IniDocument other = parsed(text);
+        const Seen expected = oracle(fromText);
+        other.valueExists(QStringLiteral("1"), QStringLiteral("none")); // taken apart
+        EXPECT_FALSE(expected.empty()) << text;
+        EXPECT_EQ(fast(fromText), expected) << text;
+        EXPECT_EQ(fast(other), expected) << text;
+        other.writeString(QStringLiteral("1"), QStringLiteral("NN"), QStringLiteral("7"));
+        EXPECT_EQ(fast(other), oracle(other)) << text;
+    }
+    const Seen first = fast(parsed("[1]\r\nSS=1\r\nss=0\r\n  nN = 1 \r\n;pp=1\r\n"));
+    EXPECT_EQ(first, (Seen{{0, "1"}, {1, "1"}}));
+    int calls = 0;
+    parsed("[1]\nss=1\n").forEachRawOf(QStringLiteral("2"), {wanted[0]}, [&](int, const IniDocument::RawValue &) { ++calls; });
     EXPECT_EQ(calls, 0);
 }
 

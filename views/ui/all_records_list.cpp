@@ -402,10 +402,7 @@ void AllRecordsList::Label2Click() {
     Label2->hide();
 }
 
-void AllRecordsList::Label3Click() {
-    if (Form34)
-        Form34->exec();
-}
+void AllRecordsList::Label3Click() { vytvorForm34(parentWidget() ? parentWidget() : this)->exec(); }
 
 void AllRecordsList::sortClicked() {
     if (kx::viewsState().nacitaniporadi)

@@ -1,6 +1,6 @@
 // The all-records list (Form14): one line per person, sorted, filtered by category or by a search.
 #pragma once
-// The window lives for the whole run (vytvorForm14); MainWindow::Zobrazitvechnajmna1Click
+// The window is made on first use and lives for the rest of the run (vytvorForm14); MainWindow::Zobrazitvechnajmna1Click
 // builds its lines with the list builder (views/all_records_list.h) and shows it.
 // Each line keeps its record's number, so two identical lines act on their own records.
 #include "views/all_records_list.h"

@@ -164,8 +164,7 @@ void RecordSearchDialog::Button3Click() {
 }
 
 void RecordSearchDialog::Button4Click() {
-    if (Form34)
-        Form34->exec();
+    vytvorForm34(parentWidget() ? parentWidget() : this)->exec();
     Edit1->setFocus();
 }
 

@@ -1,9 +1,9 @@
 // The record search (Form24) and its options (Form34): which fields a search looks at.
 #pragma once
-// The options window lives for the whole run (vytvorForm34); its nine boxes are
-// the search options the list builder uses (kx::viewsState().volbyhledani), so a
-// box ticked and left with "Zrušit" still applies until prectihledani reads the
-// registry again. The search dialog hands its text to the all-records list.
+// The options window is made on first use and lives for the rest of the run
+// (vytvorForm34); its nine boxes are the search options the list builder uses
+// (kx::viewsState().volbyhledani), so a box ticked and left with "Zrušit" still
+// applies until prectihledani reads the registry again. The search dialog hands its text to the all-records list.
 #include <QDialog>
 
 #include <array>

@@ -470,6 +470,28 @@ TEST_F(ListsTest, SearchFromTheListAndFromTheSearchDialog) {
     EXPECT_TRUE(kx::viewsState().hledanytext.isEmpty());
 }
 
+TEST_F(ListsTest, TheSearchOptionsAreMadeWhenFirstAskedForAndShowTheStoredBoxes) {
+    // The start makes no options window; the menu's command makes it over the main window.
+    writeData(kFive);
+    open();
+    ASSERT_EQ(Form34, nullptr);
+    for (int i = 1; i <= 9; ++i)
+        zapisnastaveni(QStringLiteral("seth%1").arg(i), i == 4 ? QStringLiteral("1") : QStringLiteral("0"));
+    prectihledani();
+    bool shown = false, email = false, phone = true;
+    whenModal<SearchOptionsDialog>([&](SearchOptionsDialog &d) {
+        shown = true;
+        email = d.CheckBox4->isChecked();
+        phone = d.CheckBox5->isChecked();
+    });
+    kx::test::child<QAction>(&*window, "N41")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(email);
+    EXPECT_FALSE(phone);
+    ASSERT_NE(Form34, nullptr);
+    EXPECT_EQ(Form34->parentWidget(), window.get());
+}
+
 TEST_F(ListsTest, SearchOptionsApplyUnsavedUntilReadAgainAndSaveToTheRegistry) {
     writeData(kFive);
     openWithSearch();
