@@ -1387,18 +1387,22 @@ bool IniDocument::twoByteKeysOf(const Section &s, const uint64_t *words, int cou
         const char *eq = hits[h].at, *e = eq + 1;
         while (e < stop && *e != '\r' && *e != '\n')
             ++e;
-        while (e > eq + 1 && isBlank(static_cast<unsigned char>(e[-1])))
-            --e;
-        const char *vb = eq + 1;
-        while (vb < e && isBlank(static_cast<unsigned char>(*vb)))
-            ++vb;
-        value.p_ = vb;
-        value.n_ = uint32_t(e - vb);
+        setTrimmedValue(value, eq, e);
         fn(ctx, hits[h].key, value);
     }
     return true;
 }
 #endif
+
+void IniDocument::setTrimmedValue(RawValue &value, const char *eq, const char *e) {
+    while (e > eq + 1 && isBlank(static_cast<unsigned char>(e[-1])))
+        --e;
+    const char *vb = eq + 1;
+    while (vb < e && isBlank(static_cast<unsigned char>(*vb)))
+        ++vb;
+    value.p_ = vb;
+    value.n_ = uint32_t(e - vb);
+}
 
 void IniDocument::visitRawOf(const QString &section, const QLatin1StringView *keys, int count,
                              void (*fn)(void *, int, const RawValue &), void *ctx) const {
@@ -1451,13 +1455,7 @@ void IniDocument::visitRawOf(const QString &section, const QLatin1StringView *ke
                 if (w != words[i] || size_t(keys[i].size()) != kn || (seen & (1u << i)))
                     continue;
                 seen |= 1u << i;
-                while (e > eq + 1 && isBlank(static_cast<unsigned char>(e[-1])))
-                    --e;
-                const char *vb = eq + 1;
-                while (vb < e && isBlank(static_cast<unsigned char>(*vb)))
-                    ++vb;
-                value.p_ = vb;
-                value.n_ = uint32_t(e - vb);
+                setTrimmedValue(value, eq, e);
                 fn(ctx, i, value);
                 break;
             }

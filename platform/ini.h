@@ -311,6 +311,8 @@ private:
                   bool unique = true) const;
     void visitRawOf(const QString &section, const QLatin1StringView *keys, int count,
                     void (*fn)(void *, int, const RawValue &), void *ctx) const;
+    // The value of a line whose "=" is at eq and whose text ends at e, blanks trimmed.
+    static void setTrimmedValue(RawValue &value, const char *eq, const char *e);
     bool twoByteKeysOf(const Section &s, const uint64_t *words, int count, void (*fn)(void *, int, const RawValue &),
                        void *ctx, RawValue &value) const;
     // Visits the taken-apart section, past its first `skip` keys.

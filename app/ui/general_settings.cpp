@@ -167,8 +167,8 @@ GeneralSettingsDialog::GeneralSettingsDialog(QWidget *parent)
         edit->setText(file);
         FilenameEditChange(edit, box);
     };
-    connect(FilenameButton1, &QPushButton::clicked, this, [=] { choose(FilenameEdit1, CheckBox6); });
-    connect(FilenameButton2, &QPushButton::clicked, this, [=] { choose(FilenameEdit2, CheckBox7); });
+    connect(FilenameButton1, &QPushButton::clicked, this, [=, this] { choose(FilenameEdit1, CheckBox6); });
+    connect(FilenameButton2, &QPushButton::clicked, this, [=, this] { choose(FilenameEdit2, CheckBox7); });
     connect(Button3, &QPushButton::clicked, this, [this] { TestClick(FilenameEdit1); });
     connect(Button4, &QPushButton::clicked, this, [this] { TestClick(FilenameEdit2); });
     connect(Button1, &QPushButton::clicked, this, [this] {
