@@ -1156,7 +1156,7 @@ bool IniDocument::valueExists(const QString &section, const QString &key) const 
 // Keys of up to eight ASCII bytes are judged here; at any other key, or in a
 // section that is long or stands more than once, it stops and returns false,
 // with `handed` the lines handed over: the rest is for the taken-apart section.
-template <bool Unique, class Line> bool IniDocument::streamText(const Section &s, Line &&line, uint32_t &handed) const {
+template <class Line> bool IniDocument::streamText(const Section &s, Line &&line, uint32_t &handed) const {
     handed = 0;
     if (s.laterRuns || s.bodyEnd - s.bodyBegin > 60000)
         return false;
@@ -1191,15 +1191,6 @@ template <bool Unique, class Line> bool IniDocument::streamText(const Section &s
         const char *ke = eq;
         while (ke > b && isBlank(static_cast<unsigned char>(ke[-1])))
             --ke;
-        if constexpr (!Unique) {
-            // Every key line as it stands: the reader keeps the first of each key.
-            const char *vb = eq + 1;
-            while (vb < e && isBlank(static_cast<unsigned char>(*vb)))
-                ++vb;
-            ++handed;
-            line(b, uint32_t(ke - b), vb, uint32_t(e - vb));
-            continue;
-        }
         Word w{0, uint32_t(ke - b)};
         if (!shortKey(b, w.length, end, w.word))
             return false;
@@ -1410,59 +1401,26 @@ void IniDocument::visitRawOf(const QString &section, const QLatin1StringView *ke
     if (si < 0 || count <= 0)
         return;
     count = std::min(count, 32);
-    uint64_t words[32];
-    for (int i = 0; i < count; ++i)
-        if (!shortKey(keys[i].data(), size_t(keys[i].size()), keys[i].data() + keys[i].size(), words[i]))
-            words[i] = ~uint64_t(0); // no stored key folds to this
+#ifdef __SSE2__
+    const Section &s = sections_[size_t(si)];
+    if (!s.parsed && !s.laterRuns && std::all_of(keys, keys + count, [](QLatin1StringView k) {
+            return k.size() == 2 && k[0] >= 'a' && k[0] <= 'z' && k[1] >= 'a' && k[1] <= 'z';
+        })) {
+        uint64_t words[32];
+        for (int i = 0; i < count; ++i)
+            shortKey(keys[i].data(), 2, keys[i].data() + 2, words[i]);
+        RawValue value;
+        value.encoding_ = encoding_;
+        if (twoByteKeysOf(s, words, count, fn, ctx, value))
+            return;
+    }
+#endif
     const uint32_t all = count == 32 ? ~0u : (1u << count) - 1;
     uint32_t seen = 0;
-    RawValue value;
-    value.encoding_ = encoding_;
-    const Section &s = sections_[size_t(si)];
-#ifdef __SSE2__
-    if (!s.parsed && !s.laterRuns && std::all_of(keys, keys + count,
-                    [](QLatin1StringView k) {
-                        return k.size() == 2 && k[0] >= 'a' && k[0] <= 'z' && k[1] >= 'a' && k[1] <= 'z';
-                    }) &&
-        twoByteKeysOf(s, words, count, fn, ctx, value))
-        return;
-#endif
-    if (!s.parsed && !s.laterRuns) {
-        // The section is still its text: the lines as streamText cuts them, only
-        // the wanted keys looked at (the first of each wins).
-        const char *const base = bytes_.constData();
-        const char *const end = base + bytes_.size();
-        const char *const stop = base + s.bodyEnd;
-        const char *p = base + s.bodyBegin;
-        Specials specials(p, stop);
-        while (p < stop && seen != all) {
-            const LineCut cut = nextLine(specials, p, stop);
-            const char *b = cut.begin, *e = cut.end, *eq = cut.eq;
-            if (!eq)
-                continue;
-            while (b < eq && isBlank(static_cast<unsigned char>(*b)))
-                ++b;
-            if (*b == ';')
-                continue;
-            const char *ke = eq;
-            while (ke > b && isBlank(static_cast<unsigned char>(ke[-1])))
-                --ke;
-            uint64_t w = 0;
-            const size_t kn = size_t(ke - b);
-            if (kn == 0 || !shortKey(b, kn, end, w))
-                continue;
-            for (int i = 0; i < count; ++i) {
-                if (w != words[i] || size_t(keys[i].size()) != kn || (seen & (1u << i)))
-                    continue;
-                seen |= 1u << i;
-                setTrimmedValue(value, eq, e);
-                fn(ctx, i, value);
-                break;
-            }
-        }
-        return;
-    }
-    forEachRaw(section, [&](QByteArrayView key, const RawValue &v) {
+    // Any other section, line by line: the first line of each wanted key wins.
+    forEachRawLine(section, [&](QByteArrayView key, const RawValue &v) {
+        if (seen == all)
+            return;
         for (int i = 0; i < count; ++i)
             if (!(seen & (1u << i)) && key.compare(QByteArrayView(keys[i].data(), keys[i].size()), Qt::CaseInsensitive) == 0) {
                 seen |= 1u << i;
@@ -1485,7 +1443,7 @@ bool IniDocument::storedText(const QString &section, const char *&begin, const c
 }
 
 void IniDocument::visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &),
-                           void *ctx, bool unique) const {
+                           void *ctx) const {
     const int si = findSection(section);
     if (si < 0)
         return;
@@ -1497,9 +1455,7 @@ void IniDocument::visitRaw(const QString &section, void (*fn)(void *, QByteArray
         value.n_ = vn;
         fn(ctx, QByteArrayView(k, qsizetype(kn)), value);
     };
-    if (!sections_[size_t(si)].parsed &&
-        (unique ? streamText<true>(sections_[size_t(si)], line, handed)
-                : streamText<false>(sections_[size_t(si)], line, handed)))
+    if (!sections_[size_t(si)].parsed && streamText(sections_[size_t(si)], line, handed))
         return;
     struct Context {
         void (*fn)(void *, QByteArrayView, const RawValue &);

@@ -184,7 +184,7 @@ public:
             visitRaw(
                 section,
                 [](void *ctx, QByteArrayView k, const RawValue &v) { (*static_cast<Fn *>(ctx))(k, v); },
-                const_cast<void *>(static_cast<const void *>(&f)), false);
+                const_cast<void *>(static_cast<const void *>(&f)));
             return;
         }
         // The section's lines straight from the text, here where the reader's
@@ -306,9 +306,7 @@ private:
     // The lines of a section that is still only the file's text; false for a
     // missing section, one taken apart or written, or one whose name stands again.
     bool storedText(const QString &section, const char *&begin, const char *&end) const;
-    // unique: a key that stands again in the section is passed over (else handed over again).
-    void visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx,
-                  bool unique = true) const;
+    void visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx) const;
     void visitRawOf(const QString &section, const QLatin1StringView *keys, int count,
                     void (*fn)(void *, int, const RawValue &), void *ctx) const;
     // The value of a line whose "=" is at eq and whose text ends at e, blanks trimmed.
@@ -317,7 +315,7 @@ private:
                        void *ctx, RawValue &value) const;
     // Visits the taken-apart section, past its first `skip` keys.
     void visitPieces(int section, VisitFn fn, void *ctx, uint32_t skip = 0) const;
-    template <bool Unique = true, class Line> bool streamText(const Section &s, Line &&line, uint32_t &handed) const;
+    template <class Line> bool streamText(const Section &s, Line &&line, uint32_t &handed) const;
     // Takes the section's lines apart into entries and its index, once.
     void ensureParsed(size_t section) const;
     void parseLines(uint32_t begin, uint32_t end, std::vector<uint32_t> &hashes) const;

@@ -75,12 +75,13 @@ void savePendingData(QWidget *parent) {
 bool hasStoredRecords() {
     // The open document was just saved and is the file as stored: a user with
     // records meets this question at every start, and the file is not read twice.
-    const kx::IniDocument *open = kx::recordsState().dataini;
-    if (open && !open->isModified() && open->fileName() == dataFilePath())
-        return open->readInteger(QStringLiteral("pocet"), QStringLiteral("pocet"), 0) > 0;
-    kx::IniDocument doc;
-    doc.load(kx::programFile(QStringLiteral("data.ini")));
-    return doc.readInteger(QStringLiteral("pocet"), QStringLiteral("pocet"), 0) > 0;
+    const kx::IniDocument *doc = kx::recordsState().dataini;
+    kx::IniDocument stored;
+    if (!doc || doc->isModified() || doc->fileName() != dataFilePath()) {
+        stored.load(dataFilePath());
+        doc = &stored;
+    }
+    return doc->readInteger(QStringLiteral("pocet"), QStringLiteral("pocet"), 0) > 0;
 }
 
 // A rename that replaces an existing target, as the file moves of the Outlook import need.
