@@ -671,30 +671,29 @@ void WeekPlanner::Button1Click() {
 int WeekPlanner::smallestWidth() const {
     // The longest caption a day bar can get: every weekday of every month, a two-digit
     // day, in another year than the current one.
-    // The 84 texts measured are the same at each opening with the same day, month
-    // and week words and fonts.
+    // The texts are the same at most openings; measuring them is what costs, so
+    // the widths are kept per fonts and texts.
+    QStringList captions, weeks;
+    for (int m = 1; m <= 12; ++m)
+        for (int day = 22; day <= 28; ++day) {
+            const QDate x(2027, m, day);
+            captions.append(kx::dayCaption(x, QDate(2026, 1, 1)));
+            weeks.append(kx::weekLabel(x).split(QLatin1Char('\n')));
+        }
     struct Widths {
         int caption = 0, week = 0;
     };
     static QHash<QString, Widths> measured;
-    QString key = panels[0]->font().key() + QLatin1Char('|') + JvLabel1->font().key();
-    for (int slot = 159; slot <= 165; ++slot) // the weekdays
-        key += QLatin1Char('|') + kx::uiText(slot);
-    for (int slot = 173; slot <= 184; ++slot) // the months
-        key += QLatin1Char('|') + kx::uiText(slot);
-    for (int slot : {685, 686, 687})
-        key += QLatin1Char('|') + kx::uiText(slot);
+    const QString key = panels[0]->font().key() + QLatin1Char('|') + JvLabel1->font().key() + QLatin1Char('|') +
+                        captions.join(QLatin1Char('|')) + QLatin1Char('|') + weeks.join(QLatin1Char('|'));
     auto found = measured.find(key);
     if (found == measured.end()) {
         const QFontMetrics bar = panels[0]->fontMetrics(), label = JvLabel1->fontMetrics();
         Widths w;
-        for (int m = 1; m <= 12; ++m)
-            for (int day = 22; day <= 28; ++day) {
-                const QDate x(2027, m, day);
-                w.caption = std::max(w.caption, bar.horizontalAdvance(kx::dayCaption(x, QDate(2026, 1, 1))));
-                for (const QString &line : kx::weekLabel(x).split(QLatin1Char('\n')))
-                    w.week = std::max(w.week, label.horizontalAdvance(line));
-            }
+        for (const QString &c : captions)
+            w.caption = std::max(w.caption, bar.horizontalAdvance(c));
+        for (const QString &line : weeks)
+            w.week = std::max(w.week, label.horizontalAdvance(line));
         found = measured.insert(key, w);
     }
     const int caption = found->caption, week = found->week;
