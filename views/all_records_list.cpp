@@ -343,20 +343,23 @@ RecordList buildRecordList(const RecordListRequest &rq) {
     // Alphabetical by the whole line; lines that begin with a blank (a nickname
     // first) before all others; identical lines in record order, as they were
     // built. Each distinct text is sorted once (a long file repeats lines), its
-    // lines following it in their order. The texts are compared as they stand,
-    // not through sort keys: lines share long beginnings (a surname, a first
-    // name), which a comparison passes over at once and a key must spell out.
+    // lines following it in their order. The texts are sorted by their sort keys,
+    // of which only the first bytes are made unless two texts tie on them: a
+    // comparison is then a compare of bytes, not a walk through the rules.
     const size_t shown = out.lines.size();
     QHash<QString, uint32_t> distinctOf;
     distinctOf.reserve(qsizetype(shown));
     std::vector<uint32_t> distinct(shown); // line -> its distinct text
     std::vector<uint32_t> firstLine;       // distinct text -> its first line
+    CzechSortKeys keys;
+    keys.reserve(shown);
     for (size_t i = 0; i < shown; ++i) {
         const QString &text = out.lines[i].text;
         auto it = distinctOf.constFind(text);
         if (it == distinctOf.constEnd()) {
             it = distinctOf.insert(text, uint32_t(firstLine.size()));
             firstLine.push_back(uint32_t(i));
+            keys.add(text);
         }
         distinct[i] = *it;
     }
@@ -369,7 +372,10 @@ RecordList buildRecordList(const RecordListRequest &rq) {
     std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
         if (blank[a] != blank[b])
             return bool(blank[a]);
-        return czechCompare(out.lines[firstLine[a]].text, out.lines[firstLine[b]].text) < 0;
+        if (const int c = keys.compare(a, b); c != 0)
+            return c < 0;
+        // Texts the rules rank equal still get one fixed order, as czechCompare gives.
+        return QString::compare(out.lines[firstLine[a]].text, out.lines[firstLine[b]].text) < 0;
     });
     // Where each distinct text's lines begin in the sorted list.
     std::vector<uint32_t> lineCount(order.size(), 0);
@@ -387,6 +393,13 @@ RecordList buildRecordList(const RecordListRequest &rq) {
     if (rq.descending)
         std::reverse(out.lines.begin(), out.lines.end());
     return out;
+}
+
+bool categoryTicksStored(const IniDocument &doc, const CategoryTicks &ticks) {
+    for (const auto &[item, on] : ticks)
+        if (doc.readString(kCheckSection, item) != (on ? QLatin1String("1") : QLatin1String("0")))
+            return false;
+    return true;
 }
 
 QString recordListCaption(int count, bool search) {
