@@ -415,9 +415,18 @@ void AddressBook::FormClose() {
     // A window closed unseen has read no settings: it keeps the stored ones.
     if (!loaded_)
         return;
-    const QByteArray before = kx::recordsState().dataini->serialize();
-    kx::writeAddressPrintSettings(*kx::recordsState().dataini, printSettings());
-    if (kx::recordsState().dataini->serialize() != before)
+    // Saved when the settings' section reads otherwise than before (the one
+    // section compared, not the whole file written out twice).
+    kx::IniDocument &doc = *kx::recordsState().dataini;
+    auto section = [&doc] {
+        QStringList lines;
+        doc.forEachValue(kx::kAddressPrintSection,
+                         [&lines](QStringView k, QStringView v) { lines << k.toString() + u'=' + v.toString(); });
+        return lines;
+    };
+    const QStringList before = section();
+    kx::writeAddressPrintSettings(doc, printSettings());
+    if (section() != before)
         ulozdata(this);
 }
 
