@@ -67,15 +67,10 @@ int fieldOf(QStringView key) {
     return fieldOf(char(key[0].unicode()), char(key[1].unicode()));
 }
 
-int fieldOf(QByteArrayView key) {
-    if (key.size() != 2 || uchar(key[0]) > 127 || uchar(key[1]) > 127)
-        return -1;
-    return fieldOf(key[0], key[1]);
-}
-
 // The keys of a line (name, category, dates) come first in Field; the others only
 // matter to a search.
 constexpr int kLineFields = TL;
+static_assert(kLineFields == 19, "readLineFields names the line's keys in Field's order");
 
 // The stored values of a line's keys, read in one pass without decoding: a line
 // decodes its names straight into its text, and its dates are numbers.
@@ -86,15 +81,15 @@ struct LineFields {
 
 LineFields readLineFields(const IniDocument &doc, const QString &section) {
     LineFields f;
-    std::array<bool, kLineFields> seen{};
-    doc.forEachRawLine(section, [&](QByteArrayView key, const IniDocument::RawValue &value) {
-        const int i = fieldOf(key);
-        // The first of duplicate keys is the one a read finds.
-        if (i >= 0 && i < kLineFields && !seen[size_t(i)]) {
-            seen[size_t(i)] = true;
-            f.v[size_t(i)] = value;
-        }
-    });
+    // The line's keys are two letters each: the few-key reader passes over the
+    // record's other lines at the speed of the text. In Field's order.
+    doc.forEachRawOf(section,
+                     {QLatin1StringView("jm"), QLatin1StringView("pr"), QLatin1StringView("ni"), QLatin1StringView("ka"),
+                      QLatin1StringView("ds"), QLatin1StringView("ms"), QLatin1StringView("dn"), QLatin1StringView("mn"),
+                      QLatin1StringView("rn"), QLatin1StringView("dj"), QLatin1StringView("mj"), QLatin1StringView("rj"),
+                      QLatin1StringView("ud"), QLatin1StringView("dp"), QLatin1StringView("mp"), QLatin1StringView("rp"),
+                      QLatin1StringView("dx"), QLatin1StringView("mx"), QLatin1StringView("rx")},
+                     [&f](int i, const IniDocument::RawValue &value) { f.v[size_t(i)] = value; });
     return f;
 }
 
