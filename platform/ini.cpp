@@ -1044,11 +1044,15 @@ QByteArray IniDocument::serialize() const {
         const Section &s = sections_[i];
         if (s.erased || s.parsed)
             continue;
+        if (s.verbatim) {
+            textSize[i] = s.bodyEnd - s.bodyBegin - 2 + 1; // past the header's line break
+            continue;
+        }
         size_t n = 0;
         seen.clear();
         if (!s.laterRuns &&
             eachTextLine(bytes_.constData(), s.bodyBegin, s.bodyEnd,
-                         [&n, &seen](const char *k, uint32_t kn, const char *, uint32_t vn, bool key) {
+                         [&n](const char *k, uint32_t kn, const char *, uint32_t vn, bool key) {
                              if (key && seen.repeated(k, kn))
                                  return false;
                              n += 2 + kn + (key ? 1 + vn : 0);
@@ -1107,7 +1111,15 @@ QByteArray IniDocument::serialize() const {
         put(s.name, s.nameLen, s.ownName);
         std::memcpy(o, "]\r\n", 3);
         o += 3;
+        if (textSize[size_t(&s - sections_.data())] && s.verbatim) {
+            // Found before to be as written: its bytes as they stand, past the
+            // header's line break the body begins with.
+            std::memcpy(o, base + s.bodyBegin + 2, s.bodyEnd - s.bodyBegin - 2);
+            o += s.bodyEnd - s.bodyBegin - 2;
+            continue;
+        }
         if (textSize[size_t(&s - sections_.data())]) {
+            char *const begin = o;
             eachTextLine(base, s.bodyBegin, s.bodyEnd, [&o](const char *k, uint32_t kn, const char *v, uint32_t vn, bool key) {
                 std::memcpy(o, k, kn);
                 o += kn;
@@ -1122,6 +1134,11 @@ QByteArray IniDocument::serialize() const {
             });
             *o++ = '\r';
             *o++ = '\n';
+            // A text that a save leaves as it is (the program's own file) is
+            // copied whole from now on.
+            const char *const body = base + s.bodyBegin;
+            s.verbatim = size_t(o - begin) + 2 == s.bodyEnd - s.bodyBegin && body[0] == '\r' && body[1] == '\n' &&
+                         std::memcmp(begin, body + 2, size_t(o - begin)) == 0;
             continue;
         }
         const Entry *es = entries(s);

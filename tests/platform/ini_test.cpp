@@ -384,6 +384,12 @@ TEST(IniDocument, ASectionWrittenFromItsTextIsWrittenAsTakenApartAndStaysText) {
     EXPECT_LT(doc.memoryUsed(), loaded + loaded / 4);
     EXPECT_EQ(doc.readString(QStringLiteral("8"), QStringLiteral("pr")), QStringLiteral("Nová"));
     EXPECT_EQ(doc.serialize(), saved);
+    // A record copied whole by the last save, written to afterwards, is saved with the change.
+    doc.writeString(QStringLiteral("9"), QStringLiteral("ms"), QStringLiteral("4"));
+    doc.eraseSection(QStringLiteral("10"));
+    EXPECT_EQ(doc.serialize(), QByteArray(saved)
+                                   .replace("[9]\r\njm=Jana\r\npr=Nov\xE1\r\nds=12\r\nms=3", "[9]\r\njm=Jana\r\npr=Nov\xE1\r\nds=12\r\nms=4")
+                                   .replace("[10]\r\njm=Jana\r\npr=Nov\xE1\r\nds=12\r\nms=3\r\n\r\n", ""));
 }
 
 TEST(IniDocument, ALongSectionReadFromItsTextKeepsTheFirstOfEachKey) {
