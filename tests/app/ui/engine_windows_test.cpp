@@ -4,6 +4,7 @@
 #include "reminders/state.h"
 #include "reminders/ui/current_reminders.h"
 #include "reminders/ui/countdown_window.h"
+#include "reminders/ui/reminder_list.h"
 #include "app/ui/main_window_fixture.h"
 #include "platform/message_boxes.h"
 #include "texts/state.h"
@@ -55,7 +56,7 @@ protected:
     static QStringList items(const CurrentReminders &f, int role = Qt::DisplayRole) {
         QStringList out;
         for (int i = 0; i < f.ListBox1->count(); ++i)
-            out << f.ListBox1->item(i)->data(role).toString();
+            out << f.ListBox1->model()->index(i, 0).data(role).toString();
         return out;
     }
     static int rowOf(const CurrentReminders &f, const QString &name) {
