@@ -11,6 +11,7 @@ void ReminderLinesModel::setRows(const EventTable &rows, bool showCategories) {
     showCategories_ = showCategories;
     lines_.assign(rows_.size(), QString());
     made_.assign(rows_.size(), false);
+    made_count_ = 0;
     endResetModel();
 }
 
@@ -19,6 +20,7 @@ const QString &ReminderLinesModel::line(int row) const {
     if (!made_[i]) {
         lines_[i] = reminderLine(rows_[i], showCategories_);
         made_[i] = true;
+        ++made_count_;
     }
     return lines_[i];
 }

@@ -22,6 +22,8 @@ public:
     const EventTable &rows() const { return rows_; }
     // The full line of a row, as the window shows it.
     const QString &line(int row) const;
+    // How many lines have been made so far.
+    int madeCount() const { return made_count_; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -31,6 +33,7 @@ private:
     bool showCategories_ = false;
     mutable std::vector<QString> lines_;
     mutable std::vector<bool> made_;
+    mutable int made_count_ = 0;
 };
 
 // The list view over the lines, with the few row commands the window and its

@@ -15,10 +15,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <functional>
+#include <string>
 
 using kx::MessageBoxes;
 
@@ -199,6 +201,40 @@ TEST_F(ReminderWindows, SlovakLinesSplitAtTheirOwnColonAndTheDashOfTheDead) {
         EXPECT_EQ(p.middle, QString::fromUtf8(c.middle));
         EXPECT_EQ(p.third, QString::fromUtf8(c.third));
     }
+}
+
+TEST_F(ReminderWindows, ALongListHoldsEveryDueRowAndItsFirstFrameMakesOnlyTheLinesItShows) {
+    constexpr int kPeople = 3000;
+    std::string data = "[pocet]\npocet=" + std::to_string(kPeople) + "\n";
+    for (int i = 1; i <= kPeople; ++i)
+        data += "[" + std::to_string(i) + "]\njm=Osoba\npr=Cislo" + std::to_string(i) + "\ndn=" +
+                std::to_string(15 + i % 5) + "\nmn=12\nrn=1980\nnn=1\nun=7\n";
+    writeData(data.c_str());
+    MainWindow &w = open();
+    int count = 0, madeByFrame = -1, currentAfterEnd = -1;
+    QString lastLine, lastName, labelAfterEnd, spokenLast;
+    whenForm4Shown([&](CurrentReminders &f) {
+        f.grab();
+        madeByFrame = f.ListBox1->lines()->madeCount();
+        count = f.ListBox1->count();
+        QTest::keyClick(f.ListBox1, Qt::Key_End);
+        currentAfterEnd = f.ListBox1->currentRow();
+        labelAfterEnd = f.Label3->text();
+        lastName = f.rows().back().name;
+        lastLine = f.ListBox1->model()->index(count - 1, 0).data().toString();
+        spokenLast = f.ListBox1->model()->index(count - 1, 0).data(Qt::AccessibleTextRole).toString();
+        f.Button1->click();
+    });
+    w.Spustit1Click();
+    ASSERT_EQ(form4Shows, 1);
+    EXPECT_EQ(count, kPeople);
+    EXPECT_GT(madeByFrame, 0);
+    EXPECT_LT(madeByFrame, 60);
+    EXPECT_EQ(currentAfterEnd, kPeople - 1);
+    EXPECT_EQ(labelAfterEnd, lastName);
+    EXPECT_TRUE(lastLine.startsWith(lastName + " ")) << lastLine.toStdString();
+    EXPECT_TRUE(lastLine.contains(QStringLiteral(" § "))) << lastLine.toStdString();
+    EXPECT_FALSE(spokenLast.contains(QChar(u'§'))) << spokenLast.toStdString();
 }
 
 TEST_F(ReminderWindows, AStopAtAnAutostartSilencesTheEventUntilItsDayAndOpeningShowsNoSecondList) {
