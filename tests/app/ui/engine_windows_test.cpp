@@ -296,6 +296,19 @@ TEST_F(ReminderWindows, WithRemindOnceCancelAtAnAutostartStillSavesEveryDismissa
     EXPECT_EQ(nastaveni("lastrun"), "15.12.2026");
 }
 
+TEST_F(ReminderWindows, TheDismissalsOfAnAutostartDisplayAreOnDiskWhileItsWindowIsStillOpen) {
+    writeData(mwtest::kFixture);
+    MainWindow &w = autostart("2");
+    bool savedWhileOpen = false;
+    whenForm4Shown([&](CurrentReminders &f) {
+        savedWhileOpen = QTest::qWaitFor([&] { return stored("4", "y1") == "0" && stored("5", "y4") == "5"; }, 3000) &&
+                         f.isVisible();
+        f.Button1->click();
+    });
+    EXPECT_FALSE(w.upozorneniPriStartu());
+    EXPECT_TRUE(savedWhileOpen);
+}
+
 TEST_F(ReminderWindows, TheReminderSoundStartsWhileItsWindowIsOpenOnceItIsShown) {
     writeData(mwtest::kFixture);
     home.writeProgramFile("upozorneni.wav", "RIFF");
