@@ -266,8 +266,6 @@ IniDocument::IniDocument(const IniDocument &o)
         c.slotFirst = s.slotFirst;
         c.slotCount = s.slotCount;
         c.added = s.added;
-        c.lastAdded = s.lastAdded;
-        c.addedCount = s.addedCount;
         if (s.grown)
             c.grown = std::make_unique<Grown>(*s.grown);
         sections_.push_back(std::move(c));
@@ -919,7 +917,7 @@ void IniDocument::ensureParsed(size_t si) const {
             e.setOwnedValue(w.value);
             appendEntry(s, e, w.hash);
         }
-        s.added = s.lastAdded = s.addedCount = 0;
+        s.added = 0;
     }
     if (!sections_[si].laterRuns)
         return;
@@ -1547,7 +1545,9 @@ bool IniDocument::addsToText(int si, const Key &k, const QString &key, const QSt
     if (s.parsed || s.laterRuns || !k.ascii || key.size() > qsizetype(kAddedKeyMax) ||
         s.bodyEnd - s.bodyBegin > kTextSectionMax)
         return false;
-    for (uint32_t a = s.added; a; a = added_[a - 1].next) {
+    // The list is short: walked for the key, its end found on the way.
+    uint32_t last = 0, count = 0;
+    for (uint32_t a = s.added; a; last = a, a = added_[a - 1].next, ++count) {
         Added &w = added_[a - 1];
         if (w.hash == k.hash && owned_[w.key].compare(key, Qt::CaseInsensitive) == 0) {
             if (!isShared(w.value))
@@ -1559,19 +1559,17 @@ bool IniDocument::addsToText(int si, const Key &k, const QString &key, const QSt
     }
     // A key the text may hold (its hash among the text's keys) is changed in its
     // place, in the section taken apart; so are sections that get many keys.
-    if (s.addedCount >= kAddedMax)
+    if (count >= kAddedMax)
         return false;
     const std::vector<uint32_t> &hashes = storedKeyHashes(si);
     if (std::binary_search(hashes.begin(), hashes.end(), k.hash))
         return false;
     added_.push_back({shared(key), shared(value), k.hash, 0});
     const uint32_t at = uint32_t(added_.size());
-    if (s.lastAdded)
-        added_[s.lastAdded - 1].next = at;
+    if (last)
+        added_[last - 1].next = at;
     else
         s.added = at;
-    s.lastAdded = at;
-    ++s.addedCount;
     return true;
 }
 
@@ -1715,7 +1713,7 @@ void IniDocument::eraseSection(const QString &section) {
     s.grown.reset();
     s.count = 0;
     s.slotCount = 0;
-    s.added = s.lastAdded = s.addedCount = 0;
+    s.added = 0;
     modified_ = true;
 }
 

@@ -280,10 +280,10 @@ private:
         uint32_t bodyBegin = 0, bodyEnd = 0; // its lines in bytes_, up to the next section
         uint32_t first = 0, count = 0;    // entries_ range while not grown
         uint32_t slotFirst = 0, slotCount = 0; // slots_ range while not grown
+        // The first key written into the section while it is still only text
+        // (added_ index + 1, 0 for none); the others follow it in the order written.
+        uint32_t added = 0;
         std::unique_ptr<Grown> grown;
-        // Keys written into the section while it is still only text: added_
-        // index + 1 of the first and the last, in the order written.
-        uint32_t added = 0, lastAdded = 0, addedCount = 0;
     };
     // A key written into a section still kept as its text, one the text does not
     // hold: it follows the section's lines until the section is taken apart.
