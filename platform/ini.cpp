@@ -26,6 +26,11 @@ constexpr uint32_t kEmpty = 0;
 constexpr uint32_t kGone = 0xFFFFFFFFu; // a removed slot: lookups walk past it
 constexpr uint32_t kMaxKeyLen = 255; // longer keys are kept as written texts
 constexpr uint32_t kMaxValueLen = 65535;
+// Keys written into a section still kept as its text wait beside it while they
+// are short ASCII, few, and the section is one the text readers read whole.
+constexpr uint32_t kAddedKeyMax = 64;
+constexpr uint32_t kAddedMax = 64;
+constexpr uint32_t kTextSectionMax = 60000;
 
 // Blanks and control characters end a key or value; a non-breaking space (0xA0
 // in Windows-1250) is text and stays.
@@ -244,7 +249,7 @@ IniDocument::IniDocument(const IniDocument &o)
     : encoding_(o.encoding_), fileName_(o.fileName_), loadResult_(o.loadResult_), modified_(o.modified_),
       identity_(o.identity_), bytes_(o.bytes_), entries_(o.entries_), slots_(o.slots_), laterRuns_(o.laterRuns_),
       sectionSlots_(o.sectionSlots_), sectionSlotsUsed_(o.sectionSlotsUsed_), owned_(o.owned_),
-      sharedSlots_(o.sharedSlots_), sharedCount_(o.sharedCount_) {
+      sharedSlots_(o.sharedSlots_), sharedCount_(o.sharedCount_), added_(o.added_) {
     sections_.reserve(o.sections_.size());
     for (const Section &s : o.sections_) {
         Section c;
@@ -260,6 +265,7 @@ IniDocument::IniDocument(const IniDocument &o)
         c.count = s.count;
         c.slotFirst = s.slotFirst;
         c.slotCount = s.slotCount;
+        c.added = s.added;
         if (s.grown)
             c.grown = std::make_unique<Grown>(*s.grown);
         sections_.push_back(std::move(c));
@@ -745,6 +751,8 @@ void IniDocument::parse(const QByteArray &bytes) {
     owned_.clear();
     sharedSlots_.clear();
     sharedCount_ = 0;
+    added_.clear();
+    hashedSection_ = -1;
     identity_ = Identity();
     bytes_ = bytes;
     const char *const base = bytes_.constData();
@@ -825,9 +833,9 @@ void IniDocument::parse(const QByteArray &bytes) {
     closeBody(uint32_t(n));
 }
 
-// The key lines of bytes_ [begin, end) as entries at the end of entries_, with
-// the hash of each key in hashes.
-void IniDocument::parseLines(uint32_t begin, uint32_t end, std::vector<uint32_t> &hashes) const {
+// The key lines of bytes_ [begin, end) as entries at the end of out, with the
+// hash of each key in hashes.
+void IniDocument::parseLines(uint32_t begin, uint32_t end, std::vector<Entry> &out, std::vector<uint32_t> &hashes) const {
     const char *const base = bytes_.constData();
     const char *const stop = base + end;
     const char *p = base + begin;
@@ -881,7 +889,7 @@ void IniDocument::parseLines(uint32_t begin, uint32_t end, std::vector<uint32_t>
                 en.valueLen = uint16_t(e - vb);
             }
         }
-        entries_.push_back(en);
+        out.push_back(en);
         hashes.push_back(h);
     }
 }
@@ -897,9 +905,19 @@ void IniDocument::ensureParsed(size_t si) const {
         s.parsed = true;
         s.first = uint32_t(entries_.size());
         makeRoom(countLines(bytes_.constData() + s.bodyBegin, s.bodyEnd - s.bodyBegin), 0);
-        parseLines(s.bodyBegin, s.bodyEnd, hashes);
+        parseLines(s.bodyBegin, s.bodyEnd, entries_, hashes);
         s.count = uint32_t(entries_.size() - s.first);
         buildIndex(s, hashes.data());
+        // Keys written while the section was text follow its lines, as they
+        // would had it been taken apart at the first of them.
+        for (uint32_t a = s.added; a; a = added_[a - 1].next) {
+            const Added &w = added_[a - 1];
+            Entry e;
+            e.setKey(w.key, true);
+            e.setOwnedValue(w.value);
+            appendEntry(s, e, w.hash);
+        }
+        s.added = 0;
     }
     if (!sections_[si].laterRuns)
         return;
@@ -909,7 +927,7 @@ void IniDocument::ensureParsed(size_t si) const {
             continue;
         const size_t runStart = entries_.size();
         hashes.clear();
-        parseLines(r.begin, r.end, hashes);
+        parseLines(r.begin, r.end, entries_, hashes);
         std::vector<Entry> run(entries_.begin() + qsizetype(runStart), entries_.end());
         entries_.resize(runStart);
         for (const Entry &e : run) {
@@ -1065,6 +1083,8 @@ QByteArray IniDocument::serialize() const {
     }
     std::vector<QByteArray> written(owned_.size());
     auto encoded = [&](uint32_t at) -> const QByteArray & {
+        if (at >= written.size())
+            written.resize(owned_.size());
         QByteArray &w = written[at];
         if (w.isNull()) {
             w = QByteArray("");
@@ -1077,6 +1097,8 @@ QByteArray IniDocument::serialize() const {
         if (s.erased)
             continue;
         size += 6 + (s.ownName ? encoded(s.name).size() : s.nameLen);
+        for (uint32_t a = s.added; a; a = added_[a - 1].next)
+            size += 3 + encoded(added_[a - 1].key).size() + encoded(added_[a - 1].value).size();
         if (const uint32_t t = textSize[size_t(&s - sections_.data())]) {
             size += qsizetype(t - 1);
             continue;
@@ -1111,11 +1133,25 @@ QByteArray IniDocument::serialize() const {
         put(s.name, s.nameLen, s.ownName);
         std::memcpy(o, "]\r\n", 3);
         o += 3;
+        // Keys written since the section was read follow its lines, ahead of the
+        // blank line that ends it.
+        auto putAdded = [&] {
+            for (uint32_t a = s.added; a; a = added_[a - 1].next) {
+                put(added_[a - 1].key, 0, true);
+                *o++ = '=';
+                put(added_[a - 1].value, 0, true);
+                *o++ = '\r';
+                *o++ = '\n';
+            }
+            *o++ = '\r';
+            *o++ = '\n';
+        };
         if (textSize[size_t(&s - sections_.data())] && s.verbatim) {
             // Found before to be as written: its bytes as they stand, past the
-            // header's line break the body begins with.
-            std::memcpy(o, base + s.bodyBegin + 2, s.bodyEnd - s.bodyBegin - 2);
-            o += s.bodyEnd - s.bodyBegin - 2;
+            // header's line break the body begins with, up to its closing blank line.
+            std::memcpy(o, base + s.bodyBegin + 2, s.bodyEnd - s.bodyBegin - 4);
+            o += s.bodyEnd - s.bodyBegin - 4;
+            putAdded();
             continue;
         }
         if (textSize[size_t(&s - sections_.data())]) {
@@ -1132,13 +1168,13 @@ QByteArray IniDocument::serialize() const {
                 *o++ = '\n';
                 return true;
             });
-            *o++ = '\r';
-            *o++ = '\n';
             // A text that a save leaves as it is (the program's own file) is
             // copied whole from now on.
+            const size_t n = size_t(o - begin), length = s.bodyEnd - s.bodyBegin;
             const char *const body = base + s.bodyBegin;
-            s.verbatim = size_t(o - begin) + 2 == s.bodyEnd - s.bodyBegin && body[0] == '\r' && body[1] == '\n' &&
-                         std::memcmp(begin, body + 2, size_t(o - begin)) == 0;
+            s.verbatim = n + 4 == length && body[0] == '\r' && body[1] == '\n' && std::memcmp(begin, body + 2, n) == 0 &&
+                         body[length - 2] == '\r' && body[length - 1] == '\n';
+            putAdded();
             continue;
         }
         const Entry *es = entries(s);
@@ -1154,8 +1190,7 @@ QByteArray IniDocument::serialize() const {
             *o++ = '\r';
             *o++ = '\n';
         }
-        *o++ = '\r';
-        *o++ = '\n';
+        putAdded();
     }
     Q_ASSERT(o == out.constData() + size);
     out.truncate(o - out.constData());
@@ -1260,6 +1295,10 @@ void IniDocument::compactOwned() {
             if (e.ownValue())
                 e.setOwnedValue(keep(e.value()));
         }
+        for (uint32_t a = s.added; a; a = added_[a - 1].next) {
+            added_[a - 1].key = keep(added_[a - 1].key);
+            added_[a - 1].value = keep(added_[a - 1].value);
+        }
     }
     owned_ = std::move(kept);
     // The shared texts still in use, at their new places.
@@ -1275,10 +1314,12 @@ void IniDocument::writeString(const QString &section, const QString &key, const 
     if (owned_.size() + 3 >= (1u << 24))
         compactOwned();
     const int si = obtainSection(section);
-    ensureParsed(size_t(si));
-    Section &s = sections_[size_t(si)];
     modified_ = true;
     const Key k(key);
+    if (addsToText(si, k, key, value))
+        return;
+    ensureParsed(size_t(si));
+    Section &s = sections_[size_t(si)];
     const int ei = findEntry(s, k);
     if (ei >= 0) {
         Entry &e = entries(s)[ei];
@@ -1317,7 +1358,7 @@ bool IniDocument::valueExists(const QString &section, const QString &key) const 
 // with `handed` the lines handed over: the rest is for the taken-apart section.
 template <class Line> bool IniDocument::streamText(const Section &s, Line &&line, uint32_t &handed) const {
     handed = 0;
-    if (s.laterRuns || s.bodyEnd - s.bodyBegin > 60000)
+    if (s.laterRuns || s.bodyEnd - s.bodyBegin > kTextSectionMax)
         return false;
     struct Word {
         uint64_t word;
@@ -1444,8 +1485,11 @@ void IniDocument::visit(const QString &section, void (*fn)(void *, QStringView, 
                                                  const QStringView vv = c.view(v, vn, nullptr, c.v);
                                                  fn(ctx, kv, vv);
                                              },
-                                             handed))
+                                             handed)) {
+        for (uint32_t a = sections_[size_t(si)].added; a; a = added_[a - 1].next)
+            fn(ctx, owned_[added_[a - 1].key], owned_[added_[a - 1].value]);
         return;
+    }
     visitPieces(
         si,
         [](void *x, const Piece &k, const Piece &v) {
@@ -1562,7 +1606,7 @@ void IniDocument::visitRawOf(const QString &section, const QLatin1StringView *ke
     count = std::min(count, 32);
 #ifdef __SSE2__
     const Section &s = sections_[size_t(si)];
-    if (!s.parsed && !s.laterRuns && std::all_of(keys, keys + count, [](QLatin1StringView k) {
+    if (!s.parsed && !s.laterRuns && !s.added && std::all_of(keys, keys + count, [](QLatin1StringView k) {
             return k.size() == 2 && k[0] >= 'a' && k[0] <= 'z' && k[1] >= 'a' && k[1] <= 'z';
         })) {
         uint64_t words[32];
@@ -1589,7 +1633,7 @@ void IniDocument::visitRawOf(const QString &section, const QLatin1StringView *ke
     });
 }
 
-bool IniDocument::storedText(const QString &section, const char *&begin, const char *&end) const {
+bool IniDocument::storedText(const QString &section, const char *&begin, const char *&end, uint32_t &added) const {
     const int si = findSection(section);
     if (si < 0)
         return false;
@@ -1598,6 +1642,86 @@ bool IniDocument::storedText(const QString &section, const char *&begin, const c
         return false;
     begin = bytes_.constData() + s.bodyBegin;
     end = bytes_.constData() + s.bodyEnd;
+    added = s.added;
+    return true;
+}
+
+void IniDocument::visitAdded(uint32_t first, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx) const {
+    RawValue value;
+    value.encoding_ = encoding_;
+    value.written_ = true;
+    for (uint32_t a = first; a; a = added_[a - 1].next) {
+        const Added &w = added_[a - 1];
+        // The keys kept here are ASCII and short (addsToText): narrowed on the stack.
+        const QString &key = owned_[w.key];
+        char narrow[kAddedKeyMax];
+        for (qsizetype i = 0; i < key.size(); ++i)
+            narrow[i] = char(key[i].unicode());
+        value.text_ = owned_[w.value];
+        fn(ctx, QByteArrayView(narrow, key.size()), value);
+    }
+}
+
+const std::vector<uint32_t> &IniDocument::storedKeyHashes(int si) const {
+    if (hashedSection_ == si)
+        return keyHashes_;
+    keyHashes_.clear();
+    const Section &s = sections_[size_t(si)];
+    const char *const base = bytes_.constData();
+    const char *const stop = base + s.bodyEnd;
+    const char *p = base + s.bodyBegin;
+    Specials specials(p, stop);
+    // The key lines as a taking apart would find them, hashed as their entries are.
+    while (p < stop) {
+        const LineCut cut = nextLine(specials, p, stop);
+        const char *b = cut.begin, *eq = cut.eq;
+        if (!eq)
+            continue;
+        while (b < eq && isBlank(static_cast<unsigned char>(*b)))
+            ++b;
+        if (b < eq && *b == ';')
+            continue;
+        const char *ke = eq;
+        while (ke > b && isBlank(static_cast<unsigned char>(ke[-1])))
+            --ke;
+        const uint32_t n = uint32_t(ke - b);
+        keyHashes_.push_back(isAscii(b, n) ? hashLowered(b, n) : hashStored(b, n, nullptr));
+    }
+    std::sort(keyHashes_.begin(), keyHashes_.end());
+    hashedSection_ = si;
+    return keyHashes_;
+}
+
+bool IniDocument::addsToText(int si, const Key &k, const QString &key, const QString &value) {
+    Section &s = sections_[size_t(si)];
+    if (s.parsed || s.laterRuns || !k.ascii || key.size() > qsizetype(kAddedKeyMax) ||
+        s.bodyEnd - s.bodyBegin > kTextSectionMax)
+        return false;
+    // The list is short: walked for the key, its end found on the way.
+    uint32_t last = 0, count = 0;
+    for (uint32_t a = s.added; a; last = a, a = added_[a - 1].next, ++count) {
+        Added &w = added_[a - 1];
+        if (w.hash == k.hash && owned_[w.key].compare(key, Qt::CaseInsensitive) == 0) {
+            if (!isShared(w.value))
+                owned_[w.value] = value;
+            else
+                w.value = shared(value);
+            return true;
+        }
+    }
+    // A key the text may hold (its hash among the text's keys) is changed in its
+    // place, in the section taken apart; so are sections that get many keys.
+    if (count >= kAddedMax)
+        return false;
+    const std::vector<uint32_t> &hashes = storedKeyHashes(si);
+    if (std::binary_search(hashes.begin(), hashes.end(), k.hash))
+        return false;
+    added_.push_back({shared(key), shared(value), k.hash, 0});
+    const uint32_t at = uint32_t(added_.size());
+    if (last)
+        added_[last - 1].next = at;
+    else
+        s.added = at;
     return true;
 }
 
@@ -1614,8 +1738,11 @@ void IniDocument::visitRaw(const QString &section, void (*fn)(void *, QByteArray
         value.n_ = vn;
         fn(ctx, QByteArrayView(k, qsizetype(kn)), value);
     };
-    if (!sections_[size_t(si)].parsed && streamText(sections_[size_t(si)], line, handed))
+    if (!sections_[size_t(si)].parsed && streamText(sections_[size_t(si)], line, handed)) {
+        if (const uint32_t added = sections_[size_t(si)].added)
+            visitAdded(added, fn, ctx);
         return;
+    }
     struct Context {
         void (*fn)(void *, QByteArrayView, const RawValue &);
         void *ctx;
@@ -1738,6 +1865,7 @@ void IniDocument::eraseSection(const QString &section) {
     s.grown.reset();
     s.count = 0;
     s.slotCount = 0;
+    s.added = 0;
     modified_ = true;
 }
 
@@ -1771,6 +1899,9 @@ void IniDocument::clear() {
     owned_.clear();
     sharedSlots_.clear();
     sharedCount_ = 0;
+    added_.clear();
+    added_.shrink_to_fit();
+    hashedSection_ = -1;
     identity_ = Identity();
     loadResult_ = LoadResult::Missing;
 }
@@ -1779,7 +1910,8 @@ size_t IniDocument::memoryUsed() const {
     size_t n = size_t(bytes_.capacity()) + entries_.capacity() * sizeof(Entry) + slots_.capacity() * 2 +
                sections_.capacity() * sizeof(Section) + sectionSlots_.capacity() * 4 +
                laterRuns_.capacity() * sizeof(Run) +
-               owned_.capacity() * sizeof(QString) + sharedSlots_.capacity() * 4;
+               owned_.capacity() * sizeof(QString) + sharedSlots_.capacity() * 4 +
+               added_.capacity() * sizeof(Added) + keyHashes_.capacity() * 4;
     for (const Section &s : sections_)
         if (s.grown)
             n += sizeof(Grown) + s.grown->entries.capacity() * sizeof(Entry) + s.grown->table.capacity() * 4;

@@ -8,7 +8,9 @@
 // large data file thus costs a few allocations to load, not one per key. A load
 // finds the sections only; a section's keys are taken apart when it is first
 // looked into, and a section that is only read through (forEachValue,
-// forEachRaw) is read straight from the text.
+// forEachRaw) is read straight from the text. A new key written into such a
+// section waits beside its text, so that a run that adds a few keys to every
+// record costs about the bytes of those keys, not an index of every line.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -179,7 +181,8 @@ public:
     // rest, cheaper than having every key checked against those before it.
     template <class F> void forEachRawLine(const QString &section, F &&f) const {
         const char *p = nullptr, *stop = nullptr;
-        if (!storedText(section, p, stop)) {
+        uint32_t added = 0;
+        if (!storedText(section, p, stop, added)) {
             using Fn = std::remove_reference_t<F>;
             visitRaw(
                 section,
@@ -220,6 +223,12 @@ public:
             value.p_ = vb;
             value.n_ = uint32_t(e - vb);
             f(QByteArrayView(b, ke - b), std::as_const(value));
+        }
+        if (added) {
+            using Fn = std::remove_reference_t<F>;
+            visitAdded(
+                added, [](void *ctx, QByteArrayView k, const RawValue &v) { (*static_cast<Fn *>(ctx))(k, v); },
+                const_cast<void *>(static_cast<const void *>(&f)));
         }
     }
 
@@ -272,7 +281,17 @@ private:
         uint32_t bodyBegin = 0, bodyEnd = 0; // its lines in bytes_, up to the next section
         uint32_t first = 0, count = 0;    // entries_ range while not grown
         uint32_t slotFirst = 0, slotCount = 0; // slots_ range while not grown
+        // The first key written into the section while it is still only text
+        // (added_ index + 1, 0 for none); the others follow it in the order written.
+        uint32_t added = 0;
         std::unique_ptr<Grown> grown;
+    };
+    // A key written into a section still kept as its text, one the text does not
+    // hold: it follows the section's lines until the section is taken apart.
+    struct Added {
+        uint32_t key, value; // owned_ indexes
+        uint32_t hash;
+        uint32_t next; // added_ index + 1 of the section's next, 0 at its last
     };
     // Lines of a section name that stands again after another section.
     struct Run {
@@ -304,9 +323,17 @@ private:
             ++p;
         return p;
     }
-    // The lines of a section that is still only the file's text; false for a
-    // missing section, one taken apart or written, or one whose name stands again.
-    bool storedText(const QString &section, const char *&begin, const char *&end) const;
+    // The lines of a section that is still only the file's text, and the first of
+    // the keys written into it since (added_ index + 1, or 0); false for a missing
+    // section, one taken apart, or one whose name stands again.
+    bool storedText(const QString &section, const char *&begin, const char *&end, uint32_t &added) const;
+    // Hands the written keys from added_[first - 1] on, in the order written.
+    void visitAdded(uint32_t first, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx) const;
+    // Keeps a key written into a section still kept as its text beside the text,
+    // where the text does not hold it; false where the section must be taken apart.
+    bool addsToText(int section, const Key &k, const QString &key, const QString &value);
+    // The hashes of the keys in a section's text, sorted; kept for the last section asked.
+    const std::vector<uint32_t> &storedKeyHashes(int section) const;
     void visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx) const;
     void visitRawOf(const QString &section, const QLatin1StringView *keys, int count,
                     void (*fn)(void *, int, const RawValue &), void *ctx) const;
@@ -319,7 +346,7 @@ private:
     template <class Line> bool streamText(const Section &s, Line &&line, uint32_t &handed) const;
     // Takes the section's lines apart into entries and its index, once.
     void ensureParsed(size_t section) const;
-    void parseLines(uint32_t begin, uint32_t end, std::vector<uint32_t> &hashes) const;
+    void parseLines(uint32_t begin, uint32_t end, std::vector<Entry> &out, std::vector<uint32_t> &hashes) const;
 
     QString decode(uint32_t offset, uint32_t length) const;
     QString keyText(const Entry &e) const;
@@ -384,6 +411,9 @@ private:
     mutable std::vector<QString> owned_;
     std::vector<uint32_t> sharedSlots_; // owned_ index + 1 of each shared text, 0 empty
     uint32_t sharedCount_ = 0;
+    std::vector<Added> added_;
+    mutable int hashedSection_ = -1; // the section keyHashes_ is of
+    mutable std::vector<uint32_t> keyHashes_;
 };
 
 // Reads a value the way the system's profile functions do: blanks around it and

@@ -699,3 +699,102 @@ TEST_F(Reopening, AfterASaveTheDocumentIsTheFile) {
     EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Missing);
     EXPECT_FALSE(doc.sectionExists(QStringLiteral("1")));
 }
+
+// Keys written into sections that were only read wait beside their text: every
+// reader and the saved file see them as they see keys of a section taken apart
+// before the writes.
+TEST(IniDocument, KeysWrittenIntoSectionsReadOnlyAsTextReadAsIfTakenApart) {
+    struct Write {
+        const char *section, *key, *value;
+    };
+    struct Case {
+        const char *text;
+        std::vector<Write> writes;
+    } cases[] = {
+        // A first run: new keys in every record, one written twice.
+        {"[1]\r\njm=Jana\r\nss=1\r\n\r\n[2]\r\njm=Eva\r\n",
+         {{"1", "x1", "-1"}, {"1", "y1", "0"}, {"2", "x1", "5"}, {"2", "y1", "0"}, {"1", "x1", "3"}}},
+        // The keys stand in the file already, one twice, one in another case.
+        {"[1]\r\nx1=-1\r\nX1=9\r\nY1 = 4 \r\njm=Jana\r\n", {{"1", "x1", "0"}, {"1", "y1", "7"}, {"1", "x2", "1"}}},
+        // Written in another case than an earlier write; a long value; then read by key.
+        {"[1]\r\njm=Jana\r\n", {{"1", "x1", "1"}, {"1", "X1", "2"}, {"1", "poznamka", "dlouhý text poznámky"}}},
+        // Comments, a line without "=", blanks, an empty key, lone CRs, no last break.
+        {"[1]\r;x1=1\rraw\r =0\r  ss = 1\r[2]\nx1", {{"1", "x1", "4"}, {"2", "x1", "6"}, {"2", "raw", "1"}}},
+        // A non-ASCII key in the text and written; a section that stands twice; a new section.
+        {"[1]\r\nčáp=1\r\n[2]\r\na=1\r\n[1]\r\nb=2\r\n",
+         {{"1", "ČÁP", "2"}, {"1", "x1", "1"}, {"2", "x1", "1"}, {"3", "x1", "8"}, {"2", "a", "3"}}},
+        // A key written in a section, then changed, then a key of its text changed.
+        {"[1]\r\njm=Jana\r\npr=Nová\r\n", {{"1", "y6", "1"}, {"1", "y6", "12345678901"}, {"1", "PR", "Malá"}}},
+        // The program's own file, which a save copies whole: new keys and a changed one.
+        {"[1]\r\njm=Jana\r\n\r\n[2]\r\njm=Eva\r\nx1=2\r\n\r\n", {{"1", "x1", "-1"}, {"2", "y1", "0"}, {"2", "x1", "-1"}}},
+    };
+    auto everything = [](const IniDocument &doc) {
+        QStringList seen;
+        for (const QString &section : doc.sections()) {
+            seen << u'[' + section + u']';
+            doc.forEachValue(section, [&](QStringView k, QStringView v) { seen << k.toString() + u'=' + v.toString(); });
+            doc.forEachRaw(section, [&](QByteArrayView k, const IniDocument::RawValue &v) {
+                seen << QStringLiteral("raw ") + QString::fromLatin1(k) + u'=' + v.toString();
+            });
+            doc.forEachRawLine(section, [&](QByteArrayView k, const IniDocument::RawValue &v) {
+                seen << QStringLiteral("line ") + QString::fromLatin1(k) + u'=' + v.toString();
+            });
+            doc.forEachRawOf(section, {QLatin1StringView("x1"), QLatin1StringView("y1"), QLatin1StringView("jm")},
+                             [&](int i, const IniDocument::RawValue &v) { seen << QStringLiteral("of ") + QString::number(i) + u'=' + v.toString(); });
+        }
+        return seen;
+    };
+    for (const Case &c : cases) {
+        IniDocument asText = parsed(c.text), takenApart = parsed(c.text), savedFirst = parsed(c.text);
+        for (const QString &section : takenApart.sections())
+            takenApart.valueExists(section, QStringLiteral("none"));
+        // A save before the writes finds the sections that are as it writes them.
+        savedFirst.serialize();
+        for (const Write &w : c.writes)
+            for (IniDocument *doc : {&asText, &takenApart, &savedFirst})
+                doc->writeString(QString::fromUtf8(w.section), QString::fromUtf8(w.key), QString::fromUtf8(w.value));
+        EXPECT_EQ(everything(asText), everything(takenApart)) << c.text;
+        EXPECT_EQ(asText.serialize(), takenApart.serialize()) << c.text;
+        EXPECT_EQ(everything(savedFirst), everything(takenApart)) << c.text;
+        EXPECT_EQ(savedFirst.serialize(), takenApart.serialize()) << c.text;
+        EXPECT_EQ(savedFirst.serialize(), takenApart.serialize()) << c.text;
+        // Read by key, the text-only sections are taken apart: the same again.
+        for (const Write &w : c.writes)
+            EXPECT_EQ(asText.readString(QString::fromUtf8(w.section), QString::fromUtf8(w.key)),
+                      takenApart.readString(QString::fromUtf8(w.section), QString::fromUtf8(w.key)))
+                << c.text << " " << w.key;
+        EXPECT_EQ(everything(asText), everything(takenApart)) << c.text;
+        EXPECT_EQ(asText.serialize(), takenApart.serialize()) << c.text;
+        for (const QString &section : asText.sections())
+            EXPECT_EQ(asText.readSection(section), takenApart.readSection(section)) << c.text;
+    }
+}
+
+TEST(IniDocument, AFirstRunOverRecordsReadAsTextCostsAboutTheBytesOfItsKeys) {
+    QByteArray text;
+    for (int n = 1; n <= 2000; ++n) {
+        text += "[" + QByteArray::number(n) + "]\r\njm=Jana\r\npr=Nováková\r\n";
+        for (const char *k : {"dn", "mn", "rn", "ds", "ms", "dp", "mp", "rp", "dx", "mx", "rx", "dj", "mj", "rj",
+                              "nn", "un", "ss", "us", "pp", "up", "xx", "ux", "jj", "uj", "jj2", "uj2"})
+            text += QByteArray(k) + "=" + QByteArray::number(n % 28 + 1) + "\r\n";
+        text += "\r\n";
+    }
+    IniDocument doc;
+    doc.parse(text);
+    const size_t loaded = doc.memoryUsed();
+    const QString keys[] = {"x1", "y1", "x2", "y2", "x3", "y3", "x4", "y4", "x5", "y5", "x6", "y6"};
+    // As a run goes: the whole file is read first, then the keys of each record written.
+    for (int n = 1; n <= 2000; ++n)
+        doc.forEachRawLine(QString::number(n), [](QByteArrayView, const IniDocument::RawValue &) {});
+    for (int n = 1; n <= 2000; ++n)
+        for (int i = 0; i < 12; ++i)
+            doc.writeInteger(QString::number(n), keys[i], i % 2 ? 0 : n % 50 - 1);
+    // Each written line "x1=-1\r\n" takes 7 bytes in the file; here at most a few times that.
+    EXPECT_LE(doc.memoryUsed() - loaded, size_t(2000 * 12 * 7 * 4));
+    int written = 0;
+    doc.forEachRawLine(QStringLiteral("77"), [&](QByteArrayView k, const IniDocument::RawValue &v) {
+        if (k.size() == 2 && (k[0] == 'x' || k[0] == 'y') && k[1] >= '1' && k[1] <= '6')
+            written += v.isWritten() && v.toInt(-9) == (k[0] == 'x' ? 26 : 0);
+    });
+    EXPECT_EQ(written, 12);
+}
