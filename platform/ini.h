@@ -274,6 +274,7 @@ private:
         bool laterRuns = false; // the name stands again further on (laterRuns_)
         bool hashed = false;    // hash holds the name's hash
         uint32_t hash = 0;
+        mutable bool verbatim = false; // its text was found to be as a save writes it
         uint32_t bodyBegin = 0, bodyEnd = 0; // its lines in bytes_, up to the next section
         uint32_t first = 0, count = 0;    // entries_ range while not grown
         uint32_t slotFirst = 0, slotCount = 0; // slots_ range while not grown
