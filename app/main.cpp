@@ -9,6 +9,7 @@
 #include "platform/ui/display_connection.h"
 #include "platform/ui/fonts_ahead.h"
 #include "platform/ui/message_box_presenter.h"
+#include "records/datafile.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -17,6 +18,9 @@ int main(int argc, char **argv) {
     // The engine runs again on the timer and at every refresh: its blocks stay in
     // the heap between runs instead of being faulted in anew.
     kx::keepFreedMemory(8ul << 20);
+    // The data file's place needs only the environment: it is read on a thread of
+    // its own while the application and the main window are made.
+    kx::EarlyDataRead earlyData(kx::programFolderPath() + QLatin1String("/data.ini"));
     // The font configuration is read while the application connects to the display.
     kx::FontsAhead fontsAhead;
     // The window draws a few small regions a second: shared-memory images would

@@ -15,6 +15,7 @@
 #endif
 
 #include <algorithm>
+#include <thread>
 #include <cstring>
 #include <ctime>
 
@@ -256,6 +257,8 @@ IniDocument::IniDocument(const IniDocument &o)
         c.name = s.name;
         c.nameLen = s.nameLen;
         c.ownName = s.ownName;
+        c.hash = s.hash;
+        c.hashed = s.hashed;
         c.erased = s.erased;
         c.parsed = s.parsed;
         c.laterRuns = s.laterRuns;
@@ -386,6 +389,8 @@ bool IniDocument::keyMatches(const Key &k, const Entry &e) const {
 }
 
 bool IniDocument::sectionMatches(const Key &k, const Section &s) const {
+    if (s.hashed && s.hash != k.hash)
+        return false;
     return sameName(k, bytes_.constData() + (s.ownName ? 0 : s.name), s.nameLen, s.ownName ? &owned_[s.name] : nullptr);
 }
 
@@ -394,6 +399,8 @@ uint32_t IniDocument::entryHash(const Entry &e) const {
 }
 
 uint32_t IniDocument::sectionHash(const Section &s) const {
+    if (s.hashed)
+        return s.hash;
     return hashStored(bytes_.constData() + (s.ownName ? 0 : s.name), s.nameLen, s.ownName ? &owned_[s.name] : nullptr);
 }
 
@@ -450,6 +457,8 @@ int IniDocument::obtainSection(const QString &name) {
     Section s;
     s.ownName = true;
     s.name = own(name);
+    s.hash = k.hash;
+    s.hashed = true;
     sections_.push_back(std::move(s));
     indexSection(int(sections_.size() - 1));
     return int(sections_.size() - 1);
@@ -761,9 +770,13 @@ void IniDocument::parse(const QByteArray &bytes) {
         bytes_.clear(); // beyond what the offsets hold; no INI file is this large
         return;
     }
-    // Only the section lines are found here: a "[" that begins a line (after
-    // blanks) and a line that ends in "]". Each section's lines wait in its body.
-    const char *const stop = base + n;
+    std::vector<Header> headers;
+    findHeaders(base, n, headers);
+    // The index is made once at its final size: a file's sections are never
+    // rehashed as they are found.
+    if (!headers.empty())
+        sectionSlots_.assign(std::max<size_t>(16, slotsFor(headers.size() + headers.size() / 2)), kEmpty);
+    sections_.reserve(headers.size());
     int current = -1;        // section the lines go to
     bool continuing = false; // a repeated section: its lines join the first one
     uint32_t bodyStart = 0;
@@ -779,7 +792,80 @@ void IniDocument::parse(const QByteArray &bytes) {
             s.laterRuns = true;
         }
     };
-    const char *x = base;
+    // The names' hashes beside the index while it is filled: a slot is passed
+    // over without a look into its section.
+    std::vector<uint32_t> slotHashes(sectionSlots_.size());
+    for (const Header &h : headers) {
+        closeBody(h.lineBegin);
+        size_t at = 0;
+        const int found = findStoredSection(h, slotHashes.data(), at);
+        if (found >= 0) {
+            current = found;
+            continuing = true;
+        } else {
+            Section s;
+            s.name = h.name;
+            s.nameLen = h.nameLen;
+            s.hash = h.hash;
+            s.hashed = true;
+            s.parsed = false;
+            sections_.push_back(std::move(s));
+            current = int(sections_.size() - 1);
+            sectionSlots_[at] = uint32_t(current + 1);
+            slotHashes[at] = h.hash;
+            ++sectionSlotsUsed_;
+            continuing = false;
+        }
+        bodyStart = h.lineEnd;
+    }
+    closeBody(uint32_t(n));
+}
+
+namespace {
+// Below this a file's section lines are found on the calling thread alone.
+size_t g_splitAbove = 1u << 20;
+} // namespace
+
+void IniDocument::splitTextsAbove(size_t bytes) { g_splitAbove = bytes; }
+
+// Only the section lines are found here: a "[" that begins a line (after blanks)
+// and a line that ends in "]". Lines never cross a line start, so a large text
+// is cut at line starts and its pieces are searched side by side, each into its
+// own list; the lists follow one another in file order.
+void IniDocument::findHeaders(const char *base, size_t n, std::vector<Header> &out) const {
+    const size_t parts = n > g_splitAbove ? std::min<size_t>(4, n / std::max<size_t>(1, g_splitAbove / 2)) : 1;
+    if (parts <= 1) {
+        headersIn(base, 0, n, out);
+        return;
+    }
+    std::vector<size_t> cuts{0};
+    for (size_t i = 1; i < parts; ++i) {
+        size_t c = std::max(cuts.back(), n * i / parts);
+        const void *lf = c < n ? std::memchr(base + c, '\n', n - c) : nullptr;
+        c = lf ? size_t(static_cast<const char *>(lf) - base) + 1 : n;
+        cuts.push_back(c);
+    }
+    cuts.push_back(n);
+    std::vector<std::vector<Header>> found(parts);
+    std::vector<std::thread> helpers;
+    for (size_t i = 1; i < parts; ++i)
+        helpers.emplace_back([&, i] { headersIn(base, cuts[i], cuts[i + 1], found[i]); });
+    headersIn(base, cuts[0], cuts[1], out);
+    for (std::thread &t : helpers)
+        t.join();
+    size_t total = out.size();
+    for (size_t i = 1; i < parts; ++i)
+        total += found[i].size();
+    out.reserve(total);
+    for (size_t i = 1; i < parts; ++i)
+        out.insert(out.end(), found[i].begin(), found[i].end());
+}
+
+// The section lines of base [from, to), which begins at a line start and ends
+// after a line end (or at the end of the text).
+void IniDocument::headersIn(const char *base, size_t from, size_t to, std::vector<Header> &out) const {
+    const char *const stop = base + to;
+    const char *x = base + from;
     while (x < stop && (x = static_cast<const char *>(std::memchr(x, '[', size_t(stop - x))))) {
         const char *b = x;
         while (b > base && b[-1] != '\n' && b[-1] != '\r' && isBlank(static_cast<unsigned char>(b[-1])))
@@ -788,9 +874,7 @@ void IniDocument::parse(const QByteArray &bytes) {
             ++x; // inside a line
             continue;
         }
-        const char *q = x;
-        while (q < stop && *q != '\n' && *q != '\r')
-            ++q;
+        const char *q = lineEnd(x, stop);
         const char *e = q;
         while (e > x && isBlank(static_cast<unsigned char>(e[-1])))
             --e;
@@ -798,39 +882,51 @@ void IniDocument::parse(const QByteArray &bytes) {
             x = q;
             continue;
         }
-        closeBody(uint32_t(b - base));
         const char *nb = x + 1, *ne = e - 1;
         while (nb < ne && isBlank(static_cast<unsigned char>(*nb)))
             ++nb;
         while (ne > nb && isBlank(static_cast<unsigned char>(ne[-1])))
             --ne;
-        const uint32_t nameOff = uint32_t(nb - base), nameLen = uint32_t(ne - nb);
-        int found = -1;
-        if (nameLen <= 64 && isAscii(nb, nameLen)) {
-            char16_t wide[64];
-            for (uint32_t i = 0; i < nameLen; ++i)
-                wide[i] = char16_t(nb[i]);
-            found = findSection(Key(QStringView(wide, nameLen)));
-        } else {
-            found = findSection(Key(decode(nameOff, nameLen)));
-        }
-        if (found >= 0) {
-            current = found;
-            continuing = true;
-        } else {
-            Section s;
-            s.name = nameOff;
-            s.nameLen = nameLen;
-            s.parsed = false;
-            sections_.push_back(std::move(s));
-            current = int(sections_.size() - 1);
-            indexSection(current);
-            continuing = false;
-        }
-        bodyStart = uint32_t(q - base);
+        Header h;
+        h.lineBegin = uint32_t(b - base);
+        h.lineEnd = uint32_t(q - base);
+        h.name = uint32_t(nb - base);
+        h.nameLen = uint32_t(ne - nb);
+        h.ascii = isAscii(nb, h.nameLen);
+        h.hash = h.ascii ? hashLowered(nb, h.nameLen) : hashStored(nb, h.nameLen, nullptr);
+        out.push_back(h);
         x = q;
     }
-    closeBody(uint32_t(n));
+}
+
+// The section of the same name as a section line of the text, or -1 with the
+// free slot for it in at. Only sections of the text exist while it is parsed,
+// and the index never fills while it is parsed.
+int IniDocument::findStoredSection(const Header &h, const uint32_t *slotHashes, size_t &at) const {
+    const size_t size = sectionSlots_.size();
+    const char *const base = bytes_.constData();
+    for (size_t i = h.hash & (size - 1);; i = (i + 1) & (size - 1)) {
+        const uint32_t v = sectionSlots_[i];
+        if (v == kEmpty) {
+            at = i;
+            return -1;
+        }
+        if (slotHashes[i] != h.hash)
+            continue;
+        const Section &s = sections_[v - 1];
+        if (h.ascii && s.nameLen != h.nameLen)
+            continue;
+        const char *a = base + s.name, *b = base + h.name;
+        if (h.ascii && isAscii(a, s.nameLen)) {
+            uint32_t j = 0;
+            while (j < h.nameLen && lowerAscii(char16_t(uchar(a[j]))) == lowerAscii(char16_t(uchar(b[j]))))
+                ++j;
+            if (j == h.nameLen)
+                return int(v - 1);
+        } else if (decode(s.name, s.nameLen).toCaseFolded() == decode(h.name, h.nameLen).toCaseFolded()) {
+            return int(v - 1);
+        }
+    }
 }
 
 // The key lines of bytes_ [begin, end) as entries at the end of out, with the

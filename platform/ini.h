@@ -244,6 +244,10 @@ public:
     // Heap bytes the document holds (the text, its index and the written values).
     size_t memoryUsed() const;
 
+    // The size above which a parsed text's section lines are searched on up to
+    // four threads (1 MB; tests make it small to cut small texts).
+    static void splitTextsAbove(size_t bytes);
+
 private:
     // A key line: the key's offset in bytes_ (or its index in owned_), with four
     // marks in the top bits; the value follows the key after `gap` bytes, or its
@@ -277,6 +281,8 @@ private:
         bool erased = false;
         bool parsed = true;     // false: the keys are still only text in body
         bool laterRuns = false; // the name stands again further on (laterRuns_)
+        bool hashed = false;    // hash holds the name's hash
+        uint32_t hash = 0;
         mutable bool verbatim = false; // its text was found to be as a save writes it
         uint32_t bodyBegin = 0, bodyEnd = 0; // its lines in bytes_, up to the next section
         uint32_t first = 0, count = 0;    // entries_ range while not grown
@@ -298,6 +304,14 @@ private:
         uint32_t section, begin, end;
     };
     struct Key; // a looked-up name, folded and hashed once
+    // A section line found in the text: the line, the name in it and its hash.
+    struct Header {
+        uint32_t lineBegin, lineEnd, name, nameLen, hash;
+        bool ascii;
+    };
+    void findHeaders(const char *base, size_t n, std::vector<Header> &out) const;
+    void headersIn(const char *base, size_t from, size_t to, std::vector<Header> &out) const;
+    int findStoredSection(const Header &h, const uint32_t *slotHashes, size_t &at) const;
     // A key or value handed to a visitor: bytes of the text, or a written text.
     struct Piece {
         const char *p;

@@ -21,6 +21,8 @@ namespace {
 
 QSet<QString> g_told;
 DataFileState g_state = DataFileState::Whole;
+// The reading started at the program's start, until it is taken.
+EarlyDataRead *g_early = nullptr;
 
 // A file cut by a crash or a full disk ends inside its last line.
 bool endsWithoutLineEnd(const QString &path) {
@@ -59,7 +61,7 @@ DataFileState checkDataFile(const QString &path) {
     if (path == dataFilePath() && (!recordsState().dataini || !recordsState().dataini->isModified())) {
         if (!recordsState().dataini)
             recordsState().dataini = new IniDocument();
-        recordsState().dataini->load(path);
+        loadDataDocument(*recordsState().dataini, path);
         return stateOf(*recordsState().dataini, path);
     }
     IniDocument doc;
@@ -68,6 +70,45 @@ DataFileState checkDataFile(const QString &path) {
 }
 
 DataFileState dataFileState() { return g_state; }
+
+EarlyDataRead::EarlyDataRead(const QString &path) : path_(path), doc_(std::make_unique<IniDocument>()) {
+    // The thread reads into its own document only; nothing else is shared until
+    // take() has joined it. The path's text is copied for the thread.
+    thread_ = std::thread([doc = doc_.get(), file = QString(path_.constData(), path_.size())] { doc->load(file); });
+    g_early = this;
+}
+
+EarlyDataRead::~EarlyDataRead() {
+    finish();
+    if (g_early == this)
+        g_early = nullptr;
+}
+
+void EarlyDataRead::finish() {
+    if (thread_.joinable())
+        thread_.join();
+}
+
+std::unique_ptr<IniDocument> EarlyDataRead::take(const QString &path) {
+    finish();
+    if (g_early == this)
+        g_early = nullptr;
+    if (path != path_)
+        return nullptr;
+    return std::move(doc_);
+}
+
+IniDocument::LoadResult loadDataDocument(IniDocument &doc, const QString &path) {
+    if (g_early) {
+        if (std::unique_ptr<IniDocument> early = g_early->take(path)) {
+            // What the reading found stands only while the file is the one it
+            // read: load() of the same path keeps an unchanged file's document
+            // and reads anything else again, a missing or damaged file included.
+            doc = std::move(*early);
+        }
+    }
+    return doc.load(path);
+}
 
 QString fileErrorText(FileError error) {
     switch (error) {
@@ -104,7 +145,7 @@ void otevridata(QWidget *parent) {
     if (!kx::recordsState().dataini)
         kx::recordsState().dataini = new kx::IniDocument();
     const QString path = dataFilePath();
-    kx::recordsState().dataini->load(path);
+    kx::loadDataDocument(*kx::recordsState().dataini, path);
     kx::g_state = kx::stateOf(*kx::recordsState().dataini, path);
     if (kx::g_state == kx::DataFileState::Unreadable) {
         const QString reason = kx::recordsState().dataini->loadResult() == kx::IniDocument::LoadResult::Damaged

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <memory>
+#include <thread>
+
 class QWidget;
 
 namespace kx {
@@ -34,6 +37,36 @@ void forgetToldMessages();
 // refresh's reminder state, the start's roll-over). The program's own saves leave
 // a cut data file alone.
 enum class SaveKind { User, Background };
+
+// Reads data.ini on a thread of its own from the moment its path is known, while
+// the application and the main window are being made. The start-up's first
+// reading of the data file takes the finished document instead of reading the
+// file again; a file changed since (size, time, inode) or a path decided
+// otherwise is read anew as always, and what the reading found is told on the
+// caller's thread as before. The reading is joined and dropped when the object
+// ends untaken (a second copy of the program, an end before the data is read).
+class EarlyDataRead {
+public:
+    explicit EarlyDataRead(const QString &path);
+    ~EarlyDataRead();
+    EarlyDataRead(const EarlyDataRead &) = delete;
+    EarlyDataRead &operator=(const EarlyDataRead &) = delete;
+
+    // The document read from path, once, or null when it was read from another
+    // path or taken already. Waits for the reading to end.
+    std::unique_ptr<IniDocument> take(const QString &path);
+    // Waits for the reading to end; the document stays to be taken.
+    void finish();
+
+private:
+    QString path_;
+    std::unique_ptr<IniDocument> doc_;
+    std::thread thread_;
+};
+
+// Loads the data file at path into doc as IniDocument::load does, from the
+// early reading while one is waiting for that path.
+IniDocument::LoadResult loadDataDocument(IniDocument &doc, const QString &path);
 
 } // namespace kx
 

@@ -339,6 +339,54 @@ TEST(IniDocument, ASectionReadsTheSameFromItsTextAndTakenApart) {
     }
 }
 
+// A large text's section lines are searched in pieces on several threads: cut
+// at any line, the document is the one a single search makes.
+TEST(IniDocument, ATextSearchedInPiecesHoldsTheSectionsOfOneSearch) {
+    // A UTF-8 byte order mark before the first name: no section.
+    const QByteArray tricky = QByteArray("\xEF\xBB\xBF[bom]\r\nx=1\r\n") + kx::cp1250::encode(QString::fromUtf8(
+        "[1]\r\njm=Jana\r\npr=[not a section]\r\n"          // "[" inside a value
+        "  [ Čáp ] \r\nka=2\r\n[]\r\n[x\r\n"                 // blanks, non-ASCII, two raw lines
+        "[2]\r\n[3]\r\n\r\n[ČÁP]\r\nni=late\r\n"             // empty sections; a name again in other case
+        "[1]\njm=again\nmn=5\n[2]\rjm=cr\r[4]\r\n;[5]\r\n" // LF and lone CR lines, a comment
+        "x [6]\r\n[7] x\r\n[8]"));                          // neither is a name; the last has no line end
+    auto describe = [](const IniDocument &doc) {
+        QStringList out;
+        for (const QString &section : doc.sections()) {
+            QString line = section + u':';
+            doc.forEachValue(section, [&](QStringView k, QStringView v) { line += k.toString() + u'=' + v.toString() + u';'; });
+            for (const QString &key : doc.readSection(section))
+                line += u' ' + key + u'=' + doc.readString(section, key);
+            out << line;
+        }
+        out << QString::fromLatin1(doc.serialize());
+        return out;
+    };
+    auto parsedAbove = [](const QByteArray &bytes, size_t threshold) {
+        IniDocument::splitTextsAbove(threshold);
+        IniDocument doc;
+        doc.parse(bytes);
+        IniDocument::splitTextsAbove(size_t(1) << 20);
+        return doc;
+    };
+    // Every length of the text, so that the cuts fall on every line; a first
+    // name at the very first byte too.
+    for (const QByteArray &text : {tricky, tricky.mid(3)}) {
+        for (qsizetype n = 0; n <= text.size(); ++n) {
+            const QByteArray bytes = text.left(n);
+            const QStringList one = describe(parsedAbove(bytes, size_t(-1)));
+            for (size_t threshold : {1, 24})
+                ASSERT_EQ(describe(parsedAbove(bytes, threshold)), one) << n << " " << threshold;
+        }
+    }
+    // The sections themselves, as one search finds them.
+    const IniDocument doc = parsedAbove(tricky, 1);
+    EXPECT_EQ(doc.sections(), (QStringList{QStringLiteral("1"), QString::fromUtf8("Čáp"), QString(), QStringLiteral("2"),
+                                            QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("8")}));
+    EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("mn")), QStringLiteral("5"));
+    EXPECT_EQ(doc.readString(QString::fromUtf8("čáp"), QStringLiteral("ni")), QStringLiteral("late"));
+    EXPECT_EQ(doc.readString(QStringLiteral("2"), QStringLiteral("jm")), QStringLiteral("cr"));
+}
+
 // A save writes a section still held as text as it would write it taken apart,
 // and leaves it text: the next save and every reader see the same.
 TEST(IniDocument, ASectionWrittenFromItsTextIsWrittenAsTakenApartAndStaysText) {

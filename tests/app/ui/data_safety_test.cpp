@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <utime.h>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,117 @@ TEST_F(DataSafety, ASettingsFilePutAsideIsToldOnceWithItsNewName) {
     start().aktualizuj();
     EXPECT_EQ(errorsShown(), QStringList{kx::uiText(kTextSettingsPutAside).arg(kept)});
     EXPECT_EQ(readFile(kept), garbage);
+}
+
+// The data file read on its own thread while the window is made: the start-up
+// that takes it ends in the state of a start that reads the file itself.
+class EarlyRead : public DataSafety {
+protected:
+    // A file older than the moment's grace of the reading, as a user's file is.
+    void writeOld(const QByteArray &bytes) {
+        writeFile(dataPath(), bytes);
+        utimbuf times{time(nullptr) - 3600, time(nullptr) - 3600};
+        ASSERT_EQ(utime(QFile::encodeName(dataPath()).constData(), &times), 0);
+    }
+    static QByteArray people(int count, const char *name) {
+        QByteArray data = "[pocet]\r\npocet=" + QByteArray::number(count) + "\r\n\r\n";
+        for (int n = 1; n <= count; ++n)
+            data += "[" + QByteArray::number(n) + "]\r\njm=" + name + QByteArray::number(n) +
+                    "\r\npr=Nov\xe1\r\n\r\n";
+        return data;
+    }
+    QString peopleShown() { return kx::test::child<QLabel>(window.get(), "Label7")->text(); }
+};
+
+TEST_F(EarlyRead, TheStartTakesTheDocumentReadEarlyAndKeepsNoOtherReading) {
+    writeOld(people(3, "Jana"));
+    kx::EarlyDataRead early(dataPath());
+    start();
+    EXPECT_EQ(early.take(dataPath()), nullptr); // taken by the start
+    EXPECT_EQ(peopleShown(), QStringLiteral("3"));
+    EXPECT_EQ(kx::recordsState().dataini->readString(QStringLiteral("2"), QStringLiteral("pr")),
+              QString::fromUtf8(u8"Nová"));
+    EXPECT_TRUE(errorsShown().isEmpty());
+}
+
+TEST_F(EarlyRead, AFileChangedAfterTheEarlyReadingIsReadAnew) {
+    // Same size and time as the early reading found, another inode (a save
+    // replaces the file); then another size and a newer time.
+    for (const bool sameSize : {true, false}) {
+        SCOPED_TRACE(sameSize);
+        writeOld(people(3, "Jana"));
+        kx::EarlyDataRead early(dataPath());
+        early.finish();
+        const QString moved = dataPath() + QStringLiteral(".new");
+        writeFile(moved, people(sameSize ? 3 : 4, sameSize ? "Eva_" : "Petra"));
+        utimbuf times{time(nullptr) - 3600, time(nullptr) - 3600};
+        ASSERT_EQ(utime(QFile::encodeName(moved).constData(), &times), 0);
+        ASSERT_EQ(std::rename(QFile::encodeName(moved).constData(), QFile::encodeName(dataPath()).constData()), 0);
+        start();
+        EXPECT_EQ(peopleShown(), sameSize ? QStringLiteral("3") : QStringLiteral("4"));
+        EXPECT_EQ(kx::recordsState().dataini->readString(QStringLiteral("3"), QStringLiteral("jm")),
+                  sameSize ? QStringLiteral("Eva_3") : QStringLiteral("Petra3"));
+        window->ukoncitprogram();
+        window.reset();
+        Form1 = nullptr;
+        delete kx::recordsState().dataini;
+        kx::recordsState().dataini = nullptr;
+    }
+}
+
+TEST_F(EarlyRead, AnotherPathIsNotTakenAndTheDataFileIsRead) {
+    writeOld(people(2, "Jana"));
+    const QString other = kx::programFile(QStringLiteral("other.ini"));
+    writeFile(other, people(5, "Eva"));
+    kx::EarlyDataRead early(other);
+    start();
+    EXPECT_EQ(peopleShown(), QStringLiteral("2"));
+}
+
+TEST_F(EarlyRead, DamagedCutAndMissingFilesAreToldAsWithoutIt) {
+    QByteArray garbage(2048, '\0');
+    for (int i = 0; i < garbage.size(); ++i)
+        garbage[i] = char((i * 7919) & 0xff);
+    const QByteArray cut = "[pocet]\r\npocet=1\r\n\r\n[1]\r\njm=Jana\r\npr=Nov";
+    enum class Told { Damaged, Cut, Nothing };
+    struct Case {
+        const char *name;
+        QByteArray bytes; // null: no file
+        Told told;
+        const char *people;
+    } cases[] = {
+        {"damaged", garbage, Told::Damaged, "0"},
+        {"cut", cut, Told::Cut, "1"},
+        {"missing", QByteArray(), Told::Nothing, "0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(dataPath());
+        if (!c.bytes.isNull())
+            writeOld(c.bytes);
+        kx::MessageBoxes::clearLog();
+        kx::forgetToldMessages();
+        {
+            kx::EarlyDataRead early(dataPath());
+            start();
+            window->aktualizuj();
+            // The texts of the language the start-up chose.
+            const QStringList told = c.told == Told::Damaged
+                                         ? QStringList{kx::uiText(kTextDataUnreadable).arg(dataPath(), kx::uiText(kTextReasonDamaged))}
+                                     : c.told == Told::Cut ? QStringList{kx::uiText(kTextDataCut).arg(dataPath())}
+                                                           : QStringList();
+            EXPECT_EQ(errorsShown(), told);
+            EXPECT_EQ(peopleShown(), QLatin1String(c.people));
+            window->ukoncitprogram();
+        }
+        // Never written over.
+        if (!c.bytes.isNull())
+            EXPECT_EQ(readFile(dataPath()), c.bytes);
+        window.reset();
+        Form1 = nullptr;
+        delete kx::recordsState().dataini;
+        kx::recordsState().dataini = nullptr;
+    }
 }
 
 // The built program itself, twice on one user's files.
