@@ -455,3 +455,31 @@ TEST_F(Engine, TheSilentRunOfTheMainWindowMakesOnlyThePanelsHead) {
         }
     }
 }
+
+// Record n is the section named n: a missing number shows nothing, a section that
+// stands twice is one record (the first of a key wins), a name with a leading zero
+// is no record, and a record written anew after its section was erased is found.
+TEST_F(Engine, RecordsAreTheSectionsOfTheirNumbersMissingRepeatedOrWrittenAnew) {
+    load("[pocet]\npocet=6\n"
+         "[1]\njm=Anna\npr=První\ndn=16\nmn=12\nrn=1990\nnn=1\n"
+         "[3]\njm=Trojka\npr=Dvakrát\ndn=17\nnn=1\n"
+         "[4]\njm=Čtyřka\npr=Nula\nds=18\nms=12\nss=1\n"
+         "[04]\njm=Špatně\npr=Nula\nds=16\nms=12\nss=1\n"
+         "[3]\nmn=12\nrn=1980\ndn=20\n"
+         "[5]\njm=Stará\npr=Pátá\ndn=19\nmn=12\nrn=2000\nnn=1\n"
+         "[6]\njm=Šestá\npr=Konec\ndp=21\nmp=12\nrp=2010\npp=1\n");
+    doc.eraseSection("5");
+    doc.writeString("5", "jm", "Nová");
+    doc.writeString("5", "pr", "Pátá");
+    doc.writeString("5", "dn", "20");
+    doc.writeString("5", "mn", "12");
+    doc.writeString("5", "nn", "1");
+    const QStringList expected = {
+        "Anna První bude mít ve středu 16. 12. (ZÍTRA) § 36. narozeniny",
+        "Trojka Dvakrát bude mít ve čtvrtek 17. 12. (POZÍTŘÍ) § 46. narozeniny",
+        "Čtyřka Nula bude mít v pátek 18. 12. (za 3 dny) § svátek",
+        "Nová Pátá bude mít v neděli 20. 12. (za 5 dnů) § narozeniny",
+        "Šestá Konec bude mít v pondělí 21. 12. (za 6 dnů) § 16. výročí svatby",
+    };
+    EXPECT_EQ(lines(run(QDate(2026, 12, 15))), expected);
+}
