@@ -178,11 +178,23 @@ public:
     // the first value of each key it knows (as readString finds it) and skips the
     // rest, cheaper than having every key checked against those before it.
     template <class F> void forEachRawLine(const QString &section, F &&f) const {
+        forEachRawLineAt(findSection(section), f);
+    }
+
+    // The places of the sections named 1..count, at [n] (-1 where there is none;
+    // [0] is -1), found in one walk through the sections instead of by name one by
+    // one: the numbered sections of records. A numbered section whose name stands
+    // again is taken apart here, so that reading the places afterwards with
+    // forEachRawLineAt changes nothing in the document: several threads may read
+    // them at once while no one writes.
+    std::vector<int> numberedSections(int count) const;
+    // forEachRawLine of the section at a place numberedSections gave (-1: none).
+    template <class F> void forEachRawLineAt(int place, F &&f) const {
         const char *p = nullptr, *stop = nullptr;
-        if (!storedText(section, p, stop)) {
+        if (!storedText(place, p, stop)) {
             using Fn = std::remove_reference_t<F>;
             visitRaw(
-                section,
+                place,
                 [](void *ctx, QByteArrayView k, const RawValue &v) { (*static_cast<Fn *>(ctx))(k, v); },
                 const_cast<void *>(static_cast<const void *>(&f)));
             return;
@@ -305,8 +317,9 @@ private:
     }
     // The lines of a section that is still only the file's text; false for a
     // missing section, one taken apart or written, or one whose name stands again.
-    bool storedText(const QString &section, const char *&begin, const char *&end) const;
+    bool storedText(int section, const char *&begin, const char *&end) const;
     void visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx) const;
+    void visitRaw(int section, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx) const;
     void visitRawOf(const QString &section, const QLatin1StringView *keys, int count,
                     void (*fn)(void *, int, const RawValue &), void *ctx) const;
     // The value of a line whose "=" is at eq and whose text ends at e, blanks trimmed.

@@ -118,6 +118,9 @@ struct EngineInput {
     ListFilter filter;
     // Empty: every row. The key writes are those of every event all the same.
     RowChoice choose;
+    // Threads that share the records: 0 as many as pay for the file's size (one
+    // for a few thousand records), else this many. The result is the same.
+    int threads = 0;
 };
 
 struct EngineResult {
