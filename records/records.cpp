@@ -116,7 +116,7 @@ int recordKey(int c) {
 struct FieldReader {
     RecordFields &r;
     uint64_t seen = 0;
-    void operator()(QByteArrayView key, const IniDocument::RawValue &value) {
+    Q_ALWAYS_INLINE void operator()(QByteArrayView key, const IniDocument::RawValue &value) {
         const int f = recordKey(keyCode(key));
         if (f < 0 || (seen >> f & 1))
             return;

@@ -627,19 +627,29 @@ void sortCandidates(std::vector<Candidate> &v) {
         });
         return;
     }
-    std::vector<Candidate> tmp(v.size());
-    auto pass = [&](std::vector<Candidate> &from, std::vector<Candidate> &to, int range, auto key) {
+    // Counting pass from [b, e) to `to`, stable among equal keys.
+    auto pass = [](const Candidate *b, const Candidate *e, Candidate *to, int range, auto key) {
         std::vector<int> start(size_t(range) + 1, 0);
-        for (const Candidate &c : from)
-            ++start[size_t(key(c)) + 1];
+        for (const Candidate *c = b; c < e; ++c)
+            ++start[size_t(key(*c)) + 1];
         for (int i = 0; i < range; ++i)
             start[size_t(i) + 1] += start[size_t(i)];
-        for (const Candidate &c : from)
-            to[size_t(start[size_t(key(c))]++)] = c;
+        for (const Candidate *c = b; c < e; ++c)
+            to[start[size_t(key(*c))]++] = *c;
     };
     // The candidates stand in the order of adding, and both passes keep it among equals.
-    pass(v, tmp, 1442, secondary);
-    pass(tmp, v, hi - lo + 1, [lo](const Candidate &c) { return c.days - lo; });
+    // The records (all of the first secondary key) are collected ahead of the tasks:
+    // then only the tasks need the first pass.
+    Candidate *const b = v.data(), *const e = b + v.size();
+    Candidate *tasks = std::find_if(b, e, [](const Candidate &c) { return c.group != 0; });
+    if (!std::all_of(tasks, e, [](const Candidate &c) { return c.group != 0; }))
+        tasks = b;
+    std::vector<Candidate> tmp(size_t(e - tasks));
+    pass(tasks, e, tmp.data(), 1442, secondary);
+    std::copy(tmp.begin(), tmp.end(), tasks);
+    tmp.resize(v.size());
+    pass(b, e, tmp.data(), hi - lo + 1, [lo](const Candidate &c) { return c.days - lo; });
+    v.swap(tmp);
 }
 
 void recordRow(EventRow &row, const Candidate &cand, PreparedRecord &rec, const IniDocument &doc,
