@@ -458,16 +458,8 @@ void appendCollected(Collected &into, Collected &&part) {
     std::move(part.tasks.begin(), part.tasks.end(), std::back_inserter(into.tasks));
 }
 
-// How many threads share the records: one below some thousands (a thread costs
-// more than it saves there), a few above.
-int recordThreads(const EngineInput &in, int count) {
-    if (in.threads > 0)
-        return std::min(in.threads, std::max(count, 1));
-    constexpr int kPerThread = 2000, kMaxThreads = 4;
-    if (count < 2 * kPerThread)
-        return 1;
-    const int cores = int(std::thread::hardware_concurrency());
-    return std::clamp(std::min(count / kPerThread, cores), 1, kMaxThreads);
+int threadsFor(const EngineInput &in, int count) {
+    return in.threads > 0 ? std::min(in.threads, std::max(count, 1)) : recordThreads(count);
 }
 
 void collectTasks(const EngineInput &in, Collected &c) {
@@ -562,7 +554,7 @@ void collectTasks(const EngineInput &in, Collected &c) {
 void collectAll(const EngineInput &in, int count, Collected &c, Categories &categories,
                 std::vector<KeyWrite> &writes) {
     const RecordWalk walk(in, count);
-    const int threads = recordThreads(in, count);
+    const int threads = threadsFor(in, count);
     if (threads <= 1) {
         collectRecords(walk, 1, count, c, categories, writes);
         collectTasks(in, c);
@@ -753,6 +745,14 @@ EngineResult runEngine(const EngineInput &in) {
             if (cand.kind)
                 out.writes.push_back({c.records[size_t(cand.source)].n, 'y', cand.kind, cand.days});
     return out;
+}
+
+int recordThreads(int records) {
+    constexpr int kPerThread = 2000, kMaxThreads = 4;
+    if (records < 2 * kPerThread)
+        return 1;
+    const int cores = int(std::thread::hardware_concurrency());
+    return std::clamp(std::min(records / kPerThread, cores), 1, kMaxThreads);
 }
 
 QString KeyWrite::section() const { return recordSectionText(record); }

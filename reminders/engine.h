@@ -129,6 +129,9 @@ struct EngineResult {
 };
 
 EngineResult runEngine(const EngineInput &in);
+// The threads that pay for a walk over `records` records: one below some
+// thousands (a thread costs more than it saves there), a few above.
+int recordThreads(int records);
 // Writes the keys into the document (does not save).
 void applyWrites(IniDocument &doc, const std::vector<KeyWrite> &writes);
 
