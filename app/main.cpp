@@ -7,6 +7,7 @@
 #include "platform/message_boxes.h"
 #include "platform/single_instance.h"
 #include "platform/ui/display_connection.h"
+#include "platform/ui/fonts_ahead.h"
 #include "platform/ui/message_box_presenter.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@ int main(int argc, char **argv) {
     // The engine runs again on the timer and at every refresh: its blocks stay in
     // the heap between runs instead of being faulted in anew.
     kx::keepFreedMemory(8ul << 20);
+    // The font configuration is read while the application connects to the display.
+    kx::FontsAhead fontsAhead;
     // The window draws a few small regions a second: shared-memory images would
     // only add a completion event, and a wakeup, to every one of them.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
@@ -31,6 +34,7 @@ int main(int argc, char **argv) {
     kx::MessageBoxes::setDefaultTitle(QStringLiteral("Kalvorint"));
 
     // A missing font file leaves the labels in a substitute face.
+    fontsAhead.wait();
     int font = -1;
     const QString fontFile = kx::findDataFile(QStringLiteral("bnhrdmob.ttf"));
     if (!fontFile.isEmpty())

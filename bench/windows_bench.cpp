@@ -149,7 +149,7 @@ int main(int argc, char **argv) {
     };
     const Item items[] = {{"DetailedTable", "detvypis1"},   {"MonthCalendar", "Zobrazitkalend1"},
                           {"WeekPlanner", "kal1"},          {"AddressBook", "adresa1"},
-                          {"AllRecordsList", "Zobrazitvechnajmna1"}};
+                          {"AllRecordsList", "Zobrazitvechnajmna1"}, {"CurrentReminders", "Spustit1"}};
     // All windows at one size, then at the other: the data file is written once per size.
     for (int people : {5000, 32000})
         for (const Item &i : items)

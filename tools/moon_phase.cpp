@@ -48,10 +48,10 @@ QDate firstAfter(const QDate &d, QList<QDate> (*table)(int)) {
 }
 
 bool contains(const QDate &d, QList<QDate> (*table)(int)) {
-    // A phase kept at its UTC date may fall into the year before its local one.
-    for (int y = d.year(); y <= d.year() + 1; ++y)
-        if (table(y).contains(d)) return true;
-    return false;
+    if (table(d.year()).contains(d)) return true;
+    // A phase kept at its UTC date may fall into the year before its local one,
+    // a day at most: only the last day of a year needs the next year's phases.
+    return d.month() == 12 && d.day() == 31 && table(d.year() + 1).contains(d);
 }
 
 } // namespace

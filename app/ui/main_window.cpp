@@ -342,6 +342,17 @@ void MainWindow::buildPanels() {
         l->installEventFilter(this);
         return l;
     };
+    // A label not in the first frame is placed but not sized: sizing loads its face.
+    auto hiddenLabel = [this](QWidget *parent, const char *name, int x, int y, const QFont &font) {
+        QLabel *l = new kx::KeptTextLabel(parent);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setText(QString::fromLatin1(name));
+        l->setFont(font);
+        l->move(x, y);
+        l->hide();
+        l->installEventFilter(this);
+        return l;
+    };
     const QFont normal = plainFont(9);
     const QFont bold = plainFont(9, true);
     const QColor navy(0x00, 0x00, 0x80), maroon(0x80, 0x00, 0x00);
@@ -409,9 +420,10 @@ void MainWindow::buildPanels() {
     Label17 = label(Panel3, "Label17", 10, 70, normal);
     Label15 = label(Panel3, "Label15", 130, 66, titleFont(12));
     setColour(Label15, maroon);
-    Label28 = label(Panel3, "Label28", 10, 64, titleFont(14));
+    // Shown only on the eve of a holiday, when the header sizes it: its face is
+    // not loaded for a first frame that does not show it.
+    Label28 = hiddenLabel(Panel3, "Label28", 10, 64, titleFont(14));
     setColour(Label28, QColor(0xc0, 0x00, 0x00));
-    Label28->hide();
     Label39 = label(Panel3, "Label39", 10, 94, normal);
     Label39->setWordWrap(true);
     Label39->setAlignment(Qt::AlignLeft | Qt::AlignTop);

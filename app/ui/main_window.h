@@ -41,6 +41,8 @@ public:
     // ---- start-up and shutdown (main_window_start.cpp) ----
     void FormCreate();
     void FormShow();
+    // True until the first show has given the window its language's texts.
+    bool textyPriZobrazeni() const;
     // Set by an autostart's creation: the rows are made at the window's first show.
     bool radkyPriZobrazeni = false;
     // Closing the main window (wired in FormCreate): whether it may close, then

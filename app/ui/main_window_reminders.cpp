@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 
 bool MainWindow::autostartPhase() const { return startArgument1 == QLatin1String("s") && !programotevren; }
@@ -39,33 +40,40 @@ void playDueSound(QString &sound) {
     sound.clear();
 }
 
-// Plays a due sound once its window is on the screen: loading the audio stack
-// before would hold back the window's map and first frame.
-class SoundOnExpose : public QObject {
+// Runs a step once its window is on the screen: the audio stack and the data
+// file's write would otherwise hold back the window's map and first frame.
+class OnExpose : public QObject {
 public:
-    SoundOnExpose(QWindow *window, std::shared_ptr<QString> sound) : QObject(window), sound_(std::move(sound)) {
+    OnExpose(QWindow *window, QObject *context, std::function<void()> step)
+        : QObject(window), context_(context), step_(std::move(step)) {
         window->installEventFilter(this);
     }
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
             watched->removeEventFilter(this);
             // After the expose is handled: the first frame goes out first.
-            QTimer::singleShot(0, qApp, [sound = sound_] { playDueSound(*sound); });
+            QTimer::singleShot(0, context_, step_);
             deleteLater();
         }
         return false;
     }
 
 private:
-    std::shared_ptr<QString> sound_;
+    QObject *context_;
+    std::function<void()> step_;
 };
 
-void playWhenShown(QWidget *w, const std::shared_ptr<QString> &sound) {
+// The step goes with context: it is not run once context is gone.
+void whenShown(QWidget *w, QObject *context, std::function<void()> step) {
     QWindow *window = w->windowHandle();
     if (window && !window->isExposed())
-        new SoundOnExpose(window, sound);
+        new OnExpose(window, context, std::move(step));
     else
-        playDueSound(*sound);
+        step();
+}
+
+void playWhenShown(QWidget *w, const std::shared_ptr<QString> &sound) {
+    whenShown(w, qApp, [sound] { playDueSound(*sound); });
 }
 
 } // namespace
@@ -131,8 +139,10 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
             }
             if (zamceno && kx::programCommands().lockDialog)
                 kx::programCommands().lockDialog();
-            // Dismissals written for this display reach the file even if the program ends from it.
-            ulozdata(this, kx::SaveKind::Background);
+            // Dismissals written for this display reach the file even if the program
+            // ends from it: saved as soon as the window is up (a file of thousands of
+            // people takes a while to write), and again below when it closes.
+            QTimer::singleShot(0, w, [this, w] { whenShown(w, this, [this] { ulozdata(this, kx::SaveKind::Background); }); });
             w->exec();
             playDueSound(*soundDue);
             if (Form4 == w)

@@ -145,7 +145,13 @@ void MainWindow::FormCreate() {
     // 19.-21. The data file, the name tables, the today header, the colours, the roll-over.
     otevridata(this);
     zjistisvatky();
-    napisuvodnisvatky();
+    // Before its first show the window still has its design-time captions: the
+    // show gives it the language's texts and writes the header with them, so the
+    // header is written once. Until then only this year's holidays are read.
+    if (!textyPriZobrazeni())
+        napisuvodnisvatky();
+    else if (kx::recordsState().rokvelikonoc != kx::Clock::today().year())
+        zjistivelikonoce(kx::Clock::today().year());
     prectibarvy();
     if (jecasnaprevodukolu())
         aktualizujukoly(0, kx::SaveKind::Background);
@@ -181,7 +187,7 @@ void MainWindow::FormShow() {
         aktualizuj();
     }
     // 1.-2. The texts on the first show, the today header and the edition texts.
-    if (BitBtn2 && BitBtn2->text() == QLatin1String("2")) {
+    if (textyPriZobrazeni()) {
         zmenjazyk(this, Form2, Form34);
         zmennapisy();
     }
@@ -229,6 +235,8 @@ void MainWindow::FormShow() {
         Timer1->start();
     oknozobrazeno = true;
 }
+
+bool MainWindow::textyPriZobrazeni() const { return BitBtn2 && BitBtn2->text() == QLatin1String("2"); }
 
 void MainWindow::FormCloseQuery(bool &canClose) {
     canClose = true;

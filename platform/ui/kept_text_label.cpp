@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTextDocument>
+#include <QtMath>
 
 namespace kx {
 
@@ -26,7 +27,7 @@ bool KeptTextLabel::paintsPlainLine() const {
     return true;
 }
 
-const QStaticText &KeptTextLabel::laidOut(const QString &t) {
+const QStaticText &KeptTextLabel::laidOut(const QString &t) const {
     for (size_t i = kept_.size(); i-- > 0;) {
         if (kept_[i].text == t) {
             if (i + 1 != kept_.size())
@@ -45,6 +46,20 @@ const QStaticText &KeptTextLabel::laidOut(const QString &t) {
     return kept_.back().laid;
 }
 
+QSize KeptTextLabel::sizeHint() const {
+    const QString t = text();
+    // The plain label measures a line with its ascent, descent and leading, the
+    // laid-out text has the same; its width is the line's natural width, rounded up.
+    if (t.isEmpty() || !paintsPlainLine() || hasSelectedText())
+        return QLabel::sizeHint();
+    const QSizeF laid = laidOut(t).size();
+    const QMargins m = contentsMargins();
+    const int extra = 2 * margin();
+    return QSize(qCeil(laid.width()) + extra + m.left() + m.right(),
+                 qCeil(laid.height()) + extra + m.top() + m.bottom())
+        .expandedTo(minimumSize());
+}
+
 void KeptTextLabel::paintEvent(QPaintEvent *event) {
     if (!paintsPlainLine()) {
         QLabel::paintEvent(event);
@@ -61,7 +76,8 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
     const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
     const QFontMetricsF fm(font());
     const qreal width = laid.size().width();
-    const qreal height = fm.ascent() + fm.descent();
+    // A glyph from a fallback face can make the line taller than the face's own.
+    const qreal height = qMax(fm.ascent() + fm.descent(), laid.size().height() - fm.leading());
     qreal x = r.left(), y = r.top();
     if (align & Qt::AlignRight)
         x += r.width() - width;

@@ -1,5 +1,6 @@
 #include "reminders/ui/current_reminders.h"
 #include "reminders/ui/reminder_line_delegate.h"
+#include "reminders/ui/reminder_list.h"
 
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -27,7 +28,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,7 +54,7 @@ CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
     kx::keepLightPalette(this);
     setWindowTitle(kx::uiText(468) + QStringLiteral(" - ") + kx::uiText(15));
 
-    ListBox1 = new QListWidget(this);
+    ListBox1 = new kx::ReminderList(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setFrameShape(QFrame::NoFrame);
     ListBox1->setItemDelegate(new kx::ReminderLineDelegate(ListBox1));
@@ -144,8 +144,8 @@ CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
     layout->addLayout(closing);
     setFixedSize(720, 420);
 
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { editClick(); });
+    connect(ListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ListBox1Click(); });
+    connect(ListBox1, &QAbstractItemView::doubleClicked, this, [this] { editClick(); });
     connect(Button6, &QPushButton::clicked, this, &CurrentReminders::editClick);
     connect(N11, &QAction::triggered, this, &CurrentReminders::editClick);
     connect(Button4, &QPushButton::clicked, this, &CurrentReminders::deleteClick);
@@ -172,20 +172,11 @@ CurrentReminders::~CurrentReminders() {
 }
 
 void CurrentReminders::fill(const kx::EventTable &rows, bool showCategories) {
-    rows_ = rows;
-    ListBox1->blockSignals(true);
-    ListBox1->clear();
-    for (const kx::EventRow &row : rows_) {
-        auto *it = new QListWidgetItem(kx::reminderLine(row, showCategories));
-        it->setData(kx::ReminderLineDelegate::RowKindRole, kx::rowKindCode(row.kind));
-        it->setData(kx::ReminderLineDelegate::IsTaskRole, row.isTask());
-        // A screen reader speaks what is drawn: the line without its marks.
-        const kx::LinePieces p = kx::splitReminderLine(it->text(), row.isTask(), kx::rowKindCode(row.kind));
-        it->setData(Qt::AccessibleTextRole, p.first + p.middle + p.third);
-        ListBox1->addItem(it);
-    }
-    ListBox1->blockSignals(false);
+    // A refill starts with no current row, as the window's commands expect.
+    ListBox1->lines()->setRows(rows, showCategories);
 }
+
+const kx::EventTable &CurrentReminders::rows() const { return ListBox1->lines()->rows(); }
 
 void CurrentReminders::setAutostartPhase(bool autostart) {
     autostart_ = autostart;
@@ -232,7 +223,8 @@ void CurrentReminders::FormShow() {
 
 const kx::EventRow *CurrentReminders::selectedRow() const {
     const int i = ListBox1->currentRow();
-    return i >= 0 && i < int(rows_.size()) ? &rows_[size_t(i)] : nullptr;
+    const kx::EventTable &all = rows();
+    return i >= 0 && i < int(all.size()) ? &all[size_t(i)] : nullptr;
 }
 
 void CurrentReminders::ListBox1Click() {

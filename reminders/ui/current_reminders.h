@@ -14,7 +14,6 @@
 #include <vector>
 
 class QLabel;
-class QListWidget;
 class QMenu;
 class QAction;
 class QPushButton;
@@ -23,6 +22,7 @@ class QToolButton;
 
 namespace kx {
 
+class ReminderList;
 
 // An autostart run the user has not opened yet, started with that argument
 // (any argument when it is empty).
@@ -36,7 +36,7 @@ public:
     explicit CurrentReminders(QWidget *parent = nullptr);
     ~CurrentReminders() override;
 
-    QListWidget *ListBox1;
+    kx::ReminderList *ListBox1;
     QLabel *Label2, *Label3;
     QPushButton *Button1; // cancel
     QPushButton *Button2; // open the program (autostart phase only)
@@ -50,7 +50,7 @@ public:
 
     // Fills the list with the rows (one line each) and keeps them for the commands.
     void fill(const kx::EventTable &rows, bool showCategories);
-    const kx::EventTable &rows() const { return rows_; }
+    const kx::EventTable &rows() const;
     // Buttons and frame of the phase: at an autostart no border icons and the
     // open-the-program button; otherwise only the cancel button, centred.
     void setAutostartPhase(bool autostart);
@@ -84,7 +84,6 @@ private:
     void rerunEngine();
     void finishClose();
 
-    kx::EventTable rows_;
     bool autostart_ = false;
     bool engineClosing_ = false;
     bool closed_ = false;

@@ -4,6 +4,7 @@
 #include "reminders/state.h"
 #include "reminders/ui/current_reminders.h"
 #include "reminders/ui/countdown_window.h"
+#include "reminders/ui/reminder_list.h"
 #include "app/ui/main_window_fixture.h"
 #include "platform/message_boxes.h"
 #include "texts/state.h"
@@ -14,10 +15,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <functional>
+#include <string>
 
 using kx::MessageBoxes;
 
@@ -55,7 +58,7 @@ protected:
     static QStringList items(const CurrentReminders &f, int role = Qt::DisplayRole) {
         QStringList out;
         for (int i = 0; i < f.ListBox1->count(); ++i)
-            out << f.ListBox1->item(i)->data(role).toString();
+            out << f.ListBox1->model()->index(i, 0).data(role).toString();
         return out;
     }
     static int rowOf(const CurrentReminders &f, const QString &name) {
@@ -200,6 +203,40 @@ TEST_F(ReminderWindows, SlovakLinesSplitAtTheirOwnColonAndTheDashOfTheDead) {
     }
 }
 
+TEST_F(ReminderWindows, ALongListHoldsEveryDueRowAndItsFirstFrameMakesOnlyTheLinesItShows) {
+    constexpr int kPeople = 3000;
+    std::string data = "[pocet]\npocet=" + std::to_string(kPeople) + "\n";
+    for (int i = 1; i <= kPeople; ++i)
+        data += "[" + std::to_string(i) + "]\njm=Osoba\npr=Cislo" + std::to_string(i) + "\ndn=" +
+                std::to_string(15 + i % 5) + "\nmn=12\nrn=1980\nnn=1\nun=7\n";
+    writeData(data.c_str());
+    MainWindow &w = open();
+    int count = 0, madeByFrame = -1, currentAfterEnd = -1;
+    QString lastLine, lastName, labelAfterEnd, spokenLast;
+    whenForm4Shown([&](CurrentReminders &f) {
+        f.grab();
+        madeByFrame = f.ListBox1->lines()->madeCount();
+        count = f.ListBox1->count();
+        QTest::keyClick(f.ListBox1, Qt::Key_End);
+        currentAfterEnd = f.ListBox1->currentRow();
+        labelAfterEnd = f.Label3->text();
+        lastName = f.rows().back().name;
+        lastLine = f.ListBox1->model()->index(count - 1, 0).data().toString();
+        spokenLast = f.ListBox1->model()->index(count - 1, 0).data(Qt::AccessibleTextRole).toString();
+        f.Button1->click();
+    });
+    w.Spustit1Click();
+    ASSERT_EQ(form4Shows, 1);
+    EXPECT_EQ(count, kPeople);
+    EXPECT_GT(madeByFrame, 0);
+    EXPECT_LT(madeByFrame, 60);
+    EXPECT_EQ(currentAfterEnd, kPeople - 1);
+    EXPECT_EQ(labelAfterEnd, lastName);
+    EXPECT_TRUE(lastLine.startsWith(lastName + " ")) << lastLine.toStdString();
+    EXPECT_TRUE(lastLine.contains(QStringLiteral(" § "))) << lastLine.toStdString();
+    EXPECT_FALSE(spokenLast.contains(QChar(u'§'))) << spokenLast.toStdString();
+}
+
 TEST_F(ReminderWindows, AStopAtAnAutostartSilencesTheEventUntilItsDayAndOpeningShowsNoSecondList) {
     writeData(mwtest::kFixture);
     MainWindow &w = autostart("1");
@@ -257,6 +294,19 @@ TEST_F(ReminderWindows, WithRemindOnceCancelAtAnAutostartStillSavesEveryDismissa
     EXPECT_EQ(stored("5", "y4"), "5");
     EXPECT_EQ(nastaveni("Run"), "15.12.2026");
     EXPECT_EQ(nastaveni("lastrun"), "15.12.2026");
+}
+
+TEST_F(ReminderWindows, TheDismissalsOfAnAutostartDisplayAreOnDiskWhileItsWindowIsStillOpen) {
+    writeData(mwtest::kFixture);
+    MainWindow &w = autostart("2");
+    bool savedWhileOpen = false;
+    whenForm4Shown([&](CurrentReminders &f) {
+        savedWhileOpen = QTest::qWaitFor([&] { return stored("4", "y1") == "0" && stored("5", "y4") == "5"; }, 3000) &&
+                         f.isVisible();
+        f.Button1->click();
+    });
+    EXPECT_FALSE(w.upozorneniPriStartu());
+    EXPECT_TRUE(savedWhileOpen);
 }
 
 TEST_F(ReminderWindows, TheReminderSoundStartsWhileItsWindowIsOpenOnceItIsShown) {

@@ -536,3 +536,24 @@ TEST_F(ProgramRun, AFreshUserStartedWithoutArgumentsIsSetUp) {
     ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(desktop.readAll()).contains(QStringLiteral("\nExec=\"") + program + QStringLiteral("\" s s\n")));
 }
+
+TEST_F(Startup, TheTodayHeaderIsWrittenAtTheFirstShowWithTheLanguagesCaptions) {
+    home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(kData));
+    auto w = start();
+    // Before the show only this year's holidays are read; the labels keep their design names.
+    EXPECT_EQ(kx::recordsState().rokvelikonoc, 2026);
+    auto *date = kx::test::child<QLabel>(w.get(), "Label16");
+    auto *caption = kx::test::child<QLabel>(w.get(), "Label4");
+    auto *names = kx::test::child<QLabel>(w.get(), "Label5");
+    EXPECT_EQ(date->text(), QStringLiteral("Label16"));
+    w->FormShow();
+    EXPECT_TRUE(date->text().contains(QStringLiteral("15. prosince 2026"))) << date->text().toStdString();
+    // The names stand after the caption of the language, not after the design name.
+    EXPECT_NE(caption->text(), QStringLiteral("Label4"));
+    EXPECT_EQ(names->x(), caption->x() + caption->width() + 10);
+    EXPECT_FALSE(names->text().isEmpty());
+    // A later show writes nothing anew until the day or the language changes.
+    const QString shown = date->text();
+    w->FormShow();
+    EXPECT_EQ(date->text(), shown);
+}

@@ -56,9 +56,57 @@ TEST(KeptTextLabel, DrawsWhatAPlainLabelDraws) {
         {" ( !!! DNES !!! ) ", Qt::AlignLeft | Qt::AlignTop, 9, false, 3},
         {"<b>bohatý</b> text", Qt::AlignLeft | Qt::AlignVCenter},
         {"dva\nřádky"},
+        // Glyphs of a fallback face make the line taller.
+        {"Oslava \u2665 \u2600 \u2709 pondělí"},
+        {"\u4e2d\u6587 Šárka", Qt::AlignLeft | Qt::AlignVCenter, 9, true, 2},
+        {" ", Qt::AlignLeft | Qt::AlignVCenter, 13, true},
     };
     for (const Look &look : looks)
         EXPECT_EQ(drawn<KeptTextLabel>(look), drawn<QLabel>(look)) << look.text.toStdString();
+}
+
+TEST(KeptTextLabel, SizesItselfAsAPlainLabelAndFromTheTextItKeeps) {
+    struct Case {
+        QString text;
+        int pointSize;
+        bool bold;
+        int margin;
+        QMargins contents;
+    };
+    const Case cases[] = {
+        {"Zítra:", 9, false, 0, {}},
+        {"Kalvorint", 24, true, 0, {}},
+        {"Wtorek, 15 grudnia 2026", 13, true, 0, {}},
+        {"Ďábelsky žluťoučký kůň", 11, false, 4, {1, 2, 3, 4}},
+        {"ﬁ ligatura \u2665", 16, true, 0, {}},
+        {"\u4e2d\u6587 Šárka", 9, true, 2, {}},
+        {"", 9, false, 0, {}},
+    };
+    for (const Case &c : cases) {
+        auto make = [&](QLabel &l) {
+            QFont f = l.font();
+            f.setPointSize(c.pointSize);
+            f.setBold(c.bold);
+            l.setFont(f);
+            l.setMargin(c.margin);
+            l.setContentsMargins(c.contents);
+            l.setText(c.text);
+        };
+        KeptTextLabel kept;
+        QLabel plain;
+        make(kept);
+        make(plain);
+
+        kept.adjustSize();
+        plain.adjustSize();
+        EXPECT_EQ(kept.size(), plain.size()) << c.text.toStdString();
+    }
+    // Measuring and then painting a new text lays it out once.
+    KeptTextLabel l;
+    l.setText("Nejbližší svátek: (4/9) : ");
+    l.adjustSize();
+    l.grab();
+    EXPECT_EQ(l.layouts(), 1);
 }
 
 TEST(KeptTextLabel, ATextShownBeforeIsNotLaidOutAgainUntilTheFontChanges) {

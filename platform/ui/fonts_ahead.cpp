@@ -1,0 +1,19 @@
+#include "platform/ui/fonts_ahead.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace kx {
+
+// The font library keeps one configuration per process and makes it safely from
+// any thread: the toolkit's own first call then finds it made. Should the
+// toolkit come first after all, both calls make one and the later is dropped.
+FontsAhead::FontsAhead() : thread_([] { FcInit(); }) {}
+
+FontsAhead::~FontsAhead() { wait(); }
+
+void FontsAhead::wait() {
+    if (thread_.joinable())
+        thread_.join();
+}
+
+} // namespace kx
