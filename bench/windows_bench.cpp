@@ -48,10 +48,15 @@ void usePeople(int people) {
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(bench::peopleFile(people, 300));
     f.close();
-    delete kx::recordsState().dataini;
-    kx::recordsState().dataini = nullptr;
-    otevridata(nullptr);
-    window->aktualizuj();
+    // The first run over the new file writes the engine's keys into every record
+    // and saves; the windows are then opened as on any later day: the file read
+    // afresh at a start, whose run finds those keys and writes nothing.
+    for (int start = 0; start < 2; ++start) {
+        delete kx::recordsState().dataini;
+        kx::recordsState().dataini = nullptr;
+        otevridata(nullptr);
+        window->aktualizuj();
+    }
     loadedPeople = people;
 }
 

@@ -926,18 +926,143 @@ void IniDocument::ensureParsed(size_t si) const {
     }
 }
 
+namespace {
+
+// The lines of bytes [begin, end) of a section as parseLines takes them apart,
+// without taking them apart: f(key, keyLength, value, valueLength, hasEquals)
+// for each key line, blanks trimmed (a line without "=" is its key alone). False
+// at the first line parseLines would keep as a written text (a key over
+// kMaxKeyLen bytes, a value over kMaxValueLen or far from its key).
+template <class F> bool eachTextLine(const char *base, uint32_t begin, uint32_t end, F &&f) {
+    const char *const stop = base + end;
+    const char *p = base + begin;
+    Specials specials(p, stop);
+    while (p < stop) {
+        const LineCut cut = nextLine(specials, p, stop);
+        const char *b = cut.begin, *e = cut.end, *eq = cut.eq;
+        while (b < e && isBlank(static_cast<unsigned char>(*b)))
+            ++b;
+        while (e > b && isBlank(static_cast<unsigned char>(e[-1])))
+            --e;
+        if (b == e || *b == ';')
+            continue;
+        if (eq >= e)
+            eq = nullptr;
+        const char *ke = eq ? eq : e;
+        while (ke > b && isBlank(static_cast<unsigned char>(ke[-1])))
+            --ke;
+        if (uint32_t(ke - b) > kMaxKeyLen)
+            return false;
+        if (!eq) {
+            if (!f(b, uint32_t(ke - b), nullptr, 0u, false))
+                return false;
+            continue;
+        }
+        const char *vb = eq + 1;
+        while (vb < e && isBlank(static_cast<unsigned char>(*vb)))
+            ++vb;
+        if (vb - ke > 255 || uint32_t(e - vb) > kMaxValueLen || !f(b, uint32_t(ke - b), vb, uint32_t(e - vb), true))
+            return false;
+    }
+    return true;
+}
+
+// The keys of one section seen so far, to find a key that stands twice (the
+// later one is left out of a save, as a section taken apart leaves it out).
+// ASCII keys only, letter case folded; anything else answers "repeated", and
+// the section is then taken apart to be written.
+class SeenKeys {
+public:
+    void clear() {
+        keys_.clear();
+        if (++stamp_ == 0) {
+            std::fill(table_.begin(), table_.end(), Slot{});
+            stamp_ = 1;
+        }
+    }
+    // True when the key stood before in the section (or cannot be told here).
+    bool repeated(const char *k, uint32_t n) {
+        uint32_t h = 2166136261u;
+        for (uint32_t i = 0; i < n; ++i) {
+            const unsigned char u = static_cast<unsigned char>(k[i]);
+            if (u >= 0x80)
+                return true;
+            h = (h ^ lowerAscii(u)) * 16777619u;
+        }
+        if ((keys_.size() + 1) * 2 > table_.size()) {
+            table_.assign(std::max<size_t>(128, table_.size() * 2), Slot{});
+            stamp_ = 1;
+            const std::vector<Key> kept = std::move(keys_);
+            keys_.clear();
+            for (const Key &o : kept)
+                place(o);
+        }
+        const size_t mask = table_.size() - 1;
+        for (size_t at = h & mask; table_[at].stamp == stamp_; at = (at + 1) & mask) {
+            const Key &o = keys_[table_[at].index];
+            if (o.hash == h && o.n == n &&
+                std::equal(k, k + n, o.p, [](char a, char b) { return lowerAscii(uchar(a)) == lowerAscii(uchar(b)); }))
+                return true;
+        }
+        place({k, n, h});
+        return false;
+    }
+
+private:
+    struct Key {
+        const char *p;
+        uint32_t n, hash;
+    };
+    struct Slot {
+        uint32_t stamp = 0, index = 0;
+    };
+    void place(const Key &key) {
+        const size_t mask = table_.size() - 1;
+        size_t at = key.hash & mask;
+        while (table_[at].stamp == stamp_)
+            at = (at + 1) & mask;
+        table_[at] = {stamp_, uint32_t(keys_.size())};
+        keys_.push_back(key);
+    }
+    std::vector<Key> keys_;
+    std::vector<Slot> table_ = std::vector<Slot>(128);
+    uint32_t stamp_ = 1;
+};
+
+} // namespace
+
 QByteArray IniDocument::serialize() const {
     // Written texts are encoded first; then the size is known and the lines are
-    // copied into one buffer.
-    if (entries_.empty() && !sections_.empty()) {
-        // Every section is taken apart now: the entries are sized for the whole file once.
-        const size_t lines = countLines(bytes_.constData(), size_t(bytes_.size()));
-        entries_.reserve(lines);
-        slots_.reserve(lines + lines / 2 + 64);
-    }
-    for (size_t i = 0; i < sections_.size(); ++i)
-        if (!sections_[i].erased)
+    // copied into one buffer. A section still held as the file's text is written
+    // from its text, line by line as it would be taken apart, and stays text: a
+    // save must not leave every record taken apart (the windows read records
+    // straight from the text, and the entries would hold memory for the rest of
+    // the run). Repeated sections and lines kept as written texts are taken apart.
+    std::vector<uint32_t> textSize(sections_.size(), 0); // + 1, 0 for one taken apart
+    static thread_local SeenKeys seen;
+    for (size_t i = 0; i < sections_.size(); ++i) {
+        const Section &s = sections_[i];
+        if (s.erased || s.parsed)
+            continue;
+        if (s.verbatim) {
+            textSize[i] = s.bodyEnd - s.bodyBegin - 2 + 1; // past the header's line break
+            continue;
+        }
+        size_t n = 0;
+        seen.clear();
+        if (!s.laterRuns &&
+            eachTextLine(bytes_.constData(), s.bodyBegin, s.bodyEnd,
+                         [&n](const char *k, uint32_t kn, const char *, uint32_t vn, bool key) {
+                             if (key && seen.repeated(k, kn))
+                                 return false;
+                             n += 2 + kn + (key ? 1 + vn : 0);
+                             return true;
+                         }) &&
+            n < UINT32_MAX)
+            textSize[i] = uint32_t(n + 1);
+        else
             ensureParsed(i);
+    }
     std::vector<QByteArray> written(owned_.size());
     auto encoded = [&](uint32_t at) -> const QByteArray & {
         QByteArray &w = written[at];
@@ -952,6 +1077,10 @@ QByteArray IniDocument::serialize() const {
         if (s.erased)
             continue;
         size += 6 + (s.ownName ? encoded(s.name).size() : s.nameLen);
+        if (const uint32_t t = textSize[size_t(&s - sections_.data())]) {
+            size += qsizetype(t - 1);
+            continue;
+        }
         const Entry *es = entries(s);
         for (uint32_t j = 0, c = entryCount(s); j < c; ++j) {
             const Entry &e = es[j];
@@ -982,6 +1111,36 @@ QByteArray IniDocument::serialize() const {
         put(s.name, s.nameLen, s.ownName);
         std::memcpy(o, "]\r\n", 3);
         o += 3;
+        if (textSize[size_t(&s - sections_.data())] && s.verbatim) {
+            // Found before to be as written: its bytes as they stand, past the
+            // header's line break the body begins with.
+            std::memcpy(o, base + s.bodyBegin + 2, s.bodyEnd - s.bodyBegin - 2);
+            o += s.bodyEnd - s.bodyBegin - 2;
+            continue;
+        }
+        if (textSize[size_t(&s - sections_.data())]) {
+            char *const begin = o;
+            eachTextLine(base, s.bodyBegin, s.bodyEnd, [&o](const char *k, uint32_t kn, const char *v, uint32_t vn, bool key) {
+                std::memcpy(o, k, kn);
+                o += kn;
+                if (key) {
+                    *o++ = '=';
+                    std::memcpy(o, v, vn);
+                    o += vn;
+                }
+                *o++ = '\r';
+                *o++ = '\n';
+                return true;
+            });
+            *o++ = '\r';
+            *o++ = '\n';
+            // A text that a save leaves as it is (the program's own file) is
+            // copied whole from now on.
+            const char *const body = base + s.bodyBegin;
+            s.verbatim = size_t(o - begin) + 2 == s.bodyEnd - s.bodyBegin && body[0] == '\r' && body[1] == '\n' &&
+                         std::memcmp(begin, body + 2, size_t(o - begin)) == 0;
+            continue;
+        }
         const Entry *es = entries(s);
         for (uint32_t j = 0, c = entryCount(s); j < c; ++j) {
             const Entry &e = es[j];

@@ -280,6 +280,7 @@ private:
         bool erased = false;
         bool parsed = true;     // false: the keys are still only text in body
         bool laterRuns = false; // the name stands again further on (laterRuns_)
+        mutable bool verbatim = false; // its text was found to be as a save writes it
         uint32_t bodyBegin = 0, bodyEnd = 0; // its lines in bytes_, up to the next section
         uint32_t first = 0, count = 0;    // entries_ range while not grown
         uint32_t slotFirst = 0, slotCount = 0; // slots_ range while not grown

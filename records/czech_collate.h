@@ -17,10 +17,14 @@ inline bool czechLess(const QString &a, const QString &b) { return czechCompare(
 // The text's sort key: keys compare as czechCompare orders the texts (before its
 // tie-break of equal-ranking texts). Sorting a long list compares keys far faster.
 QCollatorSortKey czechSortKey(const QString &text);
-// The sort keys of many texts sorted at once, in the order of czechSortKey. Only
-// the first bytes of each key are made as a text is added; the rest of a key is
-// made when two texts tie on their first bytes. Most texts differ early, so a
-// long list is mostly sorted on short keys, and no key is a heap block of its own.
+// Many texts sorted at once, in the order of czechSortKey. As a text is added,
+// its letters become their primary ranks (the rank of each letter, digit, blank
+// and punctuation mark of the Czech, Slovak and Polish alphabets, "ch" one rank,
+// as the collator itself ranks them once per run); two texts whose ranks differ
+// are ordered by the first difference, as the collator orders them, and only
+// texts equal in their ranks (or holding a character outside those alphabets)
+// go to the collator. Names and dates differ in their letters, not only in
+// accents or case, so a long list is mostly sorted by comparing small numbers.
 //
 //   kx::CzechSortKeys keys;
 //   for (const QString &t : texts) keys.add(t);       // key i is the i-th text's
@@ -39,19 +43,11 @@ public:
     // (czechSortKey's order: ties of equal-ranking texts are zero).
     int compare(size_t a, size_t b) const;
 
-    static constexpr size_t kPrefix = 64;
-
 private:
-    struct Prefix {
-        uint8_t bytes[kPrefix];
-        uint8_t length; // below kPrefix: the whole key
-    };
-    void makeFullKey(size_t i) const;
-
+    static constexpr uint32_t kNoRanks = UINT32_MAX; // a text the collator alone orders
     std::vector<QString> texts_;
-    std::vector<Prefix> prefixes_;
-    mutable std::vector<uint32_t> fullAt_; // offset in full_ + 1, 0 while not made
-    mutable std::vector<uint8_t> full_;
+    std::vector<uint32_t> at_, length_; // each text's ranks in ranks_
+    std::vector<uint16_t> ranks_;
 };
 
 // Sorts the list in place, stable for equal texts.

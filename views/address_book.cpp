@@ -26,6 +26,37 @@ QString addressCaption(const cAdresa &a) {
     return a.cislo() == 0 ? newAddressCaption() : a.prijmeni() + QLatin1Char(' ') + a.jmeno();
 }
 
+namespace {
+
+// The field of a record key (any case), or -1: aosl, ti, jm, pr, ti2, au, am, ap, as.
+int addressFieldOf(QByteArrayView key) {
+    if (key.size() < 2 || key.size() > 4)
+        return -1;
+    uint32_t c = 0;
+    for (const char ch : key)
+        c = c << 8 | uchar(ch >= 'A' && ch <= 'Z' ? ch + 32 : ch);
+    constexpr auto code = [](const char *k) {
+        uint32_t v = 0;
+        for (; *k; ++k)
+            v = v << 8 | uchar(*k);
+        return v;
+    };
+    switch (c) {
+    case code("aosl"): return cAdresa::Osloveni;
+    case code("ti"): return cAdresa::TitulPred;
+    case code("jm"): return cAdresa::Jmeno;
+    case code("pr"): return cAdresa::Prijmeni;
+    case code("ti2"): return cAdresa::TitulZa;
+    case code("au"): return cAdresa::Ulice;
+    case code("am"): return cAdresa::Mesto;
+    case code("ap"): return cAdresa::Psc;
+    case code("as"): return cAdresa::Stat;
+    default: return -1;
+    }
+}
+
+} // namespace
+
 std::vector<cAdresa> readAddresses(const IniDocument &doc, bool withNew) {
     std::vector<cAdresa> list;
     const int count = recordCount(doc);
@@ -34,11 +65,19 @@ std::vector<cAdresa> readAddresses(const IniDocument &doc, bool withNew) {
         list.emplace_back();
     QString section;
     for (int n = 1; n <= count; ++n) {
-        // The section's name once per record, not once per field.
+        // One pass over the record's lines, each key told by a switch (the few-key
+        // reader compares every line with each of its keys unless all are two
+        // letters); the first of a key that stands twice is the one a read finds.
         section.setNum(n);
         std::array<QString, cAdresa::FieldCount> fields;
-        for (int f = 0; f < cAdresa::FieldCount; ++f)
-            fields[size_t(f)] = doc.readString(section, addressKey(cAdresa::Field(f)));
+        unsigned seen = 0;
+        doc.forEachRawLine(section, [&](QByteArrayView key, const IniDocument::RawValue &value) {
+            const int f = addressFieldOf(key);
+            if (f < 0 || (seen >> f & 1))
+                return;
+            seen |= 1u << f;
+            fields[size_t(f)] = value.toString();
+        });
         list.emplace_back(n, std::move(fields));
     }
     return list;

@@ -1,5 +1,6 @@
 #include "views/all_records_list.h"
 
+#include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "records/czech_collate.h"
 #include "records/dates.h"
@@ -14,6 +15,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstring>
 
 namespace kx {
 
@@ -65,15 +67,10 @@ int fieldOf(QStringView key) {
     return fieldOf(char(key[0].unicode()), char(key[1].unicode()));
 }
 
-int fieldOf(QByteArrayView key) {
-    if (key.size() != 2 || uchar(key[0]) > 127 || uchar(key[1]) > 127)
-        return -1;
-    return fieldOf(key[0], key[1]);
-}
-
 // The keys of a line (name, category, dates) come first in Field; the others only
 // matter to a search.
 constexpr int kLineFields = TL;
+static_assert(kLineFields == 19, "readLineFields names the line's keys in Field's order");
 
 // The stored values of a line's keys, read in one pass without decoding: a line
 // decodes its names straight into its text, and its dates are numbers.
@@ -84,37 +81,97 @@ struct LineFields {
 
 LineFields readLineFields(const IniDocument &doc, const QString &section) {
     LineFields f;
-    std::array<bool, kLineFields> seen{};
-    doc.forEachRawLine(section, [&](QByteArrayView key, const IniDocument::RawValue &value) {
-        const int i = fieldOf(key);
-        // The first of duplicate keys is the one a read finds.
-        if (i >= 0 && i < kLineFields && !seen[size_t(i)]) {
-            seen[size_t(i)] = true;
-            f.v[size_t(i)] = value;
-        }
-    });
+    // The line's keys are two letters each: the few-key reader passes over the
+    // record's other lines at the speed of the text. In Field's order.
+    doc.forEachRawOf(section,
+                     {QLatin1StringView("jm"), QLatin1StringView("pr"), QLatin1StringView("ni"), QLatin1StringView("ka"),
+                      QLatin1StringView("ds"), QLatin1StringView("ms"), QLatin1StringView("dn"), QLatin1StringView("mn"),
+                      QLatin1StringView("rn"), QLatin1StringView("dj"), QLatin1StringView("mj"), QLatin1StringView("rj"),
+                      QLatin1StringView("ud"), QLatin1StringView("dp"), QLatin1StringView("mp"), QLatin1StringView("rp"),
+                      QLatin1StringView("dx"), QLatin1StringView("mx"), QLatin1StringView("rx")},
+                     [&f](int i, const IniDocument::RawValue &value) { f.v[size_t(i)] = value; });
     return f;
 }
 
-void appendNumber(QString &out, int v) {
-    QChar digits[12];
-    int at = 12;
-    unsigned u = v < 0 ? 0u - unsigned(v) : unsigned(v);
-    do {
-        digits[--at] = QChar(char16_t('0' + u % 10));
-        u /= 10;
-    } while (u);
-    if (v < 0)
-        digits[--at] = QLatin1Char('-');
-    out.append(digits + at, 12 - at);
-}
+// A line being built: its UTF-16 units written straight into a buffer kept from
+// line to line (a QString checks its room and its sharing at every piece), the
+// stored names decoded into their place through the code page's table.
+class LineBuffer {
+public:
+    explicit LineBuffer(IniDocument::Encoding encoding) : cp1250_(encoding == IniDocument::Encoding::Cp1250) {}
+    void clear() { n_ = 0; }
+    qsizetype size() const { return n_; }
+    void truncate(qsizetype n) { n_ = n; }
+    LineBuffer &operator+=(QStringView t) {
+        char16_t *o = room(t.size());
+        std::memcpy(o, t.utf16(), size_t(t.size()) * sizeof(char16_t));
+        n_ += t.size();
+        return *this;
+    }
+    LineBuffer &operator+=(QLatin1Char c) {
+        *room(1) = c.unicode();
+        ++n_;
+        return *this;
+    }
+    void append(const IniDocument::RawValue &v) {
+        if (v.isWritten()) {
+            *this += v.text();
+        } else if (cp1250_) {
+            const QByteArrayView b = v.bytes();
+            char16_t *o = room(b.size());
+            const std::array<char16_t, 256> &table = cp1250Table();
+            for (const char c : b)
+                *o++ = table[uchar(c)];
+            n_ += b.size();
+        } else {
+            *this += v.toString();
+        }
+    }
+    void appendNumber(int v) {
+        char16_t digits[12];
+        int at = 12;
+        unsigned u = v < 0 ? 0u - unsigned(v) : unsigned(v);
+        do {
+            digits[--at] = char16_t('0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (v < 0)
+            digits[--at] = u'-';
+        *this += QStringView(digits + at, 12 - at);
+    }
+    QString text() const { return QString(reinterpret_cast<const QChar *>(buf_.data()), n_); }
+
+private:
+    char16_t *room(qsizetype more) {
+        if (size_t(n_ + more) > buf_.size())
+            buf_.resize(std::max(buf_.size() * 2, size_t(n_ + more)));
+        return buf_.data() + n_;
+    }
+    // Each byte's character, as the codec decodes it.
+    static const std::array<char16_t, 256> &cp1250Table() {
+        static const std::array<char16_t, 256> table = [] {
+            QByteArray all(256, Qt::Uninitialized);
+            for (int i = 0; i < 256; ++i)
+                all[i] = char(i);
+            const QString text = cp1250::decode(all);
+            std::array<char16_t, 256> t{};
+            for (int i = 0; i < 256 && i < text.size(); ++i)
+                t[size_t(i)] = text[i].unicode();
+            return t;
+        }();
+        return table;
+    }
+    std::vector<char16_t> buf_ = std::vector<char16_t>(256);
+    qsizetype n_ = 0;
+    bool cp1250_;
+};
 
 // The genitive month name ("května"), the same text the window texts copy into mesice2pad.
 const QString &monthGenitive(int month) { return uiText(172 + month); }
 
 // ", " label ": 24. května" (+ " 1986") appended, the separator only after a first
 // piece; nothing for a day and month that are no date.
-void appendDatePiece(QString &out, qsizetype start, const LineFields &f, Field dayKey, Field monthKey, int yearKey,
+void appendDatePiece(LineBuffer &out, qsizetype start, const LineFields &f, Field dayKey, Field monthKey, int yearKey,
                      const QString *label) {
     const int day = f[dayKey].toInt(0);
     const int month = f[monthKey].toInt(0);
@@ -122,26 +179,26 @@ void appendDatePiece(QString &out, qsizetype start, const LineFields &f, Field d
     if (!isValidDate(2000, month, day))
         return;
     if (out.size() > start)
-        out += QStringLiteral(", ");
+        out += QStringView(u", ");
     if (label)
         out += *label;
     else
-        f[UD].appendTo(out);
-    out += QStringLiteral(": ");
-    appendNumber(out, day);
-    out += QStringLiteral(". ");
+        out.append(f[UD]);
+    out += QStringView(u": ");
+    out.appendNumber(day);
+    out += QStringView(u". ");
     out += monthGenitive(month);
     if (yearKey >= 0) {
         // A year worth showing: a whole number 1..9999 other than the no-year mark.
         const int year = f[Field(yearKey)].toInt(kNoYear);
         if (year >= 1 && year <= 9999 && year != kNoYear) {
             out += QLatin1Char(' ');
-            appendNumber(out, year);
+            out.appendNumber(year);
         }
     }
 }
 
-void appendDates(QString &out, const LineFields &f) {
+void appendDates(LineBuffer &out, const LineFields &f) {
     const qsizetype start = out.size();
     appendDatePiece(out, start, f, DS, MS, -1, &uiText(444));
     appendDatePiece(out, start, f, DN, MN, RN, &uiText(kBirthLabel));
@@ -152,49 +209,48 @@ void appendDates(QString &out, const LineFields &f) {
 
 // The display name of the sort: surname first, first name first, or the nickname
 // first with a leading blank (the forms of napisjmeno kinds 2, 1 and 3).
-void appendName(QString &out, const LineFields &f, RecordSort sort) {
+void appendName(LineBuffer &out, const LineFields &f, RecordSort sort) {
     const IniDocument::RawValue &jm = f[JM], &pr = f[PR], &ni = f[NI];
     const auto nick = [&] {
         if (!ni.isEmpty()) {
-            out += QStringLiteral(" - ");
-            ni.appendTo(out);
+            out += QStringView(u" - ");
+            out.append(ni);
         }
     };
     switch (sort) {
     case RecordSort::Surname:
-        pr.appendTo(out);
+        out.append(pr);
         out += QLatin1Char(' ');
-        jm.appendTo(out);
+        out.append(jm);
         nick();
         return;
     case RecordSort::Nickname:
         if (!ni.isEmpty()) {
             out += QLatin1Char(' ');
-            ni.appendTo(out);
-            out += QStringLiteral(" - ");
+            out.append(ni);
+            out += QStringView(u" - ");
         }
-        jm.appendTo(out);
+        out.append(jm);
         out += QLatin1Char(' ');
-        pr.appendTo(out);
+        out.append(pr);
         return;
     case RecordSort::FirstName:
         break;
     }
-    jm.appendTo(out);
+    out.append(jm);
     out += QLatin1Char(' ');
-    pr.appendTo(out);
+    out.append(pr);
     nick();
 }
 
 // The line built in scratch (its room kept from line to line), returned in a
 // string of its own length.
-QString lineText(QString &scratch, const LineFields &f, RecordSort sort, bool withDates) {
-    scratch.truncate(0); // clear() would give its room back
-    scratch.reserve(256);
+QString lineText(LineBuffer &scratch, const LineFields &f, RecordSort sort, bool withDates) {
+    scratch.clear();
     appendName(scratch, f, sort);
     if (withDates) {
         const qsizetype name = scratch.size();
-        scratch += QStringLiteral(" (");
+        scratch += QStringView(u" (");
         const qsizetype dates = scratch.size();
         appendDates(scratch, f);
         if (scratch.size() == dates)
@@ -202,7 +258,7 @@ QString lineText(QString &scratch, const LineFields &f, RecordSort sort, bool wi
         else
             scratch += QLatin1Char(')');
     }
-    return QString(scratch.constData(), scratch.size());
+    return scratch.text();
 }
 
 // Which fields the options search; the first other anniversary's name always.
@@ -277,13 +333,13 @@ bool recordMatches(const IniDocument &doc, int n, const QString &text, const Sea
 }
 
 QString recordDatesText(const IniDocument &doc, int n) {
-    QString out;
+    LineBuffer out(doc.encoding());
     appendDates(out, readLineFields(doc, recordSection(n)));
-    return out;
+    return out.text();
 }
 
 QString recordListLine(const IniDocument &doc, int n, RecordSort sort, bool withDates) {
-    QString scratch;
+    LineBuffer scratch(doc.encoding());
     return lineText(scratch, readLineFields(doc, recordSection(n)), sort, withDates);
 }
 
@@ -299,8 +355,8 @@ RecordList buildRecordList(const RecordListRequest &rq) {
     const QString noCategory = noCategoryItem();
     // [kat] looked up once per key; a record's key (trimmed) is built in key.
     QHash<QString, QString> categoryOfKey;
-    QString key, scratch, section;
-    scratch.reserve(256);
+    QString key, section;
+    LineBuffer scratch(doc.encoding());
     if (rq.allLines)
         out.all.reserve(size_t(std::max(count, 0)));
     out.lines.reserve(size_t(std::max(count, 0)));
@@ -343,20 +399,23 @@ RecordList buildRecordList(const RecordListRequest &rq) {
     // Alphabetical by the whole line; lines that begin with a blank (a nickname
     // first) before all others; identical lines in record order, as they were
     // built. Each distinct text is sorted once (a long file repeats lines), its
-    // lines following it in their order. The texts are compared as they stand,
-    // not through sort keys: lines share long beginnings (a surname, a first
-    // name), which a comparison passes over at once and a key must spell out.
+    // lines following it in their order. The texts are sorted by their letters'
+    // primary ranks (CzechSortKeys): a comparison is mostly a compare of small
+    // numbers, not a walk through the rules.
     const size_t shown = out.lines.size();
     QHash<QString, uint32_t> distinctOf;
     distinctOf.reserve(qsizetype(shown));
     std::vector<uint32_t> distinct(shown); // line -> its distinct text
     std::vector<uint32_t> firstLine;       // distinct text -> its first line
+    CzechSortKeys keys;
+    keys.reserve(shown);
     for (size_t i = 0; i < shown; ++i) {
         const QString &text = out.lines[i].text;
         auto it = distinctOf.constFind(text);
         if (it == distinctOf.constEnd()) {
             it = distinctOf.insert(text, uint32_t(firstLine.size()));
             firstLine.push_back(uint32_t(i));
+            keys.add(text);
         }
         distinct[i] = *it;
     }
@@ -369,7 +428,10 @@ RecordList buildRecordList(const RecordListRequest &rq) {
     std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
         if (blank[a] != blank[b])
             return bool(blank[a]);
-        return czechCompare(out.lines[firstLine[a]].text, out.lines[firstLine[b]].text) < 0;
+        if (const int c = keys.compare(a, b); c != 0)
+            return c < 0;
+        // Texts the rules rank equal still get one fixed order, as czechCompare gives.
+        return QString::compare(out.lines[firstLine[a]].text, out.lines[firstLine[b]].text) < 0;
     });
     // Where each distinct text's lines begin in the sorted list.
     std::vector<uint32_t> lineCount(order.size(), 0);
@@ -387,6 +449,13 @@ RecordList buildRecordList(const RecordListRequest &rq) {
     if (rq.descending)
         std::reverse(out.lines.begin(), out.lines.end());
     return out;
+}
+
+bool categoryTicksStored(const IniDocument &doc, const CategoryTicks &ticks) {
+    for (const auto &[item, on] : ticks)
+        if (doc.readString(kCheckSection, item) != (on ? QLatin1String("1") : QLatin1String("0")))
+            return false;
+    return true;
 }
 
 QString recordListCaption(int count, bool search) {

@@ -79,6 +79,10 @@ QString recordListLine(const IniDocument &doc, int n, RecordSort sort, bool with
 // A day or month that is no date (a damaged or imported file) leaves its piece out.
 QString recordDatesText(const IniDocument &doc, int n);
 
+// True when [check] already holds each tick as writeCategoryTicks writes it: a
+// window closing with the ticks it opened with has nothing to write or save.
+bool categoryTicksStored(const IniDocument &doc, const CategoryTicks &ticks);
+
 // The all-records list's caption: "Abecední výpis záznamů: 5 záznamů", or
 // "Výsledek hledání: 1 záznam" after a search.
 QString recordListCaption(int count, bool search);

@@ -339,6 +339,59 @@ TEST(IniDocument, ASectionReadsTheSameFromItsTextAndTakenApart) {
     }
 }
 
+// A save writes a section still held as text as it would write it taken apart,
+// and leaves it text: the next save and every reader see the same.
+TEST(IniDocument, ASectionWrittenFromItsTextIsWrittenAsTakenApartAndStaysText) {
+    const QByteArray longKey(300, 'k');
+    const char *texts[] = {
+        "[1]\r\njm=Jana\r\nJM=dup\r\n  pr = Nov\xE1 \r\n=empty key\r\nraw line\r\n;ka=2\r\nni=\r\n\r\n\r\n",
+        "[1]\njm=a=b\n[2]\njm=x\n[1]\njm=late\nka=3\n",         // a repeated section joins the first
+        "[1]\rjm=Jana\r\rpr=x",                                  // lone CR, no last break
+        "[1]\r\nverylongkeyname=1\r\nVERYLONGKEYNAME=2\r\nx=\t1\x01\r\n", // the second of a key goes
+        "[1]\r\n\xE8\xE1p=1\r\n\xC8\xC1P=2\r\n[2]\r\na=1\r\n",      // non-ASCII keys fold
+        "[1]\r\nx=1\r\n[2",                                      // a cut header is a raw line
+    };
+    std::vector<QByteArray> cases(std::begin(texts), std::end(texts));
+    cases.push_back("[1]\r\n" + longKey + "=1\r\na=2\r\n");  // a key kept as a written text
+    QByteArray many("[pocet]\r\npocet=400\r\n");                  // more keys than a first index holds
+    for (int k = 0; k < 400; ++k)
+        many += "k" + QByteArray::number(k % 300) + "=" + QByteArray::number(k) + "\r\n";
+    cases.push_back(many);
+    for (const QByteArray &text : cases) {
+        IniDocument fromText;
+        fromText.parse(text);
+        IniDocument takenApart;
+        takenApart.parse(text);
+        for (const QString &section : takenApart.sections())
+            takenApart.valueExists(section, QStringLiteral("none"));
+        const QByteArray written = takenApart.serialize();
+        EXPECT_EQ(fromText.serialize(), written) << text.left(60).toPercentEncoding().constData();
+        EXPECT_EQ(fromText.serialize(), written) << text.left(60).toPercentEncoding().constData();
+        IniDocument back;
+        back.parse(written);
+        EXPECT_EQ(back.serialize(), written);
+    }
+    // A written record beside records left as text: only the written one is taken apart.
+    QByteArray file;
+    for (int n = 1; n <= 2000; ++n)
+        file += "[" + QByteArray::number(n) + "]\r\njm=Jana\r\npr=Nov\xE1\r\nds=12\r\nms=3\r\n\r\n";
+    IniDocument doc;
+    doc.parse(file);
+    const size_t loaded = doc.memoryUsed();
+    doc.writeString(QStringLiteral("7"), QStringLiteral("jm"), QStringLiteral("Eva"));
+    const QByteArray saved = doc.serialize();
+    EXPECT_EQ(saved, QByteArray(file).replace("[7]\r\njm=Jana", "[7]\r\njm=Eva"));
+    EXPECT_LT(doc.memoryUsed(), loaded + loaded / 4);
+    EXPECT_EQ(doc.readString(QStringLiteral("8"), QStringLiteral("pr")), QStringLiteral("Nová"));
+    EXPECT_EQ(doc.serialize(), saved);
+    // A record copied whole by the last save, written to afterwards, is saved with the change.
+    doc.writeString(QStringLiteral("9"), QStringLiteral("ms"), QStringLiteral("4"));
+    doc.eraseSection(QStringLiteral("10"));
+    EXPECT_EQ(doc.serialize(), QByteArray(saved)
+                                   .replace("[9]\r\njm=Jana\r\npr=Nov\xE1\r\nds=12\r\nms=3", "[9]\r\njm=Jana\r\npr=Nov\xE1\r\nds=12\r\nms=4")
+                                   .replace("[10]\r\njm=Jana\r\npr=Nov\xE1\r\nds=12\r\nms=3\r\n\r\n", ""));
+}
+
 TEST(IniDocument, ALongSectionReadFromItsTextKeepsTheFirstOfEachKey) {
     // Hundreds of keys, each twice: the table that finds duplicates grows.
     QByteArray text("[j1]\r\n");

@@ -54,7 +54,11 @@ TEST(CzechOrder, SortKeysOfManyTextsOrderEveryPairAsTheCollator) {
                               QStringLiteral("Černá"), QStringLiteral("Cerna"), QStringLiteral(" - Honza"),
                               QStringLiteral(" "), QStringLiteral("-"), QStringLiteral("1986"),
                               QStringLiteral("19"), QStringLiteral("Ře"), QStringLiteral("Re\u030C"),
-                              QStringLiteral("Šťastný"), QStringLiteral("ŠŤASTNÝ"), QString()};
+                              QStringLiteral("Šťastný"), QStringLiteral("ŠŤASTNÝ"), QStringLiteral("cH"),
+                              QStringLiteral("CH"), QStringLiteral("c"), QStringLiteral("h"), QStringLiteral("Łucja"),
+                              QStringLiteral("Lucja"), QStringLiteral("Ľudmila"), QStringLiteral("Źdźbło"),
+                              QStringLiteral("Ä Ô ą ę"), QStringLiteral("(:,.)"), QStringLiteral("Zoë"),
+                              QStringLiteral("ď ť ň ů ŕ ĺ"), QString()};
     std::mt19937 rnd(11);
     std::vector<QString> texts;
     for (int i = 0; i < 400; ++i) {

@@ -1,6 +1,7 @@
 // The windows' own one-pass readers of a record (list lines, the detailed table's
 // cells, the calendars' and planner's dates, a task) read the first of a key that
 // stands twice, in any case, as readString finds it.
+#include "views/address_book.h"
 #include "views/all_records_list.h"
 #include "views/detailed_table.h"
 #include "views/section_reading.h"
@@ -24,7 +25,8 @@ protected:
 TEST_F(RecordReadersTest, EachReaderKeepsTheFirstOfAKeyThatStandsTwice) {
     const QByteArray text = kx::cp1250::encode(QString::fromUtf8(
         "[pocet]\npocet=1\n[1]\njm=Jana\npr=Nováková\nJM=Petra\ndn=6\nmn=3\nrn=1986\nDN=9\nMN=4\nRN=1990\n"
-        "dn=7\nud=Promoce\nUd=Křest\ndj=3\nmj=4\nDJ=5\ntl=123\nTL=999\n"
+        "dn=7\nud=Promoce\nUd=Křest\ndj=3\nmj=4\nDJ=5\ntl=123\nTL=999\nAOSL=Vážená paní\naosl=x\nti2=CSc.\n"
+        "Ti=Ing.\nau=Dlouhá 5\nAM=Praha\nam=Brno\n"
         "[j1]\ndd=2\nmm=5\nyy=2026\npr=1\nDD=9\ndd1=3\nmm1=6\nyy1=2026\nDd1=4\ntx=první\nTX=druhý\n"
         "pe=1\nPE=0\ntp=1\nch=08\nCH=09\n"));
     using Reader = std::function<QString(const kx::IniDocument &)>;
@@ -55,6 +57,15 @@ TEST_F(RecordReadersTest, EachReaderKeepsTheFirstOfAKeyThatStandsTwice) {
                  .join(QLatin1Char('|'));
          },
          "6|3|1986|3|Promoce"},
+        {"address",
+         [](const kx::IniDocument &d) {
+             const std::vector<kx::cAdresa> a = kx::readAddresses(d, false);
+             QStringList fields;
+             for (int f = 0; f < kx::cAdresa::FieldCount; ++f)
+                 fields << a.at(0).field(kx::cAdresa::Field(f));
+             return fields.join(QLatin1Char('|'));
+         },
+         "Vážená paní|Ing.|Jana|Nováková|CSc.|Dlouhá 5|Praha||"},
         {"task",
          [](const kx::IniDocument &d) {
              const kx::Task t = kx::readTask(d, 1);

@@ -148,7 +148,7 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
         ListBox1->setFocus();
     });
     connect(JvBitBtn3, &QPushButton::clicked, this, [this] {
-        QPrintDialog setup(tiskarna_.get(), this);
+        QPrintDialog setup(&tiskarna(), this);
         setup.setWindowTitle(kx::uiText(715));
         setup.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies);
         if (setup.exec() == QDialog::Accepted) // the choice stays in the window's printer for "Tisk"
@@ -190,7 +190,6 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     });
     rbtnSeznamClick();
     cbTypObalkyChange();
-    tiskarna_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
 
     auto *printing = new QVBoxLayout;
     printing->addWidget(GroupBox1);
@@ -248,6 +247,12 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
 }
 
 AddressBook::~AddressBook() = default;
+
+QPrinter &AddressBook::tiskarna() {
+    if (!tiskarna_)
+        tiskarna_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *tiskarna_;
+}
 
 std::array<QLineEdit *, kx::cAdresa::FieldCount> AddressBook::edits() const {
     return {edtOsloveni, edtTitulPred, edtKrestni, edtPrijmeni, edtTitulZa, edtUlice, edtMesto, edtPsc, edtStat};
@@ -415,9 +420,18 @@ void AddressBook::FormClose() {
     // A window closed unseen has read no settings: it keeps the stored ones.
     if (!loaded_)
         return;
-    const QByteArray before = kx::recordsState().dataini->serialize();
-    kx::writeAddressPrintSettings(*kx::recordsState().dataini, printSettings());
-    if (kx::recordsState().dataini->serialize() != before)
+    // Saved when the settings' section reads otherwise than before (the one
+    // section compared, not the whole file written out twice).
+    kx::IniDocument &doc = *kx::recordsState().dataini;
+    auto section = [&doc] {
+        QStringList lines;
+        doc.forEachValue(kx::kAddressPrintSection,
+                         [&lines](QStringView k, QStringView v) { lines << k.toString() + u'=' + v.toString(); });
+        return lines;
+    };
+    const QStringList before = section();
+    kx::writeAddressPrintSettings(doc, printSettings());
+    if (section() != before)
         ulozdata(this);
 }
 
@@ -464,7 +478,7 @@ bool AddressBook::JvBitBtn4Click() {
         return false;
     const kx::BoxReport &report = *prepared;
     return kx::printPagesOn(
-        *tiskarna_, !tiskarnaNastavena_, this, [&report](QPagedPaintDevice &device) { return kx::paintBoxReport(report, device); },
+        tiskarna(), !tiskarnaNastavena_, this, [&report](QPagedPaintDevice &device) { return kx::paintBoxReport(report, device); },
         kx::editionProductName(kx::textsState().cislojazyka) + QStringLiteral(" - ") + kx::uiText(720));
 }
 

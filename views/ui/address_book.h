@@ -84,6 +84,7 @@ protected:
 
 private:
     std::array<QLineEdit *, kx::cAdresa::FieldCount> edits() const;
+    QPrinter &tiskarna(); // made on first use: opening the book prints nothing
     std::vector<kx::cAdresa> entries_;
     int current_ = -1; // the entry the edits show
     // One printer for the window: what "Nastavení tisku" sets, "Tisk" uses.

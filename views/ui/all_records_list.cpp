@@ -8,6 +8,7 @@
 #include "views/ui/address_book.h"
 #include "records/ui/record_chooser.h"
 #include "platform/desktop.h"
+#include "platform/ini.h"
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
 #include "platform/ui/light_window.h"
@@ -509,6 +510,10 @@ void AllRecordsList::FormClose() {
     kx::viewsState().hledanytext.clear();
     if (!kx::recordsState().dataini)
         return;
-    kx::writeCategoryTicks(*kx::recordsState().dataini, kategorie());
+    kx::IniDocument &doc = *kx::recordsState().dataini;
+    const kx::CategoryTicks ticks = kategorie();
+    if (kx::categoryTicksStored(doc, ticks) && !doc.isModified())
+        return; // nothing to write: a save would only write the same file again
+    kx::writeCategoryTicks(doc, ticks);
     ulozdata(this);
 }
