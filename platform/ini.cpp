@@ -1729,8 +1729,33 @@ void IniDocument::visitRawOf(const QString &section, const QLatin1StringView *ke
     });
 }
 
-bool IniDocument::storedText(const QString &section, const char *&begin, const char *&end, uint32_t &added) const {
-    const int si = findSection(section);
+std::vector<int> IniDocument::numberedSections(int count) const {
+    std::vector<int> places(size_t(std::max(count, 0)) + 1, -1);
+    for (size_t i = 0; i < sections_.size(); ++i) {
+        const Section &s = sections_[i];
+        if (s.erased)
+            continue;
+        // The name as findSection(QString::number(n)) finds it: digits alone, no
+        // leading zero (no other character folds to a digit).
+        qint64 n = 0;
+        const qsizetype len = s.ownName ? owned_[s.name].size() : qsizetype(s.nameLen);
+        if (len < 1 || len > 10)
+            continue;
+        for (qsizetype j = 0; j < len && n >= 0; ++j) {
+            const char16_t c = s.ownName ? owned_[s.name].at(j).unicode()
+                                         : char16_t(static_cast<unsigned char>(bytes_[qsizetype(s.name) + j]));
+            n = c >= u'0' && c <= u'9' && !(j == 0 && c == u'0') ? n * 10 + (c - u'0') : -1;
+        }
+        if (n < 1 || n > count || places[size_t(n)] >= 0)
+            continue;
+        places[size_t(n)] = int(i);
+        if (s.laterRuns)
+            ensureParsed(i);
+    }
+    return places;
+}
+
+bool IniDocument::storedText(int si, const char *&begin, const char *&end, uint32_t &added) const {
     if (si < 0)
         return false;
     const Section &s = sections_[size_t(si)];
@@ -1823,7 +1848,10 @@ bool IniDocument::addsToText(int si, const Key &k, const QString &key, const QSt
 
 void IniDocument::visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &),
                            void *ctx) const {
-    const int si = findSection(section);
+    visitRaw(findSection(section), fn, ctx);
+}
+
+void IniDocument::visitRaw(int si, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx) const {
     if (si < 0)
         return;
     RawValue value;

@@ -180,12 +180,24 @@ public:
     // the first value of each key it knows (as readString finds it) and skips the
     // rest, cheaper than having every key checked against those before it.
     template <class F> void forEachRawLine(const QString &section, F &&f) const {
+        forEachRawLineAt(findSection(section), f);
+    }
+
+    // The places of the sections named 1..count, at [n] (-1 where there is none;
+    // [0] is -1), found in one walk through the sections instead of by name one by
+    // one: the numbered sections of records. A numbered section whose name stands
+    // again is taken apart here, so that reading the places afterwards with
+    // forEachRawLineAt changes nothing in the document: several threads may read
+    // them at once while no one writes.
+    std::vector<int> numberedSections(int count) const;
+    // forEachRawLine of the section at a place numberedSections gave (-1: none).
+    template <class F> void forEachRawLineAt(int place, F &&f) const {
         const char *p = nullptr, *stop = nullptr;
         uint32_t added = 0;
-        if (!storedText(section, p, stop, added)) {
+        if (!storedText(place, p, stop, added)) {
             using Fn = std::remove_reference_t<F>;
             visitRaw(
-                section,
+                place,
                 [](void *ctx, QByteArrayView k, const RawValue &v) { (*static_cast<Fn *>(ctx))(k, v); },
                 const_cast<void *>(static_cast<const void *>(&f)));
             return;
@@ -340,7 +352,7 @@ private:
     // The lines of a section that is still only the file's text, and the first of
     // the keys written into it since (added_ index + 1, or 0); false for a missing
     // section, one taken apart, or one whose name stands again.
-    bool storedText(const QString &section, const char *&begin, const char *&end, uint32_t &added) const;
+    bool storedText(int section, const char *&begin, const char *&end, uint32_t &added) const;
     // Hands the written keys from added_[first - 1] on, in the order written.
     void visitAdded(uint32_t first, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx) const;
     // Keeps a key written into a section still kept as its text beside the text,
@@ -349,6 +361,7 @@ private:
     // The hashes of the keys in a section's text, sorted; kept for the last section asked.
     const std::vector<uint32_t> &storedKeyHashes(int section) const;
     void visitRaw(const QString &section, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx) const;
+    void visitRaw(int section, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx) const;
     void visitRawOf(const QString &section, const QLatin1StringView *keys, int count,
                     void (*fn)(void *, int, const RawValue &), void *ctx) const;
     // The value of a line whose "=" is at eq and whose text ends at e, blanks trimmed.

@@ -111,14 +111,12 @@ int recordKey(int c) {
     }
 }
 
-} // namespace
-
-RecordFields readRecordFields(const IniDocument &doc, const QString &section) {
-    RecordFields r;
-    // Every key line as it stands (a record has some sixty, most of them known
-    // here): a key seen before is passed over by its mark.
+// Every key line as it stands (a record has some sixty, most of them known
+// here): a key seen before is passed over by its mark.
+struct FieldReader {
+    RecordFields &r;
     uint64_t seen = 0;
-    doc.forEachRawLine(section, [&r, &seen](QByteArrayView key, const IniDocument::RawValue &value) {
+    Q_ALWAYS_INLINE void operator()(QByteArrayView key, const IniDocument::RawValue &value) {
         const int f = recordKey(keyCode(key));
         if (f < 0 || (seen >> f & 1))
             return;
@@ -153,7 +151,22 @@ RecordFields readRecordFields(const IniDocument &doc, const QString &section) {
             default: r.category = value, r.hasCategory = true; break;
             }
         }
-    });
+    }
+};
+
+} // namespace
+
+RecordFields readRecordFields(const IniDocument &doc, const QString &section) {
+    RecordFields r;
+    FieldReader read{r};
+    doc.forEachRawLine(section, read);
+    return r;
+}
+
+RecordFields readRecordFieldsAt(const IniDocument &doc, int place) {
+    RecordFields r;
+    FieldReader read{r};
+    doc.forEachRawLineAt(place, read);
     return r;
 }
 

@@ -77,6 +77,9 @@ struct RecordFields {
 RecordFields readRecordFields(const IniDocument &doc, int n);
 // The same for a section name the caller already has.
 RecordFields readRecordFields(const IniDocument &doc, const QString &section);
+// The same for a section at a place IniDocument::numberedSections gave (-1: no
+// section, no fields): a walk over every record finds no section by name.
+RecordFields readRecordFieldsAt(const IniDocument &doc, int place);
 
 // Section name of record n / task n.
 inline QString recordSection(int n) { return QString::number(n); }

@@ -14,7 +14,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 
 namespace kx {
@@ -320,6 +323,7 @@ struct Candidate {
 // are made) as its first row is made.
 struct PreparedRecord {
     int n = 0;
+    int place = -1; // of its section in the document
     QString name, category;
     QString ownName[2]; // of the two other anniversaries
     bool deceased = false;
@@ -350,25 +354,42 @@ struct Collected {
     std::vector<Candidate> candidates;
 };
 
-void collectRecords(const EngineInput &in, Collected &c, Categories &categories, std::vector<KeyWrite> &writes) {
-    const IniDocument &doc = *in.doc;
-    const int todayYear = in.today.year();
-    const int todayNumber = dayNumber(in.today);
-    const bool list = in.mode == EngineMode::List;
-    const bool showAll = in.mode != EngineMode::CurrentReminders;
-    const int count = recordCount(doc);
-    int leads[6];
-    for (int k = 1; k <= 6; ++k)
-        leads[k - 1] = defaultLead(in.settings.defaultLeads, k);
-    const QString noCategory = QStringLiteral("*") + uiText(545);
+// What the walk over the records reads alike for every record. Read only while
+// the records are collected, by every thread that collects some of them.
+struct RecordWalk {
+    const EngineInput &in;
+    std::vector<int> places; // of record n's section, at [n]
+    int todayYear = 0, todayNumber = 0;
+    bool list = false, showAll = false;
     // Only some rows will be made: a record's texts wait for its first row.
-    const bool later = bool(in.choose) && !list;
+    bool later = false;
+    int leads[6] = {};
+    QString noCategory;
 
-    for (int n = 1; n <= count; ++n) {
-        const QString section = recordSectionText(n);
+    RecordWalk(const EngineInput &input, int count)
+        : in(input), places(input.doc->numberedSections(count)), todayYear(input.today.year()),
+          todayNumber(dayNumber(input.today)), list(input.mode == EngineMode::List),
+          showAll(input.mode != EngineMode::CurrentReminders), later(bool(input.choose) && !list),
+          noCategory(QStringLiteral("*") + uiText(545)) {
+        for (int k = 1; k <= 6; ++k)
+            leads[k - 1] = defaultLead(in.settings.defaultLeads, k);
+    }
+    // The records' categories are looked up as they are collected.
+    bool readsCategories() const { return list || !later; }
+};
+
+// Records first .. last, appended to c and writes in record order.
+void collectRecords(const RecordWalk &w, int first, int last, Collected &c, Categories &categories,
+                    std::vector<KeyWrite> &writes) {
+    const EngineInput &in = w.in;
+    const int todayYear = w.todayYear, todayNumber = w.todayNumber;
+    const bool list = w.list;
+
+    for (int n = first; n <= last; ++n) {
         PreparedRecord rec;
         rec.n = n;
-        const RecordFields r = readRecordFields(doc, section);
+        rec.place = w.places[size_t(n)];
+        const RecordFields r = readRecordFieldsAt(*in.doc, rec.place);
         bool categoryPasses = true, prepared = false, kept = false;
         for (int k = 1; k <= 6; ++k) {
             const int i = k - 1;
@@ -388,12 +409,12 @@ void collectRecords(const EngineInput &in, Collected &c, Categories &categories,
 
             const int t = in.autostartPhase ? r.dismissal[i] : r.threshold[i];
             const int year = k == 1 ? todayYear : r.year[i];
-            const int lead = r.lead[i] > 0 ? r.lead[i] : leads[i];
+            const int lead = r.lead[i] > 0 ? r.lead[i] : w.leads[i];
 
             if (!prepared && list) {
                 prepared = true;
                 rec.category = categories.of(r);
-                categoryPasses = categoryTicked(in.filter, rec.category.isEmpty() ? noCategory : rec.category);
+                categoryPasses = categoryTicked(in.filter, rec.category.isEmpty() ? w.noCategory : rec.category);
             }
 
             const bool filtered = list ? !(kindPassesList(in.filter, k) && categoryPasses) : r.flag[i] != 1;
@@ -408,7 +429,7 @@ void collectRecords(const EngineInput &in, Collected &c, Categories &categories,
             }
 
             const bool due = (days > 0 && days <= lead && t < days) || days == 0;
-            if (filtered || !(due || showAll))
+            if (filtered || !(due || w.showAll))
                 continue;
             const bool hasYear = k != 1 && year != 0 && year != kNoYear;
             c.candidates.push_back({days, 0, 0, int(c.candidates.size()), int(c.records.size()), k, next,
@@ -417,10 +438,28 @@ void collectRecords(const EngineInput &in, Collected &c, Categories &categories,
         }
         if (!kept)
             continue;
-        if (!later)
+        if (!w.later)
             prepareRecord(rec, r, categories, list);
         c.records.push_back(std::move(rec));
     }
+}
+
+// Appends a part collected apart (later records, or the tasks) as if it had been
+// collected into `into` right after what it holds.
+void appendCollected(Collected &into, Collected &&part) {
+    const int records = int(into.records.size()), tasks = int(into.tasks.size()),
+              candidates = int(into.candidates.size());
+    for (Candidate &cand : part.candidates) {
+        cand.seq += candidates;
+        cand.source += cand.kind ? records : tasks;
+        into.candidates.push_back(cand);
+    }
+    std::move(part.records.begin(), part.records.end(), std::back_inserter(into.records));
+    std::move(part.tasks.begin(), part.tasks.end(), std::back_inserter(into.tasks));
+}
+
+int threadsFor(const EngineInput &in, int count) {
+    return in.threads > 0 ? std::min(in.threads, std::max(count, 1)) : recordThreads(count);
 }
 
 void collectTasks(const EngineInput &in, Collected &c) {
@@ -507,6 +546,59 @@ void collectTasks(const EngineInput &in, Collected &c) {
     }
 }
 
+// Collects the records into c and writes, and the tasks into c after them. With
+// several threads each takes a run of record numbers into a part of its own; the
+// parts join in record order, so rows, their order and the writes are those of
+// one thread. While they run the document is only read: every record section
+// that a reading could take apart is taken apart before they start.
+void collectAll(const EngineInput &in, int count, Collected &c, Categories &categories,
+                std::vector<KeyWrite> &writes) {
+    const RecordWalk walk(in, count);
+    const int threads = threadsFor(in, count);
+    if (threads <= 1) {
+        collectRecords(walk, 1, count, c, categories, writes);
+        collectTasks(in, c);
+        return;
+    }
+    if (walk.readsCategories())
+        (void)in.doc->valueExists(kCategorySection, QStringLiteral("0")); // taken apart here, read by all
+    struct Part {
+        Collected collected;
+        std::vector<KeyWrite> writes;
+    };
+    std::vector<Part> parts(size_t(threads - 1));
+    auto firstOf = [&](int t) { return 1 + int(qint64(count) * t / threads); };
+    auto work = [&walk, &in](Part &part, int first, int last) {
+        const size_t records = size_t(last - first + 1);
+        part.collected.records.reserve(records);
+        part.collected.candidates.reserve(records * 6);
+        part.writes.reserve(records * 12);
+        Categories categories(*in.doc); // its cache is its own
+        collectRecords(walk, first, last, part.collected, categories, part.writes);
+    };
+    std::vector<std::thread> running;
+    running.reserve(parts.size());
+    for (int t = 1; t < threads; ++t) {
+        Part &part = parts[size_t(t - 1)];
+        const int first = firstOf(t), last = firstOf(t + 1) - 1;
+        try {
+            running.emplace_back(work, std::ref(part), first, last);
+        } catch (const std::system_error &) {
+            work(part, first, last); // no thread to be had: this one does it
+        }
+    }
+    collectRecords(walk, 1, firstOf(1) - 1, c, categories, writes);
+    for (std::thread &t : running)
+        t.join();
+    for (Part &part : parts) {
+        appendCollected(c, std::move(part.collected));
+        writes.insert(writes.end(), part.writes.begin(), part.writes.end());
+    }
+    // After the threads: reading a task may take its section apart, which moves
+    // the entries that the threads read.
+    collectTasks(in, c);
+}
+
 // Days left first; within a day the records, in the order they were added, ahead
 // of the tasks, and the tasks by their time, those without one first. Two stable
 // counting passes when the days span a usual range, a comparison sort otherwise.
@@ -527,25 +619,35 @@ void sortCandidates(std::vector<Candidate> &v) {
         });
         return;
     }
-    std::vector<Candidate> tmp(v.size());
-    auto pass = [&](std::vector<Candidate> &from, std::vector<Candidate> &to, int range, auto key) {
+    // Counting pass from [b, e) to `to`, stable among equal keys.
+    auto pass = [](const Candidate *b, const Candidate *e, Candidate *to, int range, auto key) {
         std::vector<int> start(size_t(range) + 1, 0);
-        for (const Candidate &c : from)
-            ++start[size_t(key(c)) + 1];
+        for (const Candidate *c = b; c < e; ++c)
+            ++start[size_t(key(*c)) + 1];
         for (int i = 0; i < range; ++i)
             start[size_t(i) + 1] += start[size_t(i)];
-        for (const Candidate &c : from)
-            to[size_t(start[size_t(key(c))]++)] = c;
+        for (const Candidate *c = b; c < e; ++c)
+            to[start[size_t(key(*c))]++] = *c;
     };
     // The candidates stand in the order of adding, and both passes keep it among equals.
-    pass(v, tmp, 1442, secondary);
-    pass(tmp, v, hi - lo + 1, [lo](const Candidate &c) { return c.days - lo; });
+    // The records (all of the first secondary key) are collected ahead of the tasks:
+    // then only the tasks need the first pass.
+    Candidate *const b = v.data(), *const e = b + v.size();
+    Candidate *tasks = std::find_if(b, e, [](const Candidate &c) { return c.group != 0; });
+    if (!std::all_of(tasks, e, [](const Candidate &c) { return c.group != 0; }))
+        tasks = b;
+    std::vector<Candidate> tmp(size_t(e - tasks));
+    pass(tasks, e, tmp.data(), 1442, secondary);
+    std::copy(tmp.begin(), tmp.end(), tasks);
+    tmp.resize(v.size());
+    pass(b, e, tmp.data(), hi - lo + 1, [lo](const Candidate &c) { return c.days - lo; });
+    v.swap(tmp);
 }
 
 void recordRow(EventRow &row, const Candidate &cand, PreparedRecord &rec, const IniDocument &doc,
                Categories &categories, DayTextCache &dayTexts, SharedTexts &texts) {
     if (!rec.made)
-        prepareRecord(rec, readRecordFields(doc, recordSectionText(rec.n)), categories, false);
+        prepareRecord(rec, readRecordFieldsAt(doc, rec.place), categories, false);
     const int k = cand.kind;
     const DayTexts &dt = dayTexts.get(cand.next);
     row.eventKind = k;
@@ -610,8 +712,7 @@ EngineResult runEngine(const EngineInput &in) {
     // twice the memory.
     out.writes.reserve(std::min<size_t>(records * 12, 1000000));
     Categories categories(*in.doc);
-    collectRecords(in, c, categories, out.writes);
-    collectTasks(in, c);
+    collectAll(in, int(records), c, categories, out.writes);
     // Days left first; within a day records stay in record order ahead of the tasks,
     // and the tasks go by their time, those without one first.
     sortCandidates(c.candidates);
@@ -644,6 +745,14 @@ EngineResult runEngine(const EngineInput &in) {
             if (cand.kind)
                 out.writes.push_back({c.records[size_t(cand.source)].n, 'y', cand.kind, cand.days});
     return out;
+}
+
+int recordThreads(int records) {
+    constexpr int kPerThread = 2000, kMaxThreads = 4;
+    if (records < 2 * kPerThread)
+        return 1;
+    const int cores = int(std::thread::hardware_concurrency());
+    return std::clamp(std::min(records / kPerThread, cores), 1, kMaxThreads);
 }
 
 QString KeyWrite::section() const { return recordSectionText(record); }

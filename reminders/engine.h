@@ -118,6 +118,9 @@ struct EngineInput {
     ListFilter filter;
     // Empty: every row. The key writes are those of every event all the same.
     RowChoice choose;
+    // Threads that share the records: 0 as many as pay for the file's size (one
+    // for a few thousand records), else this many. The result is the same.
+    int threads = 0;
 };
 
 struct EngineResult {
@@ -126,6 +129,9 @@ struct EngineResult {
 };
 
 EngineResult runEngine(const EngineInput &in);
+// The threads that pay for a walk over `records` records: one below some
+// thousands (a thread costs more than it saves there), a few above.
+int recordThreads(int records);
 // Writes the keys into the document (does not save).
 void applyWrites(IniDocument &doc, const std::vector<KeyWrite> &writes);
 

@@ -7,21 +7,51 @@
 
 #include <algorithm>
 #include <deque>
+#include <system_error>
+#include <thread>
 
 namespace kx {
 
-PanelCounts panelCounts(const IniDocument &doc) {
+PanelCounts panelCounts(const IniDocument &doc, int threads) {
     PanelCounts c;
     c.records = recordCount(doc);
     // The death anniversary and the second other anniversary are not counted.
     // Only the four flags of each record are looked at, read as numbers from the
     // stored text: no other key is sorted out and no value is decoded.
-    for (int n = 1; n <= c.records; ++n)
-        doc.forEachRawOf(recordSection(n), {QLatin1StringView("ss"), QLatin1StringView("nn"), QLatin1StringView("jj"), QLatin1StringView("pp")},
-                         [&c](int, const IniDocument::RawValue &value) {
-                             if (value.toInt(0) == 1)
-                                 ++c.reminders;
-                         });
+    auto count = [&doc](int first, int last) {
+        int on = 0;
+        for (int n = first; n <= last; ++n)
+            doc.forEachRawOf(recordSection(n), {QLatin1StringView("ss"), QLatin1StringView("nn"), QLatin1StringView("jj"), QLatin1StringView("pp")},
+                             [&on](int, const IniDocument::RawValue &value) {
+                                 if (value.toInt(0) == 1)
+                                     ++on;
+                             });
+        return on;
+    };
+    threads = threads > 0 ? std::min(threads, std::max(c.records, 1)) : recordThreads(c.records);
+    if (threads <= 1) {
+        c.reminders = count(1, c.records);
+    } else {
+        // As the engine's walk: reading the records then changes nothing in the document.
+        (void)doc.numberedSections(c.records);
+        std::vector<int> parts(size_t(threads), 0);
+        std::vector<std::thread> running;
+        auto firstOf = [&](int t) { return 1 + int(qint64(c.records) * t / threads); };
+        for (int t = 1; t < threads; ++t) {
+            int &part = parts[size_t(t)];
+            const int first = firstOf(t), last = firstOf(t + 1) - 1;
+            try {
+                running.emplace_back([&part, &count, first, last] { part = count(first, last); });
+            } catch (const std::system_error &) {
+                part = count(first, last);
+            }
+        }
+        parts[0] = count(1, firstOf(1) - 1);
+        for (std::thread &t : running)
+            t.join();
+        for (int part : parts)
+            c.reminders += part;
+    }
     c.greetings = doc.readString(kGreetingSection, kCountSection, QStringLiteral("0"));
     c.tasks = doc.readString(kTaskCountSection, kTaskCountSection, QStringLiteral("0"));
     return c;

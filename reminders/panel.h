@@ -22,7 +22,8 @@ struct PanelCounts {
     QString greetings; // greeting texts, as stored
     QString tasks;     // tasks, as stored
 };
-PanelCounts panelCounts(const IniDocument &doc);
+// threads: 0 as many as pay for the file's size, else this many (the counts are the same).
+PanelCounts panelCounts(const IniDocument &doc, int threads = 0);
 
 // The fields of one event-table row that the panel reads.
 struct PanelEvent {

@@ -455,3 +455,145 @@ TEST_F(Engine, TheSilentRunOfTheMainWindowMakesOnlyThePanelsHead) {
         }
     }
 }
+
+// Record n is the section named n: a missing number shows nothing, a section that
+// stands twice is one record (the first of a key wins), a name with a leading zero
+// is no record, and a record written anew after its section was erased is found.
+TEST_F(Engine, RecordsAreTheSectionsOfTheirNumbersMissingRepeatedOrWrittenAnew) {
+    load("[pocet]\npocet=6\n"
+         "[1]\njm=Anna\npr=První\ndn=16\nmn=12\nrn=1990\nnn=1\n"
+         "[3]\njm=Trojka\npr=Dvakrát\ndn=17\nnn=1\n"
+         "[4]\njm=Čtyřka\npr=Nula\nds=18\nms=12\nss=1\n"
+         "[04]\njm=Špatně\npr=Nula\nds=16\nms=12\nss=1\n"
+         "[3]\nmn=12\nrn=1980\ndn=20\n"
+         "[5]\njm=Stará\npr=Pátá\ndn=19\nmn=12\nrn=2000\nnn=1\n"
+         "[6]\njm=Šestá\npr=Konec\ndp=21\nmp=12\nrp=2010\npp=1\n");
+    doc.eraseSection("5");
+    doc.writeString("5", "jm", "Nová");
+    doc.writeString("5", "pr", "Pátá");
+    doc.writeString("5", "dn", "20");
+    doc.writeString("5", "mn", "12");
+    doc.writeString("5", "nn", "1");
+    const QStringList expected = {
+        "Anna První bude mít ve středu 16. 12. (ZÍTRA) § 36. narozeniny",
+        "Trojka Dvakrát bude mít ve čtvrtek 17. 12. (POZÍTŘÍ) § 46. narozeniny",
+        "Čtyřka Nula bude mít v pátek 18. 12. (za 3 dny) § svátek",
+        "Nová Pátá bude mít v neděli 20. 12. (za 5 dnů) § narozeniny",
+        "Šestá Konec bude mít v pondělí 21. 12. (za 6 dnů) § 16. výročí svatby",
+    };
+    EXPECT_EQ(lines(run(QDate(2026, 12, 15))), expected);
+}
+
+namespace {
+
+// Some thousands of people with every kind of event, stops and dismissals in
+// every state, own leads, categories (one not in the list), nicknames, records
+// missing, standing twice or with a key twice, and a name with a leading zero.
+QString manyPeopleFile(int people) {
+    std::mt19937 rnd(30);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rnd); };
+    QString t = QStringLiteral("[pocet]\npocet=%1\n[kat]\n0=Bez\n1=Rodina\n2=Práce\n").arg(people);
+    const char *kinds[6][5] = {{"ds", "ms", nullptr, "ss", "us"}, {"dn", "mn", "rn", "nn", "un"},
+                               {"dp", "mp", "rp", "pp", "up"},    {"dj", "mj", "rj", "jj", "uj"},
+                               {"dx", "mx", "rx", "xx", "ux"},    {"dj2", "mj2", "rj2", "jj2", "uj2"}};
+    QString repeated;
+    for (int n = 1; n <= people; ++n) {
+        if (n % 97 == 0)
+            continue; // no such record
+        QString s = QStringLiteral("[%1]\njm=Osoba%1\npr=Příjmení\n").arg(n);
+        if (n % 5 == 0)
+            s += QStringLiteral("ni=Přezdívka\njn=%1\n").arg(n % 2);
+        if (n % 4)
+            s += QStringLiteral("ka=%1\n").arg(n % 4 == 3 ? 7 : n % 3);
+        s += QStringLiteral("ud=Promoce\nud2=Stěhování\n");
+        for (int k = 0; k < 6; ++k) {
+            if (pick(0, 3) == 0)
+                continue;
+            s += QStringLiteral("%1=%2\n%3=%4\n%5=%6\n")
+                     .arg(QLatin1String(kinds[k][0]))
+                     .arg(pick(0, 31))
+                     .arg(QLatin1String(kinds[k][1]))
+                     .arg(pick(1, 12))
+                     .arg(QLatin1String(kinds[k][3]))
+                     .arg(pick(0, 5) ? 1 : 0);
+            if (kinds[k][2] && pick(0, 4))
+                s += QStringLiteral("%1=%2\n").arg(QLatin1String(kinds[k][2])).arg(pick(0, 3) ? pick(1920, 2025) : 999);
+            if (pick(0, 3) == 0)
+                s += QStringLiteral("%1=%2\n").arg(QLatin1String(kinds[k][4])).arg(pick(0, 30));
+            if (pick(0, 2))
+                s += QStringLiteral("x%1=%2\ny%1=%3\n").arg(k + 1).arg(pick(-1, 20)).arg(pick(-1, 20));
+        }
+        if (n % 211 == 0)
+            s += QStringLiteral("dn=1\nmn=1\nnn=1\n"); // a key twice: the first counts
+        t += s;
+        if (n % 331 == 0)
+            repeated += QStringLiteral("[%1]\nds=%2\nms=12\nss=1\njm=Znovu\n").arg(n).arg(pick(1, 28));
+    }
+    t += repeated + QStringLiteral("[0100]\njm=Nula\nds=16\nms=12\nss=1\n");
+    t += QStringLiteral("[jine]\njine=4\n");
+    for (int j = 1; j <= 4; ++j)
+        t += QStringLiteral("[j%1]\ndd=%2\nmm=12\nyy=2026\npr=3\ntx=Úkol %1\npe=0\n").arg(j).arg(10 + j);
+    return t;
+}
+
+} // namespace
+
+// A large file is read by several threads; the rows, their order and the key
+// writes are those of one thread, in every mode and on a document partly written.
+TEST_F(Engine, SeveralThreadsGiveExactlyTheResultOfOne) {
+    doc.parse(kx::cp1250::encode(manyPeopleFile(5000)));
+    // Some records written (their sections taken apart) and one erased and written anew.
+    for (int n = 3; n <= 5000; n += 7)
+        doc.writeString(QString::number(n), "x2", "-1");
+    doc.eraseSection("12");
+    doc.writeString("12", "jm", "Nový");
+    doc.writeString("12", "ds", "20");
+    doc.writeString("12", "ms", "12");
+    doc.writeString("12", "ss", "1");
+    doc.writeString("13", "ka", "2"); // a written category
+
+    struct Case {
+        const char *name;
+        EngineMode mode;
+        bool autostart;
+        int upz;
+        bool head;
+    } cases[] = {
+        {"current", EngineMode::CurrentReminders, false, 1, false},
+        {"autostart once", EngineMode::CurrentReminders, true, 2, false},
+        {"silent", EngineMode::Silent, false, 1, false},
+        {"silent head", EngineMode::Silent, false, 1, true},
+        {"list", EngineMode::List, false, 1, false},
+    };
+    kx::ListFilter someCategories;
+    someCategories.birthdays = false;
+    someCategories.categories = {{"Rodina", true}, {"Práce", false}, {"*" + kx::uiText(545), true}};
+    for (const QDate &today : {QDate(2026, 12, 15), QDate(2028, 2, 29)}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + today.toString(Qt::ISODate).toStdString());
+            EngineInput in;
+            in.doc = &doc;
+            in.today = today;
+            in.mode = c.mode;
+            in.autostartPhase = c.autostart;
+            in.settings.upz = c.upz;
+            in.filter = someCategories;
+            if (c.head)
+                in.choose = kx::panelHead;
+            in.threads = 1;
+            const kx::EngineResult one = kx::runEngine(in);
+            ASSERT_GT(one.rows.size(), 20u);
+            if (c.mode != EngineMode::List)
+                ASSERT_GT(one.writes.size(), 1000u);
+            for (int threads : {0, 2, 3, 7}) {
+                in.threads = threads;
+                const kx::EngineResult many = kx::runEngine(in);
+                ASSERT_EQ(many.rows.size(), one.rows.size()) << threads;
+                for (size_t i = 0; i < one.rows.size(); ++i)
+                    ASSERT_TRUE(sameRow(many.rows[i], one.rows[i])) << threads << " row " << i;
+                EXPECT_TRUE(many.writes == one.writes) << threads;
+            }
+        }
+        kx::applyWrites(doc, kx::runEngine(EngineInput{&doc, today}).writes);
+    }
+}

@@ -145,6 +145,22 @@ TEST(PanelCounts, RecordsSwitchedOnRemindersGreetingsAndTasks) {
     EXPECT_EQ(c.greetings, "abc"); // shown as stored
     EXPECT_EQ(c.tasks, "7");
 
+    // Shared by threads, the walk counts the same, with records missing or standing twice.
+    QString many = QStringLiteral("[pocet]\npocet=5000\n");
+    int on = 0;
+    for (int n = 1; n <= 5000; ++n) {
+        if (n % 101 == 0)
+            continue;
+        many += QStringLiteral("[%1]\nss=%2\nnn=%3\nxx=1\n").arg(n).arg(n % 3 ? 1 : 0).arg(n % 7 ? 0 : 1);
+        on += (n % 3 ? 1 : 0) + (n % 7 ? 0 : 1);
+        if (n % 499 == 0)
+            many += QStringLiteral("[%1]\npp=1\nss=1\n").arg(n - 1), on += (n - 1) % 101 ? 1 : 0;
+    }
+    kx::IniDocument large;
+    large.parse(kx::cp1250::encode(many));
+    for (int threads : {1, 0, 3, 6})
+        EXPECT_EQ(kx::panelCounts(large, threads).reminders, on) << threads;
+
     kx::IniDocument empty;
     const kx::PanelCounts none = kx::panelCounts(empty);
     EXPECT_EQ(none.records, 0);
