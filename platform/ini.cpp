@@ -194,6 +194,21 @@ inline LineCut nextLine(Specials &specials, const char *&p, const char *stop) {
     return line;
 }
 
+// A line's text with its blanks trimmed: false for a blank line or a comment.
+// The "=" is dropped when only blanks followed it (it cannot be: "=" is no blank).
+inline bool trimmedLine(const LineCut &cut, const char *&b, const char *&e, const char *&eq) {
+    b = cut.begin, e = cut.end, eq = cut.eq;
+    while (b < e && isBlank(static_cast<unsigned char>(*b)))
+        ++b;
+    while (e > b && isBlank(static_cast<unsigned char>(e[-1])))
+        --e;
+    if (b == e || *b == ';')
+        return false;
+    if (eq >= e)
+        eq = nullptr;
+    return true;
+}
+
 // A key of up to eight ASCII bytes lower-cased into one word; false for others.
 inline bool shortKey(const char *p, size_t n, const char *end, uint64_t &word) {
     if (n > 8)
@@ -937,16 +952,9 @@ void IniDocument::parseLines(uint32_t begin, uint32_t end, std::vector<Entry> &o
     const char *p = base + begin;
     Specials specials(p, stop);
     while (p < stop) {
-        const LineCut cut = nextLine(specials, p, stop);
-        const char *b = cut.begin, *e = cut.end, *eq = cut.eq;
-        while (b < e && isBlank(static_cast<unsigned char>(*b)))
-            ++b;
-        while (e > b && isBlank(static_cast<unsigned char>(e[-1])))
-            --e;
-        if (b == e || *b == ';')
+        const char *b, *e, *eq;
+        if (!trimmedLine(nextLine(specials, p, stop), b, e, eq))
             continue;
-        if (eq >= e)
-            eq = nullptr; // only blanks after it were cut: cannot happen, "=" is no blank
         Entry en;
         const char *kb = b, *ke = eq ? eq : e;
         while (ke > kb && isBlank(static_cast<unsigned char>(ke[-1])))
@@ -1052,16 +1060,9 @@ template <class F> bool eachTextLine(const char *base, uint32_t begin, uint32_t 
     const char *p = base + begin;
     Specials specials(p, stop);
     while (p < stop) {
-        const LineCut cut = nextLine(specials, p, stop);
-        const char *b = cut.begin, *e = cut.end, *eq = cut.eq;
-        while (b < e && isBlank(static_cast<unsigned char>(*b)))
-            ++b;
-        while (e > b && isBlank(static_cast<unsigned char>(e[-1])))
-            --e;
-        if (b == e || *b == ';')
+        const char *b, *e, *eq;
+        if (!trimmedLine(nextLine(specials, p, stop), b, e, eq))
             continue;
-        if (eq >= e)
-            eq = nullptr;
         const char *ke = eq ? eq : e;
         while (ke > b && isBlank(static_cast<unsigned char>(ke[-1])))
             --ke;

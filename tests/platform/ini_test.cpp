@@ -620,17 +620,25 @@ TEST(IniDocument, KeysThatShareAWrittenValueKeepTheirOwnWhenOneChanges) {
                                           "[3]\r\ny1=0\r\n\r\n"));
 }
 
-TEST(IniDocument, KeysAddedToEveryRecordKeepTheDocumentSmallAndInOrder) {
-    // A first run over records without their reminder keys adds twelve to each,
-    // record after record, as the engine's writes come.
+namespace {
+// Records as a file has them before the program's first run: no reminder keys yet.
+QByteArray recordsWithoutReminderKeys(int count) {
     QByteArray text;
-    for (int n = 1; n <= 400; ++n) {
+    for (int n = 1; n <= count; ++n) {
         text += "[" + QByteArray::number(n) + "]\r\njm=Jana\r\npr=Nováková\r\n";
         for (const char *k : {"dn", "mn", "rn", "ds", "ms", "dp", "mp", "rp", "dx", "mx", "rx", "dj", "mj", "rj",
                               "nn", "un", "ss", "us", "pp", "up", "xx", "ux", "jj", "uj", "jj2", "uj2"})
             text += QByteArray(k) + "=" + QByteArray::number(n % 28 + 1) + "\r\n";
         text += "\r\n";
     }
+    return text;
+}
+} // namespace
+
+TEST(IniDocument, KeysAddedToEveryRecordKeepTheDocumentSmallAndInOrder) {
+    // A first run over records without their reminder keys adds twelve to each,
+    // record after record, as the engine's writes come.
+    const QByteArray text = recordsWithoutReminderKeys(400);
     IniDocument doc;
     doc.parse(text);
     const QString keys[] = {"x1", "y1", "x2", "y2", "x3", "y3", "x4", "y4", "x5", "y5", "x6", "y6"};
@@ -819,14 +827,7 @@ TEST(IniDocument, KeysWrittenIntoSectionsReadOnlyAsTextReadAsIfTakenApart) {
 }
 
 TEST(IniDocument, AFirstRunOverRecordsReadAsTextCostsAboutTheBytesOfItsKeys) {
-    QByteArray text;
-    for (int n = 1; n <= 2000; ++n) {
-        text += "[" + QByteArray::number(n) + "]\r\njm=Jana\r\npr=Nováková\r\n";
-        for (const char *k : {"dn", "mn", "rn", "ds", "ms", "dp", "mp", "rp", "dx", "mx", "rx", "dj", "mj", "rj",
-                              "nn", "un", "ss", "us", "pp", "up", "xx", "ux", "jj", "uj", "jj2", "uj2"})
-            text += QByteArray(k) + "=" + QByteArray::number(n % 28 + 1) + "\r\n";
-        text += "\r\n";
-    }
+    const QByteArray text = recordsWithoutReminderKeys(2000);
     IniDocument doc;
     doc.parse(text);
     const size_t loaded = doc.memoryUsed();
