@@ -13,23 +13,28 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QThread>
 
 int main(int argc, char **argv) {
     // The engine runs again on the timer and at every refresh: its blocks stay in
     // the heap between runs instead of being faulted in anew.
     kx::keepFreedMemory(8ul << 20);
-    // The data file's place needs only the environment: it is read on a thread of
-    // its own while the application and the main window are made.
-    kx::EarlyDataRead earlyData(kx::programFolderPath() + QLatin1String("/data.ini"));
-    // The font configuration is read while the application connects to the display.
-    kx::FontsAhead fontsAhead;
     // The window draws a few small regions a second: shared-memory images would
-    // only add a completion event, and a wakeup, to every one of them.
+    // only add a completion event, and a wakeup, to every one of them. Set before
+    // any thread starts: changing the environment races with a thread reading it.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     // The menu stays in the window's own fixed layout. Asking the desktop for a
     // global menu bar opens a session-bus connection (and its thread) at every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // Qt takes the first thread that asks for its thread data as the main one:
+    // this one must ask before the reading thread below opens its file.
+    QThread::currentThread();
+    // The data file's place needs only the environment: it is read on a thread of
+    // its own while the application and the main window are made.
+    kx::EarlyDataRead earlyData(kx::programFolderPath() + QLatin1String("/data.ini"));
+    // The font configuration is read while the application connects to the display.
+    kx::FontsAhead fontsAhead;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kalvorix"));
     kx::tuneDisplayConnection();
