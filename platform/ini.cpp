@@ -2,6 +2,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/cp1250.h"
+#include "platform/parts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +16,6 @@
 #endif
 
 #include <algorithm>
-#include <thread>
 #include <cstring>
 #include <ctime>
 
@@ -862,12 +862,7 @@ void IniDocument::findHeaders(const char *base, size_t n, std::vector<Header> &o
     }
     cuts.push_back(n);
     std::vector<std::vector<Header>> found(parts);
-    std::vector<std::thread> helpers;
-    for (size_t i = 1; i < parts; ++i)
-        helpers.emplace_back([&, i] { headersIn(base, cuts[i], cuts[i + 1], found[i]); });
-    headersIn(base, cuts[0], cuts[1], out);
-    for (std::thread &t : helpers)
-        t.join();
+    runInParts(int(parts), [&](int i) { headersIn(base, cuts[size_t(i)], cuts[size_t(i) + 1], i ? found[size_t(i)] : out); });
     size_t total = out.size();
     for (size_t i = 1; i < parts; ++i)
         total += found[i].size();

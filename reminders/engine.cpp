@@ -3,6 +3,7 @@
 #include "reminders/engine.h"
 
 #include "platform/ini.h"
+#include "platform/parts.h"
 #include "records/dates.h"
 #include "records/records.h"
 #include "records/tasks.h"
@@ -16,7 +17,6 @@
 #include <deque>
 #include <iterator>
 #include <memory>
-#include <system_error>
 #include <thread>
 
 
@@ -458,10 +458,6 @@ void appendCollected(Collected &into, Collected &&part) {
     std::move(part.tasks.begin(), part.tasks.end(), std::back_inserter(into.tasks));
 }
 
-int threadsFor(const EngineInput &in, int count) {
-    return in.threads > 0 ? std::min(in.threads, std::max(count, 1)) : recordThreads(count);
-}
-
 void collectTasks(const EngineInput &in, Collected &c) {
     const IniDocument &doc = *in.doc;
     const QDate &today = in.today;
@@ -554,7 +550,7 @@ void collectTasks(const EngineInput &in, Collected &c) {
 void collectAll(const EngineInput &in, int count, Collected &c, Categories &categories,
                 std::vector<KeyWrite> &writes) {
     const RecordWalk walk(in, count);
-    const int threads = threadsFor(in, count);
+    const int threads = recordThreads(count, in.threads);
     if (threads <= 1) {
         collectRecords(walk, 1, count, c, categories, writes);
         collectTasks(in, c);
@@ -576,20 +572,12 @@ void collectAll(const EngineInput &in, int count, Collected &c, Categories &cate
         Categories categories(*in.doc); // its cache is its own
         collectRecords(walk, first, last, part.collected, categories, part.writes);
     };
-    std::vector<std::thread> running;
-    running.reserve(parts.size());
-    for (int t = 1; t < threads; ++t) {
-        Part &part = parts[size_t(t - 1)];
-        const int first = firstOf(t), last = firstOf(t + 1) - 1;
-        try {
-            running.emplace_back(work, std::ref(part), first, last);
-        } catch (const std::system_error &) {
-            work(part, first, last); // no thread to be had: this one does it
-        }
-    }
-    collectRecords(walk, 1, firstOf(1) - 1, c, categories, writes);
-    for (std::thread &t : running)
-        t.join();
+    runInParts(threads, [&](int t) {
+        if (t == 0)
+            collectRecords(walk, 1, firstOf(1) - 1, c, categories, writes);
+        else
+            work(parts[size_t(t - 1)], firstOf(t), firstOf(t + 1) - 1);
+    });
     for (Part &part : parts) {
         appendCollected(c, std::move(part.collected));
         writes.insert(writes.end(), part.writes.begin(), part.writes.end());
@@ -747,7 +735,9 @@ EngineResult runEngine(const EngineInput &in) {
     return out;
 }
 
-int recordThreads(int records) {
+int recordThreads(int records, int asked) {
+    if (asked > 0)
+        return std::min(asked, std::max(records, 1));
     constexpr int kPerThread = 2000, kMaxThreads = 4;
     if (records < 2 * kPerThread)
         return 1;

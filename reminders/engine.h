@@ -130,8 +130,9 @@ struct EngineResult {
 
 EngineResult runEngine(const EngineInput &in);
 // The threads that pay for a walk over `records` records: one below some
-// thousands (a thread costs more than it saves there), a few above.
-int recordThreads(int records);
+// thousands (a thread costs more than it saves there), a few above; `asked`
+// above 0 (tests) sets the count, at most one a record.
+int recordThreads(int records, int asked = 0);
 // Writes the keys into the document (does not save).
 void applyWrites(IniDocument &doc, const std::vector<KeyWrite> &writes);
 

@@ -1,5 +1,6 @@
 #include "reminders/panel.h"
 
+#include "platform/parts.h"
 #include "records/records.h"
 #include "texts/plural.h"
 #include "texts/state.h"
@@ -7,8 +8,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <system_error>
-#include <thread>
 
 namespace kx {
 
@@ -28,27 +27,15 @@ PanelCounts panelCounts(const IniDocument &doc, int threads) {
                              });
         return on;
     };
-    threads = threads > 0 ? std::min(threads, std::max(c.records, 1)) : recordThreads(c.records);
+    threads = recordThreads(c.records, threads);
     if (threads <= 1) {
         c.reminders = count(1, c.records);
     } else {
         // As the engine's walk: reading the records then changes nothing in the document.
         (void)doc.numberedSections(c.records);
         std::vector<int> parts(size_t(threads), 0);
-        std::vector<std::thread> running;
         auto firstOf = [&](int t) { return 1 + int(qint64(c.records) * t / threads); };
-        for (int t = 1; t < threads; ++t) {
-            int &part = parts[size_t(t)];
-            const int first = firstOf(t), last = firstOf(t + 1) - 1;
-            try {
-                running.emplace_back([&part, &count, first, last] { part = count(first, last); });
-            } catch (const std::system_error &) {
-                part = count(first, last);
-            }
-        }
-        parts[0] = count(1, firstOf(1) - 1);
-        for (std::thread &t : running)
-            t.join();
+        runInParts(threads, [&](int t) { parts[size_t(t)] = count(firstOf(t), firstOf(t + 1) - 1); });
         for (int part : parts)
             c.reminders += part;
     }

@@ -49,6 +49,11 @@ LinePieces splitReminderLine(const QString &line, bool isTask, const QString &ro
 }
 
 
+QString spokenReminderLine(const QString &line, bool isTask, const QString &rowKind) {
+    const LinePieces p = splitReminderLine(line, isTask, rowKind);
+    return p.first + p.middle + p.third;
+}
+
 QString eventNameText(const QString &rowKind) {
     if (rowKind == QLatin1String("1"))
         return uiText(788);

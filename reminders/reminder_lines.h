@@ -13,6 +13,8 @@ struct LinePieces {
     bool hasThird = false;
 };
 LinePieces splitReminderLine(const QString &line, bool isTask, const QString &rowKind);
+// What a screen reader speaks of a line: what is drawn, without its marks.
+QString spokenReminderLine(const QString &line, bool isTask, const QString &rowKind);
 
 // The question and message texts of the stop command by row kind ("1" .. "7").
 QString eventNameText(const QString &rowKind);

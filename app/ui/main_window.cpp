@@ -331,25 +331,19 @@ void MainWindow::buildPanels() {
     central->installEventFilter(this);
     setCentralWidget(central);
 
-    auto label = [this](QWidget *parent, const char *name, int x, int y, const QFont &font) {
+    // A label not in the first frame (shown = false) is placed but not sized:
+    // sizing loads its face.
+    auto label = [this](QWidget *parent, const char *name, int x, int y, const QFont &font, bool shown = true) {
         // The labels keep their laid-out texts: the clock and the rows repaint them all day.
         QLabel *l = new kx::KeptTextLabel(parent);
         l->setObjectName(QString::fromLatin1(name));
         l->setText(QString::fromLatin1(name));
         l->setFont(font);
         l->move(x, y);
-        l->adjustSize();
-        l->installEventFilter(this);
-        return l;
-    };
-    // A label not in the first frame is placed but not sized: sizing loads its face.
-    auto hiddenLabel = [this](QWidget *parent, const char *name, int x, int y, const QFont &font) {
-        QLabel *l = new kx::KeptTextLabel(parent);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setText(QString::fromLatin1(name));
-        l->setFont(font);
-        l->move(x, y);
-        l->hide();
+        if (shown)
+            l->adjustSize();
+        else
+            l->hide();
         l->installEventFilter(this);
         return l;
     };
@@ -422,7 +416,7 @@ void MainWindow::buildPanels() {
     setColour(Label15, maroon);
     // Shown only on the eve of a holiday, when the header sizes it: its face is
     // not loaded for a first frame that does not show it.
-    Label28 = hiddenLabel(Panel3, "Label28", 10, 64, titleFont(14));
+    Label28 = label(Panel3, "Label28", 10, 64, titleFont(14), false);
     setColour(Label28, QColor(0xc0, 0x00, 0x00));
     Label39 = label(Panel3, "Label39", 10, 94, normal);
     Label39->setWordWrap(true);

@@ -40,11 +40,8 @@ QVariant ReminderLinesModel::data(const QModelIndex &index, int role) const {
         return rowKindCode(row.kind);
     case ReminderLineDelegate::IsTaskRole:
         return row.isTask();
-    case Qt::AccessibleTextRole: {
-        // A screen reader speaks what is drawn: the line without its marks.
-        const LinePieces p = splitReminderLine(line(index.row()), row.isTask(), rowKindCode(row.kind));
-        return p.first + p.middle + p.third;
-    }
+    case Qt::AccessibleTextRole:
+        return spokenReminderLine(line(index.row()), row.isTask(), rowKindCode(row.kind));
     default:
         return {};
     }

@@ -35,13 +35,9 @@ QVariant LineListModel::data(const QModelIndex &index, int role) const {
         return l.rowKind;
     case ReminderLineDelegate::IsTaskRole:
         return l.isTask;
-    case Qt::AccessibleTextRole: {
-        // A screen reader speaks what is drawn: the line without its marks.
-        if (l.rowKind.isEmpty())
-            return l.text;
-        const LinePieces p = splitReminderLine(l.text, l.isTask, l.rowKind);
-        return p.first + p.middle + p.third;
-    }
+    case Qt::AccessibleTextRole:
+        // A line without a row kind is plain text, spoken as it stands.
+        return l.rowKind.isEmpty() ? l.text : spokenReminderLine(l.text, l.isTask, l.rowKind);
     default:
         return {};
     }
