@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <cerrno>
+#include <system_error>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -74,7 +75,11 @@ DataFileState dataFileState() { return g_state; }
 EarlyDataRead::EarlyDataRead(const QString &path) : path_(path), doc_(std::make_unique<IniDocument>()) {
     // The thread reads into its own document only; nothing else is shared until
     // take() has joined it. The path's text is copied for the thread.
-    thread_ = std::thread([doc = doc_.get(), file = QString(path_.constData(), path_.size())] { doc->load(file); });
+    try {
+        thread_ = std::thread([doc = doc_.get(), file = QString(path_.constData(), path_.size())] { doc->load(file); });
+    } catch (const std::system_error &) {
+        return; // no thread to be had: the start-up reads the file itself, as without this
+    }
     g_early = this;
 }
 

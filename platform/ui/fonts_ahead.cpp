@@ -2,12 +2,20 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <system_error>
+
 namespace kx {
 
 // The font library keeps one configuration per process and makes it safely from
 // any thread: the toolkit's own first call then finds it made. Should the
 // toolkit come first after all, both calls make one and the later is dropped.
-FontsAhead::FontsAhead() : thread_([] { FcInit(); }) {}
+FontsAhead::FontsAhead() {
+    try {
+        thread_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the toolkit reads the configuration at its first font.
+    }
+}
 
 FontsAhead::~FontsAhead() { wait(); }
 
