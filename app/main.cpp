@@ -51,7 +51,7 @@ int main(int argc, char **argv) {
 
     const QStringList args = QCoreApplication::arguments();
     // One copy per user and data folder: a second start hands its wish to the first
-    // and ends before it reads or writes any file.
+    // and ends before it writes any file (the early reading above is dropped).
     kx::SingleInstance single;
     const bool quiet = args.value(1) == QLatin1String("s") || args.value(1) == QLatin1String("u");
     if (!single.claim(quiet ? kx::SingleInstance::kNoRequest : kx::SingleInstance::kShowRequest))
