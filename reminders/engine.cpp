@@ -352,6 +352,7 @@ struct Collected {
     std::vector<PreparedRecord> records;
     std::vector<PreparedTask> tasks;
     std::vector<Candidate> candidates;
+    int switchedOn = 0; // EngineResult::switchedOn of the records collected
 };
 
 // What the walk over the records reads alike for every record. Read only while
@@ -390,6 +391,9 @@ void collectRecords(const RecordWalk &w, int first, int last, Collected &c, Cate
         rec.n = n;
         rec.place = w.places[size_t(n)];
         const RecordFields r = readRecordFieldsAt(*in.doc, rec.place);
+        // The flags of the four kinds the statistics count; death and the second other anniversary are not.
+        for (int i = 0; i < 4; ++i)
+            c.switchedOn += r.flag[i] == 1;
         bool categoryPasses = true, prepared = false, kept = false;
         for (int k = 1; k <= 6; ++k) {
             const int i = k - 1;
@@ -454,6 +458,7 @@ void appendCollected(Collected &into, Collected &&part) {
         cand.source += cand.kind ? records : tasks;
         into.candidates.push_back(cand);
     }
+    into.switchedOn += part.switchedOn;
     std::move(part.records.begin(), part.records.end(), std::back_inserter(into.records));
     std::move(part.tasks.begin(), part.tasks.end(), std::back_inserter(into.tasks));
 }
@@ -701,6 +706,7 @@ EngineResult runEngine(const EngineInput &in) {
     out.writes.reserve(std::min<size_t>(records * 12, 1000000));
     Categories categories(*in.doc);
     collectAll(in, int(records), c, categories, out.writes);
+    out.switchedOn = c.switchedOn;
     // Days left first; within a day records stay in record order ahead of the tasks,
     // and the tasks go by their time, those without one first.
     sortCandidates(c.candidates);

@@ -106,6 +106,7 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
     kx::applyWrites(*kx::recordsState().dataini, result.writes);
     kx::remindersState().tabulkaoslav = std::move(result.rows);
     kx::remindersState().pocetoslav = int(kx::remindersState().tabulkaoslav.size());
+    kx::remindersState().switchedOn = result.switchedOn;
     // The new table's task rows are found anew (its address may be that of a table freed before).
     dnesniukoly.count = -1;
     const bool builtRows = kx::remindersState().pocetoslav > 0;
