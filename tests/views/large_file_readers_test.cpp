@@ -1,7 +1,9 @@
 // A file large enough for the windows' readers to read it in runs of records side
 // by side gives what reading it one record at a time gives, in record order: the
-// detailed table's rows, the address book's entries and the planner's anniversaries.
+// detailed table's rows, the list of all records, the address book's entries and
+// the planner's anniversaries.
 #include "views/address_book.h"
+#include "views/all_records_list.h"
 #include "views/detailed_table.h"
 #include "views/section_reading.h"
 #include "views/week_planner.h"
@@ -68,6 +70,26 @@ TEST_F(LargeFileReadersTest, ReadingInRunsGivesTheRecordsInTheirOrder) {
             ASSERT_EQ(table.rows[i].record, expected[i].record) << i;
             ASSERT_EQ(table.rows[i].bytes, expected[i].bytes) << i;
         }
+
+        // The list of all records: every record's line in record order, the shown
+        // ones those of the ticked categories, identical lines in record order.
+        kx::RecordListRequest rq;
+        rq.doc = &doc;
+        rq.categories = ticks;
+        rq.allLines = true;
+        const kx::RecordList list = kx::buildRecordList(rq);
+        ASSERT_EQ(list.all.size(), size_t(people));
+        for (int n = 1; n <= people; ++n) {
+            ASSERT_EQ(list.all[size_t(n - 1)].record, n);
+            ASSERT_EQ(list.all[size_t(n - 1)].text, kx::recordListLine(doc, n, kx::RecordSort::Surname)) << n;
+        }
+        std::map<QString, std::vector<int>> shown, ticked;
+        for (const kx::RecordListLine &l : list.lines)
+            shown[l.text].push_back(l.record);
+        for (int n = 1; n <= people; ++n)
+            if (n % 4 != 3)
+                ticked[kx::recordListLine(doc, n, kx::RecordSort::Surname)].push_back(n);
+        EXPECT_EQ(shown, ticked);
 
         // The address book: the new entry first, then every record's fields as readString finds them.
         const std::vector<kx::cAdresa> book = kx::readAddresses(doc, true);
