@@ -459,14 +459,22 @@ RecordList buildRecordList(const RecordListRequest &rq) {
         order[d] = uint32_t(d);
         blank[d] = out.lines[firstLine[d]].text.startsWith(QLatin1Char(' '));
     }
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+    const auto before = [&](uint32_t a, uint32_t b) {
         if (blank[a] != blank[b])
             return bool(blank[a]);
         if (const int c = keys.compare(a, b); c != 0)
             return c < 0;
         // Texts the rules rank equal still get one fixed order, as czechCompare gives.
         return QString::compare(out.lines[firstLine[a]].text, out.lines[firstLine[b]].text) < 0;
-    });
+    };
+    // The texts are distinct and the order total: runs sorted side by side and
+    // merged give the one order a single sort gives.
+    const int sorters = recordThreads(int(order.size()));
+    const auto cut = [&](int t) { return order.begin() + qsizetype(qint64(order.size()) * t / sorters); };
+    runInParts(sorters, [&](int t) { std::sort(cut(t), cut(t + 1), before); });
+    for (int width = 1; width < sorters; width *= 2)
+        for (int t = 0; t + width < sorters; t += 2 * width)
+            std::inplace_merge(cut(t), cut(t + width), cut(std::min(t + 2 * width, sorters)), before);
     // Where each distinct text's lines begin in the sorted list.
     std::vector<uint32_t> lineCount(order.size(), 0);
     for (const uint32_t d : distinct)

@@ -11,10 +11,13 @@
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "records/category_filter.h"
+#include "records/czech_collate.h"
 #include "records/records.h"
 #include "texts/ui_texts.h"
 
 #include "support/testenv.h"
+
+#include <QCollatorSortKey>
 
 #include <map>
 
@@ -90,6 +93,12 @@ TEST_F(LargeFileReadersTest, ReadingInRunsGivesTheRecordsInTheirOrder) {
             if (n % 4 != 3)
                 ticked[kx::recordListLine(doc, n, kx::RecordSort::Surname)].push_back(n);
         EXPECT_EQ(shown, ticked);
+        // In the letters' order, texts ranked equal by their own order.
+        for (size_t i = 1; i < list.lines.size(); ++i) {
+            const QString &a = list.lines[i - 1].text, &b = list.lines[i].text;
+            const int c = kx::czechSortKey(a).compare(kx::czechSortKey(b));
+            ASSERT_TRUE(c < 0 || (c == 0 && QString::compare(a, b) <= 0)) << i;
+        }
 
         // The address book: the new entry first, then every record's fields as readString finds them.
         const std::vector<kx::cAdresa> book = kx::readAddresses(doc, true);
