@@ -1,25 +1,70 @@
 #include "platform/lazy_icon.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmap>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 
 namespace kx {
 namespace {
 
+// Where the kept pixmaps are: one file per icon and size, NAME-SIZE.png.
+const QString kKeptFolder = QStringLiteral(":/kalvorix/icons/theme");
+
+// The sizes kept of each icon, listed once from the resources.
+const std::map<QString, std::vector<int>> &keptSizes() {
+    static const std::map<QString, std::vector<int>> sizes = [] {
+        std::map<QString, std::vector<int>> out;
+        for (const QString &file : QDir(kKeptFolder).entryList(QDir::Files)) {
+            const int dash = int(file.lastIndexOf(QLatin1Char('-')));
+            bool ok = false;
+            const int size = file.mid(dash + 1).chopped(4).toInt(&ok);
+            if (dash > 0 && ok && size > 0 && file.endsWith(QLatin1String(".png")))
+                out[file.left(dash)].push_back(size);
+        }
+        return out;
+    }();
+    return sizes;
+}
+
 struct Pending {
     std::function<QIcon()> make;
     bool neverNull = false;
     std::optional<QIcon> icon;
+    // The kept pixmaps of a theme icon: their sizes, and each made into an icon
+    // (a pixmap icon, which makes the other modes as the theme's icon does).
+    QString keptName;
+    std::vector<int> keptSizes;
+    std::map<int, QIcon> kept;
+
     const QIcon &get() {
         if (!icon) {
+
             icon = make ? make() : QIcon();
             make = nullptr;
         }
         return *icon;
+    }
+    // The kept icon for a request of that size in device pixels, if one is kept.
+    const QIcon *keptFor(const QSize &size, qreal scale = 1.0) {
+        if (keptSizes.empty() || scale != 1.0 || size.width() != size.height())
+            return nullptr;
+        const int s = size.width();
+        if (std::find(keptSizes.begin(), keptSizes.end(), s) == keptSizes.end())
+            return nullptr;
+        auto it = kept.find(s);
+        if (it == kept.end()) {
+            QIcon icon;
+            icon.addPixmap(QPixmap(QStringLiteral("%1/%2-%3.png").arg(kKeptFolder, keptName).arg(s)));
+            it = kept.emplace(s, icon).first;
+        }
+        return &it->second;
     }
 };
 
@@ -27,21 +72,31 @@ class LazyIconEngine : public QIconEngine {
 public:
     explicit LazyIconEngine(std::shared_ptr<Pending> p) : p_(std::move(p)) {}
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
-        p_->get().paint(painter, rect, Qt::AlignCenter, mode, state);
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        if (const QIcon *kept = p_->keptFor(rect.size(), scale))
+            kept->paint(painter, rect, Qt::AlignCenter, mode, state);
+        else
+            p_->get().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        if (const QIcon *kept = p_->keptFor(size))
+            return kept->actualSize(size, mode, state);
         return p_->get().actualSize(size, mode, state);
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        if (const QIcon *kept = p_->keptFor(size))
+            return kept->pixmap(size, mode, state);
         return p_->get().pixmap(size, mode, state);
     }
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        if (const QIcon *kept = p_->keptFor(size, scale))
+            return kept->pixmap(size, mode, state);
         return p_->get().pixmap(size, scale, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return p_->get().availableSizes(mode, state);
     }
-    QString iconName() override { return p_->get().name(); }
+    QString iconName() override { return p_->keptName.isEmpty() ? p_->get().name() : p_->keptName; }
     bool isNull() override { return !p_->neverNull && p_->get().isNull(); }
     QString key() const override { return QStringLiteral("kalvorix-lazy"); }
     QIconEngine *clone() const override { return new LazyIconEngine(p_); }
@@ -60,10 +115,12 @@ QIcon lazyIcon(std::function<QIcon()> make, bool neverNull) {
 }
 
 QIcon themeIcon(const QString &name) {
-    return lazyIcon([name] {
+    auto make = [name] {
         useDesktopIconTheme();
         return QIcon::fromTheme(name);
-    });
+    };
+    const QIcon kept = keptThemeIcon(name, make);
+    return kept.isNull() ? lazyIcon(make) : kept;
 }
 
 void useDesktopIconTheme() {
@@ -75,6 +132,32 @@ void useDesktopIconTheme() {
     if ((theme.isEmpty() || theme == QLatin1String("hicolor")) &&
         QDir(QStringLiteral("/usr/share/icons/Adwaita")).exists())
         QIcon::setThemeName(QStringLiteral("Adwaita"));
+}
+
+bool keptThemeIconsApply() {
+    useDesktopIconTheme();
+    if (QIcon::themeName() != QLatin1String("Adwaita"))
+        return false;
+    // Where the theme is not found (the offscreen platform searches no theme
+    // folder), the lookups find no icon and the kept pixmaps stand for nothing.
+    for (const QString &folder : QIcon::themeSearchPaths())
+        if (QFileInfo::exists(folder + QLatin1String("/Adwaita/index.theme")))
+            return true;
+    return false;
+}
+
+QIcon keptThemeIcon(const QString &name, std::function<QIcon()> make) {
+    const auto &all = keptSizes();
+    const auto it = all.find(name);
+    if (it == all.end() || !keptThemeIconsApply())
+        return QIcon();
+    auto p = std::make_shared<Pending>();
+    p->make = std::move(make);
+    // Adwaita has every icon kept: the icon is not empty.
+    p->neverNull = true;
+    p->keptName = name;
+    p->keptSizes = it->second;
+    return QIcon(new LazyIconEngine(std::move(p)));
 }
 
 } // namespace kx

@@ -18,4 +18,18 @@ QIcon themeIcon(const QString &name);
 // installs. Called before every theme lookup of the program.
 void useDesktopIconTheme();
 
+// The program keeps, in its resources (data/icons/theme/NAME-SIZE.png), the
+// pixmaps that Debian's Adwaita theme draws for the icons its windows show first,
+// at the sizes they show them: looking them up in the theme reads the theme's
+// index files, and some are drawings that load the SVG library. While the theme
+// in use is Adwaita, such an icon is served from
+// those pixmaps at their sizes (every mode is made from them as the theme's own
+// pixmap is); any other size is looked up through make, when first asked for.
+// A null icon when no pixmap of that name is kept, or another theme is in use.
+QIcon keptThemeIcon(const QString &name, std::function<QIcon()> make);
+// Whether the kept pixmaps stand for the theme in use: the theme is Adwaita (as
+// useDesktopIconTheme() sets it outside a desktop) and is found in one of the
+// icon folders searched.
+bool keptThemeIconsApply();
+
 } // namespace kx
