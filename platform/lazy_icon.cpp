@@ -1,10 +1,13 @@
 #include "platform/lazy_icon.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QSaveFile>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -33,7 +36,7 @@ const std::map<QString, std::vector<int>> &keptSizes() {
     return sizes;
 }
 
-struct Pending {
+struct Pending : std::enable_shared_from_this<Pending> {
     std::function<QIcon()> make;
     bool neverNull = false;
     std::optional<QIcon> icon;
@@ -43,13 +46,73 @@ struct Pending {
     std::vector<int> keptSizes;
     std::map<int, QIcon> kept;
 
+    // An icon drawn from the pixmap kept at its last making: the file, its size,
+    // the pixmap (null when none is kept) and what to call when it changed.
+    QString rememberFile;
+    int rememberSize = 0;
+    std::optional<QPixmap> remembered;
+    QIcon rememberedIcon;
+    bool checkAsked = false;
+    std::function<void()> changed;
+
     const QIcon &get() {
         if (!icon) {
-
             icon = make ? make() : QIcon();
             make = nullptr;
+            if (!rememberFile.isEmpty())
+                later(&Pending::keep);
         }
         return *icon;
+    }
+    // Runs a step once the present event (the frame being drawn) is done.
+    void later(void (Pending::*step)()) {
+        QTimer::singleShot(0, [weak = weak_from_this(), step] {
+            if (auto p = weak.lock())
+                (p.get()->*step)();
+        });
+    }
+    void makeNow() { get(); }
+    // Keeps the made icon's pixmap for the next start; a changed one is drawn anew.
+    void keep() {
+        const auto argb = [](const QPixmap &pm) { return pm.toImage().convertToFormat(QImage::Format_ARGB32); };
+        const QImage now = argb(icon->pixmap(QSize(rememberSize, rememberSize)));
+        const bool shown = remembered && !remembered->isNull();
+        if (shown && now == argb(*remembered))
+            return;
+        if (!now.isNull() && QDir().mkpath(QFileInfo(rememberFile).absolutePath())) {
+            QSaveFile file(rememberFile);
+            if (file.open(QIODevice::WriteOnly) && now.save(&file, "PNG"))
+                file.commit();
+        }
+        if (shown && changed)
+            changed();
+    }
+    // The kept pixmap as an icon, for a request of its size while the icon is not made.
+    const QIcon *rememberedFor(const QSize &size, qreal scale = 1.0) {
+        if (rememberFile.isEmpty() || icon || scale != 1.0 || size != QSize(rememberSize, rememberSize))
+            return nullptr;
+        if (!remembered) {
+            remembered = QPixmap();
+            if (QFileInfo::exists(rememberFile))
+                remembered->load(rememberFile, "PNG");
+            if (!remembered->isNull() && remembered->size() == size)
+                rememberedIcon.addPixmap(*remembered);
+            else
+                remembered = QPixmap();
+        }
+        if (remembered->isNull())
+            return nullptr;
+        if (!checkAsked) {
+            checkAsked = true;
+            later(&Pending::makeNow);
+        }
+        return &rememberedIcon;
+    }
+    // A pixmap kept in the program or from the last making, for a request of that size.
+    const QIcon *servedFor(const QSize &size, qreal scale = 1.0) {
+        if (const QIcon *k = keptFor(size, scale))
+            return k;
+        return rememberedFor(size, scale);
     }
     // The kept icon for a request of that size in device pixels, if one is kept.
     const QIcon *keptFor(const QSize &size, qreal scale = 1.0) {
@@ -73,23 +136,23 @@ public:
     explicit LazyIconEngine(std::shared_ptr<Pending> p) : p_(std::move(p)) {}
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
         const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        if (const QIcon *kept = p_->keptFor(rect.size(), scale))
+        if (const QIcon *kept = p_->servedFor(rect.size(), scale))
             kept->paint(painter, rect, Qt::AlignCenter, mode, state);
         else
             p_->get().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        if (const QIcon *kept = p_->keptFor(size))
+        if (const QIcon *kept = p_->servedFor(size))
             return kept->actualSize(size, mode, state);
         return p_->get().actualSize(size, mode, state);
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        if (const QIcon *kept = p_->keptFor(size))
+        if (const QIcon *kept = p_->servedFor(size))
             return kept->pixmap(size, mode, state);
         return p_->get().pixmap(size, mode, state);
     }
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
-        if (const QIcon *kept = p_->keptFor(size, scale))
+        if (const QIcon *kept = p_->servedFor(size, scale))
             return kept->pixmap(size, mode, state);
         return p_->get().pixmap(size, scale, mode, state);
     }
@@ -157,6 +220,24 @@ QIcon keptThemeIcon(const QString &name, std::function<QIcon()> make) {
     p->neverNull = true;
     p->keptName = name;
     p->keptSizes = it->second;
+    return QIcon(new LazyIconEngine(std::move(p)));
+}
+
+QString iconCacheFolder() {
+    QString base = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.cache");
+    return base + QStringLiteral("/kalvorix/icons");
+}
+
+QIcon rememberedIcon(const QString &key, int size, std::function<QIcon()> make, std::function<void()> changed) {
+    auto p = std::make_shared<Pending>();
+    p->make = std::move(make);
+    p->neverNull = true;
+    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Md5).toHex();
+    p->rememberFile = QStringLiteral("%1/%2-%3.png").arg(iconCacheFolder(), QString::fromLatin1(hash)).arg(size);
+    p->rememberSize = size;
+    p->changed = std::move(changed);
     return QIcon(new LazyIconEngine(std::move(p)));
 }
 

@@ -32,4 +32,17 @@ QIcon keptThemeIcon(const QString &name, std::function<QIcon()> make);
 // icon folders searched.
 bool keptThemeIconsApply();
 
+// An icon drawn at one size from the pixmap it had when last made, which the
+// user's cache folder keeps under key: icons the user chose (the programs of the
+// quick-launch strip) are looked up in the whole theme chain, index files and
+// SVG drawings included, which costs more than the rest of a first frame. The
+// icon is made right after the first frame that drew the kept pixmap; when its
+// pixmap at that size differs, it is kept anew and changed() is called (the
+// button redraws). Without a kept pixmap it is made when first drawn, as a lazy
+// icon is, and its pixmap is kept for the next start.
+QIcon rememberedIcon(const QString &key, int size, std::function<QIcon()> make, std::function<void()> changed);
+// Where those pixmaps are kept: $XDG_CACHE_HOME/kalvorix/icons (default
+// ~/.cache/kalvorix/icons).
+QString iconCacheFolder();
+
 } // namespace kx
