@@ -6,6 +6,8 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
+#include <QtEndian>
 #include <QSaveFile>
 #include <QTimer>
 
@@ -17,7 +19,7 @@
 namespace kx {
 namespace {
 
-// Where the kept pixmaps are: one file per icon and size, NAME-SIZE.png.
+// Where the kept pixmaps are: one file per icon and size, NAME-SIZE.argb.
 const QString kKeptFolder = QStringLiteral(":/kalvorix/icons/theme");
 
 // The sizes kept of each icon, listed once from the resources.
@@ -27,8 +29,8 @@ const std::map<QString, std::vector<int>> &keptSizes() {
         for (const QString &file : QDir(kKeptFolder).entryList(QDir::Files)) {
             const int dash = int(file.lastIndexOf(QLatin1Char('-')));
             bool ok = false;
-            const int size = file.mid(dash + 1).chopped(4).toInt(&ok);
-            if (dash > 0 && ok && size > 0 && file.endsWith(QLatin1String(".png")))
+            const int size = file.mid(dash + 1).chopped(5).toInt(&ok);
+            if (dash > 0 && ok && size > 0 && file.endsWith(QLatin1String(".argb")))
                 out[file.left(dash)].push_back(size);
         }
         return out;
@@ -124,7 +126,8 @@ struct Pending : std::enable_shared_from_this<Pending> {
         auto it = kept.find(s);
         if (it == kept.end()) {
             QIcon icon;
-            icon.addPixmap(QPixmap(QStringLiteral("%1/%2-%3.png").arg(kKeptFolder, keptName).arg(s)));
+            const QResource file(QStringLiteral("%1/%2-%3.argb").arg(kKeptFolder, keptName).arg(s));
+            icon.addPixmap(QPixmap::fromImage(keptIconImage(file.uncompressedData())));
             it = kept.emplace(s, icon).first;
         }
         return &it->second;
@@ -221,6 +224,43 @@ QIcon keptThemeIcon(const QString &name, std::function<QIcon()> make) {
     p->keptName = name;
     p->keptSizes = it->second;
     return QIcon(new LazyIconEngine(std::move(p)));
+}
+
+namespace {
+constexpr char kKeptMagic[4] = {'K', 'X', 'I', 'C'};
+}
+
+QByteArray keptIconBytes(const QImage &image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray out(kKeptMagic, 4);
+    const auto word = [&out](quint32 v) {
+        const quint32 le = qToLittleEndian(v);
+        out.append(reinterpret_cast<const char *>(&le), 4);
+    };
+    word(quint32(argb.width()));
+    word(quint32(argb.height()));
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const quint32 *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            word(line[x]);
+    }
+    return out;
+}
+
+QImage keptIconImage(const QByteArray &bytes) {
+    if (bytes.size() < 12 || !bytes.startsWith(QByteArray(kKeptMagic, 4)))
+        return QImage();
+    const auto *words = reinterpret_cast<const uchar *>(bytes.constData());
+    const quint32 w = qFromLittleEndian<quint32>(words + 4), h = qFromLittleEndian<quint32>(words + 8);
+    if (w == 0 || h == 0 || w > 1024 || h > 1024 || quint64(bytes.size()) != 12 + quint64(w) * h * 4)
+        return QImage();
+    QImage image(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < int(h); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < int(w); ++x)
+            line[x] = qFromLittleEndian<quint32>(words + 12 + (quint64(y) * w + x) * 4);
+    }
+    return image;
 }
 
 QString iconCacheFolder() {

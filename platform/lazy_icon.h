@@ -18,7 +18,7 @@ QIcon themeIcon(const QString &name);
 // installs. Called before every theme lookup of the program.
 void useDesktopIconTheme();
 
-// The program keeps, in its resources (data/icons/theme/NAME-SIZE.png), the
+// The program keeps, in its resources (data/icons/theme/NAME-SIZE.argb), the
 // pixmaps that Debian's Adwaita theme draws for the icons its windows show first,
 // at the sizes they show them: looking them up in the theme reads the theme's
 // index files, and some are drawings that load the SVG library. While the theme
@@ -31,6 +31,11 @@ QIcon keptThemeIcon(const QString &name, std::function<QIcon()> make);
 // useDesktopIconTheme() sets it outside a desktop) and is found in one of the
 // icon folders searched.
 bool keptThemeIconsApply();
+// The kept pixmaps' file format, read without a decoder: "KXIC", the width and
+// the height, then every pixel row by row, each a premultiplied ARGB word; all
+// words little-endian. A null image for bytes of another form.
+QByteArray keptIconBytes(const QImage &image);
+QImage keptIconImage(const QByteArray &bytes);
 
 // An icon drawn at one size from the pixmap it had when last made, which the
 // user's cache folder keeps under key: icons the user chose (the programs of the

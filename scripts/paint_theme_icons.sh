@@ -5,7 +5,7 @@
 # changing one of those icons, from the project folder, with a build in build/.
 set -euo pipefail
 cmake --build build --target kx_paint_theme_icons
-rm -f data/icons/theme/*.png
+rm -f data/icons/theme/*.argb
 build/kx_paint_theme_icons data/icons/theme \
   20 appointment-soon contact-new edit-delete x-office-address-book appointment-new accessories-text-editor \
      x-office-calendar x-office-document view-sort-ascending x-office-spreadsheet address-book-new edit-find \

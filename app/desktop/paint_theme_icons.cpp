@@ -1,10 +1,11 @@
 // Writes the theme icons the program keeps in its resources, as the icon theme
-// in use draws them: OUT/NAME-SIZE.png for every NAME and SIZE asked for.
+// in use draws them: OUT/NAME-SIZE.argb (platform/lazy_icon.h) for every NAME and SIZE asked for.
 //   kx_paint_theme_icons OUT SIZE NAME... [-- SIZE NAME...]
 // scripts/paint_theme_icons.sh runs it for the icons the windows show first.
 #include "platform/lazy_icon.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -43,9 +44,10 @@ int main(int argc, char **argv) {
             std::fprintf(stderr, "the theme %s has no icon %s\n", qPrintable(QIcon::themeName()), argv[i]);
             return 1;
         }
-        const QString file = QStringLiteral("%1/%2-%3.png").arg(out, arg).arg(size);
-        if (!pm.save(file)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        const QString name = QStringLiteral("%1/%2-%3.argb").arg(out, arg).arg(size);
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(kx::keptIconBytes(pm.toImage())) < 0 || !file.flush()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
             return 1;
         }
     }

@@ -84,7 +84,7 @@ TEST_F(KeptThemeIcons, EveryKeptPixmapIsWhatTheThemeDrawsAtThatSize) {
     ASSERT_GT(files.size(), 30);
     for (const QString &file : files) {
         const QString name = file.left(file.lastIndexOf(QLatin1Char('-')));
-        const int size = file.mid(name.size() + 1).chopped(4).toInt();
+        const int size = file.mid(name.size() + 1).chopped(5).toInt();
         SCOPED_TRACE(file.toStdString());
         int made = 0;
         const QIcon icon = kx::keptThemeIcon(name, [&made] {
@@ -98,6 +98,22 @@ TEST_F(KeptThemeIcons, EveryKeptPixmapIsWhatTheThemeDrawsAtThatSize) {
         EXPECT_EQ(pm.size(), QSize(size, size));
         EXPECT_EQ(pixels(pm), pixels(QIcon::fromTheme(name).pixmap(QSize(size, size))));
     }
+}
+
+TEST(KeptIconFile, KeepsEveryPixelAndRefusesOtherBytes) {
+    QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setPixelColor(0, 0, QColor(255, 0, 0));
+    image.setPixelColor(2, 1, QColor(0, 0, 255, 128));
+    const QByteArray bytes = kx::keptIconBytes(image);
+    EXPECT_EQ(bytes.size(), 12 + 3 * 2 * 4);
+    EXPECT_EQ(kx::keptIconImage(bytes), image);
+    EXPECT_TRUE(kx::keptIconImage(bytes.chopped(1)).isNull());
+    EXPECT_TRUE(kx::keptIconImage(QByteArray("\x89PNG....")).isNull());
+    QByteArray huge = bytes;
+    huge[4] = char(0xff);
+    huge[5] = char(0xff);
+    EXPECT_TRUE(kx::keptIconImage(huge).isNull());
 }
 
 TEST_F(KeptThemeIcons, OtherSizesAreLookedUpOnceWhenFirstAskedFor) {
