@@ -19,8 +19,17 @@ bool KeptTextLabel::paintsPlainLine() const {
         return false;
     if (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
         return false;
-    if (textFormat() == Qt::RichText || textFormat() == Qt::MarkdownText ||
-        (textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
+    // The text's characters are looked at once, not at every paint of the same text.
+    if (t == checked_ && textFormat() == checkedFormat_)
+        return checkedPlain_;
+    checked_ = t;
+    checkedFormat_ = textFormat();
+    checkedPlain_ = plainCharacters(t, textFormat());
+    return checkedPlain_;
+}
+
+bool KeptTextLabel::plainCharacters(const QString &t, Qt::TextFormat format) {
+    if (format == Qt::RichText || format == Qt::MarkdownText || (format == Qt::AutoText && Qt::mightBeRichText(t)))
         return false;
     // Line breaks, tabs and right-to-left text are laid out by the label's own rules.
     for (const QChar c : t)

@@ -47,6 +47,7 @@ private:
     bool paintsPlainLine() const;
     const QStaticText &laidOut(const QString &text) const;
     static size_t groundOf(const QImage &window, const QRect &area);
+    static bool plainCharacters(const QString &text, Qt::TextFormat format);
 
     struct Kept {
         QString text;
@@ -62,6 +63,10 @@ private:
     // Laid out when first painted or measured.
     mutable std::vector<Kept> kept_; // the most recently used last
     mutable int layouts_ = 0;
+    // The text whose characters were last looked at, and what they were.
+    mutable QString checked_;
+    mutable Qt::TextFormat checkedFormat_ = Qt::AutoText;
+    mutable bool checkedPlain_ = true; // an empty text is a plain line
     mutable qsizetype drawnBytes_ = 0;
     int copiedPaints_ = 0;
 };
