@@ -2,6 +2,7 @@
 #pragma once
 // A small analog clock face for the main window's header; it shows the program's clock.
 #include <QPixmap>
+#include <QRegion>
 #include <QTime>
 #include <QTransform>
 #include <QWidget>
@@ -14,7 +15,7 @@ public:
     void showTime(const QTime &t);
     // Where the hands that moved between two times are drawn, then and now: a
     // new second redraws that place only.
-    QRect movedHandsRect(const QTime &from, const QTime &to) const;
+    QRegion movedHands(const QTime &from, const QTime &to) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -25,16 +25,32 @@ TEST(AnalogClock, RedrawingWhereTheHandsMovedGivesTheWholeFaceOfTheNewTime) {
         AnalogClock c;
         c.resize(54, 54);
         QImage before = face(c, from);
-        const QRect moved = c.movedHandsRect(from, to);
+        const QRegion moved = c.movedHands(from, to);
         const QImage after = face(c, to);
         // What the window keeps between frames, with only the moved part painted anew.
         {
             QPainter p(&before);
-            p.setClipRect(moved);
+            p.setClipRegion(moved);
             p.drawImage(0, 0, after);
         }
         EXPECT_EQ(before, after) << from.toString().toStdString() << " to " << to.toString().toStdString();
         // A second's step is a small part of the face.
-        EXPECT_LT(moved.width() * moved.height(), 54 * 54 * 3 / 4) << to.toString().toStdString();
+        int area = 0;
+        for (const QRect &r : moved)
+            area += r.width() * r.height();
+        EXPECT_LT(area, 54 * 54 * 3 / 4) << to.toString().toStdString();
+    }
+}
+
+TEST(AnalogClock, AFaceKeptAcrossTimesAndSizesShowsWhatAFreshClockShows) {
+    AnalogClock kept;
+    kept.resize(54, 54);
+    for (const QSize size : {QSize(54, 54), QSize(80, 64), QSize(36, 36)}) {
+        kept.resize(size);
+        for (const QTime t : {QTime(12, 0, 0), QTime(3, 15, 0), QTime(9, 45, 30), QTime(18, 29, 46)}) {
+            AnalogClock fresh;
+            fresh.resize(size);
+            EXPECT_EQ(face(kept, t), face(fresh, t)) << size.width() << " " << t.toString().toStdString();
+        }
     }
 }
