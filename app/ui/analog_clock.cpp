@@ -5,7 +5,6 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegion>
 
 #include <array>
 
@@ -35,16 +34,13 @@ QTransform AnalogClock::faceTransform() const {
     return m;
 }
 
-QRegion AnalogClock::movedHands(const QTime &from, const QTime &to) const {
+QRect AnalogClock::movedHandsRect(const QTime &from, const QTime &to) const {
     const QTransform m = faceTransform();
     const std::array<Hand, 3> before = handsOf(from), after = handsOf(to);
-    // A place for each hand that moved: the second and minute hands point their own
-    // ways, and one box around both would take in much of the face between them.
-    QRegion moved;
+    QRectF r;
     for (size_t i = 0; i < before.size(); ++i) {
         if (before[i].angle == after[i].angle)
             continue;
-        QRectF r;
         for (const Hand &h : {before[i], after[i]}) {
             const QTransform turned = QTransform().rotate(h.angle) * m;
             const QLineF line = turned.map(QLineF(QPointF(0, 10), QPointF(0, -h.length)));
@@ -53,12 +49,11 @@ QRegion AnalogClock::movedHands(const QTime &from, const QTime &to) const {
             const qreal pad = h.width * m.m11() / 2 + 2;
             r |= along.adjusted(-pad, -pad, pad, pad);
         }
-        moved += r.toAlignedRect();
     }
     // The hub is drawn over the hands' inner ends.
-    if (!moved.isEmpty())
-        moved += m.mapRect(QRectF(-8, -8, 16, 16)).toAlignedRect();
-    return moved & rect();
+    if (!r.isEmpty())
+        r |= m.mapRect(QRectF(-8, -8, 16, 16));
+    return r.toAlignedRect() & rect();
 }
 
 void AnalogClock::showTime(const QTime &t) {
@@ -67,7 +62,7 @@ void AnalogClock::showTime(const QTime &t) {
         return;
     // Only where the hands were and where they go: the rest of the face stays.
     if (shown_.isValid() && isVisible())
-        update(movedHands(shown_, second));
+        update(movedHandsRect(shown_, second));
     else
         update();
     shown_ = second;

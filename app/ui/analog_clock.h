@@ -2,7 +2,6 @@
 #pragma once
 // A small analog clock face for the main window's header; it shows the program's clock.
 #include <QPixmap>
-#include <QRegion>
 #include <QTime>
 #include <QTransform>
 #include <QWidget>
@@ -15,7 +14,7 @@ public:
     void showTime(const QTime &t);
     // Where the hands that moved between two times are drawn, then and now: a
     // new second redraws that place only.
-    QRegion movedHands(const QTime &from, const QTime &to) const;
+    QRect movedHandsRect(const QTime &from, const QTime &to) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -25,20 +25,17 @@ TEST(AnalogClock, RedrawingWhereTheHandsMovedGivesTheWholeFaceOfTheNewTime) {
         AnalogClock c;
         c.resize(54, 54);
         QImage before = face(c, from);
-        const QRegion moved = c.movedHands(from, to);
+        const QRect moved = c.movedHandsRect(from, to);
         const QImage after = face(c, to);
         // What the window keeps between frames, with only the moved part painted anew.
         {
             QPainter p(&before);
-            p.setClipRegion(moved);
+            p.setClipRect(moved);
             p.drawImage(0, 0, after);
         }
         EXPECT_EQ(before, after) << from.toString().toStdString() << " to " << to.toString().toStdString();
         // A second's step is a small part of the face.
-        int area = 0;
-        for (const QRect &r : moved)
-            area += r.width() * r.height();
-        EXPECT_LT(area, 54 * 54 * 3 / 4) << to.toString().toStdString();
+        EXPECT_LT(moved.width() * moved.height(), 54 * 54 * 3 / 4) << to.toString().toStdString();
     }
 }
 
