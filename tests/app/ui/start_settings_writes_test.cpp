@@ -9,15 +9,12 @@
 #include "records/state.h"
 #include "texts/settings.h"
 
+#include "support/save_counter.h"
 #include "support/testenv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <fcntl.h>
-#include <sys/inotify.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -36,44 +33,6 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
 }
-
-// Counts the files renamed into place (or written in place) under one name in a
-// folder, as an atomic save does once per save.
-class SaveCounter {
-public:
-    SaveCounter(const QString &file) : name_(QFileInfo(file).fileName().toUtf8()) {
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (fd_ >= 0)
-            ::inotify_add_watch(fd_, QFile::encodeName(QFileInfo(file).absolutePath()).constData(),
-                                IN_MOVED_TO | IN_CLOSE_WRITE);
-    }
-    ~SaveCounter() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    bool ok() const { return fd_ >= 0; }
-    int saves() {
-        alignas(inotify_event) char buf[16384];
-        for (;;) {
-            const ssize_t n = ::read(fd_, buf, sizeof buf);
-            if (n <= 0)
-                break;
-            for (char *p = buf; p < buf + n;) {
-                const auto *e = reinterpret_cast<const inotify_event *>(p);
-                if (e->len > 0 && name_ == e->name)
-                    ++count_;
-                p += sizeof(inotify_event) + e->len;
-            }
-        }
-        return count_;
-    }
-
-private:
-    QByteArray name_;
-    int fd_ = -1;
-    int count_ = 0;
-};
 
 } // namespace
 
@@ -221,4 +180,54 @@ TEST_F(StartSettings, AMovedProgramGetsItsPathsAndEntryBackAndKeepsTheUsersOwnVa
     const QString desktop = QString::fromUtf8(fileBytes(kx::autostartDesktopFile()));
     EXPECT_TRUE(desktop.contains(QStringLiteral("\nExec=\"") + kx::programPath() + QStringLiteral("\" s s\n")))
         << desktop.toStdString();
+}
+
+TEST_F(StartSettings, AStartSavesTheSettingsOnceAndTheAutostartFileOnlyWhenItChanges) {
+    startOnce();
+    struct Case {
+        const char *what;
+        QDate day;
+        const char *arg1, *arg2;
+        bool moved;
+        int settingsSaves, desktopSaves;
+    } cases[] = {
+        {"a later day by hand", QDate(2026, 12, 16), "", "", false, 1, 0},
+        {"a later day's autostart", QDate(2026, 12, 17), "s", "s", false, 1, 0},
+        {"the same day again", QDate(2026, 12, 17), "", "", false, 1, 0},
+        {"after the program moved", QDate(2026, 12, 18), "", "", true, 1, 1},
+    };
+    for (const Case &c : cases) {
+        if (c.moved) {
+            QString text = storedText();
+            text.replace(QStringLiteral("{program} s s"), QStringLiteral("/old/place/kalvorix s s"));
+            text.replace(QStringLiteral("{folder}/"), QStringLiteral("/old/data/kalvorix/"));
+            setStoredText(text);
+            QByteArray desktop = fileBytes(kx::autostartDesktopFile());
+            desktop.replace(QFile::encodeName(kx::programPath()), "/old/place/kalvorix");
+            writeBytes(kx::autostartDesktopFile(), desktop);
+        }
+        kx::Clock::set(c.day, QTime(7, 0));
+        kx::test::SaveCounter settings(registryFile()), desktop(kx::autostartDesktopFile());
+        ASSERT_TRUE(settings.ok() && desktop.ok());
+        startOnce(QString::fromLatin1(c.arg1), QString::fromLatin1(c.arg2));
+        EXPECT_EQ(settings.saves(), c.settingsSaves) << c.what;
+        EXPECT_EQ(desktop.saves(), c.desktopSaves) << c.what;
+        EXPECT_TRUE(kx::RegistryStore::instance().lastSaveOk()) << c.what;
+    }
+    EXPECT_TRUE(storedText().contains(QStringLiteral("\r\nKalvorix={program} s s\r\n")));
+    EXPECT_TRUE(storedText().contains(QStringLiteral("\r\nPath={folder}/\r\n")));
+}
+
+TEST_F(StartSettings, AStartThatChangesNothingWritesNothing) {
+    startOnce();
+    // The once-a-day autostart on the same day ends at once and finds every value
+    // as it would write it.
+    zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("2"));
+    const QByteArray before = fileBytes(registryFile());
+    kx::test::SaveCounter settings(registryFile()), desktop(kx::autostartDesktopFile());
+    ASSERT_TRUE(settings.ok() && desktop.ok());
+    startOnce(QStringLiteral("s"), QStringLiteral("s"));
+    EXPECT_EQ(settings.saves(), 0);
+    EXPECT_EQ(desktop.saves(), 0);
+    EXPECT_EQ(fileBytes(registryFile()), before);
 }
