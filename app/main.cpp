@@ -48,6 +48,8 @@ int main(int argc, char **argv) {
     const QString fontFile = kx::findDataFile(QStringLiteral("bnhrdmob.ttf"));
     if (!fontFile.isEmpty())
         font = QFontDatabase::addApplicationFont(fontFile);
+    // The list of faces is made while the main window builds its menus and bars.
+    kx::FontListAhead fontList;
 
     const QStringList args = QCoreApplication::arguments();
     // One copy per user and data folder: a second start hands its wish to the first

@@ -31,7 +31,7 @@ QPixmap symbolPixmap(const QString &symbol, const QColor &colour, int size) {
 } // namespace
 
 QIcon commandIcon(const QString &themeName, const QString &symbol, const QColor &colour) {
-    return kx::lazyIcon([themeName, symbol, colour] {
+    auto make = [themeName, symbol, colour] {
         kx::useDesktopIconTheme();
         // A dark desktop's icon theme draws light symbols for dark bars; the main
         // window keeps a light one, so there its own drawn symbols are shown.
@@ -41,5 +41,11 @@ QIcon commandIcon(const QString &themeName, const QString &symbol, const QColor 
         for (int size : {16, 24, 32, 48})
             icon.addPixmap(symbolPixmap(symbol, colour, size));
         return icon;
-    }, true);
+    };
+    if (!themeName.isEmpty() && !kx::isDarkPalette(QGuiApplication::palette())) {
+        const QIcon kept = kx::keptThemeIcon(themeName, make);
+        if (!kept.isNull())
+            return kept;
+    }
+    return kx::lazyIcon(make, true);
 }

@@ -1,7 +1,9 @@
 #include "views/address_book.h"
 
 #include "platform/ini.h"
+#include "platform/parts.h"
 #include "records/records.h"
+#include "reminders/engine.h"
 
 namespace kx {
 
@@ -58,28 +60,31 @@ int addressFieldOf(QByteArrayView key) {
 } // namespace
 
 std::vector<cAdresa> readAddresses(const IniDocument &doc, bool withNew) {
-    std::vector<cAdresa> list;
-    const int count = recordCount(doc);
-    list.reserve(size_t(std::max(count, 0)) + 1);
-    if (withNew)
-        list.emplace_back();
-    QString section;
-    for (int n = 1; n <= count; ++n) {
-        // One pass over the record's lines, each key told by a switch (the few-key
-        // reader compares every line with each of its keys unless all are two
-        // letters); the first of a key that stands twice is the one a read finds.
-        section.setNum(n);
-        std::array<QString, cAdresa::FieldCount> fields;
-        unsigned seen = 0;
-        doc.forEachRawLine(section, [&](QByteArrayView key, const IniDocument::RawValue &value) {
-            const int f = addressFieldOf(key);
-            if (f < 0 || (seen >> f & 1))
-                return;
-            seen |= 1u << f;
-            fields[size_t(f)] = value.toString();
-        });
-        list.emplace_back(n, std::move(fields));
-    }
+    const int count = std::max(recordCount(doc), 0);
+    const size_t first = withNew ? 1 : 0;
+    std::vector<cAdresa> list(first + size_t(count));
+    // A large file is read in runs of records side by side, each into its own
+    // places of the list, as the engine reads it.
+    const std::vector<int> places = doc.numberedSections(count);
+    const int parts = recordThreads(count);
+    auto firstOf = [&](int t) { return 1 + int(qint64(count) * t / parts); };
+    runInParts(parts, [&](int t) {
+        for (int n = firstOf(t), last = firstOf(t + 1) - 1; n <= last; ++n) {
+            // One pass over the record's lines, each key told by a switch (the few-key
+            // reader compares every line with each of its keys unless all are two
+            // letters); the first of a key that stands twice is the one a read finds.
+            std::array<QString, cAdresa::FieldCount> fields;
+            unsigned seen = 0;
+            doc.forEachRawLineAt(places[size_t(n)], [&](QByteArrayView key, const IniDocument::RawValue &value) {
+                const int f = addressFieldOf(key);
+                if (f < 0 || (seen >> f & 1))
+                    return;
+                seen |= 1u << f;
+                fields[size_t(f)] = value.toString();
+            });
+            list[first + size_t(n - 1)] = cAdresa(n, std::move(fields));
+        }
+    });
     return list;
 }
 

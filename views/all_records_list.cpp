@@ -2,10 +2,12 @@
 
 #include "platform/cp1250.h"
 #include "platform/ini.h"
+#include "platform/parts.h"
 #include "records/czech_collate.h"
 #include "records/dates.h"
 #include "records/namedays.h"
 #include "records/records.h"
+#include "reminders/engine.h"
 #include "texts/settings.h"
 #include "texts/plural.h"
 #include "texts/state.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace kx {
 
@@ -353,47 +356,78 @@ RecordList buildRecordList(const RecordListRequest &rq) {
     const QString folded = foldName(rq.search);
     const std::array<bool, FieldCount> searched = searchedFields(rq.options);
     const QString noCategory = noCategoryItem();
-    // [kat] looked up once per key; a record's key (trimmed) is built in key.
-    QHash<QString, QString> categoryOfKey;
-    QString key, section;
-    LineBuffer scratch(doc.encoding());
+    // A large file is read in runs of records side by side, as the engine reads
+    // it; the runs join in record order. While they run the document is only
+    // read: the category names' section, and every record section whose name
+    // stands twice, are taken apart before they start. A search reads the
+    // records' texts as a whole and stays on one thread.
+    const int parts = search ? 1 : recordThreads(count);
+    if (parts > 1) {
+        (void)doc.valueExists(kCategorySection, QStringLiteral("0"));
+        (void)doc.numberedSections(count);
+    }
+    struct Part {
+        explicit Part(IniDocument::Encoding e) : scratch(e) {}
+        // [kat] looked up once per key; a record's key (trimmed) is built in key.
+        QHash<QString, QString> categoryOfKey;
+        QString key, section;
+        LineBuffer scratch;
+        std::vector<RecordListLine> lines, all;
+    };
+    std::vector<Part> found;
+    found.reserve(size_t(parts));
+    for (int t = 0; t < parts; ++t)
+        found.emplace_back(doc.encoding());
+    auto firstOf = [&](int t) { return 1 + int(qint64(std::max(count, 0)) * t / parts); };
+    runInParts(parts, [&](int t) {
+        Part &part = found[size_t(t)];
+        QString &key = part.key, &section = part.section;
+        const int first = firstOf(t), last = firstOf(t + 1) - 1;
+        if (rq.allLines)
+            part.all.reserve(size_t(std::max(0, last - first + 1)));
+        part.lines.reserve(size_t(std::max(0, last - first + 1)));
+        for (int n = first; n <= last; ++n) {
+            section.setNum(n);
+            if (!doc.sectionExists(section))
+                continue;
+            if (search && !rq.allLines && !sectionMatches(doc, section, folded, searched))
+                continue;
+            const LineFields f = readLineFields(doc, section);
+            key.clear();
+            if (f[KA].isEmpty()) {
+                key += QLatin1Char('0');
+            } else {
+                f[KA].appendTo(key);
+                qsizetype b = 0, e = key.size();
+                while (b < e && key[b].isSpace())
+                    ++b;
+                while (e > b && key[e - 1].isSpace())
+                    --e;
+                key.truncate(e);
+                key.remove(0, b);
+            }
+            auto cat = part.categoryOfKey.constFind(key);
+            if (cat == part.categoryOfKey.constEnd()) {
+                const QString name = doc.readString(kCategorySection, key);
+                cat = part.categoryOfKey.insert(QString(key.constData(), key.size()), name.isEmpty() ? noCategory : name);
+            }
+            const bool passes = search ? (rq.allLines ? sectionMatches(doc, section, folded, searched) : true)
+                                       : categoryPasses(rq.categories, *cat);
+            if (!passes && !rq.allLines)
+                continue;
+            RecordListLine line{lineText(part.scratch, f, rq.sort, rq.withDates), n, *cat};
+            if (passes)
+                part.lines.push_back(line);
+            if (rq.allLines)
+                part.all.push_back(std::move(line));
+        }
+    });
     if (rq.allLines)
         out.all.reserve(size_t(std::max(count, 0)));
     out.lines.reserve(size_t(std::max(count, 0)));
-    for (int n = 1; n <= count; ++n) {
-        section.setNum(n);
-        if (!doc.sectionExists(section))
-            continue;
-        if (search && !rq.allLines && !sectionMatches(doc, section, folded, searched))
-            continue;
-        const LineFields f = readLineFields(doc, section);
-        key.clear();
-        if (f[KA].isEmpty()) {
-            key += QLatin1Char('0');
-        } else {
-            f[KA].appendTo(key);
-            qsizetype b = 0, e = key.size();
-            while (b < e && key[b].isSpace())
-                ++b;
-            while (e > b && key[e - 1].isSpace())
-                --e;
-            key.truncate(e);
-            key.remove(0, b);
-        }
-        auto cat = categoryOfKey.constFind(key);
-        if (cat == categoryOfKey.constEnd()) {
-            const QString name = doc.readString(kCategorySection, key);
-            cat = categoryOfKey.insert(QString(key.constData(), key.size()), name.isEmpty() ? noCategory : name);
-        }
-        const bool passes = search ? (rq.allLines ? sectionMatches(doc, section, folded, searched) : true)
-                                   : categoryPasses(rq.categories, *cat);
-        if (!passes && !rq.allLines)
-            continue;
-        RecordListLine line{lineText(scratch, f, rq.sort, rq.withDates), n, *cat};
-        if (passes)
-            out.lines.push_back(line);
-        if (rq.allLines)
-            out.all.push_back(std::move(line));
+    for (Part &part : found) {
+        std::move(part.lines.begin(), part.lines.end(), std::back_inserter(out.lines));
+        std::move(part.all.begin(), part.all.end(), std::back_inserter(out.all));
     }
 
     // Alphabetical by the whole line; lines that begin with a blank (a nickname
@@ -425,14 +459,22 @@ RecordList buildRecordList(const RecordListRequest &rq) {
         order[d] = uint32_t(d);
         blank[d] = out.lines[firstLine[d]].text.startsWith(QLatin1Char(' '));
     }
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+    const auto before = [&](uint32_t a, uint32_t b) {
         if (blank[a] != blank[b])
             return bool(blank[a]);
         if (const int c = keys.compare(a, b); c != 0)
             return c < 0;
         // Texts the rules rank equal still get one fixed order, as czechCompare gives.
         return QString::compare(out.lines[firstLine[a]].text, out.lines[firstLine[b]].text) < 0;
-    });
+    };
+    // The texts are distinct and the order total: runs sorted side by side and
+    // merged give the one order a single sort gives.
+    const int sorters = recordThreads(int(order.size()));
+    const auto cut = [&](int t) { return order.begin() + qsizetype(qint64(order.size()) * t / sorters); };
+    runInParts(sorters, [&](int t) { std::sort(cut(t), cut(t + 1), before); });
+    for (int width = 1; width < sorters; width *= 2)
+        for (int t = 0; t + width < sorters; t += 2 * width)
+            std::inplace_merge(cut(t), cut(t + width), cut(std::min(t + 2 * width, sorters)), before);
     // Where each distinct text's lines begin in the sorted list.
     std::vector<uint32_t> lineCount(order.size(), 0);
     for (const uint32_t d : distinct)

@@ -2,9 +2,11 @@
 
 #include "platform/cp1250.h"
 #include "platform/ini.h"
+#include "platform/parts.h"
 #include "records/czech_collate.h"
 #include "records/dates.h"
 #include "records/records.h"
+#include "reminders/engine.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 namespace kx {
@@ -133,11 +136,23 @@ struct RecordKeys {
     const Raw &operator[](Key k) const { return v[size_t(k)]; }
 };
 
+RecordKeys readKeysAt(const IniDocument &doc, int place) {
+    RecordKeys f;
+    doc.forEachRawLineAt(place, [&](QByteArrayView key, const Raw &value) {
+        const int i = keyOf(key);
+        // The first of duplicate keys is the one a read finds.
+        if (i >= 0 && !f.seen[size_t(i)]) {
+            f.seen[size_t(i)] = true;
+            f.v[size_t(i)] = value;
+        }
+    });
+    return f;
+}
+
 RecordKeys readKeys(const IniDocument &doc, const QString &section) {
     RecordKeys f;
     doc.forEachRawLine(section, [&](QByteArrayView key, const Raw &value) {
         const int i = keyOf(key);
-        // The first of duplicate keys is the one a read finds.
         if (i >= 0 && !f.seen[size_t(i)]) {
             f.seen[size_t(i)] = true;
             f.v[size_t(i)] = value;
@@ -330,24 +345,49 @@ DetailRow detailRow(const IniDocument &doc, int n) {
 DetailTable buildDetailTable(const IniDocument &doc, const CategoryTicks &ticks) {
     DetailTable t;
     t.headers = detailHeaders();
-    const int count = recordCount(doc);
-    t.rows.reserve(size_t(std::max(count, 0)));
-    QHash<QString, bool> passesOfKey; // a category key looked up once
-    QString section;
-    RowWriter w(doc);
-    for (int n = 1; n <= count; ++n) {
-        section.setNum(n);
-        const RecordKeys k = readKeys(doc, section);
-        // A record without "ka" is in category 0, as categoryItemOf reads it.
-        const QString ka = k.seen[KA] ? k[KA].toString().trimmed() : QStringLiteral("0");
-        auto passes = passesOfKey.constFind(ka);
-        if (passes == passesOfKey.constEnd()) {
-            const QString name = doc.readString(kCategorySection, ka);
-            passes = passesOfKey.insert(ka, categoryPasses(ticks, name.isEmpty() ? noCategoryItem() : name));
+    const int count = std::max(recordCount(doc), 0);
+    // A large file is read in runs of records side by side, as the engine reads
+    // it; the runs join in record order. While they run the document is only
+    // read: the category names' section is taken apart before they start.
+    const std::vector<int> places = doc.numberedSections(count);
+    const int parts = recordThreads(count);
+    if (parts > 1)
+        (void)doc.valueExists(kCategorySection, QStringLiteral("0"));
+    const QString noCategory = noCategoryItem();
+    struct Part {
+        explicit Part(const IniDocument &doc) : writer(doc) {}
+        RowWriter writer;
+        QHash<QString, bool> passesOfKey; // a category key looked up once
+        std::vector<DetailRow> rows;
+    };
+    std::vector<Part> found;
+    found.reserve(size_t(parts));
+    for (int t = 0; t < parts; ++t)
+        found.emplace_back(doc);
+    auto firstOf = [&](int t) { return 1 + int(qint64(count) * t / parts); };
+    runInParts(parts, [&](int p) {
+        Part &part = found[size_t(p)];
+        const int first = firstOf(p), last = firstOf(p + 1) - 1;
+        part.rows.reserve(size_t(std::max(0, last - first + 1)));
+        for (int n = first; n <= last; ++n) {
+            const RecordKeys k = readKeysAt(doc, places[size_t(n)]);
+            // A record without "ka" is in category 0, as categoryItemOf reads it.
+            const QString ka = k.seen[KA] ? k[KA].toString().trimmed() : QStringLiteral("0");
+            auto passes = part.passesOfKey.constFind(ka);
+            if (passes == part.passesOfKey.constEnd()) {
+                const QString name = doc.readString(kCategorySection, ka);
+                passes = part.passesOfKey.insert(ka, categoryPasses(ticks, name.isEmpty() ? noCategory : name));
+            }
+            if (*passes)
+                part.rows.push_back(rowOf(k, n, part.writer));
         }
-        if (*passes)
-            t.rows.push_back(rowOf(k, n, w));
-    }
+    });
+    size_t total = 0;
+    for (const Part &part : found)
+        total += part.rows.size();
+    t.rows.reserve(total);
+    for (Part &part : found)
+        std::move(part.rows.begin(), part.rows.end(), std::back_inserter(t.rows));
     sortDetailRows(t.rows, kDetailSurnameColumn, true);
     return t;
 }

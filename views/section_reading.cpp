@@ -72,13 +72,15 @@ int dateKeyIndex(QByteArrayView key) {
 }
 } // namespace
 
-RecordDateValues readRecordDateValues(const IniDocument &doc, int n) {
+namespace {
+// The dated keys of one section, the lines handed over by walk(f).
+template <class Walk> RecordDateValues dateValues(Walk &&walk) {
     RecordDateValues r;
     Raw *targets[] = {&r.day[0],   &r.day[1],   &r.day[2],   &r.day[3],   &r.day[4],  &r.day[5],   &r.month[0],
                       &r.month[1], &r.month[2], &r.month[3], &r.month[4], &r.month[5], &r.year[1], &r.year[2],
                       &r.year[3],  &r.year[4],  &r.year[5],  &r.ud,       &r.ud2};
     bool seen[std::size(targets)] = {};
-    doc.forEachRawLine(recordSection(n), [&](QByteArrayView key, const Raw &value) {
+    walk([&](QByteArrayView key, const Raw &value) {
         const int i = dateKeyIndex(key);
         if (i >= 0 && !seen[i]) { // the first of duplicate keys wins
             seen[i] = true;
@@ -88,6 +90,15 @@ RecordDateValues readRecordDateValues(const IniDocument &doc, int n) {
     r.udPresent = seen[17];
     r.ud2Present = seen[18];
     return r;
+}
+} // namespace
+
+RecordDateValues readRecordDateValues(const IniDocument &doc, int n) {
+    return dateValues([&doc, n](auto &&f) { doc.forEachRawLine(recordSection(n), f); });
+}
+
+RecordDateValues readRecordDateValuesAt(const IniDocument &doc, int place) {
+    return dateValues([&doc, place](auto &&f) { doc.forEachRawLineAt(place, f); });
 }
 
 RecordDateTexts readRecordDates(const IniDocument &doc, int n) {

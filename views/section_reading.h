@@ -27,5 +27,8 @@ struct RecordDateValues {
     bool udPresent = false, ud2Present = false;
 };
 RecordDateValues readRecordDateValues(const IniDocument &doc, int n);
+// The same of the section at a place IniDocument::numberedSections gave: a reader
+// of every record finds them all in one walk, and several threads may read them.
+RecordDateValues readRecordDateValuesAt(const IniDocument &doc, int place);
 
 } // namespace kx

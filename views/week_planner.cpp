@@ -2,10 +2,12 @@
 
 #include "platform/cp1250.h"
 #include "platform/ini.h"
+#include "platform/parts.h"
 #include "records/dates.h"
 #include "records/namedays.h"
 #include "records/records.h"
 #include "records/tasks.h"
+#include "reminders/engine.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 #include "views/section_reading.h"
@@ -166,20 +168,38 @@ ExternalEntries::ExternalEntries(const IniDocument &doc, const QList<int> &years
     : doc_(&doc), years_(years) {
     if (anniversaries && !years.isEmpty()) {
         // One pass over each record's stored bytes for its days and months; the
-        // kind texts and names are read only for the entries a week shows.
+        // kind texts and names are read only for the entries a week shows. A large
+        // file is read in runs of records side by side, as the engine reads it; the
+        // runs join in record order.
         const int count = recordCount(doc);
-        for (int n = 1; n <= count; ++n) {
-            const RecordDateValues rd = readRecordDateValues(doc, n);
-            for (int s = 0; s < 6; ++s) {
-                const AnniversarySource &src = kSources[s];
-                int d = 0, m = 0;
-                rd.day[src.index].parseInt(d);
-                rd.month[src.index].parseInt(m);
-                // 29 February counts: some of the years may be leap years.
-                if (m >= 1 && m <= 12 && d >= 1 && d <= daysInMonth(2000, m))
-                    bySlot_[slotOf(d, m)].push_back({n, s});
+        const std::vector<int> places = doc.numberedSections(count);
+        const int parts = recordThreads(count);
+        struct Found {
+            int slot;
+            Anniversary a;
+        };
+        std::vector<std::vector<Found>> found(size_t(std::max(parts, 1)));
+        auto firstOf = [&](int t) { return 1 + int(qint64(count) * t / parts); };
+        runInParts(parts, [&](int t) {
+            std::vector<Found> &out = found[size_t(t)];
+            const int first = firstOf(t), last = firstOf(t + 1) - 1;
+            out.reserve(size_t(std::max(0, last - first + 1)) * 4);
+            for (int n = first; n <= last; ++n) {
+                const RecordDateValues rd = readRecordDateValuesAt(doc, places[size_t(n)]);
+                for (int s = 0; s < 6; ++s) {
+                    const AnniversarySource &src = kSources[s];
+                    int d = 0, m = 0;
+                    rd.day[src.index].parseInt(d);
+                    rd.month[src.index].parseInt(m);
+                    // 29 February counts: some of the years may be leap years.
+                    if (m >= 1 && m <= 12 && d >= 1 && d <= daysInMonth(2000, m))
+                        out.push_back({slotOf(d, m), {n, s}});
+                }
             }
-        }
+        });
+        for (const std::vector<Found> &part : found)
+            for (const Found &f : part)
+                bySlot_[f.slot].push_back(f.a);
         const auto [lo, hi] = std::minmax_element(years.begin(), years.end());
         first_ = QDate(*lo, 1, 1);
         last_ = QDate(*hi, 12, 31);

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStyle>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolBar>
@@ -203,11 +204,17 @@ void MainWindow::nactitoolbar() {
         b->setAccessibleName(e.name);
         int index = 0;
         if (!e.path.isEmpty() && QFileInfo::exists(e.path)) {
-            // Looked up in the icon theme when the strip is first drawn.
-            ImageList2.append(kx::lazyIcon([path = e.path, generic = ImageList2[0]] {
-                const QIcon icon = kx::quickLaunchIcon(path);
-                return icon.isNull() ? generic : icon;
-            }, true));
+            // Drawn first as at the last start, looked up in the icon theme after that frame.
+            ImageList2.append(kx::rememberedIcon(
+                QStringLiteral("quick-launch ") + e.path, ToolBar2->iconSize().width(),
+                [path = e.path, generic = ImageList2[0]] {
+                    const QIcon icon = kx::quickLaunchIcon(path);
+                    return icon.isNull() ? generic : icon;
+                },
+                [b = QPointer<QToolButton>(b)] {
+                    if (b)
+                        b->update();
+                }));
             index = int(ImageList2.size()) - 1;
         }
         b->setIcon(ImageList2[index]);

@@ -1,5 +1,8 @@
 #include "platform/ui/fonts_ahead.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #include <fontconfig/fontconfig.h>
 
 #include <system_error>
@@ -20,6 +23,19 @@ FontsAhead::FontsAhead() {
 FontsAhead::~FontsAhead() { wait(); }
 
 void FontsAhead::wait() {
+    if (thread_.joinable())
+        thread_.join();
+}
+
+FontListAhead::FontListAhead() {
+    try {
+        thread_ = std::thread([] { QFontDatabase::families(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the list is made at the first font.
+    }
+}
+
+FontListAhead::~FontListAhead() {
     if (thread_.joinable())
         thread_.join();
 }

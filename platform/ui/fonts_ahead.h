@@ -23,4 +23,21 @@ private:
     std::thread thread_;
 };
 
+// The toolkit's list of the installed faces is made at the first font used (the
+// main window's first label), a step of its own after the configuration. Made
+// once the application exists, this makes it in a thread while the window builds
+// its menus and bars; the toolkit locks the list, so a font asked for meanwhile
+// waits for it. The end of its scope joins the thread: make it after the
+// application, so that it ends before the application does.
+class FontListAhead {
+public:
+    FontListAhead();
+    ~FontListAhead();
+    FontListAhead(const FontListAhead &) = delete;
+    FontListAhead &operator=(const FontListAhead &) = delete;
+
+private:
+    std::thread thread_;
+};
+
 } // namespace kx

@@ -22,6 +22,7 @@ TempHome::TempHome() {
     QDir().mkpath(dir_.path() + QStringLiteral("/data"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(dir_.path() + QStringLiteral("/cache")));
     RegistryStore::instance().reload();
     Clock::reset();
     MessageBoxes::clearResponder();
