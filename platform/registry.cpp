@@ -74,6 +74,9 @@ struct RegistryStore::Impl {
     QString path;    // the file the document was read from
     FileStamp stamp; // its state at that read
     bool loaded = false;
+    int batchDepth = 0;
+    std::vector<Change> held; // changes of the open batch, in their order
+    bool mirrorHeld = false;  // the autostart file waits for the batch's save
 };
 
 RegistryStore &RegistryStore::instance() {
@@ -101,6 +104,8 @@ void RegistryStore::readFile() const {
             d->stamp = stampOf(d->path);
         }
     }
+    for (const Change &c : d->held)
+        apply(c);
 }
 
 void RegistryStore::refresh() const {
@@ -111,20 +116,98 @@ void RegistryStore::refresh() const {
 void RegistryStore::reload() {
     lastSaveOk_ = true;
     damagedCopy_.clear();
+    d->batchDepth = 0;
+    d->held.clear();
+    d->mirrorHeld = false;
     readFile();
 }
 
-template <class F> bool RegistryStore::change(F &&f) {
+bool RegistryStore::apply(const Change &c) const {
+    IniDocument &doc = d->doc;
+    switch (c.kind) {
+    case Change::Write:
+        if (doc.valueExists(c.key, c.name) && doc.readString(c.key, c.name) == c.value)
+            return false;
+        doc.writeString(c.key, c.name, c.value);
+        return true;
+    case Change::DeleteValue:
+        if (!doc.valueExists(c.key, c.name))
+            return false;
+        doc.deleteKey(c.key, c.name);
+        return true;
+    case Change::CreateKey:
+        if (doc.sectionExists(c.key))
+            return false;
+        // An empty section is kept by writing and removing a value.
+        doc.writeString(c.key, QStringLiteral("@"), QString());
+        doc.deleteKey(c.key, QStringLiteral("@"));
+        return true;
+    case Change::DeleteKey: {
+        const QString prefix = c.key.toCaseFolded() + QLatin1Char('\\');
+        bool any = false;
+        for (const QString &s : doc.sections())
+            if (s.compare(c.key, Qt::CaseInsensitive) == 0 || s.toCaseFolded().startsWith(prefix)) {
+                doc.eraseSection(s);
+                any = true;
+            }
+        return any;
+    }
+    }
+    return false;
+}
+
+bool RegistryStore::change(const Change &c) {
+    if (d->batchDepth > 0) {
+        refresh();
+        if (!apply(c))
+            return false;
+        d->held.push_back(c);
+        return true;
+    }
     const QString path = filePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     WriteLock lock(path);
     // What other copies saved since the last read is kept: only this change is ours.
     readFile();
-    if (!f())
+    if (!apply(c))
         return false;
     lastSaveOk_ = d->doc.save(path);
     d->stamp = stampOf(path);
     return true;
+}
+
+void RegistryStore::beginBatch() { ++d->batchDepth; }
+
+void RegistryStore::endBatch() {
+    if (d->batchDepth == 0)
+        return;
+    if (d->batchDepth == 1)
+        saveBatch();
+    --d->batchDepth;
+}
+
+void RegistryStore::saveBatch() {
+    if (!d->held.empty()) {
+        const QString path = filePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        WriteLock lock(path);
+        // The held changes are made again on what the file holds now; when another
+        // copy already stored the same values, nothing is written.
+        const std::vector<Change> held = std::move(d->held);
+        d->held.clear();
+        readFile();
+        bool changed = false;
+        for (const Change &c : held)
+            changed = apply(c) || changed;
+        if (changed) {
+            lastSaveOk_ = d->doc.save(path);
+            d->stamp = stampOf(path);
+        }
+    }
+    if (d->mirrorHeld) {
+        d->mirrorHeld = false;
+        mirrorAutostart();
+    }
 }
 
 static QString normKey(const QString &key) {
@@ -154,29 +237,15 @@ void RegistryStore::createKey(const QString &key) {
     refresh();
     if (d->doc.sectionExists(k))
         return;
-    change([&] {
-        if (d->doc.sectionExists(k))
-            return false;
-        // An empty section is kept by writing and removing a value.
-        d->doc.writeString(k, QStringLiteral("@"), QString());
-        d->doc.deleteKey(k, QStringLiteral("@"));
-        return true;
-    });
+    change({Change::CreateKey, k, {}, {}});
 }
 
 void RegistryStore::deleteKey(const QString &key) {
     const QString k = normKey(key);
-    const QString prefix = k.toCaseFolded() + QLatin1Char('\\');
-    const bool changed = change([&] {
-        bool any = false;
-        for (const QString &s : d->doc.sections())
-            if (s.compare(k, Qt::CaseInsensitive) == 0 || s.toCaseFolded().startsWith(prefix)) {
-                d->doc.eraseSection(s);
-                any = true;
-            }
-        return any;
-    });
-    if (changed)
+    // Most starts find nothing to delete: no lock and no read for them.
+    if (!keyExists(k))
+        return;
+    if (change({Change::DeleteKey, k, {}, {}}))
         mirrorAutostart();
 }
 
@@ -194,12 +263,7 @@ void RegistryStore::writeString(const QString &key, const QString &name, const Q
     const QString k = normKey(key);
     refresh();
     if (!d->doc.valueExists(k, name) || d->doc.readString(k, name) != value)
-        change([&] {
-            if (d->doc.valueExists(k, name) && d->doc.readString(k, name) == value)
-                return false;
-            d->doc.writeString(k, name, value);
-            return true;
-        });
+        change({Change::Write, k, name, value});
     // Also when unchanged: an autostart file the user removed by hand comes back
     // with the entry, as the entry itself would.
     if (k.compare(kRunKey, Qt::CaseInsensitive) == 0 && name.compare(kAutostartValue, Qt::CaseInsensitive) == 0)
@@ -211,13 +275,7 @@ void RegistryStore::deleteValue(const QString &key, const QString &name) {
     refresh();
     if (!d->doc.valueExists(k, name))
         return;
-    const bool changed = change([&] {
-        if (!d->doc.valueExists(k, name))
-            return false;
-        d->doc.deleteKey(k, name);
-        return true;
-    });
-    if (changed && k.compare(kRunKey, Qt::CaseInsensitive) == 0 &&
+    if (change({Change::DeleteValue, k, name, {}}) && k.compare(kRunKey, Qt::CaseInsensitive) == 0 &&
         name.compare(kAutostartValue, Qt::CaseInsensitive) == 0)
         mirrorAutostart();
 }
@@ -294,6 +352,11 @@ QString quoteDesktopExecArgument(const QString &arg) {
 }
 
 void RegistryStore::mirrorAutostart() {
+    // The file follows the entry as it is on disk.
+    if (d->batchDepth > 0 && !d->held.empty()) {
+        d->mirrorHeld = true;
+        return;
+    }
     refresh();
     const QString file = autostartDesktopFile();
     if (!d->doc.valueExists(kRunKey, kAutostartValue)) {

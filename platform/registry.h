@@ -5,8 +5,11 @@
 // program may use the file at once (the login copy and one opened by hand), so a read
 // sees the file as it is now and a write changes only its own value: under a lock
 // beside the file it re-reads, changes that one value or key and saves atomically.
+// A run of writes (the start's settings) can be held together and saved once.
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace kx {
 
@@ -16,8 +19,9 @@ inline const QString kAutostartValue = QStringLiteral("Kalvorix");
 class RegistryStore {
 public:
     static RegistryStore &instance();
-    // Re-reads the file (tests change XDG_CONFIG_HOME between cases) and forgets
-    // a damaged copy put aside before.
+    // Re-reads the file as a fresh start of the program would (tests change
+    // XDG_CONFIG_HOME between cases, or stand for another copy): forgets a damaged
+    // copy put aside before, and an open batch with what it held.
     void reload();
     QString filePath() const;
 
@@ -36,19 +40,45 @@ public:
     // reload (empty when none was).
     const QString &damagedCopy() const { return damagedCopy_; }
 
+    // While a batch is open, writes change the settings in memory only (reads see
+    // them) and are saved together when the last batch ends: one lock, one read,
+    // one save, and none when nothing differs from the file. Use SettingsBatch.
+    void beginBatch();
+    void endBatch();
+    // Saves what the open batch holds now (before the program waits on the user)
+    // and keeps the batch open.
+    void saveBatch();
+
 private:
     RegistryStore();
+    // One change, as it is made again on the file's newest content at a save.
+    struct Change {
+        enum Kind { Write, DeleteValue, CreateKey, DeleteKey } kind;
+        QString key, name, value;
+    };
     // Reads the file again when it changed on disk (size, time or inode).
     void refresh() const;
+    // Reads the file and makes the held changes again on it.
     void readFile() const;
-    // Runs change on the file's current content under the lock; saves when it
-    // returns true.
-    template <class F> bool change(F &&f);
+    bool apply(const Change &c) const; // true when the document changed
+    // Makes c on the file's current content under the lock and saves, or holds
+    // it while a batch is open. True when it changed anything.
+    bool change(const Change &c);
     void mirrorAutostart();
     struct Impl;
     Impl *d;
     bool lastSaveOk_ = true;
     mutable QString damagedCopy_;
+};
+
+// Holds the settings written while it lives and saves them once at its end.
+class SettingsBatch {
+public:
+    SettingsBatch() { RegistryStore::instance().beginBatch(); }
+    ~SettingsBatch() { RegistryStore::instance().endBatch(); }
+    SettingsBatch(const SettingsBatch &) = delete;
+    SettingsBatch &operator=(const SettingsBatch &) = delete;
+    void save() { RegistryStore::instance().saveBatch(); }
 };
 
 // A registry object with a current key, as the windows use it: open a key, read

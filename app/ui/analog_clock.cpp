@@ -76,7 +76,17 @@ void AnalogClock::paintEvent(QPaintEvent *) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setTransform(faceTransform());
     };
-    if (face_.size() != pixels || face_.devicePixelRatio() != ratio) {
+    auto hand = [](QPainter &on, const Hand &h, const QColor &c) {
+        on.save();
+        on.rotate(h.angle);
+        on.setPen(QPen(c, h.width, Qt::SolidLine, Qt::RoundCap));
+        on.drawLine(QPointF(0, 10), QPointF(0, -h.length));
+        on.restore();
+    };
+    const std::array<Hand, 3> hands = handsOf(t);
+    const QColor dark(0x20, 0x20, 0x40), red(0xb0, 0x10, 0x10);
+    // The hour hand moves once a minute: it is drawn with the dial, the others over it.
+    if (face_.size() != pixels || face_.devicePixelRatio() != ratio || faceHour_ != hands[0].angle) {
         face_ = QPixmap(pixels);
         face_.setDevicePixelRatio(ratio);
         face_.fill(Qt::transparent);
@@ -90,22 +100,16 @@ void AnalogClock::paintEvent(QPaintEvent *) {
             f.drawLine(QPointF(0, -80), QPointF(0, i % 3 == 0 ? -64 : -72));
             f.rotate(30.0);
         }
+        f.resetTransform();
+        toFace(f);
+        hand(f, hands[0], dark);
+        faceHour_ = hands[0].angle;
     }
     QPainter p(this);
     p.drawPixmap(0, 0, face_);
     toFace(p);
-    auto hand = [&](double angle, double length, double widthPx, const QColor &c) {
-        p.save();
-        p.rotate(angle);
-        p.setPen(QPen(c, widthPx, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(0, 10), QPointF(0, -length));
-        p.restore();
-    };
-    const std::array<Hand, 3> hands = handsOf(t);
-    const QColor dark(0x20, 0x20, 0x40), red(0xb0, 0x10, 0x10);
-    hand(hands[0].angle, hands[0].length, hands[0].width, dark);
-    hand(hands[1].angle, hands[1].length, hands[1].width, dark);
-    hand(hands[2].angle, hands[2].length, hands[2].width, red);
+    hand(p, hands[1], dark);
+    hand(p, hands[2], red);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xb0, 0x10, 0x10));
     p.drawEllipse(QPointF(0, 0), 6, 6);

@@ -22,6 +22,8 @@ protected:
 private:
     QTransform faceTransform() const;
     QTime shown_; // invalid until the first tick: the face shows the clock's time
-    // The dial without hands, drawn once per size: a second's redraw adds the hands only.
+    // The dial and the hour hand, drawn once per size and minute: a second's redraw
+    // adds the minute and second hands only.
     QPixmap face_;
+    double faceHour_ = -1; // the hour hand's angle on face_
 };

@@ -2,6 +2,7 @@
 
 #include "app/ui/analog_clock.h"
 #include "app/ui/main_icons.h"
+#include "app/ui/panel_frame.h"
 #include "platform/ui/kept_text_label.h"
 #include "platform/ui/light_window.h"
 
@@ -352,7 +353,7 @@ void MainWindow::buildPanels() {
     const QColor navy(0x00, 0x00, 0x80), maroon(0x80, 0x00, 0x00);
 
     // Header panel: product name, sun and moon, alarm line, clock.
-    Panel1 = new QFrame(central);
+    Panel1 = new PanelFrame(central);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(2);
@@ -392,7 +393,7 @@ void MainWindow::buildPanels() {
     RxClock1->setGeometry(kWindowWidth - 8 - 62, 6, 54, 54);
 
     // Lower panel: today header above, statistics and nearest events below.
-    Panel3 = new QFrame(central);
+    Panel3 = new PanelFrame(central);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3->setLineWidth(2);

@@ -98,9 +98,17 @@ void MainWindow::showRow(int row, int pos) {
     label->setText(e.label);
     name->setText(e.name);
     details->setText(e.details);
-    QPalette pal = name->palette();
-    pal.setColor(QPalette::WindowText, kx::toQColor(rowColour(row)));
-    name->setPalette(pal);
+    // The row's colour rarely changes between its entries: setting the same palette
+    // again still costs a propagation and a repaint of the name.
+    const QColor ink = kx::toQColor(rowColour(row));
+    const QPalette &now = name->palette();
+    if (now.color(QPalette::Active, QPalette::WindowText) != ink ||
+        now.color(QPalette::Inactive, QPalette::WindowText) != ink ||
+        now.color(QPalette::Disabled, QPalette::WindowText) != ink) {
+        QPalette pal = name->palette();
+        pal.setColor(QPalette::WindowText, ink);
+        name->setPalette(pal);
+    }
     // The three texts read as one line: each label starts where the one before ends.
     for (QLabel *l : {label, name, details})
         fitRowLabel(l);

@@ -38,6 +38,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -114,6 +115,11 @@ void MainWindow::FormCreate() {
     pocettiku = 0;
     prvnitik();
 
+    // The settings the start writes from here on (the entry, the defaults, the
+    // start dates, the backup counter) go to the file in one save, not one each;
+    // the timed launches above have stored theirs already.
+    std::optional<kx::SettingsBatch> settings(std::in_place);
+
     // 7.-8. The autostart entry follows the start-up mode; a second autostart on the
     // same day in the once-a-day mode ends here, unseen and silent.
     prepisautostart();
@@ -126,8 +132,10 @@ void MainWindow::FormCreate() {
     zjistijazyk();
     kx::MessageBoxes::setQuestionTitle(kx::uiText(485));
     // Settings that could not be read were put aside and start afresh: say where they are.
-    if (const QString kept = kx::RegistryStore::instance().damagedCopy(); !kept.isEmpty())
+    if (const QString kept = kx::RegistryStore::instance().damagedCopy(); !kept.isEmpty()) {
+        settings->save(); // on disk before the program waits on the user
         kx::tellOnce(this, kx::uiText(kTextSettingsPutAside).arg(kept));
+    }
     prvnispusteni();
     zapisvychozinastaveni();
     nastav_slunce_mesic(0, kx::Clock::now());
@@ -171,6 +179,8 @@ void MainWindow::FormCreate() {
     else
         aktualizuj();
     nactijmena();
+
+    settings.reset();
 
     // 24. A program locked at its last end asks for the password first.
     odemknipristartu();

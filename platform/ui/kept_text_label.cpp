@@ -2,7 +2,10 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QHashFunctions>
 #include <QStyle>
 #include <QTextDocument>
 #include <QtMath>
@@ -16,8 +19,17 @@ bool KeptTextLabel::paintsPlainLine() const {
         return false;
     if (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
         return false;
-    if (textFormat() == Qt::RichText || textFormat() == Qt::MarkdownText ||
-        (textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
+    // The text's characters are looked at once, not at every paint of the same text.
+    if (t == checked_ && textFormat() == checkedFormat_)
+        return checkedPlain_;
+    checked_ = t;
+    checkedFormat_ = textFormat();
+    checkedPlain_ = plainCharacters(t, textFormat());
+    return checkedPlain_;
+}
+
+bool KeptTextLabel::plainCharacters(const QString &t, Qt::TextFormat format) {
+    if (format == Qt::RichText || format == Qt::MarkdownText || (format == Qt::AutoText && Qt::mightBeRichText(t)))
         return false;
     // Line breaks, tabs and right-to-left text are laid out by the label's own rules.
     for (const QChar c : t)
@@ -35,9 +47,13 @@ const QStaticText &KeptTextLabel::laidOut(const QString &t) const {
             return kept_.back().laid;
         }
     }
-    if (kept_.size() >= kKeptTexts)
+    if (kept_.size() >= kKeptTexts) {
+        drawnBytes_ -= kept_.front().drawn.sizeInBytes();
         kept_.erase(kept_.begin());
-    Kept k{t, QStaticText(t)};
+    }
+    Kept k;
+    k.text = t;
+    k.laid = QStaticText(t);
     k.laid.setTextFormat(Qt::PlainText);
     k.laid.setPerformanceHint(QStaticText::AggressiveCaching);
     k.laid.prepare(QTransform(), font());
@@ -69,6 +85,7 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
     if (t.isEmpty())
         return;
     const QStaticText &laid = laidOut(t);
+    Kept &k = kept_.back(); // laidOut leaves the text's entry last
     // Placed as the label places a line: inside its margin, by its alignment,
     // one line's height (ascent and descent) centred when vertically centred.
     QRectF r = contentsRect();
@@ -88,17 +105,66 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
     else if (align & Qt::AlignVCenter)
         y += (r.height() - height) / 2;
 
+    const QBrush &ink = palette().brush(foregroundRole());
+    const QRect area = r.toAlignedRect();
+    const QPointF at(x, y);
     QPainter p(this);
-    p.setFont(font());
-    p.setPen(QPen(palette().brush(foregroundRole()), 1));
-    p.setClipRect(r);
-    p.drawStaticText(QPointF(x, y), laid);
+    auto drawLine = [&] {
+        p.setFont(font());
+        p.setPen(QPen(ink, 1));
+        p.setClipRect(r);
+        p.drawStaticText(at, laid);
+    };
+    // A line's pixels are kept as the window shows them, ground and all, so a copy
+    // is the very same picture; it serves again only on the same ground, and only
+    // where the whole line is repainted (a part of it holds the old picture around).
+    const QPaintDevice *target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    const QTransform toTarget = p.deviceTransform();
+    const QRectF mapped = toTarget.mapRect(QRectF(area));
+    const QRect onTarget = mapped.toAlignedRect();
+    const auto *window = target && target->devType() == QInternal::Image ? static_cast<const QImage *>(target) : nullptr;
+    if (!window || window->depth() != 32 || toTarget.type() > QTransform::TxScale || QRectF(onTarget) != mapped ||
+        onTarget.isEmpty() || !window->rect().contains(onTarget) || ink.style() != Qt::SolidPattern ||
+        !QRegion(area).subtracted(event->region()).isEmpty()) {
+        drawLine();
+        return;
+    }
+    const size_t ground = groundOf(*window, onTarget);
+    if (!k.drawn.isNull() && k.ground == ground && k.colour == ink.color() && k.area == area && k.at == at &&
+        k.drawn.size() == onTarget.size() && k.drawn.format() == window->format()) {
+        ++copiedPaints_;
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QRectF(area), k.drawn);
+        return;
+    }
+    drawnBytes_ -= k.drawn.sizeInBytes();
+    k.drawn = QImage();
+    drawLine();
+    const qsizetype bytes = qsizetype(onTarget.width()) * onTarget.height() * 4;
+    if (drawnBytes_ + bytes > kKeptPixelBytes)
+        return;
+    k.drawn = window->copy(onTarget);
+    k.ground = ground;
+    k.colour = ink.color();
+    k.area = area;
+    k.at = at;
+    drawnBytes_ += k.drawn.sizeInBytes();
+}
+
+size_t KeptTextLabel::groundOf(const QImage &window, const QRect &area) {
+    size_t h = 0;
+    const qsizetype row = qsizetype(area.width()) * 4;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        h = qHashBits(window.constScanLine(y) + qsizetype(area.left()) * 4, size_t(row), h);
+    return h;
 }
 
 void KeptTextLabel::changeEvent(QEvent *event) {
     // Another face lays every text out anew.
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         kept_.clear();
+        drawnBytes_ = 0;
+    }
     QLabel::changeEvent(event);
 }
 

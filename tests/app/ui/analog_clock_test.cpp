@@ -38,3 +38,16 @@ TEST(AnalogClock, RedrawingWhereTheHandsMovedGivesTheWholeFaceOfTheNewTime) {
         EXPECT_LT(moved.width() * moved.height(), 54 * 54 * 3 / 4) << to.toString().toStdString();
     }
 }
+
+TEST(AnalogClock, AFaceKeptAcrossTimesAndSizesShowsWhatAFreshClockShows) {
+    AnalogClock kept;
+    kept.resize(54, 54);
+    for (const QSize size : {QSize(54, 54), QSize(80, 64), QSize(36, 36)}) {
+        kept.resize(size);
+        for (const QTime t : {QTime(12, 0, 0), QTime(3, 15, 0), QTime(9, 45, 30), QTime(18, 29, 46)}) {
+            AnalogClock fresh;
+            fresh.resize(size);
+            EXPECT_EQ(face(kept, t), face(fresh, t)) << size.width() << " " << t.toString().toStdString();
+        }
+    }
+}

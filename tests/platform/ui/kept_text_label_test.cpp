@@ -129,3 +129,73 @@ TEST(KeptTextLabel, ATextShownBeforeIsNotLaidOutAgainUntilTheFontChanges) {
     l.grab();
     EXPECT_EQ(l.layouts(), 4);
 }
+
+namespace {
+
+// A label on a ground of its own colour, as the main window's panels hold them:
+// what the window shows is the ground with the label's line drawn over it.
+template <class Label>
+struct OnGround {
+    QWidget ground;
+    Label *label = new Label(&ground);
+    explicit OnGround(const QColor &colour) {
+        ground.resize(320, 60);
+        ground.setAutoFillBackground(true);
+        setGround(colour);
+        label->move(7, 9);
+    }
+    void setGround(const QColor &colour) {
+        QPalette pal = ground.palette();
+        pal.setColor(QPalette::Window, colour);
+        ground.setPalette(pal);
+    }
+    QImage show(const QString &text, const QColor &ink, const QFont &font) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, ink);
+        label->setPalette(pal);
+        label->setFont(font);
+        label->setText(text);
+        label->adjustSize();
+        return ground.grab().toImage();
+    }
+};
+
+} // namespace
+
+TEST(KeptTextLabel, ATextThatComesAgainIsCopiedAsItWasDrawn) {
+    QFont small, big;
+    small.setPointSize(9);
+    big.setPointSize(22);
+    big.setBold(true);
+    const QColor panel(0xf0, 0xf0, 0xf0), navy(0x00, 0x00, 0x80), red(0x80, 0x00, 0x00);
+    struct Step {
+        QString text;
+        QColor ink;
+        const QFont *font;
+    };
+    // The blinking colon, rotating rows, a row's colour changing with its entry, and a new face.
+    const Step steps[] = {
+        {":", navy, &big},           {"", navy, &big},
+        {":", navy, &big},           {"", navy, &big},
+        {":", navy, &big},           {"Jiří Dvořák", red, &small},
+        {"Ľudmila Ťažká", navy, &small}, {"Jiří Dvořák", red, &small},
+        {"Ľudmila Ťažká", navy, &small}, {"Jiří Dvořák", navy, &small},
+        {"Jiří Dvořák", navy, &small}, {"Łucja Źdźisław", red, &small},
+        {"Łucja Źdźisław", red, &small}, {"Łucja Źdźisław", red, &big},
+        {"Jiří Dvořák", navy, &big},  {"Jiří Dvořák", navy, &big},
+        {"Jiří Dvořák", navy, &big},
+    };
+    for (const QColor &ground : {panel, QColor(0xd4, 0xd0, 0xc8), QColor(Qt::white)}) {
+        OnGround<KeptTextLabel> kept(ground);
+        OnGround<QLabel> plain(ground);
+        for (const Step &s : steps)
+            EXPECT_EQ(kept.show(s.text, s.ink, *s.font), plain.show(s.text, s.ink, *s.font)) << s.text.toStdString();
+        // Every paint of a text in the same colour and face as the paint before it.
+        EXPECT_EQ(kept.label->copiedPaints(), 8);
+        // The same line on another ground is drawn there anew.
+        kept.setGround(Qt::yellow);
+        plain.setGround(Qt::yellow);
+        EXPECT_EQ(kept.show("Jiří Dvořák", navy, big), plain.show("Jiří Dvořák", navy, big));
+        EXPECT_EQ(kept.label->copiedPaints(), 8);
+    }
+}
