@@ -1725,22 +1725,32 @@ void IniDocument::visitRawOf(const QString &section, const QLatin1StringView *ke
     });
 }
 
-std::vector<int> IniDocument::numberedSections(int count) const {
+std::vector<int> IniDocument::numberedSections(int count, QLatin1StringView prefix) const {
     std::vector<int> places(size_t(std::max(count, 0)) + 1, -1);
+    const qsizetype skip = prefix.size();
     for (size_t i = 0; i < sections_.size(); ++i) {
         const Section &s = sections_[i];
         if (s.erased)
             continue;
-        // The name as findSection(QString::number(n)) finds it: digits alone, no
-        // leading zero (no other character folds to a digit).
+        // The name as findSection(prefix + QString::number(n)) finds it: the prefix
+        // in any case, then digits alone, no leading zero (no other character
+        // folds to a digit).
         qint64 n = 0;
         const qsizetype len = s.ownName ? owned_[s.name].size() : qsizetype(s.nameLen);
-        if (len < 1 || len > 10)
+        if (len < skip + 1 || len > skip + 10)
             continue;
-        for (qsizetype j = 0; j < len && n >= 0; ++j) {
-            const char16_t c = s.ownName ? owned_[s.name].at(j).unicode()
-                                         : char16_t(static_cast<unsigned char>(bytes_[qsizetype(s.name) + j]));
-            n = c >= u'0' && c <= u'9' && !(j == 0 && c == u'0') ? n * 10 + (c - u'0') : -1;
+        auto at = [&](qsizetype j) {
+            return s.ownName ? owned_[s.name].at(j).unicode()
+                             : char16_t(static_cast<unsigned char>(bytes_[qsizetype(s.name) + j]));
+        };
+        for (qsizetype j = 0; j < skip && n >= 0; ++j) {
+            const char16_t c = at(j), want = prefix[j].unicode();
+            const auto lower = [](char16_t u) { return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u; };
+            n = lower(c) == lower(want) ? 0 : -1;
+        }
+        for (qsizetype j = skip; j < len && n >= 0; ++j) {
+            const char16_t c = at(j);
+            n = c >= u'0' && c <= u'9' && !(j == skip && c == u'0') ? n * 10 + (c - u'0') : -1;
         }
         if (n < 1 || n > count || places[size_t(n)] >= 0)
             continue;

@@ -189,7 +189,8 @@ public:
     // again is taken apart here, so that reading the places afterwards with
     // forEachRawLineAt changes nothing in the document: several threads may read
     // them at once while no one writes.
-    std::vector<int> numberedSections(int count) const;
+    // With a prefix the sections named prefix + 1 .. prefix + count (the tasks' "j1" ...).
+    std::vector<int> numberedSections(int count, QLatin1StringView prefix = {}) const;
     // forEachRawLine of the section at a place numberedSections gave (-1: none).
     template <class F> void forEachRawLineAt(int place, F &&f) const {
         const char *p = nullptr, *stop = nullptr;

@@ -107,7 +107,10 @@ void rollOverTask(IniDocument &doc, int n, const QDateTime &now) {
 
 } // namespace
 
-Task readTask(const IniDocument &doc, int n) {
+namespace {
+
+// Reads the lines that walk hands to its callback.
+template <class Walk> Task readTaskLines(Walk &&walk) {
     Task t;
     // Every key line as it stands: the first of a key that stands twice is the
     // one readString finds, so later ones are passed over by a mark (four for
@@ -134,7 +137,7 @@ Task readTask(const IniDocument &doc, int n) {
         plainSeen |= 1u << field;
         return !seen;
     };
-    doc.forEachRawLine(taskSection(n), [&](QByteArrayView key, const IniDocument::RawValue &value) {
+    walk([&](QByteArrayView key, const IniDocument::RawValue &value) {
         const qsizetype n = key.size();
         if (n < 2)
             return;
@@ -196,6 +199,16 @@ Task readTask(const IniDocument &doc, int n) {
         }
     });
     return t;
+}
+
+} // namespace
+
+Task readTask(const IniDocument &doc, int n) {
+    return readTaskLines([&doc, n](auto &&line) { doc.forEachRawLine(taskSection(n), line); });
+}
+
+Task readTaskAt(const IniDocument &doc, int place) {
+    return readTaskLines([&doc, place](auto &&line) { doc.forEachRawLineAt(place, line); });
 }
 
 void writeTask(IniDocument &doc, int n, const Task &task) {

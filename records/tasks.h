@@ -65,6 +65,10 @@ struct Task {
 // Task n in one pass over its section. Keys match without regard to case; an
 // occurrence suffix is a plain number ("dd1", "dd12", never "dd01").
 Task readTask(const IniDocument &doc, int n);
+// The same for a section at a place IniDocument::numberedSections(count, "j") gave
+// (-1: no section): reading it then changes nothing in the document, so it may go
+// on while other threads read the document.
+Task readTaskAt(const IniDocument &doc, int place);
 
 // Erases section "j" + n and writes the task's own keys in the editor's order (its
 // occurrences are the roll-over's); a task without a time has no ch and cm. Does

@@ -14,6 +14,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <iterator>
 #include <memory>
@@ -352,6 +353,7 @@ struct Collected {
     std::vector<PreparedRecord> records;
     std::vector<PreparedTask> tasks;
     std::vector<Candidate> candidates;
+    int switchedOn = 0; // EngineResult::switchedOn of the records collected
 };
 
 // What the walk over the records reads alike for every record. Read only while
@@ -390,6 +392,9 @@ void collectRecords(const RecordWalk &w, int first, int last, Collected &c, Cate
         rec.n = n;
         rec.place = w.places[size_t(n)];
         const RecordFields r = readRecordFieldsAt(*in.doc, rec.place);
+        // The flags of the four kinds the statistics count; death and the second other anniversary are not.
+        for (int i = 0; i < 4; ++i)
+            c.switchedOn += r.flag[i] == 1;
         bool categoryPasses = true, prepared = false, kept = false;
         for (int k = 1; k <= 6; ++k) {
             const int i = k - 1;
@@ -454,11 +459,14 @@ void appendCollected(Collected &into, Collected &&part) {
         cand.source += cand.kind ? records : tasks;
         into.candidates.push_back(cand);
     }
+    into.switchedOn += part.switchedOn;
     std::move(part.records.begin(), part.records.end(), std::back_inserter(into.records));
     std::move(part.tasks.begin(), part.tasks.end(), std::back_inserter(into.tasks));
 }
 
-void collectTasks(const EngineInput &in, Collected &c) {
+// Tasks 1..count; with places (of numberedSections(count, "j")) the document is only
+// read, so that this may run beside the threads that collect the records.
+void collectTasks(const EngineInput &in, Collected &c, int count, const std::vector<int> *places = nullptr) {
     const IniDocument &doc = *in.doc;
     const QDate &today = in.today;
     const int todayYear = today.year();
@@ -467,10 +475,9 @@ void collectTasks(const EngineInput &in, Collected &c) {
     const bool showAll = in.mode != EngineMode::CurrentReminders;
     if (list && !in.filter.tasks)
         return;
-    const int count = taskCount(doc);
     std::vector<int> shown; // dates of the current task already in the table
     for (int n = 1; n <= count; ++n) {
-        const Task task = readTask(doc, n);
+        const Task task = places ? readTaskAt(doc, (*places)[size_t(n)]) : readTask(doc, n);
         const bool recurring = task.repeats;
         const bool yearly = recurring && task.kind == Yearly;
         QDate end;
@@ -543,48 +550,61 @@ void collectTasks(const EngineInput &in, Collected &c) {
 }
 
 // Collects the records into c and writes, and the tasks into c after them. With
-// several threads each takes a run of record numbers into a part of its own; the
-// parts join in record order, so rows, their order and the writes are those of
-// one thread. While they run the document is only read: every record section
-// that a reading could take apart is taken apart before they start.
-void collectAll(const EngineInput &in, int count, Collected &c, Categories &categories,
+// several threads the records go in runs of numbers, each into a part of its own,
+// taken by whichever thread is free (the calling thread first reads the tasks);
+// the parts join in record order, so rows, their order and the writes are those
+// of one thread. While they run the document is only read: every section that a
+// reading could take apart is taken apart before they start.
+void collectAll(const EngineInput &in, int count, int tasks, Collected &c, Categories &categories,
                 std::vector<KeyWrite> &writes) {
     const RecordWalk walk(in, count);
     const int threads = recordThreads(count, in.threads);
     if (threads <= 1) {
         collectRecords(walk, 1, count, c, categories, writes);
-        collectTasks(in, c);
+        collectTasks(in, c, tasks);
         return;
     }
     if (walk.readsCategories())
         (void)in.doc->valueExists(kCategorySection, QStringLiteral("0")); // taken apart here, read by all
+    const std::vector<int> taskPlaces =
+        in.mode == EngineMode::List && !in.filter.tasks ? std::vector<int>() : in.doc->numberedSections(tasks, QLatin1StringView("j"));
     struct Part {
         Collected collected;
         std::vector<KeyWrite> writes;
     };
-    std::vector<Part> parts(size_t(threads - 1));
-    auto firstOf = [&](int t) { return 1 + int(qint64(count) * t / threads); };
-    auto work = [&walk, &in](Part &part, int first, int last) {
-        const size_t records = size_t(last - first + 1);
-        part.collected.records.reserve(records);
-        part.collected.candidates.reserve(records * 6);
-        part.writes.reserve(records * 12);
-        Categories categories(*in.doc); // its cache is its own
-        collectRecords(walk, first, last, part.collected, categories, part.writes);
+    // Runs small enough that the threads end together on a busy machine, large
+    // enough that a part costs little beside its records.
+    constexpr int kRun = 500;
+    const int runs = (count + kRun - 1) / kRun;
+    std::vector<Part> parts(static_cast<size_t>(runs));
+    std::atomic<int> nextRun{0};
+    auto work = [&](Categories &cats) {
+        for (int i; (i = nextRun.fetch_add(1, std::memory_order_relaxed)) < runs;) {
+            Part &part = parts[size_t(i)];
+            const int first = 1 + i * kRun, last = std::min(count, first + kRun - 1);
+            const size_t records = size_t(last - first + 1);
+            part.collected.records.reserve(records);
+            part.collected.candidates.reserve(records * 6);
+            part.writes.reserve(records * 12);
+            collectRecords(walk, first, last, part.collected, cats, part.writes);
+        }
     };
+    Collected taskPart;
     runInParts(threads, [&](int t) {
-        if (t == 0)
-            collectRecords(walk, 1, firstOf(1) - 1, c, categories, writes);
-        else
-            work(parts[size_t(t - 1)], firstOf(t), firstOf(t + 1) - 1);
+        if (t == 0) {
+            if (!taskPlaces.empty())
+                collectTasks(in, taskPart, tasks, &taskPlaces);
+            work(categories);
+        } else {
+            Categories own(*in.doc); // its cache is its own
+            work(own);
+        }
     });
     for (Part &part : parts) {
         appendCollected(c, std::move(part.collected));
         writes.insert(writes.end(), part.writes.begin(), part.writes.end());
     }
-    // After the threads: reading a task may take its section apart, which moves
-    // the entries that the threads read.
-    collectTasks(in, c);
+    appendCollected(c, std::move(taskPart));
 }
 
 // Days left first; within a day the records, in the order they were added, ahead
@@ -700,7 +720,8 @@ EngineResult runEngine(const EngineInput &in) {
     // twice the memory.
     out.writes.reserve(std::min<size_t>(records * 12, 1000000));
     Categories categories(*in.doc);
-    collectAll(in, int(records), c, categories, out.writes);
+    collectAll(in, int(records), int(tasks), c, categories, out.writes);
+    out.switchedOn = c.switchedOn;
     // Days left first; within a day records stay in record order ahead of the tasks,
     // and the tasks go by their time, those without one first.
     sortCandidates(c.candidates);

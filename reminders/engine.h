@@ -126,6 +126,10 @@ struct EngineInput {
 struct EngineResult {
     EventTable rows; // sorted
     std::vector<KeyWrite> writes;
+    // The records' switched-on name-day, birthday, wedding and other-anniversary
+    // reminders (ss, nn, pp, jj holding 1), counted as the records are read: the
+    // statistics box needs no walk of its own.
+    int switchedOn = 0;
 };
 
 EngineResult runEngine(const EngineInput &in);

@@ -39,6 +39,16 @@ PanelCounts panelCounts(const IniDocument &doc, int threads) {
         for (int part : parts)
             c.reminders += part;
     }
+    const PanelCounts rest = panelCountsAfterRun(doc, c.reminders);
+    c.greetings = rest.greetings;
+    c.tasks = rest.tasks;
+    return c;
+}
+
+PanelCounts panelCountsAfterRun(const IniDocument &doc, int switchedOn) {
+    PanelCounts c;
+    c.records = recordCount(doc);
+    c.reminders = switchedOn;
     c.greetings = doc.readString(kGreetingSection, kCountSection, QStringLiteral("0"));
     c.tasks = doc.readString(kTaskCountSection, kTaskCountSection, QStringLiteral("0"));
     return c;

@@ -24,6 +24,9 @@ struct PanelCounts {
 };
 // threads: 0 as many as pay for the file's size, else this many (the counts are the same).
 PanelCounts panelCounts(const IniDocument &doc, int threads = 0);
+// The same with the switched-on reminders as an engine run over the document
+// counted them (EngineResult::switchedOn): the records are not walked again.
+PanelCounts panelCountsAfterRun(const IniDocument &doc, int switchedOn);
 
 // The fields of one event-table row that the panel reads.
 struct PanelEvent {

@@ -13,6 +13,8 @@ struct RemindersState {
     // The event table of the last engine run and its row count.
     EventTable tabulkaoslav;
     int pocetoslav = 0;
+    // The switched-on reminders the last engine run counted (EngineResult::switchedOn).
+    int switchedOn = 0;
     // Set from the current reminders' show to their close.
     int otevreneupozorneni = 0;
     // Registry Upz: 1 remind every day until dismissed, 2 only once; else 0.

@@ -89,6 +89,11 @@ public:
     // Set when the autostart windows end the program; the engine ends it
     // (ukoncitprogram) once it has saved.
     bool konecprogramu = false;
+    // The silent runs before the window's first show leave their writes unsaved:
+    // the file (megabytes at tens of thousands of people) is written once the
+    // window is up, not ahead of its first frame. saveOnceShown arranges that save.
+    bool startSaveWaits = false;
+    void saveOnceShown();
 
     // ---- lists (main_window_lists.cpp) ----
     // Opens the date-sorted list (Form13), or refills it while pouzeobnovit is set.

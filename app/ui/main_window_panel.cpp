@@ -41,16 +41,18 @@ void MainWindow::aktualizuj() {
     // A fresh document on data.ini: every writer has saved its change before this.
     otevridata(this);
 
-    const kx::PanelCounts counts = kx::panelCounts(*kx::recordsState().dataini);
+    // Every flagged event, whatever its advance notice, silently. The run counts
+    // the switched-on reminders of the statistics as it reads the records.
+    Oslava(true, true, false);
+
+    const kx::PanelCounts counts =
+        kx::panelCountsAfterRun(*kx::recordsState().dataini, kx::remindersState().switchedOn);
     Label7->setText(QString::number(counts.records));
     Label6->setText(QString::number(counts.reminders));
     Label26->setText(counts.greetings);
     Label14->setText(counts.tasks);
     for (QLabel *l : {Label7, Label6, Label26, Label14})
         l->adjustSize();
-
-    // Every flagged event, whatever its advance notice, silently.
-    Oslava(true, true, false);
 
     // The table starts with the past occurrences of recurring tasks, thousands in
     // a file of weekly tasks; the panel passes over them, so it starts after them.

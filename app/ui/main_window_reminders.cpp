@@ -106,6 +106,7 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
     kx::applyWrites(*kx::recordsState().dataini, result.writes);
     kx::remindersState().tabulkaoslav = std::move(result.rows);
     kx::remindersState().pocetoslav = int(kx::remindersState().tabulkaoslav.size());
+    kx::remindersState().switchedOn = result.switchedOn;
     // The new table's task rows are found anew (its address may be that of a table freed before).
     dnesniukoly.count = -1;
     const bool builtRows = kx::remindersState().pocetoslav > 0;
@@ -175,10 +176,26 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
         }
     }
 
-    ulozdata(this, kx::SaveKind::Background);
+    if (ticho && !seznam && !oknozobrazeno)
+        startSaveWaits = true; // written once the window is up (saveOnceShown)
+    else
+        ulozdata(this, kx::SaveKind::Background);
     // The autostart windows asked to end the program: only now, with everything saved.
     if (konecprogramu)
         ukoncitprogram();
+}
+
+void MainWindow::saveOnceShown() {
+    auto save = [this] {
+        if (!startSaveWaits)
+            return;
+        startSaveWaits = false;
+        if (kx::recordsState().dataini && kx::recordsState().dataini->isModified())
+            ulozdata(this, kx::SaveKind::Background);
+    };
+    whenShown(this, this, save);
+    // A window that starts minimised or hidden is never exposed: its save comes all the same.
+    QTimer::singleShot(1000, this, save);
 }
 
 bool MainWindow::upozorneniPriStartu() {

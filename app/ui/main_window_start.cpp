@@ -214,7 +214,8 @@ void MainWindow::FormShow() {
 
     // 5.-7. The contact import offer, once, to a user who has no records yet and
     // never at an autostart; then the data file anew.
-    savePendingData(this);
+    if (!startSaveWaits)
+        savePendingData(this);
     if (nastaveni(QStringLiteral("Outlookimport")).isEmpty() && startArgument1 != QLatin1String("s") &&
         !hasStoredRecords()) {
         zapisnastaveni(QStringLiteral("Outlookimport"), QStringLiteral("1"));
@@ -237,7 +238,11 @@ void MainWindow::FormShow() {
             QApplication::restoreOverrideCursor();
         }
     }
-    otevridata(this);
+    // The start's silent run holds writes not yet saved: they go once the window is up.
+    if (startSaveWaits)
+        saveOnceShown();
+    else
+        otevridata(this);
 
     // 8.-9. The search options, then the one-second timer.
     prectihledani();

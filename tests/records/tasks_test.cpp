@@ -1,6 +1,7 @@
 // Tasks in the data file: the roll-over of repeating tasks, deleting a task and
 // the stored form of a task's text.
 #include "platform/clock.h"
+#include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "records/datafile.h"
 #include "records/records.h"
@@ -215,6 +216,59 @@ TEST(TaskReading, OneSectionGivesTheTaskItsDatesAndTheKeysAsStored) {
     EXPECT_TRUE(t.dates[2].day.given);
     EXPECT_FALSE(t.dates[2].day.isNumber);
     EXPECT_EQ(t.dates[2].day.valueOr(kNoYear), kNoYear);
+}
+
+// The engine reads the tasks beside its record threads through the places of their
+// sections; what it reads there is what reading by number gives.
+TEST(TaskReading, ATaskReadAtThePlaceOfItsSectionIsTheTaskReadByNumber) {
+    IniDocument doc;
+    doc.parse(cp1250::encode(QString::fromUtf8("[jine]\njine=7\n"
+                            "[j1]\ndd=5\nDD=6\nmm=3\nyy=2026\ntx=první\ntx=druhý\npe=1\npe=0\n" // the first of a key twice
+                            "[j2]\ntx=jen text\n"                                                  // no date, no time
+                            "[J3]\nDd=3\nMM=4\nYy=2027\nPE=1\nTp=2\nCH=9\ncM=30\nPR=2\n"           // keys and name in any case
+                            "[j4]\ndd=1\nmm=1\nyy=2027\ntx=Příliš žluťoučký kůň\\núpěl ďábelské ódy\n"
+                            "[j5]\ndd=1\ntx=první běh\n"
+                            "[j7]\ndd=9\nmm=9\nyy=2029\ndd1=16\nmm1=9\nyy1=2029\n"
+                            "[J5]\ndd=2\nmm=5\nyy=2028\ndd1=8\nmm1=5\nyy1=2028\n"))); // standing twice: its keys join the first
+    doc.writeString(QStringLiteral("j7"), QStringLiteral("dd2"), QStringLiteral("23")); // a section written since the load
+    doc.writeString(QStringLiteral("j7"), QStringLiteral("mm2"), QStringLiteral("9"));
+    doc.writeString(QStringLiteral("j7"), QStringLiteral("yy2"), QStringLiteral("2029"));
+    const struct {
+        int n;
+        int day, month, year, lead;
+        const char *text;
+        bool repeats;
+        int kind;
+        const char *hour, *minute;
+        size_t dates;
+    } cases[] = {
+        {1, 5, 3, 2026, 0, "první", true, NoRepetition, "", "", 1},
+        {2, 0, 0, 0, 0, "jen text", false, NoRepetition, "", "", 1},
+        {3, 3, 4, 2027, 2, "", true, Monthly, "9", "30", 1},
+        {4, 1, 1, 2027, 0, "Příliš žluťoučký kůň\\núpěl ďábelské ódy", false, NoRepetition, "", "", 1},
+        {5, 1, 5, 2028, 0, "první běh", false, NoRepetition, "", "", 2},
+        {6, 0, 0, 0, 0, "", false, NoRepetition, "", "", 1}, // no section
+        {7, 9, 9, 2029, 0, "", false, NoRepetition, "", "", 3},
+    };
+    const std::vector<int> places = doc.numberedSections(7, QLatin1StringView("j"));
+    ASSERT_EQ(places.size(), 8u);
+    EXPECT_EQ(places[6], -1);
+    for (const auto &c : cases) {
+        for (const Task &t : {readTask(doc, c.n), readTaskAt(doc, places[size_t(c.n)])}) {
+            EXPECT_EQ(t.own().day.value, c.day) << c.n;
+            EXPECT_EQ(t.own().month.value, c.month) << c.n;
+            EXPECT_EQ(t.own().year.value, c.year) << c.n;
+            EXPECT_EQ(t.own().lead.value, c.lead) << c.n;
+            EXPECT_EQ(t.text, QString::fromUtf8(c.text)) << c.n;
+            EXPECT_EQ(t.repeats, c.repeats) << c.n;
+            EXPECT_EQ(t.kind, c.kind) << c.n;
+            EXPECT_EQ(t.hour, QString::fromUtf8(c.hour)) << c.n;
+            EXPECT_EQ(t.minute, QString::fromUtf8(c.minute)) << c.n;
+            EXPECT_EQ(t.dates.size(), c.dates) << c.n;
+        }
+    }
+    EXPECT_EQ(taskOccurrences(doc, 7), (QList<QDate>{QDate(2029, 9, 16), QDate(2029, 9, 23)}));
+    EXPECT_EQ(taskOccurrences(doc, 5), QList<QDate>{QDate(2028, 5, 8)});
 }
 
 TEST(TaskReading, AMissingTaskAndOneWithoutKeysReadAsEmpty) {

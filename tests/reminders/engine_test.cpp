@@ -530,9 +530,19 @@ QString manyPeopleFile(int people) {
             repeated += QStringLiteral("[%1]\nds=%2\nms=12\nss=1\njm=Znovu\n").arg(n).arg(pick(1, 28));
     }
     t += repeated + QStringLiteral("[0100]\njm=Nula\nds=16\nms=12\nss=1\n");
-    t += QStringLiteral("[jine]\njine=4\n");
+    t += QStringLiteral("[jine]\njine=8\n");
     for (int j = 1; j <= 4; ++j)
         t += QStringLiteral("[j%1]\ndd=%2\nmm=12\nyy=2026\npr=3\ntx=Úkol %1\npe=0\n").arg(j).arg(10 + j);
+    // Weekly tasks with their occurrences, one named in capitals and one standing twice.
+    for (int j = 5; j <= 8; ++j) {
+        t += QStringLiteral("[%1%2]\ndd=1\nmm=12\nyy=2026\npr=2\nch=%3\ncm=0\ntx=Týdně %2\npe=1\ntp=1\n")
+                 .arg(QLatin1String(j == 6 ? "J" : "j")).arg(j).arg(j);
+        for (int k = 1; k <= 60; ++k) {
+            const QDate d = QDate(2026, 12, 1).addDays(7 * k);
+            t += QStringLiteral("dd%1=%2\nmm%1=%3\nyy%1=%4\n").arg(k).arg(d.day()).arg(d.month()).arg(d.year());
+        }
+    }
+    t += QStringLiteral("[j7]\npr=9\ndd61=9\nmm61=2\nyy61=2028\n");
     return t;
 }
 
@@ -551,6 +561,7 @@ TEST_F(Engine, SeveralThreadsGiveExactlyTheResultOfOne) {
     doc.writeString("12", "ms", "12");
     doc.writeString("12", "ss", "1");
     doc.writeString("13", "ka", "2"); // a written category
+    doc.writeString("j5", "pr", "5");   // a task written since the load
 
     struct Case {
         const char *name;

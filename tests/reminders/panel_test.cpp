@@ -161,6 +161,24 @@ TEST(PanelCounts, RecordsSwitchedOnRemindersGreetingsAndTasks) {
     for (int threads : {1, 0, 3, 6})
         EXPECT_EQ(kx::panelCounts(large, threads).reminders, on) << threads;
 
+    // An engine run counts the same as it reads the records, in every mode and on any
+    // number of threads, so the statistics can take its count.
+    for (const kx::IniDocument *d : {&doc, &large}) {
+        const int expected = kx::panelCounts(*d).reminders;
+        for (kx::EngineMode mode : {kx::EngineMode::CurrentReminders, kx::EngineMode::Silent, kx::EngineMode::List})
+            for (int threads : {1, 0, 3}) {
+                kx::EngineInput in;
+                in.doc = d;
+                in.today = QDate(2026, 12, 15);
+                in.mode = mode;
+                in.threads = threads;
+                const int switchedOn = kx::runEngine(in).switchedOn;
+                EXPECT_EQ(switchedOn, expected) << int(mode) << " " << threads;
+                EXPECT_EQ(kx::panelCountsAfterRun(*d, switchedOn).reminders, expected);
+                EXPECT_EQ(kx::panelCountsAfterRun(*d, switchedOn).tasks, kx::panelCounts(*d).tasks);
+            }
+    }
+
     kx::IniDocument empty;
     const kx::PanelCounts none = kx::panelCounts(empty);
     EXPECT_EQ(none.records, 0);

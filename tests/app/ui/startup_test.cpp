@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -424,6 +425,35 @@ TEST_F(Startup, EndingTheProgramSavesWhatIsPending) {
     kx::IniDocument onDisk;
     onDisk.load(kx::programFile(QStringLiteral("data.ini")));
     EXPECT_EQ(onDisk.readString(QStringLiteral("1"), QStringLiteral("y2")), QStringLiteral("15.12.2026"));
+}
+
+TEST_F(Startup, TheKeysTheStartWritesAreSavedOnceTheWindowIsUpAndNotLost) {
+    // Jana's birthday is further off than its notice: the start writes its stop keys.
+    home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(kData));
+    const QString path = kx::programFile(QStringLiteral("data.ini"));
+    auto onDisk = [&path] {
+        kx::IniDocument doc;
+        doc.load(path);
+        return doc.readString(QStringLiteral("1"), QStringLiteral("x2"));
+    };
+    auto w = start();
+    ASSERT_NE(kx::recordsState().dataini, nullptr);
+    EXPECT_EQ(kx::recordsState().dataini->readString(QStringLiteral("1"), QStringLiteral("x2")), QStringLiteral("-1"));
+    EXPECT_EQ(onDisk(), QString()) << "written ahead of the window's first frame";
+    w->show();
+    // The show's own steps neither write the file nor read it again over the held keys.
+    EXPECT_EQ(kx::recordsState().dataini->readString(QStringLiteral("1"), QStringLiteral("y2")), QStringLiteral("0"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QTRY_COMPARE_WITH_TIMEOUT(onDisk(), QStringLiteral("-1"), 3000);
+    EXPECT_FALSE(kx::recordsState().dataini->isModified());
+    w->hide();
+
+    // A start that ends before its window shows still saves them.
+    home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(kData));
+    auto unseen = start();
+    EXPECT_EQ(onDisk(), QString());
+    unseen->ukoncitprogram();
+    EXPECT_EQ(onDisk(), QStringLiteral("-1"));
 }
 
 TEST_F(Startup, ADamagedDataFileNeverCrashesTheStartAndIsKept) {
