@@ -311,7 +311,13 @@ PlannerSettings readPlannerSettings(const IniDocument &doc) {
     return s;
 }
 
-void writePlannerSettings(IniDocument &doc, const PlannerSettings &s, bool writeGeometry) {
+bool writePlannerSettings(IniDocument &doc, const PlannerSettings &s, bool writeGeometry) {
+    auto lines = [&doc] {
+        QStringList out;
+        doc.forEachValue(kSection, [&out](QStringView k, QStringView v) { out << k.toString() + u'=' + v.toString(); });
+        return out;
+    };
+    const QStringList before = lines();
     doc.writeInteger(kSection, QStringLiteral("vn1"), s.jedenradek ? 1 : 0);
     doc.writeInteger(kSection, QStringLiteral("s"), s.statistics ? 1 : 0);
     doc.writeInteger(kSection, QStringLiteral("zv"), s.anniversaries ? 1 : 0);
@@ -325,6 +331,7 @@ void writePlannerSettings(IniDocument &doc, const PlannerSettings &s, bool write
         doc.writeInteger(kSection, QStringLiteral("h"), s.height);
     }
     doc.writeString(kSection, QStringLiteral("shown"), QStringLiteral("1"));
+    return lines() != before;
 }
 
 NoteTime noteTime(const QString &hourText, const QString &minuteText) {

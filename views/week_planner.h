@@ -133,7 +133,9 @@ struct PlannerSettings {
     bool infoShown = false; // shown
 };
 PlannerSettings readPlannerSettings(const IniDocument &doc);
-void writePlannerSettings(IniDocument &doc, const PlannerSettings &s, bool writeGeometry);
+// True when the section now reads otherwise than before: a close that changed
+// nothing has nothing to save.
+bool writePlannerSettings(IniDocument &doc, const PlannerSettings &s, bool writeGeometry);
 
 // ---- the note dialog ----
 

@@ -342,8 +342,14 @@ bool WeekPlanner::FormClose() {
         s.top = g.y();
         s.width = g.width();
         s.height = g.height();
-        kx::writePlannerSettings(*kx::recordsState().dataini, s, true);
-        ulozdata(this);
+        // The whole file is written only when the window's settings or something
+        // else in the document changed: at 32,000 people a save is 16 MB.
+        kx::IniDocument &doc = *kx::recordsState().dataini;
+        const bool pending = doc.isModified();
+        if (kx::writePlannerSettings(doc, s, true) || pending)
+            ulozdata(this);
+        else
+            doc.setModified(false);
     }
     return saved;
 }

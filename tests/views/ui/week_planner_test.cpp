@@ -10,6 +10,7 @@
 #include "records/namedays.h"
 #include "records/state.h"
 #include "support/qt_print.h"
+#include "support/save_counter.h"
 #include "support/testenv.h"
 #include "texts/language.h"
 #include "texts/settings.h"
@@ -35,6 +36,8 @@
 #include <QScrollBar>
 
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <unistd.h>
 
 using namespace kx;
@@ -241,6 +244,53 @@ TEST_F(PlannerTest, AFailedSaveOnCloseIsReportedAndTheOldFileKept) {
         EXPECT_FALSE(MessageBoxes::log().isEmpty());
         EXPECT_EQ(home.readProgramFile("kalendar.klv"), before);
     }
+}
+
+TEST_F(PlannerTest, ClosingSavesTheDataFileOnlyWhenSomethingInItChanged) {
+    useData("[pocet]\npocet=1\n[1]\njm=Jan\npr=Novák\ndn=2\nmn=1\n");
+    test::SaveCounter counter(dataFilePath());
+    ASSERT_TRUE(counter.ok());
+    int seen = 0;
+    auto savesSince = [&] {
+        const int now = counter.saves();
+        return now - std::exchange(seen, now);
+    };
+    auto openAndClose = [](const std::function<void(WeekPlanner &)> &between) {
+        WeekPlanner p;
+        p.show();
+        p.FormShow();
+        between(p);
+        p.reject();
+    };
+    // The first opening stores the window's settings; the platform places a
+    // restored window once more, which the second closing stores.
+    openAndClose([](WeekPlanner &) {});
+    EXPECT_EQ(savesSince(), 1);
+    openAndClose([](WeekPlanner &) {});
+    savesSince();
+    const QByteArray stored = home.readProgramFile("data.ini");
+    ASSERT_NE(stored.indexOf("[kalendar]"), -1);
+
+    // Opened and closed again as it was: the file stays as it is.
+    openAndClose([](WeekPlanner &) {});
+    EXPECT_EQ(savesSince(), 0);
+    EXPECT_EQ(home.readProgramFile("data.ini"), stored);
+    EXPECT_FALSE(recordsState().dataini->isModified());
+
+    // A box ticked off by the user is saved.
+    openAndClose([](WeekPlanner &p) {
+        p.CheckBox5->setFocus();
+        QTest::keyClick(p.CheckBox5, Qt::Key_Space);
+        EXPECT_FALSE(p.CheckBox5->isChecked());
+    });
+    EXPECT_EQ(savesSince(), 1);
+    EXPECT_NE(home.readProgramFile("data.ini").indexOf("zu=0"), -1);
+
+    // A change made elsewhere and not yet saved goes with the close.
+    recordsState().dataini->writeString("1", "pr", QString::fromUtf8("Nováková"));
+    openAndClose([](WeekPlanner &) {});
+    EXPECT_EQ(savesSince(), 1);
+    EXPECT_NE(cp1250::decode(home.readProgramFile("data.ini")).indexOf(QString::fromUtf8("pr=Nováková")), -1);
 }
 
 TEST_F(PlannerTest, ADamagedNoteIsToldOnceAndTheFileKeptUntilAChangeIsSaved) {
