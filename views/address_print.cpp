@@ -2,6 +2,7 @@
 
 #include "platform/cp1250.h"
 #include "platform/ini.h"
+#include "views/section_reading.h"
 
 #include <algorithm>
 
@@ -46,7 +47,8 @@ AddressPrintSettings readAddressPrintSettings(const IniDocument &doc) {
     return s;
 }
 
-void writeAddressPrintSettings(IniDocument &doc, const AddressPrintSettings &s) {
+bool writeAddressPrintSettings(IniDocument &doc, const AddressPrintSettings &s) {
+    const QStringList before = sectionLines(doc, kAddressPrintSection);
     putFlag(doc, "pscnanovy", s.pscnanovy);
     putFlag(doc, "volneradky", s.volneradky);
     putFlag(doc, "zobosl", s.zobosl);
@@ -64,6 +66,7 @@ void writeAddressPrintSettings(IniDocument &doc, const AddressPrintSettings &s) 
     doc.writeInteger(kAddressPrintSection, QStringLiteral("usrspin1"), s.usrspin1);
     doc.writeInteger(kAddressPrintSection, QStringLiteral("usrspin2"), s.usrspin2);
     doc.writeString(kAddressPrintSection, QStringLiteral("zobr"), s.zobr ? QStringLiteral("1") : QStringLiteral("0"));
+    return sectionLines(doc, kAddressPrintSection) != before;
 }
 
 QByteArray addressDataPacket(const std::vector<cAdresa> &ticked, const AddressPrintSettings &s) {

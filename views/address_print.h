@@ -42,7 +42,9 @@ struct AddressPrintSettings {
 // Flags are on only for "1"; integers missing or unreadable take their defaults.
 AddressPrintSettings readAddressPrintSettings(const IniDocument &doc);
 // The keys the address book writes on close (flags "1" or deleted). Does not save.
-void writeAddressPrintSettings(IniDocument &doc, const AddressPrintSettings &s);
+// True when the section now reads otherwise than before: a close that changed
+// nothing has nothing to save.
+bool writeAddressPrintSettings(IniDocument &doc, const AddressPrintSettings &s);
 
 // The data packet: Windows-1250 XML without an encoding attribute, one element a
 // line, CR LF; a ROW per ticked entry (the one-off entry once edited), values escaped.

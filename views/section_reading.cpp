@@ -114,4 +114,10 @@ RecordDateTexts readRecordDates(const IniDocument &doc, int n) {
     return r;
 }
 
+QStringList sectionLines(const IniDocument &doc, const QString &section) {
+    QStringList lines;
+    doc.forEachValue(section, [&lines](QStringView k, QStringView v) { lines << k.toString() + u'=' + v.toString(); });
+    return lines;
+}
+
 } // namespace kx

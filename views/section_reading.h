@@ -5,6 +5,7 @@
 #include "platform/ini.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -30,5 +31,9 @@ RecordDateValues readRecordDateValues(const IniDocument &doc, int n);
 // The same of the section at a place IniDocument::numberedSections gave: a reader
 // of every record finds them all in one walk, and several threads may read them.
 RecordDateValues readRecordDateValuesAt(const IniDocument &doc, int place);
+
+// A section's key lines as they read, in order: two readings are equal when the
+// writes between them left the section as it was, so a close has nothing to save.
+QStringList sectionLines(const IniDocument &doc, const QString &section);
 
 } // namespace kx

@@ -312,12 +312,7 @@ PlannerSettings readPlannerSettings(const IniDocument &doc) {
 }
 
 bool writePlannerSettings(IniDocument &doc, const PlannerSettings &s, bool writeGeometry) {
-    auto lines = [&doc] {
-        QStringList out;
-        doc.forEachValue(kSection, [&out](QStringView k, QStringView v) { out << k.toString() + u'=' + v.toString(); });
-        return out;
-    };
-    const QStringList before = lines();
+    const QStringList before = sectionLines(doc, kSection);
     doc.writeInteger(kSection, QStringLiteral("vn1"), s.jedenradek ? 1 : 0);
     doc.writeInteger(kSection, QStringLiteral("s"), s.statistics ? 1 : 0);
     doc.writeInteger(kSection, QStringLiteral("zv"), s.anniversaries ? 1 : 0);
@@ -331,7 +326,7 @@ bool writePlannerSettings(IniDocument &doc, const PlannerSettings &s, bool write
         doc.writeInteger(kSection, QStringLiteral("h"), s.height);
     }
     doc.writeString(kSection, QStringLiteral("shown"), QStringLiteral("1"));
-    return lines() != before;
+    return sectionLines(doc, kSection) != before;
 }
 
 NoteTime noteTime(const QString &hourText, const QString &minuteText) {

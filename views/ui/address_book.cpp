@@ -422,16 +422,7 @@ void AddressBook::FormClose() {
         return;
     // Saved when the settings' section reads otherwise than before (the one
     // section compared, not the whole file written out twice).
-    kx::IniDocument &doc = *kx::recordsState().dataini;
-    auto section = [&doc] {
-        QStringList lines;
-        doc.forEachValue(kx::kAddressPrintSection,
-                         [&lines](QStringView k, QStringView v) { lines << k.toString() + u'=' + v.toString(); });
-        return lines;
-    };
-    const QStringList before = section();
-    kx::writeAddressPrintSettings(doc, printSettings());
-    if (section() != before)
+    if (kx::writeAddressPrintSettings(*kx::recordsState().dataini, printSettings()))
         ulozdata(this);
 }
 
