@@ -14,7 +14,8 @@ namespace kx {
 namespace {
 const QCollator &collator() {
     // ICU's Czech rules; they come with the library, not with the system locales.
-    static const QCollator c(QLocale(QLocale::Czech, QLocale::Czechia));
+    // One a thread: a collator is not to be shared by threads sorting side by side.
+    thread_local const QCollator c(QLocale(QLocale::Czech, QLocale::Czechia));
     return c;
 }
 
