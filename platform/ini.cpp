@@ -273,7 +273,7 @@ IniDocument::IniDocument(const IniDocument &o)
         c.nameLen = s.nameLen;
         c.ownName = s.ownName;
         c.hash = s.hash;
-        c.hashed = s.hashed;
+        c.verbatim = s.verbatim;
         c.erased = s.erased;
         c.parsed = s.parsed;
         c.laterRuns = s.laterRuns;
@@ -404,7 +404,7 @@ bool IniDocument::keyMatches(const Key &k, const Entry &e) const {
 }
 
 bool IniDocument::sectionMatches(const Key &k, const Section &s) const {
-    if (s.hashed && s.hash != k.hash)
+    if (s.hash != k.hash)
         return false;
     return sameName(k, bytes_.constData() + (s.ownName ? 0 : s.name), s.nameLen, s.ownName ? &owned_[s.name] : nullptr);
 }
@@ -413,11 +413,7 @@ uint32_t IniDocument::entryHash(const Entry &e) const {
     return hashStored(bytes_.constData() + (e.ownKey() ? 0 : e.key()), e.keyLen, e.ownKey() ? &owned_[e.key()] : nullptr);
 }
 
-uint32_t IniDocument::sectionHash(const Section &s) const {
-    if (s.hashed)
-        return s.hash;
-    return hashStored(bytes_.constData() + (s.ownName ? 0 : s.name), s.nameLen, s.ownName ? &owned_[s.name] : nullptr);
-}
+uint32_t IniDocument::sectionHash(const Section &s) const { return s.hash; }
 
 // ---- sections ----
 
@@ -473,7 +469,6 @@ int IniDocument::obtainSection(const QString &name) {
     s.ownName = true;
     s.name = own(name);
     s.hash = k.hash;
-    s.hashed = true;
     sections_.push_back(std::move(s));
     indexSection(int(sections_.size() - 1));
     return int(sections_.size() - 1);
@@ -822,7 +817,6 @@ void IniDocument::parse(const QByteArray &bytes) {
             s.name = h.name;
             s.nameLen = h.nameLen;
             s.hash = h.hash;
-            s.hashed = true;
             s.parsed = false;
             sections_.push_back(std::move(s));
             current = int(sections_.size() - 1);
@@ -1745,8 +1739,7 @@ std::vector<int> IniDocument::numberedSections(int count, QLatin1StringView pref
         };
         for (qsizetype j = 0; j < skip && n >= 0; ++j) {
             const char16_t c = at(j), want = prefix[j].unicode();
-            const auto lower = [](char16_t u) { return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u; };
-            n = lower(c) == lower(want) ? 0 : -1;
+            n = lowerAscii(c) == lowerAscii(want) ? 0 : -1;
         }
         for (qsizetype j = skip; j < len && n >= 0; ++j) {
             const char16_t c = at(j);

@@ -294,8 +294,7 @@ private:
         bool erased = false;
         bool parsed = true;     // false: the keys are still only text in body
         bool laterRuns = false; // the name stands again further on (laterRuns_)
-        bool hashed = false;    // hash holds the name's hash
-        uint32_t hash = 0;
+        uint32_t hash = 0;      // the name's hash, made with the section
         mutable bool verbatim = false; // its text was found to be as a save writes it
         uint32_t bodyBegin = 0, bodyEnd = 0; // its lines in bytes_, up to the next section
         uint32_t first = 0, count = 0;    // entries_ range while not grown
