@@ -48,25 +48,25 @@ AddressPrintSettings readAddressPrintSettings(const IniDocument &doc) {
 }
 
 bool writeAddressPrintSettings(IniDocument &doc, const AddressPrintSettings &s) {
-    const QStringList before = sectionLines(doc, kAddressPrintSection);
-    putFlag(doc, "pscnanovy", s.pscnanovy);
-    putFlag(doc, "volneradky", s.volneradky);
-    putFlag(doc, "zobosl", s.zobosl);
-    putFlag(doc, "zoboti", s.zoboti);
-    putFlag(doc, "zoboti2", s.zoboti2);
-    putFlag(doc, "sloupcrad", !s.splitList);
-    if (s.style == AddressStyle::List)
-        doc.deleteKey(kAddressPrintSection, QStringLiteral("mainch"));
-    else
-        doc.writeInteger(kAddressPrintSection, QStringLiteral("mainch"), int(s.style));
-    doc.writeInteger(kAddressPrintSection, QStringLiteral("colnum"), s.colnum);
-    putFlag(doc, "pevsir", s.pevsir);
-    doc.writeInteger(kAddressPrintSection, QStringLiteral("pevsirnum"), s.pevsirnum);
-    doc.writeInteger(kAddressPrintSection, QStringLiteral("obtyp"), s.obtyp);
-    doc.writeInteger(kAddressPrintSection, QStringLiteral("usrspin1"), s.usrspin1);
-    doc.writeInteger(kAddressPrintSection, QStringLiteral("usrspin2"), s.usrspin2);
-    doc.writeString(kAddressPrintSection, QStringLiteral("zobr"), s.zobr ? QStringLiteral("1") : QStringLiteral("0"));
-    return sectionLines(doc, kAddressPrintSection) != before;
+    return rewriteSection(doc, kAddressPrintSection, [&] {
+        putFlag(doc, "pscnanovy", s.pscnanovy);
+        putFlag(doc, "volneradky", s.volneradky);
+        putFlag(doc, "zobosl", s.zobosl);
+        putFlag(doc, "zoboti", s.zoboti);
+        putFlag(doc, "zoboti2", s.zoboti2);
+        putFlag(doc, "sloupcrad", !s.splitList);
+        if (s.style == AddressStyle::List)
+            doc.deleteKey(kAddressPrintSection, QStringLiteral("mainch"));
+        else
+            doc.writeInteger(kAddressPrintSection, QStringLiteral("mainch"), int(s.style));
+        doc.writeInteger(kAddressPrintSection, QStringLiteral("colnum"), s.colnum);
+        putFlag(doc, "pevsir", s.pevsir);
+        doc.writeInteger(kAddressPrintSection, QStringLiteral("pevsirnum"), s.pevsirnum);
+        doc.writeInteger(kAddressPrintSection, QStringLiteral("obtyp"), s.obtyp);
+        doc.writeInteger(kAddressPrintSection, QStringLiteral("usrspin1"), s.usrspin1);
+        doc.writeInteger(kAddressPrintSection, QStringLiteral("usrspin2"), s.usrspin2);
+        doc.writeString(kAddressPrintSection, QStringLiteral("zobr"), s.zobr ? QStringLiteral("1") : QStringLiteral("0"));
+    });
 }
 
 QByteArray addressDataPacket(const std::vector<cAdresa> &ticked, const AddressPrintSettings &s) {

@@ -3,6 +3,8 @@
 #include "platform/ini.h"
 #include "records/records.h"
 
+#include <QStringList>
+
 namespace kx {
 
 namespace {
@@ -114,10 +116,19 @@ RecordDateTexts readRecordDates(const IniDocument &doc, int n) {
     return r;
 }
 
-QStringList sectionLines(const IniDocument &doc, const QString &section) {
-    QStringList lines;
-    doc.forEachValue(section, [&lines](QStringView k, QStringView v) { lines << k.toString() + u'=' + v.toString(); });
-    return lines;
+bool rewriteSection(IniDocument &doc, const QString &section, const std::function<void()> &write) {
+    auto lines = [&doc, &section] {
+        QStringList out;
+        doc.forEachValue(section, [&out](QStringView k, QStringView v) { out << k.toString() + u'=' + v.toString(); });
+        return out;
+    };
+    const bool unsaved = doc.isModified();
+    const QStringList before = lines();
+    write();
+    if (lines() != before)
+        return true;
+    doc.setModified(unsaved);
+    return false;
 }
 
 } // namespace kx

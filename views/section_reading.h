@@ -5,8 +5,8 @@
 #include "platform/ini.h"
 
 #include <QString>
-#include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace kx {
@@ -32,8 +32,9 @@ RecordDateValues readRecordDateValues(const IniDocument &doc, int n);
 // of every record finds them all in one walk, and several threads may read them.
 RecordDateValues readRecordDateValuesAt(const IniDocument &doc, int place);
 
-// A section's key lines as they read, in order: two readings are equal when the
-// writes between them left the section as it was, so a close has nothing to save.
-QStringList sectionLines(const IniDocument &doc, const QString &section);
+// Runs write, which writes into section, and tells whether the section then reads
+// otherwise. A write that left it as it was also leaves the document's unsaved
+// mark as it was: a close that changed nothing has nothing to save, then or later.
+bool rewriteSection(IniDocument &doc, const QString &section, const std::function<void()> &write);
 
 } // namespace kx

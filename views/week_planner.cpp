@@ -312,21 +312,21 @@ PlannerSettings readPlannerSettings(const IniDocument &doc) {
 }
 
 bool writePlannerSettings(IniDocument &doc, const PlannerSettings &s, bool writeGeometry) {
-    const QStringList before = sectionLines(doc, kSection);
-    doc.writeInteger(kSection, QStringLiteral("vn1"), s.jedenradek ? 1 : 0);
-    doc.writeInteger(kSection, QStringLiteral("s"), s.statistics ? 1 : 0);
-    doc.writeInteger(kSection, QStringLiteral("zv"), s.anniversaries ? 1 : 0);
-    doc.writeInteger(kSection, QStringLiteral("zu"), s.tasks ? 1 : 0);
-    doc.writeInteger(kSection, QStringLiteral("mz"), s.mezery ? 1 : 0);
-    doc.writeInteger(kSection, QStringLiteral("m"), s.maximized ? 1 : 0);
-    if (writeGeometry && !s.maximized) {
-        doc.writeInteger(kSection, QStringLiteral("l"), s.left);
-        doc.writeInteger(kSection, QStringLiteral("t"), s.top);
-        doc.writeInteger(kSection, QStringLiteral("w"), s.width);
-        doc.writeInteger(kSection, QStringLiteral("h"), s.height);
-    }
-    doc.writeString(kSection, QStringLiteral("shown"), QStringLiteral("1"));
-    return sectionLines(doc, kSection) != before;
+    return rewriteSection(doc, kSection, [&] {
+        doc.writeInteger(kSection, QStringLiteral("vn1"), s.jedenradek ? 1 : 0);
+        doc.writeInteger(kSection, QStringLiteral("s"), s.statistics ? 1 : 0);
+        doc.writeInteger(kSection, QStringLiteral("zv"), s.anniversaries ? 1 : 0);
+        doc.writeInteger(kSection, QStringLiteral("zu"), s.tasks ? 1 : 0);
+        doc.writeInteger(kSection, QStringLiteral("mz"), s.mezery ? 1 : 0);
+        doc.writeInteger(kSection, QStringLiteral("m"), s.maximized ? 1 : 0);
+        if (writeGeometry && !s.maximized) {
+            doc.writeInteger(kSection, QStringLiteral("l"), s.left);
+            doc.writeInteger(kSection, QStringLiteral("t"), s.top);
+            doc.writeInteger(kSection, QStringLiteral("w"), s.width);
+            doc.writeInteger(kSection, QStringLiteral("h"), s.height);
+        }
+        doc.writeString(kSection, QStringLiteral("shown"), QStringLiteral("1"));
+    });
 }
 
 NoteTime noteTime(const QString &hourText, const QString &minuteText) {

@@ -345,11 +345,9 @@ bool WeekPlanner::FormClose() {
         // The whole file is written only when the window's settings or something
         // else in the document changed: at 32,000 people a save is 16 MB.
         kx::IniDocument &doc = *kx::recordsState().dataini;
-        const bool pending = doc.isModified();
-        if (kx::writePlannerSettings(doc, s, true) || pending)
+        kx::writePlannerSettings(doc, s, true);
+        if (doc.isModified())
             ulozdata(this);
-        else
-            doc.setModified(false);
     }
     return saved;
 }
