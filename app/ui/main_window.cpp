@@ -3,6 +3,7 @@
 #include "app/ui/analog_clock.h"
 #include "app/ui/main_icons.h"
 #include "app/ui/panel_frame.h"
+#include "app/ui/when_shown.h"
 #include "platform/ui/kept_text_label.h"
 #include "platform/ui/light_window.h"
 
@@ -62,27 +63,6 @@ void setColour(QWidget *w, const QColor &c) {
     w->setPalette(pal);
 }
 
-// Runs a step once the window's first expose has been drawn.
-class AfterFirstFrame : public QObject {
-public:
-    AfterFirstFrame(QWindow *window, QObject *owner, std::function<void()> step)
-        : QObject(window), owner_(owner), step_(std::move(step)) {
-        window->installEventFilter(this);
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, owner_, step_);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QObject *owner_;
-    std::function<void()> step_;
-};
-
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
@@ -131,7 +111,7 @@ void MainWindow::showEvent(QShowEvent *event) {
         // window's first frame, so that the window maps and draws without waiting.
         QWindow *window = windowHandle();
         if (window && !window->isExposed() && !(windowState() & Qt::WindowMinimized))
-            new AfterFirstFrame(window, this, [this] { setWindowIcon(programIcon()); });
+            new kx::AfterFirstFrame(window, this, [this] { setWindowIcon(programIcon()); });
         else
             QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
     }

@@ -1,6 +1,7 @@
 // The reminder engine's window side: runs the engine on the data file, keeps its
 // writes, shows the current reminders, the countdown or a message, and saves.
 #include "app/ui/main_window.h"
+#include "app/ui/when_shown.h"
 
 #include "records/state.h"
 #include "reminders/engine.h"
@@ -40,40 +41,8 @@ void playDueSound(QString &sound) {
     sound.clear();
 }
 
-// Runs a step once its window is on the screen: the audio stack and the data
-// file's write would otherwise hold back the window's map and first frame.
-class OnExpose : public QObject {
-public:
-    OnExpose(QWindow *window, QObject *context, std::function<void()> step)
-        : QObject(window), context_(context), step_(std::move(step)) {
-        window->installEventFilter(this);
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            // After the expose is handled: the first frame goes out first.
-            QTimer::singleShot(0, context_, step_);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QObject *context_;
-    std::function<void()> step_;
-};
-
-// The step goes with context: it is not run once context is gone.
-void whenShown(QWidget *w, QObject *context, std::function<void()> step) {
-    QWindow *window = w->windowHandle();
-    if (window && !window->isExposed())
-        new OnExpose(window, context, std::move(step));
-    else
-        step();
-}
-
 void playWhenShown(QWidget *w, const std::shared_ptr<QString> &sound) {
-    whenShown(w, qApp, [sound] { playDueSound(*sound); });
+    kx::whenShown(w, qApp, [sound] { playDueSound(*sound); });
 }
 
 } // namespace
@@ -143,7 +112,7 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
             // Dismissals written for this display reach the file even if the program
             // ends from it: saved as soon as the window is up (a file of thousands of
             // people takes a while to write), and again below when it closes.
-            QTimer::singleShot(0, w, [this, w] { whenShown(w, this, [this] { ulozdata(this, kx::SaveKind::Background); }); });
+            QTimer::singleShot(0, w, [this, w] { kx::whenShown(w, this, [this] { ulozdata(this, kx::SaveKind::Background); }); });
             w->exec();
             playDueSound(*soundDue);
             if (Form4 == w)
@@ -190,10 +159,9 @@ void MainWindow::saveOnceShown() {
         if (!startSaveWaits)
             return;
         startSaveWaits = false;
-        if (kx::recordsState().dataini && kx::recordsState().dataini->isModified())
-            ulozdata(this, kx::SaveKind::Background);
+        ulozdata(this, kx::SaveKind::Background); // nothing to write: nothing written
     };
-    whenShown(this, this, save);
+    kx::whenShown(this, this, save);
     // A window that starts minimised or hidden is never exposed: its save comes all the same.
     QTimer::singleShot(1000, this, save);
 }
