@@ -32,7 +32,7 @@ int main(int argc, char **argv) {
     QThread::currentThread();
     // The data file's place needs only the environment: it is read on a thread of
     // its own while the application and the main window are made.
-    kx::EarlyDataRead earlyData(kx::programFolderPath() + QLatin1String("/data.ini"));
+    kx::EarlyDataRead earlyData(kx::dataFilePlace());
     // The font configuration is read while the application connects to the display.
     kx::FontsAhead fontsAhead;
     QApplication app(argc, argv);

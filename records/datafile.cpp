@@ -144,7 +144,14 @@ void forgetToldMessages() {
 
 } // namespace kx
 
-QString dataFilePath() { return kx::programFile(QStringLiteral("data.ini")); }
+namespace kx {
+QString dataFilePlace() { return programFolderPath() + QLatin1String("/data.ini"); }
+} // namespace kx
+
+QString dataFilePath() {
+    kx::programFolder(); // made when missing, as for every file the program writes there
+    return kx::dataFilePlace();
+}
 
 void otevridata(QWidget *parent) {
     if (!kx::recordsState().dataini)

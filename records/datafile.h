@@ -45,6 +45,9 @@ enum class SaveKind { User, Background };
 // otherwise is read anew as always, and what the reading found is told on the
 // caller's thread as before. The reading is joined and dropped when the object
 // ends untaken (a second copy of the program, an end before the data is read).
+// data.ini's path, its folder left as it is: the early read needs the environment only.
+QString dataFilePlace();
+
 class EarlyDataRead {
 public:
     explicit EarlyDataRead(const QString &path);
