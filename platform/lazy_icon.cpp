@@ -206,10 +206,19 @@ bool keptThemeIconsApply() {
         return false;
     // Where the theme is not found (the offscreen platform searches no theme
     // folder), the lookups find no icon and the kept pixmaps stand for nothing.
-    for (const QString &folder : QIcon::themeSearchPaths())
-        if (QFileInfo::exists(folder + QLatin1String("/Adwaita/index.theme")))
-            return true;
-    return false;
+    // Asked for every icon of the first frame: the folders are looked at once for
+    // the search paths in use (icons are made on the GUI thread only).
+    static QStringList checkedPaths;
+    static bool checked = false, found = false;
+    const QStringList paths = QIcon::themeSearchPaths();
+    if (!checked || paths != checkedPaths) {
+        checked = true;
+        checkedPaths = paths;
+        found = std::any_of(paths.begin(), paths.end(), [](const QString &folder) {
+            return QFileInfo::exists(folder + QLatin1String("/Adwaita/index.theme"));
+        });
+    }
+    return found;
 }
 
 QIcon keptThemeIcon(const QString &name, std::function<QIcon()> make) {
