@@ -73,12 +73,15 @@ void savePendingData(QWidget *parent) {
 
 // Whether data.ini holds a person record: the contact import is offered only
 // to a user who has none yet.
-bool hasStoredRecords() {
-    // The open document was just saved and is the file as stored: a user with
-    // records meets this question at every start, and the file is not read twice.
+bool hasStoredRecords(bool onlyStartStopsHeld) {
+    // The open document is the file as stored, or that and the stops of the start's
+    // silent run, which are saved once the window is up and never change the count
+    // of records: a user with records meets this question at every start, and the
+    // file is not read twice (at 32,000 people a second read takes longer than the
+    // rest of the show).
     const kx::IniDocument *doc = kx::recordsState().dataini;
     kx::IniDocument stored;
-    if (!doc || doc->isModified() || doc->fileName() != dataFilePath()) {
+    if (!doc || (doc->isModified() && !onlyStartStopsHeld) || doc->fileName() != dataFilePath()) {
         stored.load(dataFilePath());
         doc = &stored;
     }
@@ -217,7 +220,7 @@ void MainWindow::FormShow() {
     if (!startSaveWaits)
         savePendingData(this);
     if (nastaveni(QStringLiteral("Outlookimport")).isEmpty() && startArgument1 != QLatin1String("s") &&
-        !hasStoredRecords()) {
+        !hasStoredRecords(startSaveWaits)) {
         zapisnastaveni(QStringLiteral("Outlookimport"), QStringLiteral("1"));
         const QStringList files = kx::MessageBoxes::yesNo(this, kx::uiText(603), kx::uiText(485)) == kx::MessageBoxes::Answer::Yes
                                       ? chooseContactFiles(this)

@@ -346,6 +346,29 @@ TEST_F(Startup, AUserWithoutRecordsIsOfferedTheContactsOfVcardFilesOnce) {
     exchangeFileDialogs() = saved;
 }
 
+// A user with records whose start holds the silent run's stops, not yet saved,
+// is not offered the import: the open document answers, the file is not read again.
+TEST_F(Startup, AStartHoldingItsStopsAsksTheOpenDocumentWhetherThereAreRecords) {
+    // A name day due tomorrow, and one long past its notice: the run writes its stops.
+    home.writeProgramFile(QStringLiteral("data.ini"),
+                          QString::fromUtf8("[pocet]\r\npocet=2\r\n\r\n[1]\r\njm=Jana\r\ndn=16\r\nmn=12\r\nnn=1\r\n"
+                                            "x2=1\r\n\r\n[2]\r\njm=Petr\r\ndn=1\r\nmn=6\r\nnn=1\r\nx2=5\r\ny2=5\r\n\r\n"));
+    zapisnastaveni(QStringLiteral("Outlookimport"), QString());
+    QStringList asked;
+    kx::MessageBoxes::setResponder([&](const kx::MessageBoxes::Shown &s) {
+        asked << s.text;
+        return kx::MessageBoxes::Answer::No;
+    });
+    auto w = start();
+    ASSERT_TRUE(kx::recordsState().dataini && kx::recordsState().dataini->isModified())
+        << "the start's run holds no unsaved stops: the case shows nothing";
+    // Another file in its place now: reading it again would find no records.
+    home.writeProgramFile(QStringLiteral("data.ini"), QStringLiteral("[pocet]\r\npocet=0\r\n"));
+    w->FormShow();
+    EXPECT_FALSE(asked.contains(kx::uiText(603)));
+    EXPECT_TRUE(nastaveni(QStringLiteral("Outlookimport")).isEmpty());
+}
+
 TEST_F(Startup, StartDatesAreRepaired) {
     struct Case {
         const char *lastrun, *expected;
