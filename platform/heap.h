@@ -3,6 +3,9 @@
 // timer, at every refresh) frees and takes again blocks of about the same size;
 // handed back to the system between runs, their pages are faulted in afresh each
 // time. After a large passing build the idle program hands them back on purpose.
+#include <cstddef>
+#include <memory>
+
 namespace kx {
 
 // Keeps freed blocks up to `bytes` in the heap for the next run, large ones too
@@ -13,5 +16,16 @@ void keepFreedMemory(unsigned long bytes);
 // window builds and drops tens of thousands of small texts; without this the
 // idle program keeps their pages for good. Costs about a millisecond.
 void returnFreedMemory();
+
+// A block of at least `bytes` for a large buffer filled at once (a file's text):
+// mapped apart from the heap, in 2 MB pages where the system gives them, so that
+// filling 16 MB costs a few page faults instead of four thousand, each of which
+// takes ten microseconds and more on a virtual machine. Null where it cannot be
+// mapped; the block goes back to the system with its last owner.
+std::shared_ptr<char> largeBlock(size_t bytes);
+
+// Below this a buffer is taken from the heap as usual: a large page would be
+// mostly unused.
+constexpr size_t kLargeBlockFrom = size_t(1) << 20;
 
 } // namespace kx

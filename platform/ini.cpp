@@ -2,6 +2,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/cp1250.h"
+#include "platform/heap.h"
 #include "platform/parts.h"
 
 #include <QFile>
@@ -263,7 +264,7 @@ IniDocument &IniDocument::operator=(IniDocument &&) noexcept = default;
 
 IniDocument::IniDocument(const IniDocument &o)
     : encoding_(o.encoding_), fileName_(o.fileName_), loadResult_(o.loadResult_), modified_(o.modified_),
-      identity_(o.identity_), bytes_(o.bytes_), entries_(o.entries_), slots_(o.slots_), laterRuns_(o.laterRuns_),
+      identity_(o.identity_), bytes_(o.bytes_), block_(o.block_), blockSize_(o.blockSize_), entries_(o.entries_), slots_(o.slots_), laterRuns_(o.laterRuns_),
       sectionSlots_(o.sectionSlots_), sectionSlotsUsed_(o.sectionSlotsUsed_), owned_(o.owned_),
       sharedSlots_(o.sharedSlots_), sharedCount_(o.sharedCount_), added_(o.added_) {
     sections_.reserve(o.sections_.size());
@@ -733,14 +734,29 @@ IniDocument::LoadResult IniDocument::load(const QString &path) {
         loadResult_ = LoadResult::Unreadable;
         return loadResult_;
     }
-    // Read at its size: the buffer is kept as the document's text.
-    QByteArray bytes(qMax<qint64>(0, f.size()), Qt::Uninitialized);
-    prefault(bytes.data(), size_t(bytes.size()));
-    const qint64 got = bytes.isEmpty() ? 0 : f.read(bytes.data(), bytes.size());
-    if (got >= 0 && got < bytes.size())
-        bytes.truncate(got);
-    else if (got == bytes.size())
-        bytes += f.readAll(); // a file that grew while it was read
+    // Read at its size: the buffer is kept as the document's text. A large file
+    // goes into a block of its own, filled with few page faults.
+    const qint64 size = qMax<qint64>(0, f.size());
+    // (One byte more: the text ends in a NUL as a QByteArray's does.)
+    std::shared_ptr<char> block = size_t(size) >= kLargeBlockFrom ? largeBlock(size_t(size) + 1) : nullptr;
+    QByteArray bytes;
+    qint64 got = 0;
+    if (block) {
+        got = f.read(block.get(), size);
+        if (got >= 0)
+            bytes = QByteArray::fromRawData(block.get(), got); // a view: no copy
+    } else {
+        bytes = QByteArray(size, Qt::Uninitialized);
+        prefault(bytes.data(), size_t(bytes.size()));
+        got = bytes.isEmpty() ? 0 : f.read(bytes.data(), bytes.size());
+        if (got >= 0 && got < bytes.size())
+            bytes.truncate(got);
+    }
+    if (got == size) {
+        // A file that grew while it was read (its text then leaves the block).
+        if (const QByteArray more = f.readAll(); !more.isEmpty())
+            bytes += more;
+    }
     if (got < 0 || f.error() != QFileDevice::NoError) {
         loadResult_ = LoadResult::Unreadable;
         return loadResult_;
@@ -751,7 +767,12 @@ IniDocument::LoadResult IniDocument::load(const QString &path) {
         return loadResult_;
     }
     parse(bytes);
-    if (sections_.empty() && std::any_of(bytes.begin(), bytes.end(), [](char c) { return !isBlank(uchar(c)); })) {
+    // What a file that grew while it was read took from the heap is its own.
+    if (block && bytes_.constData() == block.get()) {
+        block_ = std::move(block);
+        blockSize_ = size_t(size);
+    }
+    if (sections_.empty() && std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return !isBlank(uchar(c)); })) {
         loadResult_ = LoadResult::Damaged;
         return loadResult_;
     }
@@ -774,6 +795,10 @@ void IniDocument::parse(const QByteArray &bytes) {
     hashedSection_ = -1;
     identity_ = Identity();
     bytes_ = bytes;
+    if (block_ && bytes_.constData() != block_.get()) {
+        block_.reset();
+        blockSize_ = 0;
+    }
     const char *const base = bytes_.constData();
     const size_t n = size_t(bytes_.size());
     if (n > Entry::kOffset) {
@@ -2011,6 +2036,8 @@ void IniDocument::deleteKey(const QString &section, const QString &key) {
 void IniDocument::clear() {
     modified_ = modified_ || std::any_of(sections_.begin(), sections_.end(), [](const Section &s) { return !s.erased; });
     bytes_.clear();
+    block_.reset();
+    blockSize_ = 0;
     entries_.clear();
     entries_.shrink_to_fit();
     slots_.clear();
@@ -2030,7 +2057,7 @@ void IniDocument::clear() {
 }
 
 size_t IniDocument::memoryUsed() const {
-    size_t n = size_t(bytes_.capacity()) + entries_.capacity() * sizeof(Entry) + slots_.capacity() * 2 +
+    size_t n = size_t(bytes_.capacity()) + blockSize_ + entries_.capacity() * sizeof(Entry) + slots_.capacity() * 2 +
                sections_.capacity() * sizeof(Section) + sectionSlots_.capacity() * 4 +
                laterRuns_.capacity() * sizeof(Run) +
                owned_.capacity() * sizeof(QString) + sharedSlots_.capacity() * 4 +

@@ -428,6 +428,9 @@ private:
     mutable bool modified_ = false;
     mutable Identity identity_;
     QByteArray bytes_;
+    // The mapped block bytes_ stands in when a large file was read (copies share it).
+    std::shared_ptr<char> block_;
+    size_t blockSize_ = 0;
     // Sections are taken apart on first use, also by const readers: these grow then.
     mutable std::vector<Entry> entries_;
     mutable std::vector<uint16_t> slots_; // the index of every section not grown

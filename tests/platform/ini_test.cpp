@@ -1,5 +1,6 @@
 #include "platform/cp1250.h"
 #include "platform/folders.h"
+#include "platform/heap.h"
 #include "platform/ini.h"
 
 #include "support/testenv.h"
@@ -598,6 +599,54 @@ TEST(IniDocument, ALoadedDataFileTakesAtMostThreeTimesItsSize) {
     doc.parse(bytes);
     EXPECT_LE(doc.memoryUsed(), size_t(bytes.size()) * 3);
     EXPECT_EQ(doc.serialize(), bytes);
+}
+
+// A large file is read into a block of its own rather than the heap: the
+// document reads, writes and saves as one parsed from the same bytes, and a copy
+// keeps the text when the document it was copied from is gone or loads another.
+TEST(IniDocument, ALargeFileReadIntoABlockOfItsOwnIsTheDocumentOfItsBytes) {
+    kx::test::TempHome home;
+    const QString path = kx::programFile(QStringLiteral("large.ini"));
+    QByteArray bytes("[pocet]\r\npocet=20000\r\n");
+    for (int n = 1; n <= 20000; ++n)
+        bytes += "[" + QByteArray::number(n) + "]\r\njm=Jana\r\npr=Nov\xE1kov\xE1 " + QByteArray::number(n) +
+                 "\r\ndn=" + QByteArray::number(n % 28 + 1) + "\r\nmn=5\r\nnn=1\r\npz=pozn\xE1mka\r\n";
+    ASSERT_GE(size_t(bytes.size()), kx::kLargeBlockFrom);
+    writeFile(path, bytes);
+    IniDocument fromBytes;
+    fromBytes.parse(bytes);
+
+    auto loaded = std::make_unique<IniDocument>();
+    ASSERT_EQ(loaded->load(path), IniDocument::LoadResult::Ok);
+    EXPECT_EQ(loaded->serialize(), fromBytes.serialize());
+    EXPECT_GE(loaded->memoryUsed(), size_t(bytes.size()));
+    const IniDocument copy(*loaded);
+    // The copy outlives its original, and one that loads another file.
+    IniDocument reloaded(*loaded);
+    writeFile(kx::programFile(QStringLiteral("small.ini")), "[a]\r\nb=c\r\n");
+    ASSERT_EQ(reloaded.load(kx::programFile(QStringLiteral("small.ini"))), IniDocument::LoadResult::Ok);
+    loaded.reset();
+    for (const IniDocument *doc : {&copy})
+        for (int n : {1, 12345, 20000}) {
+            const QString s = QString::number(n);
+            EXPECT_EQ(doc->readString(s, QStringLiteral("pr")), QString::fromUtf8("Nováková %1").arg(n));
+            EXPECT_EQ(doc->readInteger(s, QStringLiteral("dn"), 0), n % 28 + 1);
+        }
+    EXPECT_EQ(reloaded.readString(QStringLiteral("a"), QStringLiteral("b")), QStringLiteral("c"));
+
+    // Written and saved as the parsed one, and read back from its own block again.
+    IniDocument written(copy);
+    for (IniDocument *doc : {&written, &fromBytes}) {
+        doc->writeString(QStringLiteral("77"), QStringLiteral("x2"), QStringLiteral("-1"));
+        doc->writeString(QStringLiteral("pocet"), QStringLiteral("pocet"), QStringLiteral("20001"));
+        doc->eraseSection(QStringLiteral("20000"));
+    }
+    EXPECT_EQ(written.serialize(), fromBytes.serialize());
+    ASSERT_TRUE(written.save(path));
+    IniDocument back;
+    ASSERT_EQ(back.load(path), IniDocument::LoadResult::Ok);
+    EXPECT_EQ(back.serialize(), fromBytes.serialize());
+    EXPECT_EQ(copy.readString(QStringLiteral("77"), QStringLiteral("x2")), QString());
 }
 
 TEST(IniDocument, KeysThatShareAWrittenValueKeepTheirOwnWhenOneChanges) {
