@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 
 namespace kx {
 
@@ -30,28 +31,47 @@ void returnFreedMemory() {
 #endif
 }
 
-std::shared_ptr<char> largeBlock(size_t bytes) {
-    constexpr size_t kLarge = size_t(2) << 20;
-    const size_t length = (std::max<size_t>(bytes, 1) + kLarge - 1) & ~(kLarge - 1);
+namespace {
+constexpr size_t kLargePage = size_t(2) << 20;
+size_t largeLength(size_t bytes) { return (std::max<size_t>(bytes, 1) + kLargePage - 1) & ~(kLargePage - 1); }
+} // namespace
+
+void *mapLargeBlock(size_t bytes) {
+    const size_t length = largeLength(bytes);
     // Mapped one large page too long, then cut to a large page's boundary at both ends.
-    void *const mapped = mmap(nullptr, length + kLarge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void *const mapped = mmap(nullptr, length + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
-        return {};
+        throw std::bad_alloc();
     const uintptr_t from = reinterpret_cast<uintptr_t>(mapped);
-    const uintptr_t begin = (from + kLarge - 1) & ~uintptr_t(kLarge - 1);
+    const uintptr_t begin = (from + kLargePage - 1) & ~uintptr_t(kLargePage - 1);
     if (begin > from)
         munmap(mapped, begin - from);
-    if (const size_t tail = from + length + kLarge - (begin + length))
+    if (const size_t tail = from + length + kLargePage - (begin + length))
         munmap(reinterpret_cast<void *>(begin + length), tail);
-    char *const block = reinterpret_cast<char *>(begin);
+    void *const block = reinterpret_cast<void *>(begin);
 #ifdef MADV_HUGEPAGE
     madvise(block, length, MADV_HUGEPAGE);
 #endif
+    return block;
+}
+
+void unmapLargeBlock(void *block, size_t bytes) {
+    if (block)
+        munmap(block, largeLength(bytes));
+}
+
+std::shared_ptr<char> largeBlock(size_t bytes) {
+    char *block = nullptr;
+    try {
+        block = static_cast<char *>(mapLargeBlock(bytes));
+    } catch (const std::bad_alloc &) {
+        return {};
+    }
 #ifdef MADV_POPULATE_WRITE
     // Where large pages are off, the small ones are still taken in one call.
-    madvise(block, length, MADV_POPULATE_WRITE);
+    madvise(block, largeLength(bytes), MADV_POPULATE_WRITE);
 #endif
-    return std::shared_ptr<char>(block, [length](char *p) { munmap(p, length); });
+    return std::shared_ptr<char>(block, [bytes](char *p) { unmapLargeBlock(p, bytes); });
 }
 
 } // namespace kx

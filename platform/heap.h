@@ -28,4 +28,31 @@ std::shared_ptr<char> largeBlock(size_t bytes);
 // mostly unused.
 constexpr size_t kLargeBlockFrom = size_t(1) << 20;
 
+// A mapping as largeBlock's, without filling it beforehand: its large pages are
+// taken as they are first written. Throws std::bad_alloc when nothing is mapped;
+// unmapLargeBlock takes the same byte count back.
+void *mapLargeBlock(size_t bytes);
+void unmapLargeBlock(void *block, size_t bytes);
+
+// An allocator for arrays that an engine run fills and drops (hundreds of
+// thousands of entries at 32,000 people): from kLargeBlockFrom on, its own mapping
+// in large pages, faulted a few times instead of once every 4 KB.
+template <class T> struct LargeArrayAllocator {
+    using value_type = T;
+    LargeArrayAllocator() = default;
+    template <class U> LargeArrayAllocator(const LargeArrayAllocator<U> &) {}
+    T *allocate(size_t n) {
+        if (n * sizeof(T) >= kLargeBlockFrom)
+            return static_cast<T *>(mapLargeBlock(n * sizeof(T)));
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T *p, size_t n) {
+        if (n * sizeof(T) >= kLargeBlockFrom)
+            unmapLargeBlock(p, n * sizeof(T));
+        else
+            std::allocator<T>().deallocate(p, n);
+    }
+    template <class U> bool operator==(const LargeArrayAllocator<U> &) const { return true; }
+};
+
 } // namespace kx

@@ -2,6 +2,7 @@
 #define QT_USE_QSTRINGBUILDER
 #include "reminders/engine.h"
 
+#include "platform/heap.h"
 #include "platform/ini.h"
 #include "platform/parts.h"
 #include "records/dates.h"
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
+#include <cstdint>
 #include <deque>
 #include <iterator>
 #include <memory>
@@ -308,38 +311,44 @@ struct SharedTexts {
 };
 
 // A due or listed event before its texts are made: enough to sort it and to
-// build its row afterwards, in the table's final order.
+// build its row afterwards, in the table's final order. Sixteen bytes: the main
+// window's run holds one for every flagged event of the file.
 struct Candidate {
-    int days;
-    int group;   // 0 record, 1 task: within a day the records come first
-    int minutes; // tasks by their time, those without one first
-    int seq;     // the order of adding
-    int source;  // index into the records or tasks read
-    int kind;    // 1..6 record event kind, 0 task
-    int next;    // day number of the occurrence
-    int age;     // -1: none
+    int days;        // days left; the occurrence falls on today's number + days
+    int source;      // index into the records or tasks read
+    int age;         // -1: none
+    int16_t minutes; // a task's time of day (-1 none .. 1439): tasks go by it within a day
+    uint8_t kind;    // 1..6 record event kind, 0 task
 };
+static_assert(sizeof(Candidate) == 16);
 
-// What a record's rows show. Made as the record is read, or (when only some rows
-// are made) as its first row is made.
-struct PreparedRecord {
+// Within a day the records first, then the tasks by their time, those without one first.
+int secondaryKey(const Candidate &c) { return c.kind ? 0 : 2 + c.minutes; }
+
+// A record read with events kept: where its texts are, made as it is read or
+// (when only some rows are made) as its first row is made.
+struct RecordRef {
     int n = 0;
     int place = -1; // of its section in the document
+    int texts = -1; // index into Collected::texts, -1 not yet made
+};
+
+// What a record's rows show.
+struct RecordTexts {
     QString name, category;
     QString ownName[2]; // of the two other anniversaries
     bool deceased = false;
-    bool made = false;
 };
 
-void prepareRecord(PreparedRecord &rec, const RecordFields &r, Categories &categories, bool hasCategory) {
-    rec.name = r.shownName();
-    rec.deceased = r.deceased();
+RecordTexts recordTexts(const RecordFields &r, Categories &categories, const QString *category) {
+    RecordTexts t;
+    t.name = r.shownName();
+    t.deceased = r.deceased();
     for (int i = 0; i < 2; ++i)
         if (r.hasOwnName[i])
-            rec.ownName[i] = r.ownName[i].toString();
-    if (!hasCategory)
-        rec.category = categories.of(r);
-    rec.made = true;
+            t.ownName[i] = r.ownName[i].toString();
+    t.category = category ? *category : categories.of(r);
+    return t;
 }
 
 struct PreparedTask {
@@ -350,9 +359,10 @@ struct PreparedTask {
 };
 
 struct Collected {
-    std::vector<PreparedRecord> records;
+    std::vector<RecordRef> records;
+    std::vector<RecordTexts> texts;
     std::vector<PreparedTask> tasks;
-    std::vector<Candidate> candidates;
+    std::vector<Candidate> candidates; // in the order of adding
     int switchedOn = 0; // EngineResult::switchedOn of the records collected
 };
 
@@ -387,8 +397,9 @@ void collectRecords(const RecordWalk &w, int first, int last, Collected &c, Cate
     const int todayYear = w.todayYear, todayNumber = w.todayNumber;
     const bool list = w.list;
 
+    QString category;
     for (int n = first; n <= last; ++n) {
-        PreparedRecord rec;
+        RecordRef rec;
         rec.n = n;
         rec.place = w.places[size_t(n)];
         const RecordFields r = readRecordFieldsAt(*in.doc, rec.place);
@@ -418,8 +429,8 @@ void collectRecords(const RecordWalk &w, int first, int last, Collected &c, Cate
 
             if (!prepared && list) {
                 prepared = true;
-                rec.category = categories.of(r);
-                categoryPasses = categoryTicked(in.filter, rec.category.isEmpty() ? w.noCategory : rec.category);
+                category = categories.of(r);
+                categoryPasses = categoryTicked(in.filter, category.isEmpty() ? w.noCategory : category);
             }
 
             const bool filtered = list ? !(kindPassesList(in.filter, k) && categoryPasses) : r.flag[i] != 1;
@@ -437,31 +448,32 @@ void collectRecords(const RecordWalk &w, int first, int last, Collected &c, Cate
             if (filtered || !(due || w.showAll))
                 continue;
             const bool hasYear = k != 1 && year != 0 && year != kNoYear;
-            c.candidates.push_back({days, 0, 0, int(c.candidates.size()), int(c.records.size()), k, next,
-                                    hasYear ? occurrenceYear - year : -1});
+            c.candidates.push_back({days, int(c.records.size()), hasYear ? occurrenceYear - year : -1, 0, uint8_t(k)});
             kept = true;
         }
         if (!kept)
             continue;
-        if (!w.later)
-            prepareRecord(rec, r, categories, list);
-        c.records.push_back(std::move(rec));
+        if (!w.later) {
+            rec.texts = int(c.texts.size());
+            c.texts.push_back(recordTexts(r, categories, list ? &category : nullptr));
+        }
+        c.records.push_back(rec);
     }
 }
 
-// Appends a part collected apart (later records, or the tasks) as if it had been
-// collected into `into` right after what it holds.
-void appendCollected(Collected &into, Collected &&part) {
-    const int records = int(into.records.size()), tasks = int(into.tasks.size()),
-              candidates = int(into.candidates.size());
-    for (Candidate &cand : part.candidates) {
-        cand.seq += candidates;
-        cand.source += cand.kind ? records : tasks;
-        into.candidates.push_back(cand);
-    }
+// Appends the records of a part collected apart (later records) as if they had
+// been collected into `into` right after what it holds; the part's candidates
+// stay where they are, for the sort to take them from there.
+void appendRecords(Collected &into, Collected &part) {
+    const int texts = int(into.texts.size());
+    for (RecordRef &rec : part.records)
+        if (rec.texts >= 0)
+            rec.texts += texts;
     into.switchedOn += part.switchedOn;
-    std::move(part.records.begin(), part.records.end(), std::back_inserter(into.records));
-    std::move(part.tasks.begin(), part.tasks.end(), std::back_inserter(into.tasks));
+    into.records.insert(into.records.end(), part.records.begin(), part.records.end());
+    std::move(part.texts.begin(), part.texts.end(), std::back_inserter(into.texts));
+    part.records = {};
+    part.texts = {};
 }
 
 // Tasks 1..count; with places (of numberedSections(count, "j")) the document is only
@@ -525,10 +537,9 @@ void collectTasks(const EngineInput &in, Collected &c, int count, const std::vec
             if (!included)
                 continue;
             kept = true;
-            const Candidate cand{days, 1, minutes, int(c.candidates.size()), source, 0, dn, -1};
+            const Candidate cand{days, source, -1, int16_t(std::clamp(minutes, -1, 1439)), 0};
             if (ended && seriesCandidate >= 0) {
                 c.candidates[size_t(seriesCandidate)] = cand;
-                c.candidates[size_t(seriesCandidate)].seq = seriesCandidate;
             } else {
                 c.candidates.push_back(cand);
                 if (ended)
@@ -549,134 +560,179 @@ void collectTasks(const EngineInput &in, Collected &c, int count, const std::vec
     }
 }
 
-// Collects the records into c and writes, and the tasks into c after them. With
-// several threads the records go in runs of numbers, each into a part of its own,
-// taken by whichever thread is free (the calling thread first reads the tasks);
-// the parts join in record order, so rows, their order and the writes are those
-// of one thread. While they run the document is only read: every section that a
-// reading could take apart is taken apart before they start.
-void collectAll(const EngineInput &in, int count, int tasks, Collected &c, Categories &categories,
+// The candidates of one engine run: the records' in runs of record numbers, then
+// the tasks', each run as it was collected (in the order of adding).
+struct CandidateRuns {
+    std::vector<std::vector<Candidate>> records; // in record order
+    std::vector<int> recordBase;                 // index of each run's first record in Collected::records
+    std::vector<Candidate> tasks;
+};
+
+// Collects the records into c and writes, and the tasks into c after them; their
+// candidates into runs. With several threads the records go in runs of numbers,
+// each into a part of its own, taken by whichever thread is free (the calling
+// thread first reads the tasks); the parts join in record order, so rows, their
+// order and the writes are those of one thread. While they run the document is
+// only read: every section that a reading could take apart is taken apart before
+// they start.
+void collectAll(const EngineInput &in, int count, int tasks, Collected &c, CandidateRuns &runs, Categories &categories,
                 std::vector<KeyWrite> &writes) {
     const RecordWalk walk(in, count);
     const int threads = recordThreads(count, in.threads);
+    Collected taskPart;
     if (threads <= 1) {
         collectRecords(walk, 1, count, c, categories, writes);
-        collectTasks(in, c, tasks);
-        return;
-    }
-    if (walk.readsCategories())
-        (void)in.doc->valueExists(kCategorySection, QStringLiteral("0")); // taken apart here, read by all
-    const std::vector<int> taskPlaces =
-        in.mode == EngineMode::List && !in.filter.tasks ? std::vector<int>() : in.doc->numberedSections(tasks, QLatin1StringView("j"));
-    struct Part {
-        Collected collected;
-        std::vector<KeyWrite> writes;
-    };
-    // Runs small enough that the threads end together on a busy machine, large
-    // enough that a part costs little beside its records.
-    constexpr int kRun = 500;
-    const int runs = (count + kRun - 1) / kRun;
-    std::vector<Part> parts(static_cast<size_t>(runs));
-    std::atomic<int> nextRun{0};
-    auto work = [&](Categories &cats) {
-        for (int i; (i = nextRun.fetch_add(1, std::memory_order_relaxed)) < runs;) {
-            Part &part = parts[size_t(i)];
-            const int first = 1 + i * kRun, last = std::min(count, first + kRun - 1);
-            const size_t records = size_t(last - first + 1);
-            part.collected.records.reserve(records);
-            part.collected.candidates.reserve(records * 6);
-            part.writes.reserve(records * 12);
-            collectRecords(walk, first, last, part.collected, cats, part.writes);
+        runs.records.push_back(std::move(c.candidates));
+        runs.recordBase.push_back(0);
+        c.candidates = {};
+        collectTasks(in, taskPart, tasks);
+    } else {
+        if (walk.readsCategories())
+            (void)in.doc->valueExists(kCategorySection, QStringLiteral("0")); // taken apart here, read by all
+        const std::vector<int> taskPlaces = in.mode == EngineMode::List && !in.filter.tasks
+                                                ? std::vector<int>()
+                                                : in.doc->numberedSections(tasks, QLatin1StringView("j"));
+        struct Part {
+            Collected collected;
+            std::vector<KeyWrite> writes;
+        };
+        // Runs small enough that the threads end together on a busy machine, large
+        // enough that a part costs little beside its records.
+        constexpr int kRun = 500;
+        const int parts = (count + kRun - 1) / kRun;
+        std::vector<Part> part(static_cast<size_t>(parts));
+        std::atomic<int> nextRun{0};
+        auto work = [&](Categories &cats) {
+            for (int i; (i = nextRun.fetch_add(1, std::memory_order_relaxed)) < parts;) {
+                Part &p = part[size_t(i)];
+                const int first = 1 + i * kRun, last = std::min(count, first + kRun - 1);
+                const size_t records = size_t(last - first + 1);
+                p.collected.records.reserve(records);
+                p.collected.candidates.reserve(records * 6);
+                p.writes.reserve(records * 12);
+                collectRecords(walk, first, last, p.collected, cats, p.writes);
+            }
+        };
+        runInParts(threads, [&](int t) {
+            if (t == 0) {
+                if (!taskPlaces.empty())
+                    collectTasks(in, taskPart, tasks, &taskPlaces);
+                work(categories);
+            } else {
+                Categories own(*in.doc); // its cache is its own
+                work(own);
+            }
+        });
+        runs.records.reserve(part.size());
+        for (Part &p : part) {
+            runs.recordBase.push_back(int(c.records.size()));
+            runs.records.push_back(std::move(p.collected.candidates));
+            appendRecords(c, p.collected);
+            writes.insert(writes.end(), p.writes.begin(), p.writes.end());
         }
-    };
-    Collected taskPart;
-    runInParts(threads, [&](int t) {
-        if (t == 0) {
-            if (!taskPlaces.empty())
-                collectTasks(in, taskPart, tasks, &taskPlaces);
-            work(categories);
-        } else {
-            Categories own(*in.doc); // its cache is its own
-            work(own);
-        }
-    });
-    for (Part &part : parts) {
-        appendCollected(c, std::move(part.collected));
-        writes.insert(writes.end(), part.writes.begin(), part.writes.end());
     }
-    appendCollected(c, std::move(taskPart));
+    c.tasks = std::move(taskPart.tasks);
+    runs.tasks = std::move(taskPart.candidates);
 }
 
-// Days left first; within a day the records, in the order they were added, ahead
-// of the tasks, and the tasks by their time, those without one first. Two stable
-// counting passes when the days span a usual range, a comparison sort otherwise.
-void sortCandidates(std::vector<Candidate> &v) {
-    if (v.size() < 2)
-        return;
-    auto secondary = [](const Candidate &c) { return c.group == 0 ? 0 : 2 + std::clamp(c.minutes, -1, 1439); };
-    int lo = v.front().days, hi = lo;
-    for (const Candidate &c : v)
-        lo = std::min(lo, c.days), hi = std::max(hi, c.days);
+using SortedCandidates = std::vector<Candidate, LargeArrayAllocator<Candidate>>;
+
+// The runs' candidates in one table, days left first; within a day records stay
+// in record order ahead of the tasks, and the tasks go by their time, those
+// without one first: the order of one stable sort of the candidates as they were
+// added. A record's source becomes its index in Collected::records. Two stable
+// counting passes straight from the runs when the days span a usual range (the
+// tasks' first by their time), a comparison sort otherwise.
+SortedCandidates sortCandidates(CandidateRuns &runs) {
+    size_t total = runs.tasks.size();
+    for (const auto &run : runs.records)
+        total += run.size();
+    SortedCandidates out(total);
+    if (!total)
+        return out;
+    for (size_t r = 0; r < runs.records.size(); ++r)
+        for (Candidate &cand : runs.records[r])
+            cand.source += runs.recordBase[r];
+    int lo = INT_MAX, hi = INT_MIN;
+    auto span = [&](const std::vector<Candidate> &run) {
+        for (const Candidate &cand : run)
+            lo = std::min(lo, cand.days), hi = std::max(hi, cand.days);
+    };
+    for (const auto &run : runs.records)
+        span(run);
+    span(runs.tasks);
     if (qint64(hi) - lo > 400000) {
-        std::sort(v.begin(), v.end(), [&](const Candidate &a, const Candidate &b) {
+        Candidate *to = out.data();
+        for (const auto &run : runs.records)
+            to = std::copy(run.begin(), run.end(), to);
+        std::copy(runs.tasks.begin(), runs.tasks.end(), to);
+        std::stable_sort(out.begin(), out.end(), [](const Candidate &a, const Candidate &b) {
             if (a.days != b.days)
                 return a.days < b.days;
-            if (secondary(a) != secondary(b))
-                return secondary(a) < secondary(b);
-            return a.seq < b.seq;
+            return secondaryKey(a) < secondaryKey(b);
         });
-        return;
+        return out;
     }
-    // Counting pass from [b, e) to `to`, stable among equal keys.
-    auto pass = [](const Candidate *b, const Candidate *e, Candidate *to, int range, auto key) {
-        std::vector<int> start(size_t(range) + 1, 0);
-        for (const Candidate *c = b; c < e; ++c)
-            ++start[size_t(key(*c)) + 1];
-        for (int i = 0; i < range; ++i)
-            start[size_t(i) + 1] += start[size_t(i)];
-        for (const Candidate *c = b; c < e; ++c)
-            to[start[size_t(key(*c))]++] = *c;
-    };
-    // The candidates stand in the order of adding, and both passes keep it among equals.
-    // The records (all of the first secondary key) are collected ahead of the tasks:
-    // then only the tasks need the first pass.
-    Candidate *const b = v.data(), *const e = b + v.size();
-    Candidate *tasks = std::find_if(b, e, [](const Candidate &c) { return c.group != 0; });
-    if (!std::all_of(tasks, e, [](const Candidate &c) { return c.group != 0; }))
-        tasks = b;
-    std::vector<Candidate> tmp(size_t(e - tasks));
-    pass(tasks, e, tmp.data(), 1442, secondary);
-    std::copy(tmp.begin(), tmp.end(), tasks);
-    tmp.resize(v.size());
-    pass(b, e, tmp.data(), hi - lo + 1, [lo](const Candidate &c) { return c.days - lo; });
-    v.swap(tmp);
+    // The tasks by their time first (the records all share the first key).
+    if (runs.tasks.size() > 1) {
+        std::vector<int> start(1443, 0);
+        for (const Candidate &cand : runs.tasks)
+            ++start[size_t(secondaryKey(cand)) + 1];
+        for (size_t i = 1; i < start.size(); ++i)
+            start[i] += start[i - 1];
+        std::vector<Candidate> byTime(runs.tasks.size());
+        for (const Candidate &cand : runs.tasks)
+            byTime[size_t(start[size_t(secondaryKey(cand))]++)] = cand;
+        runs.tasks.swap(byTime);
+    }
+    // Then all by days, stable: from the runs in their order straight into the table.
+    std::vector<size_t> start(size_t(hi - lo) + 2, 0);
+    for (const auto &run : runs.records)
+        for (const Candidate &cand : run)
+            ++start[size_t(cand.days - lo) + 1];
+    for (const Candidate &cand : runs.tasks)
+        ++start[size_t(cand.days - lo) + 1];
+    for (size_t i = 1; i < start.size(); ++i)
+        start[i] += start[i - 1];
+    Candidate *const to = out.data();
+    for (const auto &run : runs.records)
+        for (const Candidate &cand : run)
+            to[start[size_t(cand.days - lo)]++] = cand;
+    for (const Candidate &cand : runs.tasks)
+        to[start[size_t(cand.days - lo)]++] = cand;
+    return out;
 }
 
-void recordRow(EventRow &row, const Candidate &cand, PreparedRecord &rec, const IniDocument &doc,
-               Categories &categories, DayTextCache &dayTexts, SharedTexts &texts) {
-    if (!rec.made)
-        prepareRecord(rec, readRecordFieldsAt(doc, rec.place), categories, false);
+void recordRow(EventRow &row, const Candidate &cand, RecordRef &rec, Collected &c, const IniDocument &doc,
+               Categories &categories, DayTextCache &dayTexts, SharedTexts &texts, int todayNumber) {
+    if (rec.texts < 0) {
+        rec.texts = int(c.texts.size());
+        c.texts.push_back(recordTexts(readRecordFieldsAt(doc, rec.place), categories, nullptr));
+    }
+    const RecordTexts &t = c.texts[size_t(rec.texts)];
     const int k = cand.kind;
-    const DayTexts &dt = dayTexts.get(cand.next);
+    const int next = todayNumber + cand.days;
+    const DayTexts &dt = dayTexts.get(next);
     row.eventKind = k;
     row.number = rec.n;
     row.days = cand.days;
-    row.name = rec.name;
+    row.name = t.name;
     row.dayText = dt.withPreposition;
-    row.kindText = k == 4   ? kindText(k, rec.ownName[0], cand.age)
-                   : k == 6 ? kindText(k, rec.ownName[1], cand.age)
+    row.kindText = k == 4   ? kindText(k, t.ownName[0], cand.age)
+                   : k == 6 ? kindText(k, t.ownName[1], cand.age)
                             : texts.kind(k, QString(), cand.age);
     row.dueText = texts.recordDue(cand.days);
     row.kind = rowKindOf(k);
-    row.date = dateFromDayNumber(cand.next);
+    row.date = dateFromDayNumber(next);
     row.age = cand.age >= 0 ? cand.age : -1;
-    row.deceased = rec.deceased;
-    row.category = rec.category;
+    row.deceased = t.deceased;
+    row.category = t.category;
 }
 
 void taskRow(EventRow &row, const Candidate &cand, const PreparedTask &task, DayTextCache &dayTexts,
-             SharedTexts &texts) {
-    const DayTexts &dt = dayTexts.get(cand.next);
+             SharedTexts &texts, int todayNumber) {
+    const int next = todayNumber + cand.days;
+    const DayTexts &dt = dayTexts.get(next);
     row.eventKind = 0;
     row.number = task.n;
     row.days = cand.days;
@@ -685,7 +741,7 @@ void taskRow(EventRow &row, const Candidate &cand, const PreparedTask &task, Day
     row.dayText = dt.weekdayOnly;
     row.dueText = task.suffix.isEmpty() ? texts.taskDue(cand.days) : zobrazpocetdnu(cand.days, task.suffix);
     row.kind = task.recurring ? RowKind::RecurringTask : RowKind::Task;
-    row.date = dateFromDayNumber(cand.next);
+    row.date = dateFromDayNumber(next);
 }
 
 } // namespace
@@ -710,26 +766,24 @@ EngineResult runEngine(const EngineInput &in) {
     if (!in.doc)
         return out;
     Collected c;
+    CandidateRuns runs;
     const size_t records = size_t(std::max(0, recordCount(*in.doc)));
     const size_t tasks = size_t(std::max(0, taskCount(*in.doc)));
     c.records.reserve(std::min<size_t>(records, 100000));
-    c.tasks.reserve(std::min<size_t>(tasks, 100000));
-    c.candidates.reserve(std::min<size_t>(records * 6 + tasks * 4, 1000000));
     // Sized once (pages are only taken as they are filled): a file without the
     // threshold keys gets two writes per event, and growing by copies would touch
     // twice the memory.
     out.writes.reserve(std::min<size_t>(records * 12, 1000000));
     Categories categories(*in.doc);
-    collectAll(in, int(records), int(tasks), c, categories, out.writes);
+    collectAll(in, int(records), int(tasks), c, runs, categories, out.writes);
     out.switchedOn = c.switchedOn;
-    // Days left first; within a day records stay in record order ahead of the tasks,
-    // and the tasks go by their time, those without one first.
-    sortCandidates(c.candidates);
-    size_t from = 0, to = c.candidates.size();
+    const SortedCandidates sorted = sortCandidates(runs);
+    runs = CandidateRuns();
+    size_t from = 0, to = sorted.size();
     if (in.choose) {
         std::vector<RowOutline> outline;
-        outline.reserve(c.candidates.size());
-        for (const Candidate &cand : c.candidates)
+        outline.reserve(sorted.size());
+        for (const Candidate &cand : sorted)
             outline.push_back({cand.days, cand.kind                              ? rowKindOf(cand.kind)
                                           : c.tasks[size_t(cand.source)].recurring ? RowKind::RecurringTask
                                                                                    : RowKind::Task});
@@ -737,20 +791,21 @@ EngineResult runEngine(const EngineInput &in) {
         to = std::min(chosen.second, to);
         from = std::min(chosen.first, to);
     }
-    DayTextCache dayTexts(dayNumber(in.today), in.today.year());
+    const int todayNumber = dayNumber(in.today);
+    DayTextCache dayTexts(todayNumber, in.today.year());
     SharedTexts texts;
     out.rows.reserve(to - from);
     for (size_t i = from; i < to; ++i) {
-        const Candidate &cand = c.candidates[i];
+        const Candidate &cand = sorted[i];
         if (cand.kind)
-            recordRow(out.rows.emplace_back(), cand, c.records[size_t(cand.source)], *in.doc, categories, dayTexts,
-                      texts);
+            recordRow(out.rows.emplace_back(), cand, c.records[size_t(cand.source)], c, *in.doc, categories, dayTexts,
+                      texts, todayNumber);
         else
-            taskRow(out.rows.emplace_back(), cand, c.tasks[size_t(cand.source)], dayTexts, texts);
+            taskRow(out.rows.emplace_back(), cand, c.tasks[size_t(cand.source)], dayTexts, texts, todayNumber);
     }
     // With Upz "2" an event shown at an autostart is shown at that one only.
     if (in.mode == EngineMode::CurrentReminders && in.autostartPhase && in.settings.upz == 2)
-        for (const Candidate &cand : c.candidates)
+        for (const Candidate &cand : sorted)
             if (cand.kind)
                 out.writes.push_back({c.records[size_t(cand.source)].n, 'y', cand.kind, cand.days});
     return out;
