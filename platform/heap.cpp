@@ -32,46 +32,57 @@ void returnFreedMemory() {
 }
 
 namespace {
-constexpr size_t kLargePage = size_t(2) << 20;
-size_t largeLength(size_t bytes) { return (std::max<size_t>(bytes, 1) + kLargePage - 1) & ~(kLargePage - 1); }
-} // namespace
+constexpr size_t kLargePage = size_t(2) << 20, kSmallPage = 4096;
+size_t roundUp(size_t bytes, size_t to) { return (std::max<size_t>(bytes, 1) + to - 1) & ~(to - 1); }
 
-void *mapLargeBlock(size_t bytes) {
-    const size_t length = largeLength(bytes);
-    // Mapped one large page too long, then cut to a large page's boundary at both ends.
+// A mapping of `length` bytes that starts on a large page's boundary, its first
+// `large` bytes in large pages where the system gives them.
+char *mapAligned(size_t length, size_t large) {
+    // Mapped one large page too long, then cut to the boundary at both ends.
     void *const mapped = mmap(nullptr, length + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
-        throw std::bad_alloc();
+        return nullptr;
     const uintptr_t from = reinterpret_cast<uintptr_t>(mapped);
     const uintptr_t begin = (from + kLargePage - 1) & ~uintptr_t(kLargePage - 1);
     if (begin > from)
         munmap(mapped, begin - from);
     if (const size_t tail = from + length + kLargePage - (begin + length))
         munmap(reinterpret_cast<void *>(begin + length), tail);
-    void *const block = reinterpret_cast<void *>(begin);
+    char *const block = reinterpret_cast<char *>(begin);
 #ifdef MADV_HUGEPAGE
-    madvise(block, length, MADV_HUGEPAGE);
+    if (large)
+        madvise(block, large, MADV_HUGEPAGE);
 #endif
+    return block;
+}
+} // namespace
+
+void *mapLargeBlock(size_t bytes) {
+    // A passing array: its last large page may stay partly unused.
+    const size_t length = roundUp(bytes, kLargePage);
+    void *const block = mapAligned(length, length);
+    if (!block)
+        throw std::bad_alloc();
     return block;
 }
 
 void unmapLargeBlock(void *block, size_t bytes) {
     if (block)
-        munmap(block, largeLength(bytes));
+        munmap(block, roundUp(bytes, kLargePage));
 }
 
 std::shared_ptr<char> largeBlock(size_t bytes) {
-    char *block = nullptr;
-    try {
-        block = static_cast<char *>(mapLargeBlock(bytes));
-    } catch (const std::bad_alloc &) {
+    // Kept as long as the document: large pages for each whole 2 MB of it, small
+    // ones for the rest, so that it takes no more memory than its bytes.
+    const size_t length = roundUp(bytes, kSmallPage);
+    char *const block = mapAligned(length, bytes / kLargePage * kLargePage);
+    if (!block)
         return {};
-    }
 #ifdef MADV_POPULATE_WRITE
-    // Where large pages are off, the small ones are still taken in one call.
-    madvise(block, largeLength(bytes), MADV_POPULATE_WRITE);
+    // The small pages (all of them where large pages are off) are taken in one call.
+    madvise(block, length, MADV_POPULATE_WRITE);
 #endif
-    return std::shared_ptr<char>(block, [bytes](char *p) { unmapLargeBlock(p, bytes); });
+    return std::shared_ptr<char>(block, [length](char *p) { munmap(p, length); });
 }
 
 } // namespace kx

@@ -17,11 +17,12 @@ void keepFreedMemory(unsigned long bytes);
 // idle program keeps their pages for good. Costs about a millisecond.
 void returnFreedMemory();
 
-// A block of at least `bytes` for a large buffer filled at once (a file's text):
-// mapped apart from the heap, in 2 MB pages where the system gives them, so that
-// filling 16 MB costs a few page faults instead of four thousand, each of which
-// takes ten microseconds and more on a virtual machine. Null where it cannot be
-// mapped; the block goes back to the system with its last owner.
+// A block of at least `bytes` for a large buffer filled at once and kept (a
+// file's text): mapped apart from the heap, each whole 2 MB of it in a large page
+// where the system gives them, so that filling 16 MB costs a few page faults
+// instead of four thousand, each of which takes ten microseconds and more on a
+// virtual machine. Null where it cannot be mapped; the block goes back to the
+// system with its last owner.
 std::shared_ptr<char> largeBlock(size_t bytes);
 
 // Below this a buffer is taken from the heap as usual: a large page would be
