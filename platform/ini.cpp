@@ -40,6 +40,35 @@ inline bool isBlank(unsigned char c) { return c <= 0x20; }
 
 inline char16_t lowerAscii(char16_t c) { return c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c; }
 
+// The value of a name of 1 to 10 digits without a leading zero, after one ASCII
+// letter (given back in lower case) or none; 0 for any other name and for a
+// value no count reaches.
+template <class Char> uint32_t numberOfName(const Char *p, size_t n, char16_t &letter) {
+    letter = 0;
+    size_t j = 0;
+    if (n && ((p[0] >= 'a' && p[0] <= 'z') || (p[0] >= 'A' && p[0] <= 'Z'))) {
+        letter = char16_t(p[0] | 0x20);
+        j = 1;
+    }
+    if (n - j < 1 || n - j > 10 || p[j] == '0') {
+        letter = 0;
+        return 0;
+    }
+    uint64_t v = 0;
+    for (; j < n; ++j) {
+        if (p[j] < '0' || p[j] > '9') {
+            letter = 0;
+            return 0;
+        }
+        v = v * 10 + uint64_t(p[j] - '0');
+    }
+    if (v > uint64_t(INT32_MAX)) {
+        letter = 0;
+        return 0;
+    }
+    return uint32_t(v);
+}
+
 inline uint32_t mix(uint32_t h) {
     h ^= h >> 16;
     h *= 0x7feb352du;
@@ -274,6 +303,8 @@ IniDocument::IniDocument(const IniDocument &o)
         c.nameLen = s.nameLen;
         c.ownName = s.ownName;
         c.hash = s.hash;
+        c.number = s.number;
+        c.letter = s.letter;
         c.verbatim = s.verbatim;
         c.erased = s.erased;
         c.parsed = s.parsed;
@@ -470,6 +501,7 @@ int IniDocument::obtainSection(const QString &name) {
     s.ownName = true;
     s.name = own(name);
     s.hash = k.hash;
+    s.number = numberOfName(name.utf16(), size_t(name.size()), s.letter);
     sections_.push_back(std::move(s));
     indexSection(int(sections_.size() - 1));
     return int(sections_.size() - 1);
@@ -842,6 +874,8 @@ void IniDocument::parse(const QByteArray &bytes) {
             s.name = h.name;
             s.nameLen = h.nameLen;
             s.hash = h.hash;
+            s.number = h.number;
+            s.letter = h.letter;
             s.parsed = false;
             sections_.push_back(std::move(s));
             current = int(sections_.size() - 1);
@@ -923,6 +957,7 @@ void IniDocument::headersIn(const char *base, size_t from, size_t to, std::vecto
         h.nameLen = uint32_t(ne - nb);
         h.ascii = isAscii(nb, h.nameLen);
         h.hash = h.ascii ? hashLowered(nb, h.nameLen) : hashStored(nb, h.nameLen, nullptr);
+        h.number = numberOfName(nb, h.nameLen, h.letter);
         out.push_back(h);
         x = q;
     }
@@ -1747,28 +1782,37 @@ void IniDocument::visitRawOf(const QString &section, const QLatin1StringView *ke
 std::vector<int> IniDocument::numberedSections(int count, QLatin1StringView prefix) const {
     std::vector<int> places(size_t(std::max(count, 0)) + 1, -1);
     const qsizetype skip = prefix.size();
+    // The names' numbers were found with the names: no name is read again.
+    const bool known = skip == 0 || (skip == 1 && prefix[0].unicode() < 0x80 && QChar::isLetter(prefix[0].unicode()));
+    const char16_t letter = skip ? lowerAscii(prefix[0].unicode()) : 0;
     for (size_t i = 0; i < sections_.size(); ++i) {
         const Section &s = sections_[i];
         if (s.erased)
             continue;
-        // The name as findSection(prefix + QString::number(n)) finds it: the prefix
-        // in any case, then digits alone, no leading zero (no other character
-        // folds to a digit).
         qint64 n = 0;
-        const qsizetype len = s.ownName ? owned_[s.name].size() : qsizetype(s.nameLen);
-        if (len < skip + 1 || len > skip + 10)
-            continue;
-        auto at = [&](qsizetype j) {
-            return s.ownName ? owned_[s.name].at(j).unicode()
-                             : char16_t(static_cast<unsigned char>(bytes_[qsizetype(s.name) + j]));
-        };
-        for (qsizetype j = 0; j < skip && n >= 0; ++j) {
-            const char16_t c = at(j), want = prefix[j].unicode();
-            n = lowerAscii(c) == lowerAscii(want) ? 0 : -1;
-        }
-        for (qsizetype j = skip; j < len && n >= 0; ++j) {
-            const char16_t c = at(j);
-            n = c >= u'0' && c <= u'9' && !(j == skip && c == u'0') ? n * 10 + (c - u'0') : -1;
+        if (known) {
+            if (s.letter != letter)
+                continue;
+            n = s.number;
+        } else {
+            // The name as findSection(prefix + QString::number(n)) finds it: the prefix
+            // in any case, then digits alone, no leading zero (no other character
+            // folds to a digit).
+            const qsizetype len = s.ownName ? owned_[s.name].size() : qsizetype(s.nameLen);
+            if (len < skip + 1 || len > skip + 10)
+                continue;
+            auto at = [&](qsizetype j) {
+                return s.ownName ? owned_[s.name].at(j).unicode()
+                                 : char16_t(static_cast<unsigned char>(bytes_[qsizetype(s.name) + j]));
+            };
+            for (qsizetype j = 0; j < skip && n >= 0; ++j) {
+                const char16_t c = at(j), want = prefix[j].unicode();
+                n = lowerAscii(c) == lowerAscii(want) ? 0 : -1;
+            }
+            for (qsizetype j = skip; j < len && n >= 0; ++j) {
+                const char16_t c = at(j);
+                n = c >= u'0' && c <= u'9' && !(j == skip && c == u'0') ? n * 10 + (c - u'0') : -1;
+            }
         }
         if (n < 1 || n > count || places[size_t(n)] >= 0)
             continue;

@@ -295,6 +295,12 @@ private:
         bool parsed = true;     // false: the keys are still only text in body
         bool laterRuns = false; // the name stands again further on (laterRuns_)
         uint32_t hash = 0;      // the name's hash, made with the section
+        // A name of digits, after one ASCII letter or none (the records' "12",
+        // the tasks' "j12"): their value (0 for any other name) and the letter in
+        // lower case (0 for none), found with the name: a walk through the
+        // numbered sections then reads no name.
+        uint32_t number = 0;
+        char16_t letter = 0;
         mutable bool verbatim = false; // its text was found to be as a save writes it
         uint32_t bodyBegin = 0, bodyEnd = 0; // its lines in bytes_, up to the next section
         uint32_t first = 0, count = 0;    // entries_ range while not grown
@@ -320,6 +326,8 @@ private:
     struct Header {
         uint32_t lineBegin, lineEnd, name, nameLen, hash;
         bool ascii;
+        uint32_t number; // as Section::number
+        char16_t letter;
     };
     void findHeaders(const char *base, size_t n, std::vector<Header> &out) const;
     void headersIn(const char *base, size_t from, size_t to, std::vector<Header> &out) const;

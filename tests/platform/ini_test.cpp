@@ -340,6 +340,40 @@ TEST(IniDocument, ASectionReadsTheSameFromItsTextAndTakenApart) {
     }
 }
 
+// The numbered sections are the sections a lookup by name finds, for names read
+// from the text and written since, with and without a letter before the digits.
+TEST(IniDocument, NumberedSectionsAreTheSectionsTheirNamesFind) {
+    IniDocument doc = parsed("[1]\r\nid=one\r\n[01]\r\nid=zero-led\r\n[ 2 ]\r\nid=two\r\n[J1]\r\nid=J1\r\n"
+                             "[j2]\r\nid=j2\r\n[jj3]\r\nid=jj3\r\n[j03]\r\nid=j03\r\n[x4]\r\nid=x4\r\n"
+                             "[2147483648]\r\nid=big\r\n[12345678901]\r\nid=long\r\n[\xE96]\r\nid=e6\r\n"
+                             "[3x]\r\nid=3x\r\n[5]\r\nid=five\r\n[j]\r\nid=j\r\n[]\r\nid=empty\r\n"
+                             "[1]\r\nid=again\r\n[j5]\r\nid=j5\r\n");
+    doc.writeString(QStringLiteral("7"), QStringLiteral("id"), QStringLiteral("written"));
+    doc.writeString(QStringLiteral("J8"), QStringLiteral("id"), QStringLiteral("written j"));
+    doc.writeString(QStringLiteral("jj9"), QStringLiteral("id"), QStringLiteral("written jj"));
+    doc.eraseSection(QStringLiteral("5"));
+    doc.writeString(QStringLiteral("5"), QStringLiteral("id"), QStringLiteral("five anew"));
+    doc.eraseSection(QStringLiteral("j5"));
+    for (const char *prefix : {"", "j", "J", "jj", "x", "\xE9"}) {
+        const QString pre = QString::fromLatin1(prefix);
+        const std::vector<int> places = doc.numberedSections(12, QLatin1StringView(prefix));
+        ASSERT_EQ(places.size(), 13u);
+        EXPECT_EQ(places[0], -1);
+        for (int n = 1; n <= 12; ++n) {
+            const QString name = pre + QString::number(n);
+            QString atPlace, byName;
+            doc.forEachRawLineAt(places[size_t(n)], [&](QByteArrayView, const IniDocument::RawValue &v) {
+                if (atPlace.isEmpty())
+                    atPlace = v.toString();
+            });
+            if (doc.sectionExists(name))
+                byName = doc.readString(name, QStringLiteral("id"));
+            EXPECT_EQ(atPlace, byName) << prefix << " " << n;
+            EXPECT_EQ(places[size_t(n)] >= 0, doc.sectionExists(name)) << prefix << " " << n;
+        }
+    }
+}
+
 // A large text's section lines are searched in pieces on several threads: cut
 // at any line, the document is the one a single search makes.
 TEST(IniDocument, ATextSearchedInPiecesHoldsTheSectionsOfOneSearch) {
