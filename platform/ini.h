@@ -123,6 +123,12 @@ public:
             return parseInt(v) ? v : def;
         }
         bool operator==(QLatin1StringView ascii) const;
+        // The number when the stored value is one to nine digits and nothing else,
+        // else -1: the form nearly every number of the file has, read in one look.
+        Q_ALWAYS_INLINE int storedDigits() const {
+            int v = 0;
+            return !written_ && n_ > 0 && n_ <= 9 && plainDigits(p_, n_, v) ? v : -1;
+        }
 
     private:
         friend class IniDocument;
@@ -209,19 +215,20 @@ public:
         RawValue value;
         value.encoding_ = encoding_;
         while (p < stop) {
-            const char *b = p, *eq = nullptr;
-            // The key, up to its "=" (a few letters), then the value to the line's end.
-            for (; p < stop && *p != '\n' && *p != '\r'; ++p)
-                if (*p == '=') {
-                    eq = p;
-                    p = lineEnd(p + 1, stop);
-                    break;
-                }
-            const char *e = p;
-            if (p < stop)
-                p += *p == '\r' && p + 1 < stop && p[1] == '\n' ? 2 : 1;
+            const char *b = p, *eq, *e;
+            bool clean;
+            p = cutLine(p, stop, eq, e, clean);
             if (!eq)
                 continue; // blank, comment or a line without "=": none is a key
+            if (clean) {
+                // No blank in the line: the key and the value as they stand.
+                if (*b == ';')
+                    continue;
+                value.p_ = eq + 1;
+                value.n_ = uint32_t(e - eq - 1);
+                f(QByteArrayView(b, eq - b), std::as_const(value));
+                continue;
+            }
             while (b < eq && blank(*b))
                 ++b;
             if (*b == ';')
@@ -361,6 +368,54 @@ private:
     // the keys written into it since (added_ index + 1, or 0); false for a missing
     // section, one taken apart, or one whose name stands again.
     bool storedText(int section, const char *&begin, const char *&end, uint32_t &added) const;
+    // The line at p in [p, stop): its first "=" (null for none) and its end at
+    // the first CR or LF; returns where the next line starts (past CR LF, LF or
+    // CR). clean: the line was seen to hold no byte up to a blank, none to trim.
+    static Q_ALWAYS_INLINE const char *cutLine(const char *p, const char *stop, const char *&eq, const char *&e,
+                                               bool &clean) {
+        eq = nullptr;
+        clean = false;
+        const char *q = p;
+#ifdef __SSE2__
+        // Most key lines ("dn=3", "yy12=2026") fit in the sixteen bytes at their
+        // start: one look finds the "=", the line's end and any blank.
+        if (stop - p >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            const unsigned ends = unsigned(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')))));
+            const unsigned eqs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('='))));
+            const unsigned before = ends ? (ends & (0u - ends)) - 1 : 0xFFFFu; // the bytes ahead of the line's end
+            if (eqs & before) {
+                eq = p + __builtin_ctz(eqs);
+                if (ends) {
+                    const __m128i low = _mm_min_epu8(v, _mm_set1_epi8(0x20));
+                    clean = !(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(low, v))) & before);
+                    e = p + __builtin_ctz(ends);
+                } else {
+                    e = lineEnd(p + 16, stop);
+                }
+                return pastLineEnd(e, stop);
+            }
+            if (ends) {
+                e = p + __builtin_ctz(ends);
+                return pastLineEnd(e, stop);
+            }
+            q = p + 16; // a long key or a line without "=": on byte by byte
+        }
+#endif
+        for (; q < stop && *q != '\n' && *q != '\r'; ++q)
+            if (*q == '=') {
+                eq = q;
+                q = lineEnd(q + 1, stop);
+                break;
+            }
+        e = q;
+        return pastLineEnd(e, stop);
+    }
+    // Past the line end at e: CR LF, LF or a lone CR.
+    static Q_ALWAYS_INLINE const char *pastLineEnd(const char *e, const char *stop) {
+        return e < stop ? e + (*e == '\r' && e + 1 < stop && e[1] == '\n' ? 2 : 1) : e;
+    }
     // Hands the written keys from added_[first - 1] on, in the order written.
     void visitAdded(uint32_t first, void (*fn)(void *, QByteArrayView, const RawValue &), void *ctx) const;
     // Keeps a key written into a section still kept as its text beside the text,

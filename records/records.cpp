@@ -28,22 +28,6 @@ bool plainForm(const IniDocument::RawValue &value) {
     return value.isWritten() ? plainDigits(value.text()) : plainDigits(value.bytes());
 }
 
-// A key as one number, lower-cased ASCII: "dn" -> 'd'<<8|'n', "jj2" -> 'j'<<16|'j'<<8|'2'.
-// Keys that are not two or three bytes long give 0.
-constexpr int code(const char *k) { return k[2] ? (k[0] << 16) | (k[1] << 8) | k[2] : (k[0] << 8) | k[1]; }
-inline int keyCode(QByteArrayView key) {
-    const qsizetype n = key.size();
-    if (n < 2 || n > 3)
-        return 0;
-    // Bytes past ASCII stay as they are: no code of a known key has one.
-    auto lower = [](char ch) {
-        const unsigned u = static_cast<unsigned char>(ch);
-        return int(u - 'A' < 26u ? u | 0x20 : u);
-    };
-    const int two = lower(key[0]) << 8 | lower(key[1]);
-    return n == 2 ? two : two << 8 | lower(key[2]);
-}
-
 } // namespace
 
 StoredNumber storedNumber(const IniDocument::RawValue &value) {
@@ -65,50 +49,95 @@ enum RecordKey {
     kFlag = 0, kDay = 6, kMonth = 12, kYear = 18, kLead = 24, kThreshold = 30, kDismissal = 36,
     kOwnName = 42, kOwnName2, kFirstName, kSurname, kNickname, kNicknameOnly, kCategory, kNotKnown = -1
 };
-int recordKey(int c) {
-    switch (c) {
-    case code("ss"): return kFlag + 0;
-    case code("nn"): return kFlag + 1;
-    case code("pp"): return kFlag + 2;
-    case code("jj"): return kFlag + 3;
-    case code("xx"): return kFlag + 4;
-    case code("jj2"): return kFlag + 5;
-    case code("ds"): return kDay + 0;
-    case code("dn"): return kDay + 1;
-    case code("dp"): return kDay + 2;
-    case code("dj"): return kDay + 3;
-    case code("dx"): return kDay + 4;
-    case code("dj2"): return kDay + 5;
-    case code("ms"): return kMonth + 0;
-    case code("mn"): return kMonth + 1;
-    case code("mp"): return kMonth + 2;
-    case code("mj"): return kMonth + 3;
-    case code("mx"): return kMonth + 4;
-    case code("mj2"): return kMonth + 5;
-    case code("rn"): return kYear + 1; // a name day has no year
-    case code("rp"): return kYear + 2;
-    case code("rj"): return kYear + 3;
-    case code("rx"): return kYear + 4;
-    case code("rj2"): return kYear + 5;
-    case code("us"): return kLead + 0;
-    case code("un"): return kLead + 1;
-    case code("up"): return kLead + 2;
-    case code("uj"): return kLead + 3;
-    case code("ux"): return kLead + 4;
-    case code("uj2"): return kLead + 5;
-    case code("x1"): case code("x2"): case code("x3"): case code("x4"): case code("x5"): case code("x6"):
-        return kThreshold + (c & 0xff) - '1';
-    case code("y1"): case code("y2"): case code("y3"): case code("y4"): case code("y5"): case code("y6"):
-        return kDismissal + (c & 0xff) - '1';
-    case code("ud"): return kOwnName;
-    case code("ud2"): return kOwnName2;
-    case code("jm"): return kFirstName;
-    case code("pr"): return kSurname;
-    case code("ni"): return kNickname;
-    case code("jn"): return kNicknameOnly;
-    case code("ka"): return kCategory;
-    default: return kNotKnown;
+struct KnownKey {
+    const char *key;
+    int field;
+};
+constexpr KnownKey kKnownKeys[] = {
+    {"ss", kFlag + 0}, {"nn", kFlag + 1}, {"pp", kFlag + 2}, {"jj", kFlag + 3}, {"xx", kFlag + 4}, {"jj2", kFlag + 5},
+    {"ds", kDay + 0}, {"dn", kDay + 1}, {"dp", kDay + 2}, {"dj", kDay + 3}, {"dx", kDay + 4}, {"dj2", kDay + 5},
+    {"ms", kMonth + 0}, {"mn", kMonth + 1}, {"mp", kMonth + 2}, {"mj", kMonth + 3}, {"mx", kMonth + 4}, {"mj2", kMonth + 5},
+    // a name day has no year
+    {"rn", kYear + 1}, {"rp", kYear + 2}, {"rj", kYear + 3}, {"rx", kYear + 4}, {"rj2", kYear + 5},
+    {"us", kLead + 0}, {"un", kLead + 1}, {"up", kLead + 2}, {"uj", kLead + 3}, {"ux", kLead + 4}, {"uj2", kLead + 5},
+    {"x1", kThreshold + 0}, {"x2", kThreshold + 1}, {"x3", kThreshold + 2},
+    {"x4", kThreshold + 3}, {"x5", kThreshold + 4}, {"x6", kThreshold + 5},
+    {"y1", kDismissal + 0}, {"y2", kDismissal + 1}, {"y3", kDismissal + 2},
+    {"y4", kDismissal + 3}, {"y5", kDismissal + 4}, {"y6", kDismissal + 5},
+    {"ud", kOwnName}, {"ud2", kOwnName2}, {"jm", kFirstName}, {"pr", kSurname}, {"ni", kNickname},
+    {"jn", kNicknameOnly}, {"ka", kCategory},
+};
+
+// A key of two or three bytes as one word: its bytes and its length in the top
+// byte (so that a NUL in a key matches no shorter key).
+constexpr uint32_t keyWord(const char *k) {
+    return k[2] ? uint32_t(k[0]) | uint32_t(k[1]) << 8 | uint32_t(k[2]) << 16 | 3u << 24
+                : uint32_t(k[0]) | uint32_t(k[1]) << 8 | 2u << 24;
+}
+// Sets 0x20 in each byte that has 0x40: 'A'..'Z' become small letters, and no
+// byte that is not a capital becomes a small letter or a digit, which is all the
+// known keys are made of.
+constexpr uint32_t foldedWord(uint32_t w) { return w | (w >> 1 & 0x20202020u); }
+constexpr bool smallLettersAndDigits(const char *k) {
+    for (; *k; ++k)
+        if (!((*k >= 'a' && *k <= 'z') || (*k >= '0' && *k <= '9')))
+            return false;
+    return true;
+}
+
+// The known keys in a table of 256 places, found by a multiplier that gives each
+// its own place (looked for while compiling): one look tells a line's field.
+constexpr int kKeyBits = 8;
+struct KeySlot {
+    uint32_t word = 0; // 0: an empty place, which no key of two or three bytes gives
+    uint8_t field = 0, group = 0, index = 0; // RecordKey, its run of six and its place in that
+};
+constexpr uint32_t keyPlace(uint32_t word, uint32_t multiplier) { return (word * multiplier) >> (32 - kKeyBits); }
+constexpr bool placesAll(uint32_t multiplier) {
+    bool taken[1 << kKeyBits] = {};
+    for (const KnownKey &k : kKnownKeys) {
+        const uint32_t at = keyPlace(keyWord(k.key), multiplier);
+        if (taken[at])
+            return false;
+        taken[at] = true;
     }
+    return true;
+}
+constexpr uint32_t findMultiplier() {
+    uint32_t m = 0x9E3779B1u;
+    while (!placesAll(m))
+        m = (m * 1664525u + 1013904223u) | 1u;
+    return m;
+}
+constexpr uint32_t kKeyMultiplier = findMultiplier();
+struct KeyTable {
+    KeySlot slot[1 << kKeyBits];
+    constexpr KeyTable() {
+        for (const KnownKey &k : kKnownKeys)
+            slot[keyPlace(keyWord(k.key), kKeyMultiplier)] = {keyWord(k.key), uint8_t(k.field), uint8_t(k.field / 6),
+                                                             uint8_t(k.field % 6)};
+    }
+};
+constexpr KeyTable kKeyTable;
+constexpr bool keysFold() {
+    for (const KnownKey &k : kKnownKeys)
+        if (!smallLettersAndDigits(k.key) || foldedWord(keyWord(k.key)) != keyWord(k.key))
+            return false;
+    return true;
+}
+static_assert(keysFold(), "foldedWord matches only keys of small letters and digits");
+
+// A day or month: the number as toInt(0) reads it and whether it is written as
+// this program writes numbers.
+Q_ALWAYS_INLINE void readDatePart(const IniDocument::RawValue &value, int &number, bool &plain) {
+    const int digits = value.storedDigits();
+    if (digits >= 0) {
+        number = digits;
+        plain = value.bytes().size() == 1 || value.bytes()[0] != '0';
+        return;
+    }
+    number = value.toInt(0);
+    plain = plainForm(value);
 }
 
 // Every key line as it stands (a record has some sixty, most of them known
@@ -117,30 +146,35 @@ struct FieldReader {
     RecordFields &r;
     uint64_t seen = 0;
     Q_ALWAYS_INLINE void operator()(QByteArrayView key, const IniDocument::RawValue &value) {
-        const int f = recordKey(keyCode(key));
-        if (f < 0 || (seen >> f & 1))
+        const qsizetype n = key.size();
+        if (n != 2 && n != 3)
+            return; // no known key is shorter or longer
+        const auto *k = reinterpret_cast<const unsigned char *>(key.data());
+        uint32_t word = uint32_t(k[0]) | uint32_t(k[1]) << 8;
+        word = foldedWord(n == 2 ? word | 2u << 24 : word | uint32_t(k[2]) << 16 | 3u << 24);
+        const KeySlot &s = kKeyTable.slot[keyPlace(word, kKeyMultiplier)];
+        if (s.word != word)
+            return;
+        const int f = s.field;
+        if (seen >> f & 1)
             return;
         seen |= uint64_t(1) << f;
-        const int i = f % 6;
-        if (f < kDay) {
-            r.flag[i] = value.toInt(0);
-        } else if (f < kMonth) {
-            r.day[i] = value.toInt(0);
-            r.plainDay[i] = plainForm(value);
-        } else if (f < kYear) {
-            r.month[i] = value.toInt(0);
-            r.plainMonth[i] = plainForm(value);
-        } else if (f < kLead) {
-            r.year[i] = value.toInt(kNoYear);
-        } else if (f < kThreshold) {
-            r.lead[i] = value.toInt(0);
-        } else if (f < kDismissal) {
+        const int i = s.index;
+        switch (s.group) {
+        case kFlag / 6: r.flag[i] = value.toInt(0); break;
+        case kDay / 6: readDatePart(value, r.day[i], r.plainDay[i]); break;
+        case kMonth / 6: readDatePart(value, r.month[i], r.plainMonth[i]); break;
+        case kYear / 6: r.year[i] = value.toInt(kNoYear); break;
+        case kLead / 6: r.lead[i] = value.toInt(0); break;
+        case kThreshold / 6:
             r.threshold[i] = value.toInt(-1);
             r.hasThreshold[i] = true;
-        } else if (f < kOwnName) {
+            break;
+        case kDismissal / 6:
             r.dismissal[i] = value.toInt(-1);
             r.hasDismissal[i] = true;
-        } else {
+            break;
+        default:
             switch (f) {
             case kOwnName: r.ownName[0] = value, r.hasOwnName[0] = true; break;
             case kOwnName2: r.ownName[1] = value, r.hasOwnName[1] = true; break;

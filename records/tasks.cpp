@@ -109,106 +109,121 @@ void rollOverTask(IniDocument &doc, int n, const QDateTime &now) {
 
 namespace {
 
-// Reads the lines that walk hands to its callback.
-template <class Walk> Task readTaskLines(Walk &&walk) {
-    Task t;
-    // Every key line as it stands: the first of a key that stands twice is the
-    // one readString finds, so later ones are passed over by a mark (four for
-    // each date, the first sixteen dates in one word).
+constexpr unsigned pair(char a, char b) { return unsigned(a) | unsigned(b) << 8; }
+
+// Every key line of a task as it stands: the first of a key that stands twice is
+// the one readString finds, so later ones are passed over by a mark (four for
+// each date, kept beside the dates).
+struct TaskReader {
+    explicit TaskReader(Task &task) : t(task) {}
+    Task &t;
     uint32_t plainSeen = 0;
-    uint64_t dateSeen = 0;
-    std::vector<uint8_t> laterDateSeen;
-    auto first = [&](size_t index, int field) {
-        if (index < 16) {
-            const uint64_t bit = uint64_t(1) << (index * 4 + size_t(field));
-            const bool seen = dateSeen & bit;
-            dateSeen |= bit;
-            return !seen;
-        }
-        if (laterDateSeen.size() <= index - 16)
-            laterDateSeen.resize(index - 15);
-        uint8_t &marks = laterDateSeen[index - 16];
-        const bool seen = marks >> field & 1;
-        marks |= uint8_t(1u << field);
-        return !seen;
-    };
-    auto firstPlain = [&plainSeen](int field) {
+    std::vector<uint8_t> dateSeen = std::vector<uint8_t>(1);
+
+    Q_ALWAYS_INLINE bool firstPlain(int field) {
         const bool seen = plainSeen >> field & 1;
         plainSeen |= 1u << field;
         return !seen;
-    };
-    walk([&](QByteArrayView key, const IniDocument::RawValue &value) {
+    }
+    Q_ALWAYS_INLINE void number(size_t index, StoredNumber TaskDate::*field, int mark, const IniDocument::RawValue &value) {
+        if (t.dates.size() <= index) {
+            // A date not seen before; a weekly task brings them one by one.
+            if (t.dates.size() == index) {
+                t.dates.emplace_back();
+                dateSeen.push_back(0);
+            } else {
+                t.dates.resize(index + 1);
+                dateSeen.resize(index + 1);
+            }
+        }
+        uint8_t &seen = dateSeen[index];
+        if (seen >> mark & 1)
+            return;
+        seen |= uint8_t(1u << mark);
+        StoredNumber &x = t.dates[index].*field;
+        // Digits alone, nearly every stored date, read here; the rest as storedNumber reads it.
+        const int digits = value.storedDigits();
+        if (digits < 0) {
+            x = storedNumber(value);
+            return;
+        }
+        x.value = digits;
+        x.isNumber = x.given = true;
+        x.plain = value.bytes().size() == 1 || value.bytes()[0] != '0';
+    }
+
+    Q_ALWAYS_INLINE void operator()(QByteArrayView key, const IniDocument::RawValue &value) {
         const qsizetype n = key.size();
         if (n < 2)
             return;
-        auto lower = [](char ch) {
-            const unsigned char u = static_cast<unsigned char>(ch);
-            return u >= 'A' && u <= 'Z' ? char(u - 'A' + 'a') : u < 0x80 ? char(u) : '\0';
-        };
-        const char a = lower(key[0]), b = lower(key[1]);
+        const auto *k = reinterpret_cast<const unsigned char *>(key.data());
         size_t index = 0;
         if (n > 2) {
-            if (key[2] == '0')
+            if (k[2] == '0')
                 return;
             for (qsizetype i = 2; i < n; ++i) {
-                const char ch = key[i];
+                const unsigned digit = k[i] - unsigned('0');
                 // Beyond any series the roll-over writes: a mistyped key makes no huge table.
-                if (ch < '0' || ch > '9' || index > 100000)
+                if (digit > 9 || index > 100000)
                     return;
-                index = index * 10 + size_t(ch - '0');
+                index = index * 10 + digit;
             }
         }
-        auto number = [&t, index, &value, &first](StoredNumber TaskDate::*field, int mark) {
-            if (!first(index, mark))
-                return;
-            if (t.dates.size() <= index)
-                t.dates.resize(index + 1);
-            t.dates[index].*field = storedNumber(value);
-        };
-        if (a == 'd' && b == 'd')
-            number(&TaskDate::day, 0);
-        else if (a == 'm' && b == 'm')
-            number(&TaskDate::month, 1);
-        else if (a == 'y' && b == 'y')
-            number(&TaskDate::year, 2);
-        else if (a == 'p' && b == 'r')
-            number(&TaskDate::lead, 3);
-        else if (n > 2)
-            return;
-        else if (a == 'p' && b == 'e') {
-            if (firstPlain(0))
+        // Both letters to small ones at once: setting 0x20 where 0x40 is set turns
+        // no other byte into a small letter.
+        const unsigned two = unsigned(k[0]) | unsigned(k[1]) << 8;
+        switch (two | (two >> 1 & 0x2020u)) {
+        case pair('d', 'd'): number(index, &TaskDate::day, 0, value); return;
+        case pair('m', 'm'): number(index, &TaskDate::month, 1, value); return;
+        case pair('y', 'y'): number(index, &TaskDate::year, 2, value); return;
+        case pair('p', 'r'): number(index, &TaskDate::lead, 3, value); return;
+        case pair('p', 'e'):
+            if (n == 2 && firstPlain(0))
                 t.repeats = value.toInt(0) == 1;
-        } else if (a == 't' && b == 'p') {
-            if (firstPlain(1))
+            return;
+        case pair('t', 'p'):
+            if (n == 2 && firstPlain(1))
                 t.kind = value.toInt(0);
-        } else if (a == 'p' && b == 'd') {
-            if (firstPlain(2))
+            return;
+        case pair('p', 'd'):
+            if (n == 2 && firstPlain(2))
                 t.period = value.toInt(kDefaultTaskPeriod);
-        } else if (a == 't' && b == 'x') {
-            if (firstPlain(3))
+            return;
+        case pair('t', 'x'):
+            if (n == 2 && firstPlain(3))
                 t.text = value.toString();
-        } else if (a == 'c' && b == 'h') {
-            if (firstPlain(4))
+            return;
+        case pair('c', 'h'):
+            if (n == 2 && firstPlain(4))
                 t.hour = value.toString();
-        } else if (a == 'c' && b == 'm') {
-            if (firstPlain(5))
+            return;
+        case pair('c', 'm'):
+            if (n == 2 && firstPlain(5))
                 t.minute = value.toString();
-        } else if (a == 'e' && b == 'd') {
-            if (firstPlain(6))
+            return;
+        case pair('e', 'd'):
+            if (n == 2 && firstPlain(6))
                 t.end = value.toString();
+            return;
+        default: return;
         }
-    });
-    return t;
-}
+    }
+};
 
 } // namespace
 
 Task readTask(const IniDocument &doc, int n) {
-    return readTaskLines([&doc, n](auto &&line) { doc.forEachRawLine(taskSection(n), line); });
+    Task t;
+    TaskReader read(t);
+    doc.forEachRawLine(taskSection(n), read);
+    return t;
 }
 
 Task readTaskAt(const IniDocument &doc, int place) {
-    return readTaskLines([&doc, place](auto &&line) { doc.forEachRawLineAt(place, line); });
+    Task t;
+    TaskReader read(t);
+    doc.forEachRawLineAt(place, read);
+    return t;
 }
 
 void writeTask(IniDocument &doc, int n, const Task &task) {

@@ -909,6 +909,74 @@ TEST(IniDocument, KeysWrittenIntoSectionsReadOnlyAsTextReadAsIfTakenApart) {
     }
 }
 
+// A section read straight from its text is cut into lines as the same section
+// taken apart is, wherever the "=" and the line's end fall: inside the sixteen
+// bytes at a line's start, past them, or in a section's last bytes, fewer than
+// sixteen, which the next section's "=" and line ends follow.
+TEST(IniDocument, OddLinesReadStraightFromTheTextAsTakenApart) {
+    const char *lines[] = {
+        "a=1",
+        "pz=a value that runs on past sixteen bytes",
+        "averyveryverylongkey=1",   // the "=" past the first sixteen bytes
+        "abcdefghijklmno=1",        // the "=" as the sixteenth byte
+        "abcdefghijk=123",          // fifteen bytes: the line's end as the sixteenth
+        "bcdefghijkl=1234",         // sixteen bytes, the end right past them
+        "a line without any equals sign",
+        "no sign",
+        "  spaced key  =  spaced value  ",
+        "\tk\t=\t\t",
+        "; a comment=with a sign",
+        "   ;indented=comment",
+        "=empty key",
+        "empty value=",
+        "kk==two signs",
+        "x1 = -1 ",
+        "key=\xe8\xe1p", // bytes past ASCII in a value and in a key
+        "\xe8\xe1p=1",
+        "",
+        "   ",
+    };
+    const char *ends[] = {"\r\n", "\n", "\r"};
+    auto seen = [](const IniDocument &doc, bool straight) {
+        QList<QByteArray> out;
+        auto add = [&out](QByteArrayView k, const IniDocument::RawValue &v) {
+            out << k.toByteArray() + "=" + v.bytes().toByteArray();
+        };
+        if (straight)
+            doc.forEachRawLine(QStringLiteral("s"), add);
+        else
+            doc.forEachRaw(QStringLiteral("s"), add);
+        return out;
+    };
+    // Line ends of one kind, or all three by turns; each line once the section's
+    // last, with and without a break after it, at the file's end or before a section.
+    for (int endKind = 0; endKind < 4; ++endKind) {
+        for (size_t last = 0; last < std::size(lines); ++last) {
+            for (int after = 0; after < 3; ++after) {
+                QByteArray text = "[s]\r\n";
+                size_t at = 0;
+                auto end = [&] { return QByteArray(ends[endKind < 3 ? endKind : int(at++ % 3)]); };
+                for (size_t i = 0; i < std::size(lines); ++i)
+                    if (i != last)
+                        text += lines[i] + end();
+                text += lines[last];
+                if (after > 0)
+                    text += end();
+                if (after == 2)
+                    text += "[t]\r\nz=2\r\n";
+                IniDocument asText, takenApart;
+                asText.parse(text);
+                takenApart.parse(text);
+                takenApart.valueExists(QStringLiteral("s"), QStringLiteral("none"));
+                const QList<QByteArray> straight = seen(asText, true);
+                EXPECT_EQ(straight, seen(takenApart, false)) << text.toStdString();
+                EXPECT_EQ(straight, seen(takenApart, true)) << text.toStdString();
+                EXPECT_EQ(straight.size(), 14) << text.toStdString();
+            }
+        }
+    }
+}
+
 TEST(IniDocument, AFirstRunOverRecordsReadAsTextCostsAboutTheBytesOfItsKeys) {
     const QByteArray text = recordsWithoutReminderKeys(2000);
     IniDocument doc;

@@ -198,3 +198,61 @@ TEST(RecordReading, TheFirstOfAKeyThatStandsTwiceIsTheOneRead) {
         EXPECT_EQ(r.hasCategory, written);
     }
 }
+
+// Every key the record reader knows reads in any case; keys that only come near
+// one (a byte more or less, a blank inside, an accented byte whose low seven
+// bits are a letter's) leave the fields as a record without them.
+TEST(RecordReading, EveryKnownKeyReadsInAnyCaseAndNoKeyNearOne) {
+    QByteArray known = "[1]\r\n";
+    auto cased = [](const char *key, int k) {
+        QByteArray b(key);
+        return k % 2 ? b.toUpper() : b.left(1).toUpper() + b.mid(1); // "DN", "Dp", ...
+    };
+    for (const kx::EventKeys &e : kx::kEventKeys) {
+        const int k = e.kind;
+        known += cased(e.day, k) + "=" + QByteArray::number(k) + "\r\n";
+        known += cased(e.month, k) + "=" + QByteArray::number(10 + k) + "\r\n";
+        if (e.year)
+            known += cased(e.year, k) + "=" + QByteArray::number(1900 + k) + "\r\n";
+        known += cased(e.flag, k) + "=" + QByteArray::number(k % 2) + "\r\n";
+        known += cased(e.lead, k) + "=" + QByteArray::number(20 + k) + "\r\n";
+        known += (k % 2 ? "X" : "x") + QByteArray::number(k) + "=" + QByteArray::number(30 + k) + "\r\n";
+        known += (k % 2 ? "y" : "Y") + QByteArray::number(k) + "=" + QByteArray::number(40 + k) + "\r\n";
+        if (e.name)
+            known += cased(e.name, k) + "=name" + QByteArray::number(k) + "\r\n";
+    }
+    known += "Jm=Jan\r\nPR=Novak\r\nnI=Honza\r\nJN=0\r\nkA=3\r\n";
+    const QByteArray near = "[2]\r\nd=1\r\nn=1\r\ndnn=1\r\ndn2=1\r\nDS0=1\r\nx0=1\r\nx7=1\r\nx11=1\r\n"
+                            "\xc4n=1\r\n\xe4n=1\r\nd\xce=1\r\nud3=1\r\nj m=Jan\r\n"
+                            "jmm=Jan\r\n";
+    kx::IniDocument doc;
+    doc.parse(known + near);
+    const kx::RecordFields r = kx::readRecordFields(doc, 1), none = kx::readRecordFields(doc, 2);
+    for (const kx::EventKeys &e : kx::kEventKeys) {
+        const int k = e.kind, i = k - 1;
+        EXPECT_EQ(r.day[i], k) << k;
+        EXPECT_TRUE(r.plainDay[i]) << k;
+        EXPECT_EQ(r.month[i], 10 + k) << k;
+        EXPECT_TRUE(r.plainMonth[i]) << k;
+        EXPECT_EQ(r.year[i], e.year ? 1900 + k : kx::kNoYear) << k;
+        EXPECT_EQ(r.flag[i], k % 2) << k;
+        EXPECT_EQ(r.lead[i], 20 + k) << k;
+        EXPECT_EQ(r.threshold[i], 30 + k) << k;
+        EXPECT_EQ(r.dismissal[i], 40 + k) << k;
+        EXPECT_TRUE(r.hasThreshold[i] && r.hasDismissal[i]) << k;
+
+        EXPECT_EQ(none.day[i], 0) << k;
+        EXPECT_EQ(none.month[i], 0) << k;
+        EXPECT_EQ(none.year[i], kx::kNoYear) << k;
+        EXPECT_EQ(none.flag[i], 0) << k;
+        EXPECT_EQ(none.lead[i], 0) << k;
+        EXPECT_FALSE(none.hasThreshold[i] || none.hasDismissal[i]) << k;
+    }
+    EXPECT_EQ(r.ownName[0].toString(), QStringLiteral("name4"));
+    EXPECT_EQ(r.ownName[1].toString(), QStringLiteral("name6"));
+    EXPECT_EQ(r.shownName(), QStringLiteral("Jan Novak (Honza)"));
+    EXPECT_TRUE(r.hasCategory);
+    EXPECT_EQ(r.category.toString(), QStringLiteral("3"));
+    EXPECT_FALSE(none.hasOwnName[0] || none.hasOwnName[1] || none.hasCategory);
+    EXPECT_EQ(none.shownName(), QStringLiteral(" "));
+}

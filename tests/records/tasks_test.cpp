@@ -271,6 +271,34 @@ TEST(TaskReading, ATaskReadAtThePlaceOfItsSectionIsTheTaskReadByNumber) {
     EXPECT_EQ(taskOccurrences(doc, 5), QList<QDate>{QDate(2028, 5, 8)});
 }
 
+// A long series whose keys stand in any order, some twice: each date is the first
+// of its keys, as readInteger finds it, also far past the first sixteen dates.
+TEST(TaskReading, ALongSeriesInAnyOrderKeepsTheFirstOfEachKey) {
+    QByteArray text = "[jine]\njine=1\n[j1]\ndd=1\nmm=1\nyy=2026\npe=1\ntp=1\n";
+    for (int k = 40; k >= 1; --k) // the last date first
+        text += "yy" + QByteArray::number(k) + "=2026\nDD" + QByteArray::number(k) + "=" + QByteArray::number(k % 28 + 1) +
+                "\nmm" + QByteArray::number(k) + "=" + QByteArray::number(k % 12 + 1) + "\n";
+    text += "dd3=30\nDD17=30\nmM33=13\nyy40=1999\ndd41=5\ndd41=6\npr41=2\nPR41=3\n";
+    IniDocument doc;
+    doc.parse(text);
+    const std::vector<int> places = doc.numberedSections(1, QLatin1StringView("j"));
+    for (const Task &t : {readTaskAt(doc, places[1]), readTask(doc, 1)}) {
+        ASSERT_EQ(t.dates.size(), 42u);
+        for (int k = 0; k <= 41; ++k) {
+            const QString n = k ? QString::number(k) : QString();
+            const TaskDate &d = t.dates[size_t(k)];
+            EXPECT_EQ(d.day.value, doc.readInteger(QStringLiteral("j1"), taskkey::day + n, 0)) << k;
+            EXPECT_EQ(d.month.value, doc.readInteger(QStringLiteral("j1"), taskkey::month + n, 0)) << k;
+            EXPECT_EQ(d.year.value, doc.readInteger(QStringLiteral("j1"), taskkey::year + n, 0)) << k;
+            EXPECT_EQ(d.lead.value, doc.readInteger(QStringLiteral("j1"), taskkey::lead + n, 0)) << k;
+            EXPECT_EQ(d.given(), k <= 40) << k;
+        }
+        EXPECT_EQ(t.dates[3].day.value, 4);
+        EXPECT_EQ(t.dates[41].day.value, 5);
+        EXPECT_EQ(t.dates[41].lead.value, 2);
+    }
+}
+
 TEST(TaskReading, AMissingTaskAndOneWithoutKeysReadAsEmpty) {
     const IniDocument doc = docOf("[jine]\njine=2\n[j1]\n");
     for (int n : {1, 2, 7}) {
