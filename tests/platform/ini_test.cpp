@@ -345,7 +345,7 @@ TEST(IniDocument, ASectionReadsTheSameFromItsTextAndTakenApart) {
 TEST(IniDocument, NumberedSectionsAreTheSectionsTheirNamesFind) {
     IniDocument doc = parsed("[1]\r\nid=one\r\n[01]\r\nid=zero-led\r\n[ 2 ]\r\nid=two\r\n[J1]\r\nid=J1\r\n"
                              "[j2]\r\nid=j2\r\n[jj3]\r\nid=jj3\r\n[j03]\r\nid=j03\r\n[x4]\r\nid=x4\r\n"
-                             "[2147483648]\r\nid=big\r\n[12345678901]\r\nid=long\r\n[\xE96]\r\nid=e6\r\n"
+                             "[2147483648]\r\nid=big\r\n[12345678901]\r\nid=long\r\n[\xE9" "6]\r\nid=e6\r\n"
                              "[3x]\r\nid=3x\r\n[5]\r\nid=five\r\n[j]\r\nid=j\r\n[]\r\nid=empty\r\n"
                              "[1]\r\nid=again\r\n[j5]\r\nid=j5\r\n");
     doc.writeString(QStringLiteral("7"), QStringLiteral("id"), QStringLiteral("written"));
