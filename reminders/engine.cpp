@@ -321,6 +321,7 @@ struct Candidate {
     uint8_t kind;    // 1..6 record event kind, 0 task
 };
 static_assert(sizeof(Candidate) == 16);
+static_assert(sizeof(KeyWrite) == 8);
 
 // Within a day the records first, then the tasks by their time, those without one first.
 int secondaryKey(const Candidate &c) { return c.kind ? 0 : 2 + c.minutes; }

@@ -66,10 +66,12 @@ using EventTable = std::vector<EventRow>;
 // threshold x1..x6 or its dismissal y1..y6. Kept as numbers: a first run over a
 // file without these keys writes two for every past event.
 struct KeyWrite {
-    int record = 0;    // the record's number, its section's name
-    char letter = 'x'; // 'x' threshold, 'y' dismissal
-    int eventKind = 1; // 1..6
-    int value = 0;
+    int record = 0;         // the record's number, its section's name
+    int letter : 8 = 'x';   // 'x' threshold, 'y' dismissal
+    int eventKind : 4 = 1;  // 1..6
+    // -1, 0 or the days an event is off (at most a year): in eight bytes in all, as
+    // such a first run writes tens of thousands.
+    int value : 20 = 0;
     QString section() const;
     QString key() const;
     bool operator==(const KeyWrite &) const = default;
