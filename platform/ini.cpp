@@ -1166,13 +1166,14 @@ private:
 class SeenWords {
 public:
     void clear() {
-        matched_ = 0;
+        next_ = last_.data();
+        lastEnd_ = next_ + last_.size();
         hashing_ = false;
     }
     bool repeated(uint64_t word) {
         if (!hashing_) {
-            if (matched_ < last_.size() && last_[matched_] == word) {
-                ++matched_;
+            if (next_ != lastEnd_ && *next_ == word) {
+                ++next_;
                 return false;
             }
             startHashing();
@@ -1207,8 +1208,8 @@ private:
             stamp_ = 1;
         }
         keys_.clear();
-        for (size_t i = 0; i < matched_; ++i)
-            place(last_[i]);
+        for (const uint64_t *w = last_.data(); w != next_; ++w)
+            place(*w);
     }
     void place(uint64_t word) {
         if ((keys_.size() + 1) * 2 > slots_.size())
@@ -1233,7 +1234,7 @@ private:
     }
     std::vector<uint64_t> last_, keys_; // keys_: those of the section, once hashing
     std::vector<Slot> slots_ = std::vector<Slot>(128);
-    size_t matched_ = 0;
+    const uint64_t *next_ = nullptr, *lastEnd_ = nullptr; // the next of last_ to follow, and its end
     bool hashing_ = false;
     uint32_t stamp_ = 1;
 };
@@ -1299,7 +1300,8 @@ bool standsAsWritten(const char *body, size_t n, const char *limit, SeenWords &w
             // LF after it, no blank at its ends nor beside its first "=".
             const unsigned at = unsigned(__builtin_ctz(crs)), inLine = (1u << at) - 1;
             end = p + at;
-            if (at == 0 || end >= stop || end[1] != '\n' || *p == ';')
+            // (A line running into the closing blank line holds its LF.)
+            if (at == 0 || end[1] != '\n' || *p == ';')
                 return false;
             const unsigned blanks = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, space), v)));
             const unsigned eqs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, equal))) & inLine;
