@@ -14,7 +14,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <linux/perf_event.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <map>
 #include <memory>
@@ -160,7 +163,22 @@ void loadAndRunEngine(kx::IniDocument &doc, const QString &path) {
     kx::applyWrites(doc, kx::runEngine(in).writes);
 }
 
+// The page faults the process takes, as perf stat counts them; where the counter
+// cannot be had, the minor faults getrusage counts (which also count pages the
+// kernel takes in for a madvise(MADV_POPULATE_WRITE) in one call).
 long minorFaults() {
+    static const int counter = [] {
+        perf_event_attr a{};
+        a.type = PERF_TYPE_SOFTWARE;
+        a.size = sizeof a;
+        a.config = PERF_COUNT_SW_PAGE_FAULTS;
+        a.exclude_kernel = 1;
+        a.exclude_hv = 1;
+        return int(syscall(SYS_perf_event_open, &a, 0, -1, -1, 0));
+    }();
+    long long n = 0;
+    if (counter >= 0 && read(counter, &n, sizeof n) == sizeof n)
+        return long(n);
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_minflt;
