@@ -1553,8 +1553,15 @@ QByteArray IniDocument::serialize() const {
     CountedLines counted;
     writeLines(counted, written);
     QByteArray bytes(qsizetype(counted.size()), Qt::Uninitialized);
-    // Taken from the system in one call rather than a page fault for every 4 KB.
-    prefault(bytes.data(), size_t(bytes.size()));
+    // A buffer the heap has just mapped (16 MB at 32,000 people) is taken from the
+    // system in one call rather than a page fault for every 4 KB; one in pages the
+    // heap kept is left as it is, the call would only walk them.
+    constexpr size_t kPage = 4096;
+    unsigned char resident = 0;
+    const uintptr_t middle = (reinterpret_cast<uintptr_t>(bytes.data()) + size_t(bytes.size()) / 2) & ~uintptr_t(kPage - 1);
+    if (size_t(bytes.size()) >= 16 * kPage &&
+        (mincore(reinterpret_cast<void *>(middle), kPage, &resident) != 0 || !(resident & 1)))
+        prefault(bytes.data(), size_t(bytes.size()));
     LinesInBuffer lines(bytes.data());
     writeLines(lines, written);
     Q_ASSERT(lines.end() == bytes.constData() + bytes.size());
