@@ -1553,14 +1553,11 @@ QByteArray IniDocument::serialize() const {
     CountedLines counted;
     writeLines(counted, written);
     QByteArray bytes(qsizetype(counted.size()), Qt::Uninitialized);
-    // A buffer the heap has just mapped (16 MB at 32,000 people) is taken from the
-    // system in one call rather than a page fault for every 4 KB; one in pages the
-    // heap kept is left as it is, the call would only walk them.
-    constexpr size_t kPage = 4096;
-    unsigned char resident = 0;
-    const uintptr_t middle = (reinterpret_cast<uintptr_t>(bytes.data()) + size_t(bytes.size()) / 2) & ~uintptr_t(kPage - 1);
-    if (size_t(bytes.size()) >= 16 * kPage &&
-        (mincore(reinterpret_cast<void *>(middle), kPage, &resident) != 0 || !(resident & 1)))
+    // A buffer the heap maps afresh (above 8 MB as the program sets the heap up,
+    // keepFreedMemory; 16 MB at 32,000 people) is taken from the system in one call
+    // rather than a page fault for every 4 KB. Smaller ones come from pages the heap
+    // kept, which the call would only walk.
+    if (size_t(bytes.size()) >= size_t(8) << 20)
         prefault(bytes.data(), size_t(bytes.size()));
     LinesInBuffer lines(bytes.data());
     writeLines(lines, written);
