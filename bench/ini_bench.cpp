@@ -1,13 +1,26 @@
 // Loading and saving a data file of 5,000 person records, the size of a large
-// address book kept for years.
+// address book kept for years; the save of the keys an engine run writes into a
+// file of 2,000 and 32,000 people, as the main window makes it at a day's start.
+#include "bench/bench_data.h"
+#include "platform/heap.h"
 #include "platform/ini.h"
+#include "reminders/engine.h"
+#include "texts/language.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <linux/perf_event.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -118,10 +131,109 @@ void BM_SerializeDataFile5000(benchmark::State &state) {
 }
 BENCHMARK(BM_SerializeDataFile5000)->Unit(benchmark::kMillisecond);
 
+// A file of N people as the record editor writes them, and the place its saves go.
+struct PeopleFile {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("data.ini"));
+    QString saved = dir.filePath(QStringLiteral("saved.ini"));
+    explicit PeopleFile(int people) {
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bench::peopleFile(people, 300));
+    }
+};
+
+PeopleFile &peopleFile(int people) {
+    static std::map<int, std::unique_ptr<PeopleFile>> files;
+    auto &file = files[people];
+    if (!file)
+        file = std::make_unique<PeopleFile>(people);
+    return *file;
+}
+
+// The document as the main window holds it after the day's first silent run:
+// the file as read, with the keys the run wrote beside the records' text.
+void loadAndRunEngine(kx::IniDocument &doc, const QString &path) {
+    doc = kx::IniDocument();
+    doc.load(path);
+    kx::EngineInput in;
+    in.doc = &doc;
+    in.today = QDate(2026, 12, 15);
+    in.mode = kx::EngineMode::Silent;
+    kx::applyWrites(doc, kx::runEngine(in).writes);
+}
+
+// The page faults the process takes, as perf stat counts them; where the counter
+// cannot be had, the minor faults getrusage counts (which also count pages the
+// kernel takes in for a madvise(MADV_POPULATE_WRITE) in one call).
+long minorFaults() {
+    static const int counter = [] {
+        perf_event_attr a{};
+        a.type = PERF_TYPE_SOFTWARE;
+        a.size = sizeof a;
+        a.config = PERF_COUNT_SW_PAGE_FAULTS;
+        a.exclude_kernel = 1;
+        a.exclude_hv = 1;
+        return int(syscall(SYS_perf_event_open, &a, 0, -1, -1, 0));
+    }();
+    long long n = 0;
+    if (counter >= 0 && read(counter, &n, sizeof n) == sizeof n)
+        return long(n);
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
+// The save after an engine run's writes: the first one (second argument 0) or the
+// one after it (1), which finds the records' text as a save writes it. "faults"
+// counts the page faults of the save alone.
+template <class Save> void saveAfterEngineRun(benchmark::State &state, Save &&save) {
+    zjistijazyk();
+    PeopleFile &file = peopleFile(int(state.range(0)));
+    const bool second = state.range(1) != 0;
+    kx::IniDocument doc;
+    long faults = 0;
+    int64_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        loadAndRunEngine(doc, file.path);
+        if (second)
+            save(doc, file);
+        const long before = minorFaults();
+        state.ResumeTiming();
+        bytes += save(doc, file);
+        state.PauseTiming();
+        faults += minorFaults() - before;
+        state.ResumeTiming();
+    }
+    state.counters["faults"] = benchmark::Counter(double(faults), benchmark::Counter::kAvgIterations);
+    state.SetBytesProcessed(bytes);
+}
+
+void BM_SaveAfterEngineRun(benchmark::State &state) {
+    saveAfterEngineRun(state, [](const kx::IniDocument &doc, PeopleFile &file) {
+        benchmark::DoNotOptimize(doc.save(file.saved));
+        return QFile(file.saved).size();
+    });
+}
+BENCHMARK(BM_SaveAfterEngineRun)->Args({2000, 0})->Args({2000, 1})->Args({32000, 0})->Args({32000, 1})->Unit(benchmark::kMillisecond);
+
+// The same without the file's writing and flushing: what the program spends.
+void BM_SerializeAfterEngineRun(benchmark::State &state) {
+    saveAfterEngineRun(state, [](const kx::IniDocument &doc, PeopleFile &) {
+        const QByteArray text = doc.serialize();
+        benchmark::DoNotOptimize(text.constData());
+        return text.size();
+    });
+}
+BENCHMARK(BM_SerializeAfterEngineRun)->Args({2000, 0})->Args({2000, 1})->Args({32000, 0})->Args({32000, 1})->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
+    // The heap as the program sets it up: a buffer above 8 MB is mapped afresh each time.
+    kx::keepFreedMemory(8ul << 20);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

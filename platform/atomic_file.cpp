@@ -69,7 +69,7 @@ bool isWriteProtected(const QString &path) {
 
 namespace {
 
-bool writeImpl(const QString &path, const QByteArray &data,
+bool writeImpl(const QString &path, const std::function<bool(const WritePiece &)> &fill,
                const std::function<bool(const QByteArray &)> *verify, QString *error, FileError *kind) {
     const QFileInfo info(saveTarget(path));
     const QByteArray dir = QFile::encodeName(info.absolutePath());
@@ -134,17 +134,37 @@ bool writeImpl(const QString &path, const QByteArray &data,
         ::unlink(tmpl.constData());
         return fail(what, saved);
     };
-    const char *p = data.constData();
-    qsizetype left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return abandon("cannot write");
+    qint64 total = 0;
+    int writeError = 0;
+    const WritePiece write = [&](const char *p, size_t left) {
+        if (writeError)
+            return false; // nothing goes in after a failed write, whatever fill does
+        while (left > 0) {
+            const ssize_t n = ::write(fd, p, left);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                writeError = errno;
+                return false;
+            }
+            p += n;
+            left -= size_t(n);
+            total += n;
         }
-        p += n;
-        left -= n;
+        return true;
+    };
+    // A fill that throws leaves no temporary file behind.
+    bool filled = false;
+    try {
+        filled = fill(write);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(tmpl.constData());
+        throw;
+    }
+    if (!filled || writeError) {
+        errno = writeError ? writeError : EIO;
+        return abandon("cannot write");
     }
     if (::fsync(fd) != 0)
         return abandon("cannot flush");
@@ -159,7 +179,7 @@ bool writeImpl(const QString &path, const QByteArray &data,
         QByteArray written;
         if (back.open(QIODevice::ReadOnly))
             written = back.readAll();
-        if (written.size() != data.size() || !(*verify)(written)) {
+        if (written.size() != total || !(*verify)(written)) {
             ::unlink(tmpl.constData());
             return fail("the written copy does not read back whole", EIO);
         }
@@ -180,14 +200,25 @@ bool writeImpl(const QString &path, const QByteArray &data,
 
 } // namespace
 
+namespace {
+std::function<bool(const WritePiece &)> wholeData(const QByteArray &data) {
+    return [&data](const WritePiece &write) { return write(data.constData(), size_t(data.size())); };
+}
+} // namespace
+
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error, FileError *kind) {
-    return writeImpl(path, data, nullptr, error, kind);
+    return writeImpl(path, wholeData(data), nullptr, error, kind);
+}
+
+bool writeFileAtomicallyInPieces(const QString &path, const std::function<bool(const WritePiece &)> &fill,
+                                 QString *error, FileError *kind) {
+    return writeImpl(path, fill, nullptr, error, kind);
 }
 
 bool writeFileAtomicallyVerified(const QString &path, const QByteArray &data,
                                  const std::function<bool(const QByteArray &)> &verify, QString *error,
                                  FileError *kind) {
-    return writeImpl(path, data, &verify, error, kind);
+    return writeImpl(path, wholeData(data), &verify, error, kind);
 }
 
 bool copyFileAtomically(const QString &src, const QString &dst, QString *error) {

@@ -28,6 +28,13 @@ bool isWriteProtected(const QString &path);
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error = nullptr,
                          FileError *kind = nullptr);
 
+// The same for a file handed over in pieces: fill calls write(p, n) for each piece
+// in order and returns true when all went in. write returns false once a write
+// failed; fill then returns false, and the old file is kept.
+using WritePiece = std::function<bool(const char *p, size_t n)>;
+bool writeFileAtomicallyInPieces(const QString &path, const std::function<bool(const WritePiece &write)> &fill,
+                                 QString *error = nullptr, FileError *kind = nullptr);
+
 // The same, but before the old file is replaced the new one is read back from
 // disk and handed to verify (its size is checked first); false from verify keeps
 // the old file.

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <functional>
 
 namespace kx {
 
@@ -1193,154 +1194,422 @@ private:
     uint32_t stamp_ = 1;
 };
 
+// The short keys of one section seen so far, up to eight ASCII bytes in one word
+// with their letters folded. Records hold their keys in the same order: while a
+// section's keys follow those of the last section found without a key twice,
+// each is told new by one compare, and only past them by a table of the keys.
+class SeenWords {
+public:
+    void clear() {
+        next_ = last_.data();
+        lastEnd_ = next_ + last_.size();
+        hashing_ = false;
+    }
+    bool repeated(uint64_t word) {
+        if (!hashing_) {
+            if (next_ != lastEnd_ && *next_ == word) {
+                ++next_;
+                return false;
+            }
+            startHashing();
+        }
+        if ((keys_.size() + 1) * 2 > slots_.size())
+            grow();
+        const size_t mask = slots_.size() - 1;
+        size_t at = slotOf(word) & mask;
+        for (; slots_[at].stamp == stamp_; at = (at + 1) & mask)
+            if (slots_[at].word == word)
+                return true;
+        slots_[at] = {word, stamp_};
+        keys_.push_back(word);
+        return false;
+    }
+    // The section held no key twice: the next one is compared with its keys.
+    void keep() {
+        if (hashing_)
+            last_.swap(keys_);
+    }
+
+private:
+    struct Slot {
+        uint64_t word = 0;
+        uint32_t stamp = 0;
+    };
+    static size_t slotOf(uint64_t word) { return size_t((word * 0x9E3779B97F4A7C15ull) >> 32); }
+    void startHashing() {
+        hashing_ = true;
+        if (++stamp_ == 0) {
+            std::fill(slots_.begin(), slots_.end(), Slot{});
+            stamp_ = 1;
+        }
+        keys_.clear();
+        for (const uint64_t *w = last_.data(); w != next_; ++w)
+            place(*w);
+    }
+    void place(uint64_t word) {
+        if ((keys_.size() + 1) * 2 > slots_.size())
+            grow();
+        const size_t mask = slots_.size() - 1;
+        size_t at = slotOf(word) & mask;
+        while (slots_[at].stamp == stamp_)
+            at = (at + 1) & mask;
+        slots_[at] = {word, stamp_};
+        keys_.push_back(word);
+    }
+    void grow() {
+        slots_.assign(slots_.size() * 2, Slot{});
+        stamp_ = 1;
+        const size_t mask = slots_.size() - 1;
+        for (uint64_t word : keys_) {
+            size_t at = slotOf(word) & mask;
+            while (slots_[at].stamp == stamp_)
+                at = (at + 1) & mask;
+            slots_[at] = {word, stamp_};
+        }
+    }
+    std::vector<uint64_t> last_, keys_; // keys_: those of the section, once hashing
+    std::vector<Slot> slots_ = std::vector<Slot>(128);
+    const uint64_t *next_ = nullptr, *lastEnd_ = nullptr; // the next of last_ to follow, and its end
+    bool hashing_ = false;
+    uint32_t stamp_ = 1;
+};
+
+// The first n bytes of a word.
+constexpr uint64_t kLowBytes[9] = {0,
+                                   0xFF,
+                                   0xFFFF,
+                                   0xFFFFFF,
+                                   0xFFFFFFFF,
+                                   0xFFFFFFFFFFull,
+                                   0xFFFFFFFFFFFFull,
+                                   0xFFFFFFFFFFFFFFull,
+                                   0xFFFFFFFFFFFFFFFFull};
+
+// A line of [p, stop) as standsAsWritten takes it, found byte by byte: a long line,
+// or one too near the text's end to read sixteen bytes. Its CR in end, its first
+// "=" in equals (or nullptr); false when it is not as a save writes it.
+bool plainLine(const char *p, const char *stop, const char *&end, const char *&equals) {
+    end = static_cast<const char *>(std::memchr(p, '\r', size_t(stop - p) + 1));
+    equals = static_cast<const char *>(std::memchr(p, '=', size_t(end - p)));
+    if (end == p || end >= stop || end[1] != '\n' || std::memchr(p, '\n', size_t(end - p)))
+        return false;
+    if (isBlank(uchar(*p)) || *p == ';' || isBlank(uchar(end[-1])))
+        return false;
+    if (!equals)
+        return size_t(end - p) <= kMaxKeyLen;
+    return !(equals > p && isBlank(uchar(equals[-1]))) && !(equals + 1 < end && isBlank(uchar(equals[1]))) &&
+           size_t(end - equals - 1) <= kMaxValueLen;
+}
+
+// True when the bytes [body, body + n) of a section are what a save writes for
+// them: the header's line break, lines "key=value" or lines without "=", each
+// ending in CR LF with no blank to trim, no comment or blank line among them, no
+// key twice and none the section would keep as a written text, then the blank
+// line that ends the section. A save then copies them whole. The records of the
+// program's own file always are, and the first save after a load looks through
+// every one of them: a line of under sixteen bytes is looked at in one piece.
+// Keys that differ only in a bit that folds letters ("@" and "`") count as the
+// same: the section is then written line by line, as is any other. The text may
+// be read up to limit.
+bool standsAsWritten(const char *body, size_t n, const char *limit, SeenWords &words, SeenKeys &keys) {
+    if (n < 4 || body[0] != '\r' || body[1] != '\n' || body[n - 2] != '\r' || body[n - 1] != '\n' ||
+        (n > 4 && body[n - 3] != '\n'))
+        return false;
+    words.clear();
+    keys.clear();
+    const char *const stop = body + n - 2; // the closing blank line's CR: no line's search passes it
+    const bool wide = limit - stop >= 16;  // sixteen bytes from any line's start may be read
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), equal = _mm_set1_epi8('='),
+                  space = _mm_set1_epi8(' ');
+#endif
+    const char *end;
+    for (const char *p = body + 2; p < stop; p = end + 2) {
+        const char *equals = nullptr;
+        uint64_t word = 0;
+#ifdef __SSE2__
+        const __m128i v = wide ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)) : _mm_setzero_si128();
+        const unsigned crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
+        if (crs) {
+            // A line of under sixteen bytes, the common one: no line feed in it, a CR
+            // LF after it, no blank at its ends nor beside its first "=".
+            const unsigned at = unsigned(__builtin_ctz(crs)), inLine = (1u << at) - 1;
+            end = p + at;
+            // (A line running into the closing blank line holds its LF.)
+            if (at == 0 || end[1] != '\n' || *p == ';')
+                return false;
+            const unsigned blanks = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, space), v)));
+            const unsigned eqs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, equal))) & inLine;
+            const unsigned first = eqs & (0u - eqs);
+            const unsigned lfs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
+            if ((lfs & inLine) | (blanks & (1u | (1u << (at - 1)) | (((first >> 1) | (first << 1)) & inLine))))
+                return false;
+            if (!eqs)
+                continue;
+            equals = p + __builtin_ctz(eqs);
+            word = uint64_t(_mm_cvtsi128_si64(v));
+        } else
+#endif
+        {
+            if (!plainLine(p, stop, end, equals))
+                return false;
+            if (!equals)
+                continue;
+            std::memcpy(&word, p, std::min<size_t>(8, size_t(limit - p)));
+        }
+        const size_t kn = size_t(equals - p);
+        if (kn > 8) {
+            if (kn > kMaxKeyLen || keys.repeated(p, uint32_t(kn)))
+                return false;
+            continue;
+        }
+        word &= kLowBytes[kn];
+        // Letters fold by their 0x20 bit: keys that differ only there count as one.
+        if ((word & 0x8080808080808080ull) || words.repeated(word | (0x2020202020202020ull & kLowBytes[kn])))
+            return false;
+    }
+    words.keep();
+    return true;
+}
+
+// Copies n bytes to o and returns the end: the keys and small numbers written
+// into records are a few bytes each, copied here without a call.
+inline char *putBytes(char *o, const char *p, size_t n) {
+    if (n > 16) {
+        std::memcpy(o, p, n);
+    } else if (n >= 8) {
+        uint64_t a, b;
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + n - 8, 8);
+        std::memcpy(o, &a, 8);
+        std::memcpy(o + n - 8, &b, 8);
+    } else if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        std::memcpy(o, &a, 4);
+        std::memcpy(o + n - 4, &b, 4);
+    } else if (n) {
+        o[0] = p[0];
+        o[n / 2] = p[n / 2];
+        o[n - 1] = p[n - 1];
+    }
+    return o + n;
+}
+
+// Where a save's lines go. serialize counts them, then copies them into a buffer
+// of their size; save hands them to the file through a buffer of its own, and
+// writes a long text straight from where it stands.
+class CountedLines {
+public:
+    void put(const char *, size_t n) { size_ += n; }
+    void put(char) { ++size_; }
+    size_t size() const { return size_; }
+
+private:
+    size_t size_ = 0;
+};
+
+class LinesInBuffer {
+public:
+    explicit LinesInBuffer(char *o) : o_(o) {}
+    void put(const char *p, size_t n) { o_ = putBytes(o_, p, n); }
+    void put(char c) { *o_++ = c; }
+    const char *end() const { return o_; }
+
+private:
+    char *o_;
+};
+
+class LinesInFile {
+public:
+    explicit LinesInFile(const std::function<bool(const char *, size_t)> &write)
+        : write_(write), buffer_(new char[kSize]), o_(buffer_.get()), end_(o_ + kSize) {}
+    void put(const char *p, size_t n) {
+        if (size_t(end_ - o_) >= n)
+            o_ = putBytes(o_, p, n);
+        else
+            putPast(p, n);
+    }
+    void put(char c) {
+        if (o_ == end_)
+            flush();
+        *o_++ = c;
+    }
+    // False when a write failed; the save is then given up.
+    bool finish() {
+        flush();
+        return ok_;
+    }
+
+private:
+    static constexpr size_t kSize = size_t(128) << 10;
+    void flush() {
+        if (o_ > buffer_.get() && ok_)
+            ok_ = write_(buffer_.get(), size_t(o_ - buffer_.get()));
+        o_ = buffer_.get();
+    }
+    void putPast(const char *p, size_t n) {
+        flush();
+        if (n >= kSize / 2)
+            ok_ = ok_ && write_(p, n);
+        else
+            o_ = putBytes(o_, p, n);
+    }
+    const std::function<bool(const char *, size_t)> &write_;
+    std::unique_ptr<char[]> buffer_;
+    char *o_, *end_;
+    bool ok_ = true;
+};
+
 } // namespace
 
-QByteArray IniDocument::serialize() const {
-    // Written texts are encoded first; then the size is known and the lines are
-    // copied into one buffer. A section still held as the file's text is written
-    // from its text, line by line as it would be taken apart, and stays text: a
-    // save must not leave every record taken apart (the windows read records
-    // straight from the text, and the entries would hold memory for the rest of
-    // the run). Repeated sections and lines kept as written texts are taken apart.
-    std::vector<uint32_t> textSize(sections_.size(), 0); // + 1, 0 for one taken apart
+// Each written text in the document's encoding once, one after another.
+struct IniDocument::Written {
+    struct Placed {
+        uint32_t at = UINT32_MAX, n = 0;
+    };
+    std::vector<Placed> placed;
+    QByteArray pool;
+};
+
+template <class Out> void IniDocument::writeLines(Out &out, Written &written) const {
+    // A section still held as the file's text is written from its text, line by
+    // line as it would be taken apart, and stays text: a save must not leave every
+    // record taken apart (the windows read records straight from the text, and the
+    // entries would hold memory for the rest of the run). Repeated sections and
+    // lines kept as written texts are taken apart. A text that is as a save writes
+    // it (the program's own file) is copied whole, by this save and the later ones.
+    std::vector<uint8_t> fromText(sections_.size(), 0);
     static thread_local SeenKeys seen;
+    static thread_local SeenWords seenWords;
+    const char *const base = bytes_.constData();
+    const char *const limit = base + bytes_.size();
     for (size_t i = 0; i < sections_.size(); ++i) {
         const Section &s = sections_[i];
         if (s.erased || s.parsed)
             continue;
+        if (!s.verbatim && !s.laterRuns)
+            s.verbatim = standsAsWritten(base + s.bodyBegin, s.bodyEnd - s.bodyBegin, limit, seenWords, seen);
         if (s.verbatim) {
-            textSize[i] = s.bodyEnd - s.bodyBegin - 2 + 1; // past the header's line break
+            fromText[i] = 1;
             continue;
         }
-        size_t n = 0;
         seen.clear();
-        if (!s.laterRuns &&
-            eachTextLine(bytes_.constData(), s.bodyBegin, s.bodyEnd,
-                         [&n](const char *k, uint32_t kn, const char *, uint32_t vn, bool key) {
-                             if (key && seen.repeated(k, kn))
-                                 return false;
-                             n += 2 + kn + (key ? 1 + vn : 0);
-                             return true;
-                         }) &&
-            n < UINT32_MAX)
-            textSize[i] = uint32_t(n + 1);
-        else
+        fromText[i] = !s.laterRuns && eachTextLine(base, s.bodyBegin, s.bodyEnd,
+                                                   [](const char *k, uint32_t kn, const char *, uint32_t, bool key) {
+                                                       return !key || !seen.repeated(k, kn);
+                                                   });
+        if (!fromText[i])
             ensureParsed(i);
     }
-    std::vector<QByteArray> written(owned_.size());
-    auto encoded = [&](uint32_t at) -> const QByteArray & {
-        if (at >= written.size())
-            written.resize(owned_.size());
-        QByteArray &w = written[at];
-        if (w.isNull()) {
-            w = QByteArray("");
-            appendOneLine(w, owned_[at], encoding_);
-        }
-        return w;
-    };
-    qsizetype size = 0;
-    for (const Section &s : sections_) {
-        if (s.erased)
-            continue;
-        size += 6 + (s.ownName ? encoded(s.name).size() : s.nameLen);
-        for (uint32_t a = s.added; a; a = added_[a - 1].next)
-            size += 3 + encoded(added_[a - 1].key).size() + encoded(added_[a - 1].value).size();
-        if (const uint32_t t = textSize[size_t(&s - sections_.data())]) {
-            size += qsizetype(t - 1);
-            continue;
-        }
-        const Entry *es = entries(s);
-        for (uint32_t j = 0, c = entryCount(s); j < c; ++j) {
-            const Entry &e = es[j];
-            if (e.deleted())
-                continue;
-            size += 2 + (e.ownKey() ? encoded(e.key()).size() : e.keyLen);
-            if (!e.raw())
-                size += 1 + (e.ownValue() ? encoded(e.value()).size() : e.valueLen);
-        }
-    }
-    QByteArray out(size, Qt::Uninitialized);
-    char *o = out.data();
-    const char *base = bytes_.constData();
+    if (written.placed.size() < owned_.size())
+        written.placed.resize(owned_.size());
     auto put = [&](uint32_t at, uint32_t len, bool owned) {
-        if (owned) {
-            const QByteArray &w = written[at];
-            std::memcpy(o, w.constData(), size_t(w.size()));
-            o += w.size();
-        } else {
-            std::memcpy(o, base + at, len);
-            o += len;
+        if (!owned) {
+            out.put(base + at, len);
+            return;
         }
+        Written::Placed &w = written.placed[at];
+        if (w.at == UINT32_MAX) {
+            const qsizetype from = written.pool.size();
+            appendOneLine(written.pool, owned_[at], encoding_);
+            w = {uint32_t(from), uint32_t(written.pool.size() - from)};
+        }
+        out.put(written.pool.constData() + w.at, w.n);
     };
     for (const Section &s : sections_) {
         if (s.erased)
             continue;
-        *o++ = '[';
+        out.put('[');
         put(s.name, s.nameLen, s.ownName);
-        std::memcpy(o, "]\r\n", 3);
-        o += 3;
-        // Keys written since the section was read follow its lines, ahead of the
-        // blank line that ends it.
-        auto putAdded = [&] {
-            for (uint32_t a = s.added; a; a = added_[a - 1].next) {
-                put(added_[a - 1].key, 0, true);
-                *o++ = '=';
-                put(added_[a - 1].value, 0, true);
-                *o++ = '\r';
-                *o++ = '\n';
-            }
-            *o++ = '\r';
-            *o++ = '\n';
-        };
-        if (textSize[size_t(&s - sections_.data())] && s.verbatim) {
-            // Found before to be as written: its bytes as they stand, past the
-            // header's line break the body begins with, up to its closing blank line.
-            std::memcpy(o, base + s.bodyBegin + 2, s.bodyEnd - s.bodyBegin - 4);
-            o += s.bodyEnd - s.bodyBegin - 4;
-            putAdded();
-            continue;
-        }
-        if (textSize[size_t(&s - sections_.data())]) {
-            char *const begin = o;
-            eachTextLine(base, s.bodyBegin, s.bodyEnd, [&o](const char *k, uint32_t kn, const char *v, uint32_t vn, bool key) {
-                std::memcpy(o, k, kn);
-                o += kn;
+        out.put("]\r\n", 3);
+        if (fromText[size_t(&s - sections_.data())] && s.verbatim) {
+            // Its bytes as they stand, past the header's line break the body
+            // begins with, up to its closing blank line.
+            out.put(base + s.bodyBegin + 2, s.bodyEnd - s.bodyBegin - 4);
+        } else if (fromText[size_t(&s - sections_.data())]) {
+            eachTextLine(base, s.bodyBegin, s.bodyEnd, [&out](const char *k, uint32_t kn, const char *v, uint32_t vn, bool key) {
+                out.put(k, kn);
                 if (key) {
-                    *o++ = '=';
-                    std::memcpy(o, v, vn);
-                    o += vn;
+                    out.put('=');
+                    out.put(v, vn);
                 }
-                *o++ = '\r';
-                *o++ = '\n';
+                out.put("\r\n", 2);
                 return true;
             });
-            // A text that a save leaves as it is (the program's own file) is
-            // copied whole from now on.
-            const size_t n = size_t(o - begin), length = s.bodyEnd - s.bodyBegin;
-            const char *const body = base + s.bodyBegin;
-            s.verbatim = n + 4 == length && body[0] == '\r' && body[1] == '\n' && std::memcmp(begin, body + 2, n) == 0 &&
-                         body[length - 2] == '\r' && body[length - 1] == '\n';
-            putAdded();
-            continue;
-        }
-        const Entry *es = entries(s);
-        for (uint32_t j = 0, c = entryCount(s); j < c; ++j) {
-            const Entry &e = es[j];
-            if (e.deleted())
-                continue;
-            put(e.key(), e.keyLen, e.ownKey());
-            if (!e.raw()) {
-                *o++ = '=';
-                put(e.value(), e.valueLen, e.ownValue());
+        } else {
+            // Lines that stand in the text as a save writes them, one after
+            // another, are copied together.
+            const char *run = nullptr, *runEnd = nullptr;
+            const Entry *es = entries(s);
+            for (uint32_t j = 0, c = entryCount(s); j < c; ++j) {
+                const Entry &e = es[j];
+                if (e.deleted())
+                    continue;
+                if (!e.ownKey() && (e.raw() || (!e.ownValue() && e.gap == 1))) {
+                    const char *const line = base + e.key();
+                    const char *const end = line + e.keyLen + (e.raw() ? 0 : 1 + e.valueLen);
+                    if (limit - end >= 2 && end[0] == '\r' && end[1] == '\n') {
+                        if (line != runEnd) {
+                            out.put(run, size_t(runEnd - run));
+                            run = line;
+                        }
+                        runEnd = end + 2;
+                        continue;
+                    }
+                }
+                out.put(run, size_t(runEnd - run));
+                run = runEnd = nullptr;
+                put(e.key(), e.keyLen, e.ownKey());
+                if (!e.raw()) {
+                    out.put('=');
+                    put(e.value(), e.valueLen, e.ownValue());
+                }
+                out.put("\r\n", 2);
             }
-            *o++ = '\r';
-            *o++ = '\n';
+            out.put(run, size_t(runEnd - run));
         }
-        putAdded();
+        // Keys written since the section was read follow its lines, ahead of the
+        // blank line that ends it.
+        for (uint32_t a = s.added; a; a = added_[a - 1].next) {
+            put(added_[a - 1].key, 0, true);
+            out.put('=');
+            put(added_[a - 1].value, 0, true);
+            out.put("\r\n", 2);
+        }
+        out.put("\r\n", 2);
     }
-    Q_ASSERT(o == out.constData() + size);
-    out.truncate(o - out.constData());
-    return out;
+}
+
+QByteArray IniDocument::serialize() const {
+    // Counted first, then copied into one buffer of their size.
+    Written written;
+    CountedLines counted;
+    writeLines(counted, written);
+    QByteArray bytes(qsizetype(counted.size()), Qt::Uninitialized);
+    // A buffer the heap maps afresh (above 8 MB as the program sets the heap up,
+    // keepFreedMemory; 16 MB at 32,000 people) is taken from the system in one call
+    // rather than a page fault for every 4 KB. Smaller ones come from pages the heap
+    // kept, which the call would only walk.
+    if (size_t(bytes.size()) >= size_t(8) << 20)
+        prefault(bytes.data(), size_t(bytes.size()));
+    LinesInBuffer lines(bytes.data());
+    writeLines(lines, written);
+    Q_ASSERT(lines.end() == bytes.constData() + bytes.size());
+    return bytes;
+}
+
+bool IniDocument::writeAtomically(const QString &path, QString *error, FileError *kind) const {
+    return writeFileAtomicallyInPieces(
+        path,
+        [this](const std::function<bool(const char *, size_t)> &write) {
+            Written written;
+            LinesInFile lines(write);
+            writeLines(lines, written);
+            return lines.finish();
+        },
+        error, kind);
 }
 
 bool IniDocument::save(const QString &path, QString *error) const {
@@ -1354,7 +1623,7 @@ bool IniDocument::save(const QString &path, QString *error) const {
             *error = QStringLiteral("no file name");
         return false;
     }
-    if (!writeFileAtomically(path, serialize(), error))
+    if (!writeAtomically(path, error))
         return false;
     if (QFileInfo(path).absoluteFilePath() == QFileInfo(fileName_).absoluteFilePath()) {
         modified_ = false;

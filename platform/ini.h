@@ -11,6 +11,8 @@
 // forEachRaw) is read straight from the text. A new key written into such a
 // section waits beside its text, so that a run that adds a few keys to every
 // record costs about the bytes of those keys, not an index of every line.
+#include "platform/atomic_file.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -58,6 +60,11 @@ public:
     // Writes the whole document atomically. Refuses (returns false) when the
     // document came from a file that could not be read.
     bool save(const QString &path, QString *error = nullptr) const;
+    // What save writes, written atomically to path as serialize's bytes would be,
+    // but straight from the document's text: no copy of the file is made in
+    // memory. Neither refuses nor changes the marks of the document (unsaved
+    // change, the file last read or written).
+    bool writeAtomically(const QString &path, QString *error = nullptr, FileError *kind = nullptr) const;
     bool save(QString *error = nullptr) const { return save(fileName_, error); }
 
     const QString &fileName() const { return fileName_; }
@@ -434,6 +441,9 @@ private:
     // Visits the taken-apart section, past its first `skip` keys.
     void visitPieces(int section, VisitFn fn, void *ctx, uint32_t skip = 0) const;
     template <class Line> bool streamText(const Section &s, Line &&line, uint32_t &handed) const;
+    struct Written; // the written texts in the document's encoding, for a save
+    // Hands a save's lines to out piece by piece (serialize's buffer, save's file).
+    template <class Out> void writeLines(Out &out, Written &written) const;
     // Takes the section's lines apart into entries and its index, once.
     void ensureParsed(size_t section) const;
     void parseLines(uint32_t begin, uint32_t end, std::vector<Entry> &out, std::vector<uint32_t> &hashes) const;

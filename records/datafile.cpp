@@ -194,7 +194,9 @@ bool ulozdata(QWidget *parent, kx::SaveKind kind) {
     }
     QString error;
     kx::FileError failure = kx::FileError::None;
-    if (kx::writeFileAtomically(path, kx::recordsState().dataini->serialize(), &error, &failure)) {
+    // Written straight from the document's text: no 16 MB copy of the file, faulted
+    // in page by page just after the main window's first frame.
+    if (kx::recordsState().dataini->writeAtomically(path, &error, &failure)) {
         kx::recordsState().dataini->setModified(false);
         kx::g_state = kx::DataFileState::Whole;
         return true;

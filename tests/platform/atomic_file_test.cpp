@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,6 +78,58 @@ TEST_F(AtomicSave, ABackupCopyOverwritesTheOldCopy) {
     EXPECT_EQ(readFile(dst), readFile(src));
     EXPECT_FALSE(kx::copyFileAtomically(kx::programFile(QStringLiteral("missing.ini")), dst));
     EXPECT_EQ(readFile(dst), readFile(src));
+}
+
+// A file handed over in pieces is the pieces in order. A fill that gives up, or a
+// write that fails on the way (the file size limit stands in for a full disk),
+// keeps the old file and leaves no temporary one, also where the fill writes on
+// after the failure and says it went well.
+TEST_F(AtomicSave, AFileWrittenInPiecesIsWholeOrNotWrittenAtAll) {
+    const QString path = kx::programFile(QStringLiteral("data.ini"));
+    ASSERT_TRUE(kx::writeFileAtomicallyInPieces(path, [](const kx::WritePiece &write) {
+        return write("[1]\r\n", 5) && write("", 0) && write("jm=Jana\r\n\r\n", 11);
+    }));
+    const QByteArray kept("[1]\r\njm=Jana\r\n\r\n");
+    EXPECT_EQ(readFile(path), kept);
+    const QByteArray big(1 << 20, 'x');
+    struct Case {
+        const char *what;
+        std::function<bool(const kx::WritePiece &)> fill;
+        bool limited;
+        kx::FileError kind;
+    } cases[] = {
+        {"gives up", [](const kx::WritePiece &write) { return write("half", 4) && false; }, false, kx::FileError::Other},
+        {"a write fails", [&](const kx::WritePiece &write) { return write(big.constData(), size_t(big.size())); }, true,
+         kx::FileError::DiskFull},
+        {"writes on after a failure",
+         [&](const kx::WritePiece &write) {
+             write(big.constData(), size_t(big.size()));
+             write("end", 3);
+             return true;
+         },
+         true, kx::FileError::DiskFull},
+    };
+    for (const Case &c : cases) {
+        rlimit before{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        auto *const handler = std::signal(SIGXFSZ, SIG_IGN);
+        if (c.limited) {
+            rlimit small = before;
+            small.rlim_cur = 4096;
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        QString error;
+        kx::FileError kind = kx::FileError::None;
+        const bool written = kx::writeFileAtomicallyInPieces(path, c.fill, &error, &kind);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+        EXPECT_FALSE(written) << c.what;
+        EXPECT_EQ(kind, c.kind) << c.what;
+        EXPECT_FALSE(error.isEmpty()) << c.what;
+        EXPECT_EQ(readFile(path), kept) << c.what;
+        EXPECT_EQ(QDir(kx::programFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data.ini")})
+            << c.what;
+    }
 }
 
 TEST_F(AtomicSave, KillingTheWriterAtAnyMomentLeavesTheOldOrTheNewFile) {

@@ -475,6 +475,109 @@ TEST(IniDocument, ASectionWrittenFromItsTextIsWrittenAsTakenApartAndStaysText) {
                                    .replace("[10]\r\njm=Jana\r\npr=Nov\xE1\r\nds=12\r\nms=3\r\n\r\n", ""));
 }
 
+class SavedTexts : public kx::test::Fixture {};
+
+// A save copies a section whose text is already as it writes it and writes any
+// other line by line: texts a line away from that form are written as the save
+// rules say, from the text and taken apart alike, again by a later save, into the
+// file by save and writeAtomically, and read back as written.
+TEST_F(SavedTexts, EveryTextIsWrittenByTheSaveRulesWhetherCopiedWholeOrLineByLine) {
+    const QByteArray longKey(300, 'k'), longValue(70000, 'v');
+    QByteArray manyKeys("[many]\r\n"); // a text longer than a save's own buffer
+    for (int k = 0; k < 20000; ++k)
+        manyKeys += "k" + QByteArray::number(k) + "=" + QByteArray::number(k * 7) + "\r\n";
+    manyKeys += "\r\n";
+    struct Case {
+        QByteArray text, expected; // expected empty: the text itself
+    } cases[] = {
+        {"[1]\r\njm=Jana\r\npr=Nov\xE1\r\n\r\n[2]\r\nx=1\r\n\r\n", ""}, // the program's own form
+        {"[1]\r\npz=a = b\r\nem=x=y\r\n=v\r\nraw\r\nni=\r\n\r\n", ""},  // blanks past the first "=", an empty key
+        {"[1]\r\na@=1\r\na`=2\r\n\r\n", ""},                            // keys that fold alike yet differ
+        {"[1]\r\nabcdefghijklmnop=1\r\nem=somebody.with.a.long.name@example.org\r\nraw line without an equals sign\r\n\r\n", ""},
+        {"[1]\r\n" + longKey + "=1\r\na=2\r\n\r\n", ""},   // a key kept as a written text
+        {"[1]\r\nv=" + longValue + "\r\na=2\r\n\r\n", ""}, // and a value
+        {manyKeys, ""},
+        // One line off the saved form in a section otherwise in it, short and long.
+        {"[1]\r\njm =Jana\r\nx=1\r\n\r\n", "[1]\r\njm=Jana\r\nx=1\r\n\r\n"},
+        {"[1]\r\nka= 1\r\nx=1\r\n\r\n", "[1]\r\nka=1\r\nx=1\r\n\r\n"},
+        {"[1]\r\nni=x \r\nx=1\r\n\r\n", "[1]\r\nni=x\r\nx=1\r\n\r\n"},
+        {"[1]\r\n\tpr=y\r\nx=1\r\n\r\n", "[1]\r\npr=y\r\nx=1\r\n\r\n"},
+        {"[1]\r\npr=y\x01\r\nx=1\r\n\r\n", "[1]\r\npr=y\r\nx=1\r\n\r\n"},
+        {"[1]\r\n;note\r\nx=1\r\n\r\n", "[1]\r\nx=1\r\n\r\n"},
+        {"[1]\r\njm=Jana\r\n\r\nx=1\r\n\r\n", "[1]\r\njm=Jana\r\nx=1\r\n\r\n"},
+        {"[1]\r\njm=Jana\r\n \r\nx=1\r\n\r\n", "[1]\r\njm=Jana\r\nx=1\r\n\r\n"},
+        {"[1]\r\njm=Jana\rx=1\r\n\r\n", "[1]\r\njm=Jana\r\nx=1\r\n\r\n"},
+        {"[1]\r\njm=Ja\nna\r\n\r\n", "[1]\r\njm=Ja\r\nna\r\n\r\n"},
+        {"[1]\r\npoznamka_dlouha = text\r\nx=1\r\n\r\n", "[1]\r\npoznamka_dlouha=text\r\nx=1\r\n\r\n"},
+        {"[1]\r\npz= Zavolat p\xF8" "ed sv\xE1tkem\\n\r\nx=1\r\n\r\n", "[1]\r\npz=Zavolat p\xF8" "ed sv\xE1tkem\\n\r\nx=1\r\n\r\n"},
+        {"[1]\r\npz=Zavolat p\xF8" "ed sv\xE1tkem\\n \r\nx=1\r\n\r\n", "[1]\r\npz=Zavolat p\xF8" "ed sv\xE1tkem\\n\r\nx=1\r\n\r\n"},
+        {"[1]\r\n;a comment line of many bytes\r\nx=1\r\n\r\n", "[1]\r\nx=1\r\n\r\n"},
+        {"[1]\r\nem=somebody@example.org\nx=1\r\n\r\n", "[1]\r\nem=somebody@example.org\r\nx=1\r\n\r\n"},
+        {"[1]\r\nem=somebody@example.org\rx=1\r\n\r\n", "[1]\r\nem=somebody@example.org\r\nx=1\r\n\r\n"},
+        {"[1]\r\nx=1\r\n\r\n\r\n[2]\r\ny=2\r\n \r\n", "[1]\r\nx=1\r\n\r\n[2]\r\ny=2\r\n\r\n"}, // blank lines at the end
+        {"[1]\njm=Jana\n\n[2]\nx=1\n", "[1]\r\njm=Jana\r\n\r\n[2]\r\nx=1\r\n\r\n"},                // LF line ends
+        {"[1]\rjm=Jana\r\r\nka=1\r\n\r\n", "[1]\r\njm=Jana\r\nka=1\r\n\r\n"},                        // a lone CR
+        {"[1]\r\njm=Jana\r\nJM=Eva\r\nka=1\r\n\r\n", "[1]\r\njm=Jana\r\nka=1\r\n\r\n"},              // a key twice
+        {"[1]\r\nverylongkey=1\r\nVERYLONGKEY=2\r\nkey45678=3\r\n\r\n", "[1]\r\nverylongkey=1\r\nkey45678=3\r\n\r\n"},
+        {"[1]\r\n\xE8\xE1p=1\r\n\xC8\xC1P=2\r\nx=3\r\n\r\n", "[1]\r\n\xE8\xE1p=1\r\nx=3\r\n\r\n"},  // non-ASCII keys
+        {"[a]\r\n\r\n[b]\r\nx=1\r\n[c]\r\ny=2", "[a]\r\n\r\n[b]\r\nx=1\r\n\r\n[c]\r\ny=2\r\n\r\n"}, // no closing blank lines
+        {"[1]\r\nx=1\r\n\r\n[2]\r\ny=2\r\n\r\n[1]\r\nz=3\r\n\r\n", "[1]\r\nx=1\r\nz=3\r\n\r\n[2]\r\ny=2\r\n\r\n"},
+        {"[ 1 ]\r\nx=1\r\n\r\n", "[1]\r\nx=1\r\n\r\n"},
+    };
+    // Each text also with a section after it: a text at the end of the file is
+    // read byte by byte, one further in sixteen bytes at a time.
+    std::vector<std::pair<QByteArray, QByteArray>> texts;
+    const QByteArray after("[after]\r\nfill=0123456789abcdef\r\n\r\n");
+    for (const Case &c : cases) {
+        const QByteArray expected = c.expected.isEmpty() ? c.text : c.expected;
+        texts.emplace_back(c.text, expected);
+        if (c.text.endsWith('\n') || c.text.endsWith('\r'))
+            texts.emplace_back(c.text + after, expected + after);
+    }
+    const QString path = kx::programFile(QStringLiteral("data.ini")), copy = kx::programFile(QStringLiteral("copy.ini"));
+    for (const auto &[text, expected] : texts) {
+        const std::string name = text.left(40).toPercentEncoding().toStdString();
+        IniDocument fromText, takenApart;
+        fromText.parse(text);
+        takenApart.parse(text);
+        for (const QString &section : takenApart.sections())
+            takenApart.valueExists(section, QStringLiteral("none"));
+        EXPECT_EQ(fromText.serialize(), expected) << name;
+        EXPECT_EQ(fromText.serialize(), expected) << name;
+        EXPECT_EQ(takenApart.serialize(), expected) << name;
+        for (const IniDocument *doc : {&fromText, &takenApart}) {
+            ASSERT_TRUE(doc->save(path)) << name;
+            EXPECT_EQ(readFile(path), expected) << name;
+            kx::FileError kind = kx::FileError::Other;
+            ASSERT_TRUE(doc->writeAtomically(copy, nullptr, &kind)) << name;
+            EXPECT_EQ(kind, kx::FileError::None);
+            EXPECT_EQ(readFile(copy), expected) << name;
+        }
+        IniDocument back;
+        ASSERT_EQ(back.load(path), IniDocument::LoadResult::Ok) << name;
+        EXPECT_EQ(back.serialize(), expected) << name;
+        EXPECT_EQ(back.sections(), takenApart.sections()) << name;
+        for (const QString &section : takenApart.sections())
+            for (const QString &key : takenApart.readSection(section))
+                EXPECT_EQ(back.readString(section, key), takenApart.readString(section, key)) << name;
+    }
+}
+
+// A section taken apart writes the lines its text holds as a save writes them
+// together, and every line around a change, a deleted key or an odd line end as
+// the rules say.
+TEST(IniDocument, ASectionTakenApartWritesItsUnchangedLinesAsTheyStand) {
+    IniDocument doc = parsed("[1]\r\na=1\r\nb=2\r\nc=3\r\nraw\r\nd = 4\r\ne=5\r\n\r\n[2]\nx=1\ny=2\n[3]\r\nx=1\r\ny=2");
+    for (const QString &section : doc.sections())
+        doc.valueExists(section, QStringLiteral("none"));
+    doc.deleteKey(QStringLiteral("1"), QStringLiteral("b"));
+    doc.writeString(QStringLiteral("1"), QStringLiteral("e"), QStringLiteral("6"));
+    doc.writeString(QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("7"));
+    doc.writeString(QStringLiteral("3"), QStringLiteral("x"), QStringLiteral("8"));
+    EXPECT_EQ(doc.serialize(), QByteArray("[1]\r\na=1\r\nc=3\r\nraw\r\nd=4\r\ne=6\r\nf=7\r\n\r\n"
+                                          "[2]\r\nx=1\r\ny=2\r\n\r\n[3]\r\nx=8\r\ny=2\r\n\r\n"));
+}
+
 TEST(IniDocument, ALongSectionReadFromItsTextKeepsTheFirstOfEachKey) {
     // Hundreds of keys, each twice: the table that finds duplicates grows.
     QByteArray text("[j1]\r\n");
