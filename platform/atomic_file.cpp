@@ -198,12 +198,10 @@ bool writeImpl(const QString &path, const std::function<bool(const WritePiece &)
     return true;
 }
 
-} // namespace
-
-namespace {
 std::function<bool(const WritePiece &)> wholeData(const QByteArray &data) {
     return [&data](const WritePiece &write) { return write(data.constData(), size_t(data.size())); };
 }
+
 } // namespace
 
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error, FileError *kind) {

@@ -31,6 +31,21 @@ void returnFreedMemory() {
 #endif
 }
 
+void populatePages(void *p, size_t n) {
+#ifdef MADV_POPULATE_WRITE
+    constexpr uintptr_t kPage = 4096;
+    if (n < 16 * kPage)
+        return;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + kPage - 1) & ~(kPage - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + n) & ~(kPage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)p;
+    (void)n;
+#endif
+}
+
 namespace {
 constexpr size_t kLargePage = size_t(2) << 20, kSmallPage = 4096;
 size_t roundUp(size_t bytes, size_t to) { return (std::max<size_t>(bytes, 1) + to - 1) & ~(to - 1); }
@@ -78,10 +93,8 @@ std::shared_ptr<char> largeBlock(size_t bytes) {
     char *const block = mapAligned(length, bytes / kLargePage * kLargePage);
     if (!block)
         return {};
-#ifdef MADV_POPULATE_WRITE
     // The small pages (all of them where large pages are off) are taken in one call.
-    madvise(block, length, MADV_POPULATE_WRITE);
-#endif
+    populatePages(block, length);
     return std::shared_ptr<char>(block, [length](char *p) { munmap(p, length); });
 }
 

@@ -25,6 +25,11 @@ void returnFreedMemory();
 // system with its last owner.
 std::shared_ptr<char> largeBlock(size_t bytes);
 
+// Takes the pages of [p, p + n) from the system in one call rather than a page
+// fault for every 4 KB as a read or a copy fills them; a span of less than 64 KB
+// and a kernel without the call are left to fault as before.
+void populatePages(void *p, size_t n);
+
 // Below this a buffer is taken from the heap as usual: a large page would be
 // mostly unused.
 constexpr size_t kLargeBlockFrom = size_t(1) << 20;

@@ -729,24 +729,6 @@ IniDocument::Identity IniDocument::identityOf(const QString &path, bool forLoad)
     return id;
 }
 
-namespace {
-// A large file's buffer is taken from the system in one call rather than a page
-// fault for every 4 KB as the read fills it. Kernels without the call fault as before.
-void prefault(char *p, size_t n) {
-#ifdef MADV_POPULATE_WRITE
-    constexpr size_t kPage = 4096;
-    if (n < 16 * kPage)
-        return;
-    const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + kPage - 1) & ~(kPage - 1);
-    const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + n) & ~(kPage - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE);
-#else
-    (void)p;
-    (void)n;
-#endif
-}
-} // namespace
 
 IniDocument::LoadResult IniDocument::load(const QString &path) {
     if (identity_.valid && !modified_ && !protectsDamagedFile() && path == fileName_ &&
@@ -780,7 +762,7 @@ IniDocument::LoadResult IniDocument::load(const QString &path) {
             bytes = QByteArray::fromRawData(block.get(), got); // a view: no copy
     } else {
         bytes = QByteArray(size, Qt::Uninitialized);
-        prefault(bytes.data(), size_t(bytes.size()));
+        populatePages(bytes.data(), size_t(bytes.size()));
         got = bytes.isEmpty() ? 0 : f.read(bytes.data(), bytes.size());
         if (got >= 0 && got < bytes.size())
             bytes.truncate(got);
@@ -1423,7 +1405,7 @@ private:
 
 class LinesInFile {
 public:
-    explicit LinesInFile(const std::function<bool(const char *, size_t)> &write)
+    explicit LinesInFile(const WritePiece &write)
         : write_(write), buffer_(new char[kSize]), o_(buffer_.get()), end_(o_ + kSize) {}
     void put(const char *p, size_t n) {
         if (size_t(end_ - o_) >= n)
@@ -1456,7 +1438,7 @@ private:
         else
             o_ = putBytes(o_, p, n);
     }
-    const std::function<bool(const char *, size_t)> &write_;
+    const WritePiece &write_;
     std::unique_ptr<char[]> buffer_;
     char *o_, *end_;
     bool ok_ = true;
@@ -1593,7 +1575,7 @@ QByteArray IniDocument::serialize() const {
     // rather than a page fault for every 4 KB. Smaller ones come from pages the heap
     // kept, which the call would only walk.
     if (size_t(bytes.size()) >= size_t(8) << 20)
-        prefault(bytes.data(), size_t(bytes.size()));
+        populatePages(bytes.data(), size_t(bytes.size()));
     LinesInBuffer lines(bytes.data());
     writeLines(lines, written);
     Q_ASSERT(lines.end() == bytes.constData() + bytes.size());
@@ -1603,7 +1585,7 @@ QByteArray IniDocument::serialize() const {
 bool IniDocument::writeAtomically(const QString &path, QString *error, FileError *kind) const {
     return writeFileAtomicallyInPieces(
         path,
-        [this](const std::function<bool(const char *, size_t)> &write) {
+        [this](const WritePiece &write) {
             Written written;
             LinesInFile lines(write);
             writeLines(lines, written);

@@ -477,9 +477,9 @@ void appendRecords(Collected &into, Collected &part) {
     part.texts = {};
 }
 
-// Tasks 1..count; with places (of numberedSections(count, "j")) the document is only
-// read, so that this may run beside the threads that collect the records.
-void collectTasks(const EngineInput &in, Collected &c, int count, const std::vector<int> *places = nullptr) {
+// Tasks 1..count at their places (numberedSections(count, "j")): the document is
+// only read, so that this may run beside the threads that collect the records.
+void collectTasks(const EngineInput &in, Collected &c, int count, const std::vector<int> &places) {
     const IniDocument &doc = *in.doc;
     const QDate &today = in.today;
     const int todayYear = today.year();
@@ -490,7 +490,7 @@ void collectTasks(const EngineInput &in, Collected &c, int count, const std::vec
         return;
     std::vector<int> shown; // dates of the current task already in the table
     for (int n = 1; n <= count; ++n) {
-        const Task task = places ? readTaskAt(doc, (*places)[size_t(n)]) : readTask(doc, n);
+        const Task task = readTaskAt(doc, places[size_t(n)]);
         const bool recurring = task.repeats;
         const bool yearly = recurring && task.kind == Yearly;
         QDate end;
@@ -580,19 +580,20 @@ void collectAll(const EngineInput &in, int count, int tasks, Collected &c, Candi
                 std::vector<KeyWrite> &writes) {
     const RecordWalk walk(in, count);
     const int threads = recordThreads(count, in.threads);
+    const bool readsTasks = in.mode != EngineMode::List || in.filter.tasks;
+    const std::vector<int> taskPlaces =
+        readsTasks ? in.doc->numberedSections(tasks, QLatin1StringView("j")) : std::vector<int>();
     Collected taskPart;
     if (threads <= 1) {
         collectRecords(walk, 1, count, c, categories, writes);
         runs.records.push_back(std::move(c.candidates));
         runs.recordBase.push_back(0);
         c.candidates = {};
-        collectTasks(in, taskPart, tasks);
+        if (readsTasks)
+            collectTasks(in, taskPart, tasks, taskPlaces);
     } else {
         if (walk.readsCategories())
             (void)in.doc->valueExists(kCategorySection, QStringLiteral("0")); // taken apart here, read by all
-        const std::vector<int> taskPlaces = in.mode == EngineMode::List && !in.filter.tasks
-                                                ? std::vector<int>()
-                                                : in.doc->numberedSections(tasks, QLatin1StringView("j"));
         struct Part {
             Collected collected;
             std::vector<KeyWrite> writes;
@@ -616,8 +617,8 @@ void collectAll(const EngineInput &in, int count, int tasks, Collected &c, Candi
         };
         runInParts(threads, [&](int t) {
             if (t == 0) {
-                if (!taskPlaces.empty())
-                    collectTasks(in, taskPart, tasks, &taskPlaces);
+                if (readsTasks)
+                    collectTasks(in, taskPart, tasks, taskPlaces);
                 work(categories);
             } else {
                 Categories own(*in.doc); // its cache is its own
@@ -638,6 +639,21 @@ void collectAll(const EngineInput &in, int count, int tasks, Collected &c, Candi
 
 using SortedCandidates = std::vector<Candidate, LargeArrayAllocator<Candidate>>;
 
+// One stable counting pass: the candidates of the runs, in their order, into `to`
+// by key(candidate) in 0 .. range-1.
+template <class Key>
+void countingPass(const std::vector<const std::vector<Candidate> *> &from, Candidate *to, size_t range, Key key) {
+    std::vector<size_t> start(range + 1, 0);
+    for (const std::vector<Candidate> *run : from)
+        for (const Candidate &cand : *run)
+            ++start[size_t(key(cand)) + 1];
+    for (size_t i = 1; i < start.size(); ++i)
+        start[i] += start[i - 1];
+    for (const std::vector<Candidate> *run : from)
+        for (const Candidate &cand : *run)
+            to[start[size_t(key(cand))]++] = cand;
+}
+
 // The runs' candidates in one table, days left first; within a day records stay
 // in record order ahead of the tasks, and the tasks go by their time, those
 // without one first: the order of one stable sort of the candidates as they were
@@ -645,62 +661,39 @@ using SortedCandidates = std::vector<Candidate, LargeArrayAllocator<Candidate>>;
 // counting passes straight from the runs when the days span a usual range (the
 // tasks' first by their time), a comparison sort otherwise.
 SortedCandidates sortCandidates(CandidateRuns &runs) {
-    size_t total = runs.tasks.size();
-    for (const auto &run : runs.records)
-        total += run.size();
-    SortedCandidates out(total);
-    if (!total)
-        return out;
     for (size_t r = 0; r < runs.records.size(); ++r)
         for (Candidate &cand : runs.records[r])
             cand.source += runs.recordBase[r];
-    int lo = INT_MAX, hi = INT_MIN;
-    auto span = [&](const std::vector<Candidate> &run) {
-        for (const Candidate &cand : run)
-            lo = std::min(lo, cand.days), hi = std::max(hi, cand.days);
-    };
-    for (const auto &run : runs.records)
-        span(run);
-    span(runs.tasks);
-    if (qint64(hi) - lo > 400000) {
-        Candidate *to = out.data();
-        for (const auto &run : runs.records)
-            to = std::copy(run.begin(), run.end(), to);
-        std::copy(runs.tasks.begin(), runs.tasks.end(), to);
-        std::stable_sort(out.begin(), out.end(), [](const Candidate &a, const Candidate &b) {
-            if (a.days != b.days)
-                return a.days < b.days;
-            return secondaryKey(a) < secondaryKey(b);
-        });
-        return out;
-    }
     // The tasks by their time first (the records all share the first key).
     if (runs.tasks.size() > 1) {
-        std::vector<int> start(1443, 0);
-        for (const Candidate &cand : runs.tasks)
-            ++start[size_t(secondaryKey(cand)) + 1];
-        for (size_t i = 1; i < start.size(); ++i)
-            start[i] += start[i - 1];
         std::vector<Candidate> byTime(runs.tasks.size());
-        for (const Candidate &cand : runs.tasks)
-            byTime[size_t(start[size_t(secondaryKey(cand))]++)] = cand;
+        countingPass({&runs.tasks}, byTime.data(), 1442, secondaryKey);
         runs.tasks.swap(byTime);
     }
+    std::vector<const std::vector<Candidate> *> all;
+    all.reserve(runs.records.size() + 1);
+    for (const auto &run : runs.records)
+        all.push_back(&run);
+    all.push_back(&runs.tasks);
+    size_t total = 0;
+    int lo = INT_MAX, hi = INT_MIN;
+    for (const std::vector<Candidate> *run : all) {
+        total += run->size();
+        for (const Candidate &cand : *run)
+            lo = std::min(lo, cand.days), hi = std::max(hi, cand.days);
+    }
+    SortedCandidates out(total);
+    if (!total)
+        return out;
     // Then all by days, stable: from the runs in their order straight into the table.
-    std::vector<size_t> start(size_t(hi - lo) + 2, 0);
-    for (const auto &run : runs.records)
-        for (const Candidate &cand : run)
-            ++start[size_t(cand.days - lo) + 1];
-    for (const Candidate &cand : runs.tasks)
-        ++start[size_t(cand.days - lo) + 1];
-    for (size_t i = 1; i < start.size(); ++i)
-        start[i] += start[i - 1];
-    Candidate *const to = out.data();
-    for (const auto &run : runs.records)
-        for (const Candidate &cand : run)
-            to[start[size_t(cand.days - lo)]++] = cand;
-    for (const Candidate &cand : runs.tasks)
-        to[start[size_t(cand.days - lo)]++] = cand;
+    if (qint64(hi) - lo <= 400000) {
+        countingPass(all, out.data(), size_t(hi - lo) + 1, [lo](const Candidate &cand) { return cand.days - lo; });
+        return out;
+    }
+    Candidate *to = out.data();
+    for (const std::vector<Candidate> *run : all)
+        to = std::copy(run->begin(), run->end(), to);
+    std::stable_sort(out.begin(), out.end(), [](const Candidate &a, const Candidate &b) { return a.days < b.days; });
     return out;
 }
 
