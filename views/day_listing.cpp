@@ -11,6 +11,8 @@
 #include "texts/ui_texts.h"
 #include "views/section_reading.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -205,6 +207,15 @@ QString datePrefix(const QDate &day, const QDate &today) {
 int weekdayIndex(const QDate &d) { return d.dayOfWeek() % 7 + 1; }
 
 QString holidayOf(const QDate &day) { return svatekdne(day.day(), day.month()); }
+
+// The pieces are joined as Czech joins them: a blank of their own at either end of
+// a distance, a heading that begins with one. The other languages read each line
+// with one blank between its words and none at its ends.
+void singleBlanks(QStringList &lines) {
+    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+    for (QString &line : lines)
+        line = line.replace(blanks, kBlank).trimmed();
+}
 
 // ---- one day ----
 
@@ -465,15 +476,17 @@ DayListing MonthCalendar2Click(const DayListingData &data, const DayListingReque
     out.singleDay = r.start == r.end;
     if (out.singleDay) {
         listSingleDay(data, r, out);
-        return out;
+    } else {
+        const bool sameYear = r.start.year() == r.end.year();
+        out.header = uiText(298) + kBlank + uiText(299) + kBlank + longDate(r.start, textsState().dnytydne2pad, !sameYear) +
+                     kBlank + uiText(300) + kBlank + longDate(r.end, textsState().dnytydne2pad, true);
+        if (r.byKind)
+            listByKind(data, r, out);
+        else
+            listByDate(data, r, out);
     }
-    const bool sameYear = r.start.year() == r.end.year();
-    out.header = uiText(298) + kBlank + uiText(299) + kBlank + longDate(r.start, textsState().dnytydne2pad, !sameYear) + kBlank +
-                 uiText(300) + kBlank + longDate(r.end, textsState().dnytydne2pad, true);
-    if (r.byKind)
-        listByKind(data, r, out);
-    else
-        listByDate(data, r, out);
+    if (textsState().cislojazyka != 1)
+        singleBlanks(out.lines);
     return out;
 }
 
