@@ -212,6 +212,8 @@ QString holidayOf(const QDate &day) { return svatekdne(day.day(), day.month()); 
 // a distance, a heading that begins with one. The other languages read each line
 // with one blank between its words and none at its ends.
 void singleBlanks(QStringList &lines) {
+    if (textsState().cislojazyka == 1)
+        return;
     static const QRegularExpression blanks(QStringLiteral(" {2,}"));
     for (QString &line : lines)
         line = line.replace(blanks, kBlank).trimmed();
@@ -476,17 +478,17 @@ DayListing MonthCalendar2Click(const DayListingData &data, const DayListingReque
     out.singleDay = r.start == r.end;
     if (out.singleDay) {
         listSingleDay(data, r, out);
-    } else {
-        const bool sameYear = r.start.year() == r.end.year();
-        out.header = uiText(298) + kBlank + uiText(299) + kBlank + longDate(r.start, textsState().dnytydne2pad, !sameYear) +
-                     kBlank + uiText(300) + kBlank + longDate(r.end, textsState().dnytydne2pad, true);
-        if (r.byKind)
-            listByKind(data, r, out);
-        else
-            listByDate(data, r, out);
-    }
-    if (textsState().cislojazyka != 1)
         singleBlanks(out.lines);
+        return out;
+    }
+    const bool sameYear = r.start.year() == r.end.year();
+    out.header = uiText(298) + kBlank + uiText(299) + kBlank + longDate(r.start, textsState().dnytydne2pad, !sameYear) + kBlank +
+                 uiText(300) + kBlank + longDate(r.end, textsState().dnytydne2pad, true);
+    if (r.byKind)
+        listByKind(data, r, out);
+    else
+        listByDate(data, r, out);
+    singleBlanks(out.lines);
     return out;
 }
 
