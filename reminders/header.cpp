@@ -95,8 +95,10 @@ QStringList rotationTexts(const QStringList &lines, const QString &single, const
         out.append(single + QStringLiteral(": ") + lines.first());
         return out;
     }
+    // One colon, after the count ("Tego dnia (1/2): "); Czech keeps its own form.
+    const QString form = textsState().cislojazyka == 1 ? QStringLiteral("%1: (%2/%3): ") : QStringLiteral("%1 (%2/%3): ");
     for (int k = 0; k < lines.size(); ++k)
-        out.append(QStringLiteral("%1: (%2/%3): ").arg(many).arg(k + 1).arg(lines.size()) + lines[k]);
+        out.append(form.arg(many).arg(k + 1).arg(lines.size()) + lines[k]);
     return out;
 }
 

@@ -92,6 +92,19 @@ int groupSize(size_t count, const std::function<const PanelEvent &(size_t)> &at,
     return n;
 }
 
+// An other anniversary's kind text without its mark ("§ Jubileum firmy - 22 rokov"
+// gives "Jubileum firmy – 22 rokov"): the dash before the age is the engine's,
+// the name's own hyphens stay.
+QString anniversaryName(const PanelEvent &e) {
+    QString text = e.kindText.mid(1).trimmed();
+    if (!e.age.isEmpty()) {
+        const qsizetype at = text.lastIndexOf(QStringLiteral(" - ") + e.age + QLatin1Char(' '));
+        if (at >= 0)
+            text.replace(at, 3, QStringLiteral(" \u2013 "));
+    }
+    return text;
+}
+
 } // namespace
 
 NearestRows nearestRows(const std::vector<PanelEvent> &table, const PanelTexts &texts) {
@@ -106,6 +119,7 @@ NearestRows nearestRows(size_t count, const std::function<const PanelEvent &(siz
         rows[r].append(RotationEntry{texts.rowText[r] + QStringLiteral(": --"), {}, {}, {}});
         open[r] = true;
     }
+    const bool czech = texts.language == 1;
     QString ageWord;
     for (size_t t = 0; t < count; ++t) {
         const PanelEvent &e = at(t);
@@ -129,28 +143,33 @@ NearestRows nearestRows(size_t count, const std::function<const PanelEvent &(siz
                 size[r] = groupSize(count, at, t, r);
             const int n = size[r];
             RotationEntry entry;
-            // Only Czech puts a blank before the colon after the count.
-            entry.label = n > 1 ? (texts.language == 1 ? QStringLiteral("%1: (%2/%3) : ") : QStringLiteral("%1: (%2/%3): "))
+            // Czech puts the colon after the row text and a blank before the one after
+            // the count; the other languages read "Najbližšia úloha (2/3): ".
+            entry.label = n > 1 ? (czech ? QStringLiteral("%1: (%2/%3) : ") : QStringLiteral("%1 (%2/%3): "))
                                       .arg(texts.rowText[r])
                                       .arg(i)
                                       .arg(n)
                                 : texts.rowText[r] + QStringLiteral(": ");
             entry.name = e.name;
+            // The due text begins with its own blank: Czech adds another, the other
+            // languages do not, and they set a dash, not a hyphen, before the age.
+            const QString dueAfter = czech ? QLatin1Char(' ') + e.due : e.due;
             switch (r) {
             case BirthdayRow:
             case WeddingRow:
                 if (!e.age.isEmpty())
-                    entry.details = QStringLiteral(" - ") + e.age + QLatin1Char(' ') + ageWord;
-                entry.details += QLatin1Char(' ') + e.due;
+                    entry.details = (czech ? QStringLiteral(" - ") : QStringLiteral(" \u2013 ")) + e.age +
+                                    QLatin1Char(' ') + ageWord;
+                entry.details += dueAfter;
                 break;
             case NameDayRow:
                 entry.details = e.due;
                 break;
             case AnniversaryRow:
-                entry.details = QStringLiteral(", ") + e.kindText.mid(1) + QLatin1Char(' ') + e.due;
+                entry.details = QStringLiteral(", ") + (czech ? e.kindText.mid(1) : anniversaryName(e)) + dueAfter;
                 break;
             default:
-                entry.details = QLatin1Char(' ') + e.due;
+                entry.details = dueAfter;
                 break;
             }
             entry.number = e.number;

@@ -11,6 +11,8 @@
 #include "texts/ui_texts.h"
 #include "views/section_reading.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -205,6 +207,17 @@ QString datePrefix(const QDate &day, const QDate &today) {
 int weekdayIndex(const QDate &d) { return d.dayOfWeek() % 7 + 1; }
 
 QString holidayOf(const QDate &day) { return svatekdne(day.day(), day.month()); }
+
+// The pieces are joined as Czech joins them: a blank of their own at either end of
+// a distance, a heading that begins with one. The other languages read each line
+// with one blank between its words and none at its ends.
+void singleBlanks(QStringList &lines) {
+    if (textsState().cislojazyka == 1)
+        return;
+    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+    for (QString &line : lines)
+        line = line.replace(blanks, kBlank).trimmed();
+}
 
 // ---- one day ----
 
@@ -465,6 +478,7 @@ DayListing MonthCalendar2Click(const DayListingData &data, const DayListingReque
     out.singleDay = r.start == r.end;
     if (out.singleDay) {
         listSingleDay(data, r, out);
+        singleBlanks(out.lines);
         return out;
     }
     const bool sameYear = r.start.year() == r.end.year();
@@ -474,6 +488,7 @@ DayListing MonthCalendar2Click(const DayListingData &data, const DayListingReque
         listByKind(data, r, out);
     else
         listByDate(data, r, out);
+    singleBlanks(out.lines);
     return out;
 }
 

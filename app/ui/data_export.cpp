@@ -1,4 +1,5 @@
 #include "app/ui/data_export.h"
+#include "platform/ui/smallest_size.h"
 #include "platform/ui/named.h"
 
 #include "platform/atomic_file.h"
@@ -96,6 +97,7 @@ DataExportDialog::DataExportDialog(QWidget *parent)
     });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
     FormShow();
+    kx::keepWrappedTextsWhole(this);
 }
 
 void DataExportDialog::FormShow() {
@@ -109,6 +111,9 @@ void DataExportDialog::FormShow() {
         lines = exchangeLines(doc, [&](int n) { return kx::categoryPasses(ticks, kx::categoryItemOf(doc, n)); });
     }
     fillExchangeList(CheckListBox1, std::move(lines));
+    // The explanation above wraps to more lines in a narrow window: the lists keep a row.
+    kx::keepOneRow(CheckListBox1);
+    kx::keepOneRow(CheckListBox4);
     const bool any = CheckListBox1->count() > 0;
     Button2->setEnabled(any);
     Button3->setEnabled(any);

@@ -77,14 +77,47 @@ TEST(NearestRows, OnlyTheNearestDayCountsAndOtherKindsInBetweenDoNotEndTheGroup)
     EXPECT_EQ(labels(rows[kx::BirthdayRow]), QStringList{"Nejbližší narozeniny: |Jan"});
 }
 
-TEST(NearestRows, OnlyCzechPutsABlankBeforeTheColonAfterTheCount) {
+TEST(NearestRows, CzechPutsAColonBeforeAndAfterTheCountTheOtherLanguagesOneAfterIt) {
     kx::PanelTexts slovak = czechTexts();
     slovak.rowText[kx::NameDayRow] = QString::fromUtf8(u8"Najbližšie meniny");
     slovak.language = 2;
-    const auto rows = kx::nearestRows({ev("1", 3, "Ivo"), ev("1", 3, "Iva")}, slovak);
+    auto rows = kx::nearestRows({ev("1", 3, "Ivo"), ev("1", 3, "Iva")}, slovak);
     EXPECT_EQ(labels(rows[kx::NameDayRow]),
-              (QStringList{QString::fromUtf8(u8"Najbližšie meniny: (1/2): |Ivo"),
-                           QString::fromUtf8(u8"Najbližšie meniny: (2/2): |Iva")}));
+              (QStringList{QString::fromUtf8(u8"Najbližšie meniny (1/2): |Ivo"),
+                           QString::fromUtf8(u8"Najbližšie meniny (2/2): |Iva")}));
+    // One event alone keeps the colon after the row's text.
+    rows = kx::nearestRows({ev("1", 3, "Ivo")}, slovak);
+    EXPECT_EQ(labels(rows[kx::NameDayRow]), QStringList{QString::fromUtf8(u8"Najbližšie meniny: |Ivo")});
+}
+
+TEST(NearestRows, SlovakAndPolishDetailsHaveOneBlankBetweenTheirPartsAndADashBeforeTheAge) {
+    struct Case {
+        const char *code;
+        const char *age;
+        const char *kindText;
+        int row;
+        const char *details;
+    } cases[] = {
+        {"2", "40", "§ narodeniny", kx::BirthdayRow, " – 40 let (za 2 dnů) "},
+        {"2", "", "§ narodeniny", kx::BirthdayRow, " (za 2 dnů) "}, // no year of birth: no age part
+        {"3", "25", "§ výročie sobáša", kx::WeddingRow, " – 25 let (za 2 dnů) "},
+        {"1", "", "§ meniny", kx::NameDayRow, " (za 2 dnů) "},
+        {"4", "22", "§ Jubileum firmy - 22 rokov", kx::AnniversaryRow, ", Jubileum firmy – 22 rokov (za 2 dnů) "},
+        // The name's own hyphen stays; the one before the age is the engine's.
+        {"4", "3", "§ Ples - Praha - 3 roky", kx::AnniversaryRow, ", Ples - Praha – 3 roky (za 2 dnů) "},
+        {"4", "", "§ Promócia", kx::AnniversaryRow, ", Promócia (za 2 dnů) "},
+        {"5", "", "", kx::TaskRow, " (za 2 dnů) "},
+        {"6", "", "", kx::TaskRow, " (za 2 dnů) "},
+    };
+    for (int language : {2, 3}) {
+        kx::PanelTexts texts = czechTexts();
+        texts.language = language;
+        for (const Case &c : cases) {
+            const auto rows = kx::nearestRows({ev(c.code, 2, "X", c.age, "1", c.kindText)}, texts);
+            EXPECT_EQ(rows[size_t(c.row)][0].details, QString::fromUtf8(c.details))
+                << language << " " << c.code << " " << c.kindText;
+        }
+    }
 }
 
 TEST(NearestRows, DetailsOfEachKind) {

@@ -208,7 +208,7 @@ TEST_F(ListingInLanguages, TheBirthdayHeadingOfADayIsTheLanguagesOwn) {
     const struct {
         const char *lang;
         const char8_t *heading;
-    } cases[] = {{"1", u8" Nalezené narozeniny:"}, {"2", u8" Nájdené narodeniny:"}, {"5", u8" Znalezione urodziny:"}};
+    } cases[] = {{"1", u8" Nalezené narozeniny:"}, {"2", u8"Nájdené narodeniny:"}, {"5", u8"Znalezione urodziny:"}};
     for (const auto &c : cases) {
         language(c.lang);
         const DayListing l =
@@ -251,5 +251,45 @@ TEST_F(ListingInLanguages, OnlyCzechPutsABlankBeforeTheColonOfASingleHoliday) {
         const DayListing l = list("", QDate(2027, 1, 1), QDate(2027, 1, 2));
         ASSERT_FALSE(l.lines.isEmpty());
         EXPECT_EQ(l.lines[0], QString::fromUtf8(c.heading)) << c.lang;
+    }
+}
+
+TEST_F(ListingInLanguages, SlovakAndPolishLinesHaveOneBlankBetweenTheirPartsAndNoneAtTheirEnds) {
+    // A name day celebrated by a record, a birthday, an anniversary and a task on
+    // 12 March; Czech joins their pieces with blanks of their own on either side.
+    const char *data = "[pocet]\npocet=2\n"
+                       "[1]\njm=Jana\npr=Nová\nds=12\nms=3\ndn=12\nmn=3\nrn=1990\n"
+                       "[2]\njm=Ota\npr=Sup\ndj=12\nmj=3\nrj=2000\nud=Promoce\n"
+                       "[jine]\njine=1\n[j1]\ndd=12\nmm=3\nyy=2026\nch=9\ncm=5\ntx=Porada\n";
+    const struct {
+        const char *lang;
+        const char8_t *single, *byKind, *byDate;
+    } cases[] = {
+        {"1", u8"Svátek slaví Řehoř  (Jana Nová)", u8"12. března  (za 11 dnů)  - Jana Nová (36 let)",
+         u8"12. března  (za 11 dnů)  - Jana Nová - svátek, Jana Nová - narozeniny (36 let), Ota Sup - Promoce (26 let),  Úkol: (9:05) Porada"},
+        {"2", u8"Meniny má Řehoř (Jana Nová)", u8"12. marca (za 11 dní) - Jana Nová (36 rokov)",
+         u8"12. marca (za 11 dní) - Jana Nová - meniny, Jana Nová - narodeniny (36 rokov), Ota Sup - Promoce (26 rokov), Úloha: (9:05) Porada"},
+        {"5", u8"Imieniny obchodzą Řehoř (Jana Nová)", u8"12. marca (za 11 dni) - Jana Nová (36 lat)",
+         u8"12. marca (za 11 dni) - Jana Nová - imieniny, Jana Nová - urodziny (36 lat), Ota Sup - Promoce (26 lat), Zadanie: (9:05) Porada"},
+    };
+    for (const auto &c : cases) {
+        language(c.lang);
+        const DayListing single = list(data, QDate(2026, 3, 12), QDate(2026, 3, 12));
+        EXPECT_TRUE(single.lines.contains(QString::fromUtf8(c.single))) << c.lang << single.lines.join('|').toStdString();
+        const DayListing byKind = list(data, QDate(2026, 3, 11), QDate(2026, 3, 13));
+        EXPECT_TRUE(byKind.lines.contains(QString::fromUtf8(c.byKind))) << c.lang << byKind.lines.join('|').toStdString();
+        DayListingRequest r;
+        r.start = QDate(2026, 3, 11);
+        r.end = QDate(2026, 3, 13);
+        r.today = QDate(2026, 3, 1);
+        r.latest = r.today.addDays(365);
+        r.byKind = false;
+        const DayListing byDate = MonthCalendar2Click(doc, r);
+        EXPECT_TRUE(byDate.lines.contains(QString::fromUtf8(c.byDate))) << c.lang << byDate.lines.join('|').toStdString();
+        if (QLatin1String(c.lang) == QLatin1String("1"))
+            continue;
+        for (const DayListing *l : {&single, &byKind, &byDate})
+            for (const QString &line : l->lines)
+                EXPECT_TRUE(!line.contains(QLatin1String("  ")) && line == line.trimmed()) << c.lang << " [" << line.toStdString() << "]";
     }
 }

@@ -359,8 +359,29 @@ void WeekPlanner::zmennapisypanelu(const QDate &monday) {
     for (int i = 0; i < 7; ++i) {
         const QDate d = monday.addDays(i);
         panels[size_t(i)]->setText(kx::dayCaption(d, today));
-        svatky[size_t(i)]->setText(kx::napissvatek(d));
+        dayNames_[size_t(i)] = kx::napissvatek(d);
+        fitNames(i);
     }
+}
+
+void WeekPlanner::fitNames(int i) {
+    // The names stand right of the caption and give way to it: what does not fit
+    // between the caption and the bar's end is cut with "…", whole in the tooltip.
+    QLabel *bar = panels[size_t(i)];
+    QLabel *names = svatky[size_t(i)];
+    const QString &whole = dayNames_[size_t(i)];
+    int indent = bar->indent();
+    if (indent < 0)
+        indent = bar->frameWidth() > 0 ? bar->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const int captionEnd = bar->contentsRect().left() + bar->margin() + indent +
+                           bar->fontMetrics().horizontalAdvance(bar->text());
+    const int left = captionEnd + 4, right = bar->width() - 6;
+    const QString shown =
+        right > left ? names->fontMetrics().elidedText(whole, Qt::ElideRight, right - left) : QString();
+    names->setGeometry(left, 0, std::max(0, right - left), kBar);
+    names->setText(shown);
+    names->setToolTip(shown == whole ? QString() : whole);
+    names->setAccessibleName(whole);
 }
 
 void WeekPlanner::naplntyden(int filter, const QDate &monday) {
@@ -770,10 +791,8 @@ void WeekPlanner::zmenpolohuobjektu() {
     y += kBar + sat;
     panels[6]->setGeometry(x1, y, B, kBar);
     lists[6]->setGeometry(x1, y + kBar, B, L - sat - kBar);
-    for (int i = 0; i < 7; ++i) {
-        QLabel *names = svatky[size_t(i)];
-        names->setGeometry(0, 0, B - 6, kBar);
-    }
+    for (int i = 0; i < 7; ++i)
+        fitNames(i);
     // Navigation under the days, then the options.
     const int navW = (2 * B + 17 - 4 * 8) / 5;
     int nx = x0;

@@ -98,6 +98,9 @@ private:
     void navigate(const QDate &day);
     void noteDialog(kx::cZaznamvkalendari *note, const QString &text);
     QDate monday() const { return view.pondelityden; }
+    // Each day's names beside its caption, cut to the room the caption leaves.
+    void fitNames(int i);
+    std::array<QString, 7> dayNames_{}; // the names whole
     bool shown_ = false;
     bool closed_ = false;
 };

@@ -13,8 +13,10 @@
 #include "texts/state.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -321,3 +323,30 @@ TEST_F(DataExchange, ACancelledOrUnreadableChoiceLeavesAnOlderContactsFileAsItWa
 }
 
 } // namespace
+
+TEST_F(DataExchange, TheExportWindowAtItsSmallestKeepsItsWholeExplanationAndARowOfEachList) {
+    // The explanation names the program folder: a long one wraps it to more lines
+    // in the narrow window, which squeezed the record list to nothing in Polish.
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const QString deep = home.dataHome() + QStringLiteral("/uzytkownik-katarzyna-kowalska/dokumenty-i-ustawienia");
+    QDir().mkpath(deep);
+    qputenv("XDG_DATA_HOME", deep.toUtf8());
+    writeData(kData);
+    otevridata();
+    for (const char *lang : {"1", "2", "5"}) {
+        loadLanguage(QString::fromLatin1(lang));
+        DataExportDialog f;
+        f.show();
+        f.resize(f.minimumSize());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(f.Label1->text().contains(deep)) << lang;
+        EXPECT_GE(f.Label1->height(), f.Label1->heightForWidth(f.Label1->width())) << lang;
+        for (const QListWidget *list : {f.CheckListBox1, f.CheckListBox4}) {
+            ASSERT_GT(list->count(), 0) << lang;
+            EXPECT_GE(list->viewport()->height(), list->visualItemRect(list->item(0)).height())
+                << lang << " " << list->objectName().toStdString();
+        }
+    }
+    qputenv("XDG_DATA_HOME", dataHome);
+}

@@ -40,14 +40,14 @@ TEST_F(WindowsInLanguages, PolishPanelRowsCountTheYearsByThePolishRule) {
     writeData(withAnna().constData());
     MainWindow &w = open();
     EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label2"), kx::test::child<QLabel>(&w, "Label29"), kx::test::child<QLabel>(&w, "Label30")),
-              (QStringList{u8"Najbliższe urodziny: ", u8"Anna Nowak", u8" - 32 lata  ( !!! DZIŚ !!! ) "}));
+              (QStringList{u8"Najbliższe urodziny: ", u8"Anna Nowak", u8" – 32 lata ( !!! DZIŚ !!! ) "}));
     EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label1"), kx::test::child<QLabel>(&w, "Label31"), kx::test::child<QLabel>(&w, "Label32")),
               (QStringList{u8"Najbliższe imieniny: ", u8"Radana Malá", u8" ( !!! DZIŚ !!! ) "}));
-    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label34")->text(), QString::fromUtf8(u8" - 25 lat  (POJUTRZE) "));
-    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label36")->text(), QString::fromUtf8(u8",  Promoce - 10 lat  (za 5 dni) "));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label34")->text(), QString::fromUtf8(u8" – 25 lat (POJUTRZE) "));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label36")->text(), QString::fromUtf8(u8", Promoce – 10 lat (za 5 dni) "));
     w.posunradky();
     EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label19"), kx::test::child<QLabel>(&w, "Label37"), kx::test::child<QLabel>(&w, "Label38")),
-              (QStringList{u8"Najbliższe zadanie: (2/2): ", u8"Zubař", u8"  (DZIŚ o 10:30) "}));
+              (QStringList{u8"Najbliższe zadanie (2/2): ", u8"Zubař", u8" (DZIŚ o 10:30) "}));
 }
 
 TEST_F(WindowsInLanguages, SlovakPanelRowsAreSlovak) {
@@ -55,11 +55,44 @@ TEST_F(WindowsInLanguages, SlovakPanelRowsAreSlovak) {
     writeData(withAnna().constData());
     MainWindow &w = open();
     EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label2"), kx::test::child<QLabel>(&w, "Label29"), kx::test::child<QLabel>(&w, "Label30")),
-              (QStringList{u8"Najbližšie narodeniny: ", u8"Anna Nowak", u8" - 32 rokov  ( !!! DNES !!! ) "}));
-    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label34")->text(), QString::fromUtf8(u8" - 25 rokov  (POZAJTRA) "));
+              (QStringList{u8"Najbližšie narodeniny: ", u8"Anna Nowak", u8" – 32 rokov ( !!! DNES !!! ) "}));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label34")->text(), QString::fromUtf8(u8" – 25 rokov (POZAJTRA) "));
     w.posunradky();
     EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label19"), kx::test::child<QLabel>(&w, "Label37"), kx::test::child<QLabel>(&w, "Label38")),
-              (QStringList{u8"Najbližšia úloha: (2/2): ", u8"Zubař", u8"  (DNES o 10:30) "}));
+              (QStringList{u8"Najbližšia úloha (2/2): ", u8"Zubař", u8" (DNES o 10:30) "}));
+}
+
+TEST_F(WindowsInLanguages, PanelAndHeaderLinesHaveOneColonAndOneBlankBetweenTheirPartsButInCzech) {
+    // Besides the fixture, a firm's 22nd jubilee in three days, and two sayings
+    // and two on-this-day lines for today.
+    QByteArray data(mwtest::kFixture);
+    data.replace("pocet=5", "pocet=6");
+    data.replace("[jine]", "[6]\njm=Firma\npr=Beta\ndj=18\nmj=12\nrj=2004\nud=Jubileum firmy\njj=1\n[jine]");
+    writeData(data.constData());
+    for (const char *file : {"prnstk.ini", "prnstk2.ini", "prnstk_pl.ini"})
+        home.writeProgramFile(QLatin1String(file), QStringLiteral("[1215]\n1=Druhá\n2=První\n"));
+    home.writeProgramFile(QStringLiteral("stalose_pl.ini"), QStringLiteral("[1215]\n1=Pierwsza\n2=Druga\n"));
+    const struct {
+        const char *lang;
+        const char8_t *anniversary, *task, *todaySayings, *onThisDay;
+    } cases[] = {
+        // Czech as it always read.
+        {"1", u8",  Jubileum firmy - 22 let  (za 3 dny) ", u8"Nejbližší úkol: (1/2) : ",
+         u8"Pranostiky pro dnešní den: (1/2): Druhá", nullptr},
+        {"2", u8", Jubileum firmy – 22 rokov (za 3 dni) ", u8"Najbližšia úloha (1/2): ",
+         u8"Pranostiky na dnešný deň (1/2): Druhá", nullptr},
+        {"5", u8", Jubileum firmy – 22 lata (za 3 dni) ", u8"Najbliższe zadanie (1/2): ",
+         u8"Przysłowia na dziś (1/2): Druhá", u8"Tego dnia (1/2): Pierwsza"},
+    };
+    for (const auto &c : cases) {
+        loadLanguage(QString::fromLatin1(c.lang));
+        MainWindow &w = open();
+        EXPECT_EQ(kx::test::child<QLabel>(&w, "Label36")->text(), QString::fromUtf8(c.anniversary)) << c.lang;
+        EXPECT_EQ(kx::test::child<QLabel>(&w, "Label19")->text(), QString::fromUtf8(c.task)) << c.lang;
+        EXPECT_EQ(kx::test::child<QLabel>(&w, "Label44")->text(), QString::fromUtf8(c.todaySayings)) << c.lang;
+        if (c.onThisDay)
+            EXPECT_EQ(kx::test::child<QLabel>(&w, "Label45")->text(), QString::fromUtf8(c.onThisDay)) << c.lang;
+    }
 }
 
 TEST_F(WindowsInLanguages, TheOpenTheProgramButtonsFitTheirCaptionInEveryLanguage) {

@@ -1,6 +1,7 @@
 // Every window in Czech, Slovak and Polish, at its default and at its smallest
-// size: no visible label, check box or button is narrower than its text, and
-// none reaches past the window's edge.
+// size: no visible label, check box or button is narrower than its text, none
+// reaches past the window's edge, no label's text is drawn over another's, and
+// every list shows at least one row.
 #include "app/ui/about_box.h"
 #include "reminders/ui/countdown_window.h"
 #include "reminders/ui/current_reminders.h"
@@ -39,6 +40,7 @@
 #include "views/ui/week_planner.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -100,12 +102,80 @@ int neededWidth(const QWidget *c) {
     return text + icon + 8;
 }
 
-QStringList faults(QWidget *window, const char *when) {
+// Where a label draws its text, in the window's coordinates: its one-line text
+// aligned in its contents as QLabel aligns it, without the blanks at either end,
+// which draw nothing. Empty for a label that is not checked.
+QRect drawnText(const QLabel *l, const QWidget *window) {
+    if (l->wordWrap() || l->text().trimmed().isEmpty() || l->text().contains(QLatin1Char('\n')) ||
+        Qt::mightBeRichText(l->text()) || l->textFormat() == Qt::RichText)
+        return {};
+    const QFontMetrics fm = l->fontMetrics();
+    const QString text = drawnText(l->text());
+    qsizetype lead = 0;
+    while (lead < text.size() && text.at(lead).isSpace())
+        ++lead;
+    const int whole = widestLine(fm, l->text()), blank = fm.horizontalAdvance(text.left(lead));
+    QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    int indent = l->indent();
+    if (indent < 0)
+        indent = l->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    if (l->alignment() & Qt::AlignLeft)
+        room.setLeft(room.left() + indent);
+    else if (l->alignment() & Qt::AlignRight)
+        room.setRight(room.right() - indent);
+    QRect r = QStyle::alignedRect(l->layoutDirection(), l->alignment(), QSize(whole, fm.height()), room);
+    r.setLeft(r.left() + blank);
+    // From the top of the highest letter to the foot of the lowest one.
+    const QRect ink = fm.tightBoundingRect(text);
+    r.setBottom(r.top() + fm.ascent() + ink.bottom());
+    r.setTop(r.top() + fm.ascent() + ink.top());
+    return r.intersected(l->rect()).translated(l->mapTo(window, QPoint(0, 0)));
+}
+
+// Texts drawn over other texts: labels that stand on one another (the names on
+// the planner's day bars) must leave each other's text clear. A title's shadow,
+// its own text again a few pixels off, is meant to lie under it.
+QStringList overlaps(QWidget *window, const char *when) {
     QStringList out;
+    std::vector<std::pair<const QLabel *, QRect>> drawn;
+    for (const QLabel *l : window->findChildren<QLabel *>())
+        if (l->isVisibleTo(window) && l->window() == window)
+            if (const QRect r = drawnText(l, window); !r.isEmpty())
+                drawn.emplace_back(l, r);
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (size_t j = i + 1; j < drawn.size(); ++j)
+            if (drawn[i].second.intersects(drawn[j].second) && drawn[i].first->text() != drawn[j].first->text())
+                out << window->objectName() + QLatin1Char('.') + drawn[i].first->objectName() + QStringLiteral(" \"") +
+                           drawn[i].first->text().left(40) + QStringLiteral("\" and ") + drawn[j].first->objectName() +
+                           QStringLiteral(" \"") + drawn[j].first->text().left(40) + QStringLiteral("\" ") +
+                           QLatin1String(when) + QStringLiteral(": drawn over each other");
+    return out;
+}
+
+// The height of one row of a list: its first item's, or a line of its font when it is empty.
+int rowHeight(const QAbstractItemView *v) {
+    const QAbstractItemModel *m = v->model();
+    if (m && m->rowCount(v->rootIndex()) > 0) {
+        const QRect r = v->visualRect(m->index(0, 0, v->rootIndex()));
+        if (r.height() > 0)
+            return r.height();
+    }
+    return v->fontMetrics().height();
+}
+
+QStringList faults(QWidget *window, const char *when) {
+    QStringList out = overlaps(window, when);
     const QRect inside = window->rect();
     for (QWidget *c : window->findChildren<QWidget *>()) {
         if (!c->isVisibleTo(window) || c->window() != window)
             continue;
+        // A list shows at least one of its rows.
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(c)) {
+            if (view->viewport()->height() < rowHeight(view))
+                out << window->objectName() + QLatin1Char('.') + view->objectName() + QStringLiteral(" ") +
+                           QLatin1String(when) +
+                           QStringLiteral(": %1 px high for a row of %2").arg(view->viewport()->height()).arg(rowHeight(view));
+        }
         // Check items laid out in a grid of cells: each cell holds its box and text.
         if (const auto *list = qobject_cast<const QListWidget *>(c); list && list->gridSize().isValid()) {
             for (int i = 0; i < list->count(); ++i) {
@@ -191,6 +261,9 @@ TEST_F(WindowWidths, NoControlOfAnyWindowIsNarrowerThanItsTextInAnyLanguage) {
         [](QWidget *p) { return new WeekPlanner(p); },
     };
     for (const char *lang : {"1", "2", "5"}) {
+        // With the language's own name days, as its users have them: the planner
+        // draws them beside its day captions.
+        zapisnastaveni(QStringLiteral("Langsv"), QString::fromLatin1(lang));
         loadLanguage(QString::fromLatin1(lang));
         writeData(mwtest::kFixture);
         otevridata();

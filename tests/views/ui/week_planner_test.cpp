@@ -413,6 +413,44 @@ TEST_F(PlannerTest, TheNoteDialogsTimeBoxesSpeakTheChosenLanguage) {
     resetTextsState();
 }
 
+TEST_F(PlannerTest, ADaysNamesGiveWayToItsCaptionCutWithAnEllipsisAndWholeInTheTooltip) {
+    // Polish with the Polish name days, the week of 14 to 20 December 2026: six of
+    // the seven days have more names than the bar has room for beside the caption.
+    zapisnastaveni(QStringLiteral("Lang"), QStringLiteral("5"));
+    zapisnastaveni(QStringLiteral("Langsv"), QStringLiteral("5"));
+    zjistijazyk();
+    copyWeekdayAndMonthNames();
+    zjistisvatky();
+    useData("[kalendar]\nshown=1\n");
+    for (const QSize size : {QSize(820, 580), QSize(575, 468)}) {
+        WeekPlanner p;
+        p.show();
+        p.resize(size);
+        QCoreApplication::processEvents();
+        int cut = 0;
+        for (int i = 0; i < 7; ++i) {
+            const QLabel *bar = p.panels[size_t(i)], *names = p.svatky[size_t(i)];
+            const QString whole = jmenadne(14 + i, 12);
+            ASSERT_FALSE(whole.isEmpty()) << i;
+            // The caption's text ends before the names begin, and the names end 6 pixels from the bar's end.
+            EXPECT_LT(bar->contentsRect().left() + bar->fontMetrics().horizontalAdvance(bar->text().trimmed()), names->x())
+                << bar->text().toStdString();
+            EXPECT_EQ(names->geometry().right(), bar->width() - 7) << i;
+            EXPECT_LE(names->fontMetrics().horizontalAdvance(names->text()), names->width()) << i;
+            if (names->text() == whole) {
+                EXPECT_TRUE(names->toolTip().isEmpty()) << i;
+            } else {
+                ++cut;
+                EXPECT_TRUE(names->text().endsWith(QChar(0x2026))) << names->text().toStdString();
+                EXPECT_TRUE(whole.startsWith(names->text().chopped(1).trimmed())) << names->text().toStdString();
+                EXPECT_EQ(names->toolTip(), whole) << i;
+            }
+        }
+        EXPECT_GE(cut, 1) << size.width();
+    }
+    resetTextsState();
+}
+
 TEST_F(PlannerTest, ADayOfHundredsOfEntriesIsShownWholeOnceLaidOut) {
     // The lists lay out a large day in passes after the first frame: in the end
     // every entry has its place and is found where it is drawn.
