@@ -251,15 +251,17 @@ TEST_F(ReminderWindows, AnAutostartShowsEveryOccurrenceOfARepeatingTaskWithinIts
         QDate today;
         QStringList lines;
     } cases[] = {
-        {{2026, 6, 12}, {"Opakovaný úkol na pondělí 15. 6. (za 3 dny) : Nájem"}},
+        {{2026, 6, 12}, {"Cyklický úkol na pondělí 15. 6. (za 3 dny) : Nájem"}},
         {{2026, 6, 13},
-         {"Opakovaný úkol na úterý 16. 6. (za 3 dny) : Zalít", "Opakovaný úkol na úterý 16. 6. (za 3 dny) : Kytky"}},
-        {{2026, 6, 14}, {"Opakovaný úkol na úterý 16. 6. (POZÍTŘÍ) : Zalít",
-                         "Opakovaný úkol na úterý 16. 6. (POZÍTŘÍ) : Kytky"}},
-        {{2026, 6, 15}, {"Opakovaný úkol na pondělí 15. 6. (DNES) : Nájem",
-                         "Opakovaný úkol na úterý 16. 6. (ZÍTRA) : Zalít", "Opakovaný úkol na úterý 16. 6. (ZÍTRA) : Kytky"}},
-        {{2026, 6, 16}, {"Opakovaný úkol na úterý 16. 6. (DNES) : Zalít", "Opakovaný úkol na úterý 16. 6. (DNES) : Kytky"}},
-        {{2026, 6, 20}, {"Opakovaný úkol na úterý 23. 6. (za 3 dny) : Zalít"}}, // Kytky's pr2=1 waits
+         {"Cyklický úkol na pondělí 15. 6. (POZÍTŘÍ) : Nájem", "Cyklický úkol na úterý 16. 6. (za 3 dny) : Zalít",
+          "Cyklický úkol na úterý 16. 6. (za 3 dny) : Kytky"}},
+        {{2026, 6, 14},
+         {"Cyklický úkol na pondělí 15. 6. (ZÍTRA) : Nájem", "Cyklický úkol na úterý 16. 6. (POZÍTŘÍ) : Zalít",
+          "Cyklický úkol na úterý 16. 6. (POZÍTŘÍ) : Kytky"}},
+        {{2026, 6, 15}, {"Cyklický úkol na pondělí 15. 6. (DNES) : Nájem",
+                         "Cyklický úkol na úterý 16. 6. (ZÍTRA) : Zalít", "Cyklický úkol na úterý 16. 6. (ZÍTRA) : Kytky"}},
+        {{2026, 6, 16}, {"Cyklický úkol na úterý 16. 6. (DNES) : Zalít", "Cyklický úkol na úterý 16. 6. (DNES) : Kytky"}},
+        {{2026, 6, 20}, {"Cyklický úkol na úterý 23. 6. (za 3 dny) : Zalít"}}, // Kytky's pr2=1 waits
     };
     for (const auto &c : cases) {
         kx::Clock::set(c.today, QTime(9, 0));
@@ -278,7 +280,7 @@ TEST_F(ReminderWindows, AnAutostartShowsEveryOccurrenceOfARepeatingTaskWithinIts
         EXPECT_EQ(form4Shows, 1) << c.today.toString().toStdString();
         for (QString &line : lines)
             line = line.trimmed();
-        EXPECT_EQ(lines, c.lines) << c.today.toString().toStdString();
+        EXPECT_EQ(lines, c.lines) << c.today.toString().toStdString() << ": " << lines.join(" / ").toStdString();
     }
 }
 
