@@ -64,9 +64,8 @@ void deleteCategory(IniDocument &doc, int d) {
         return;
     doc.writeString(kCategorySection, QString::number(d), doc.readString(kCategorySection, QString::number(last)));
     doc.deleteKey(kCategorySection, QString::number(last));
-    const int count = recordCount(doc);
-    for (int r = 1; r <= count; ++r) {
-        const QString section = recordSection(r);
+    for (const NumberedPlace &record : presentRecords(doc)) {
+        const QString section = recordSection(record.number);
         if (doc.readInteger(section, QStringLiteral("ka"), 0) == d)
             doc.writeString(section, QStringLiteral("ka"), QStringLiteral("0"));
         // The last category now lives under d, so its records follow it there.

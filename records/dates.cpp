@@ -183,7 +183,7 @@ QString dueTimeSuffix(const QString &hour, const QString &minute) {
 
 QString odlomitkuj(const QString &text) {
     QString s = text;
-    return s.replace(QStringLiteral("\\n"), QStringLiteral(" "));
+    return s.replace(kx::kLineMark, QStringLiteral(" "));
 }
 
 QString zvets(const QString &text) {

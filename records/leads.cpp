@@ -9,64 +9,32 @@
 namespace kx {
 namespace {
 
-const char kBuiltIn[] = "676633";
-
-// Record numbers run to the stored count, but never past the sections there are:
-// a mistyped count must not make billions of look-ups.
-int boundedCount(const IniDocument &doc, int count) {
-    return std::clamp(count, 0, int(doc.sections().size()));
-}
-
 } // namespace
 
-StandardLeads parseStandardLeads(const QString &stored) {
-    QString text = stored;
-    if (text.size() == 5)
-        text += QLatin1Char('3');
-    if (text.size() != 6)
-        text = QLatin1String(kBuiltIn);
-    StandardLeads leads;
-    for (int k = 0; k < 6; ++k) {
-        const QChar c = text.at(k);
-        leads.index[k] = c.isDigit() && c.unicode() < 128 ? c.unicode() - '0' : kBuiltIn[k] - '0';
-    }
-    return leads;
-}
-
-QString standardLeadsText(const StandardLeads &leads) {
-    QString text;
-    for (int i : leads.index)
-        text += QChar('0' + std::clamp(i, 0, 9));
-    return text;
-}
-
-QString leadDays(int kind, int index) { return pocetdnucombo(kind == 5 ? index - 1 : index); }
-
-std::vector<LeadWrite> leadRewrite(const IniDocument &doc, const StandardLeads &oldLeads,
-                                   const StandardLeads &newLeads) {
+std::vector<LeadWrite> leadRewrite(const IniDocument &doc, const StandardNotices &oldLeads,
+                                   const StandardNotices &newLeads) {
     std::vector<LeadWrite> writes;
     // Key and the kind whose digit it follows, in the order they are written.
     const struct {
         const char *key;
         int kind;
     } recordKeys[] = {{"un", 1}, {"us", 0}, {"up", 2}, {"ux", 4}, {"uj", 3}, {"uj2", 3}};
-    const int records = boundedCount(doc, recordCount(doc));
-    for (int n = 1; n <= records; ++n) {
-        const QString section = QString::number(n);
+    // The sections there: a mistyped count must not make billions of look-ups.
+    for (const NumberedPlace &record : presentRecords(doc)) {
+        const QString section = recordSection(record.number);
         for (const auto &rk : recordKeys) {
-            const QString oldDays = leadDays(rk.kind, oldLeads.index[rk.kind]);
-            const QString newDays = leadDays(rk.kind, newLeads.index[rk.kind]);
+            const QString oldDays = QString::number(oldLeads.at(rk.kind).days);
+            const QString newDays = QString::number(newLeads.at(rk.kind).days);
             const QString key = QLatin1String(rk.key);
             const QString stored = doc.readString(section, key);
             if (stored == oldDays && stored != newDays)
                 writes.push_back({section, key, newDays});
         }
     }
-    const QString oldTask = leadDays(5, oldLeads.index[5]);
-    const QString newTask = leadDays(5, newLeads.index[5]);
-    const int tasks = boundedCount(doc, taskCount(doc));
-    for (int n = 1; n <= tasks; ++n) {
-        const QString section = QLatin1Char('j') + QString::number(n);
+    const QString oldTask = QString::number(oldLeads.tasks.days);
+    const QString newTask = QString::number(newLeads.tasks.days);
+    for (const NumberedPlace &task : presentTasks(doc)) {
+        const QString section = taskSection(task.number);
         const QString stored = doc.readString(section, QStringLiteral("pr"));
         if (stored == oldTask && stored != newTask)
             writes.push_back({section, QStringLiteral("pr"), newTask});
@@ -76,10 +44,9 @@ std::vector<LeadWrite> leadRewrite(const IniDocument &doc, const StandardLeads &
 
 std::vector<LeadWrite> dismissalReset(const IniDocument &doc) {
     std::vector<LeadWrite> writes;
-    const int records = boundedCount(doc, recordCount(doc));
-    for (int n = 1; n <= records; ++n)
+    for (const NumberedPlace &record : presentRecords(doc))
         for (int k = 1; k <= 6; ++k)
-            writes.push_back({QString::number(n), QLatin1Char('y') + QString::number(k), QStringLiteral("0")});
+            writes.push_back({recordSection(record.number), QLatin1Char('y') + QString::number(k), QStringLiteral("0")});
     return writes;
 }
 

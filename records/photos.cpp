@@ -46,9 +46,8 @@ int photoSteps(const IniDocument &doc, int record) {
 }
 
 bool photoNamedByOtherRecord(const IniDocument &doc, const QString &ft, int except) {
-    const int count = recordCount(doc);
-    for (int i = 1; i <= count; ++i)
-        if (i != except && doc.readString(recordSection(i), kPhotoKey) == ft)
+    for (const NumberedPlace &record : presentRecords(doc))
+        if (record.number != except && doc.readString(recordSection(record.number), kPhotoKey) == ft)
             return true;
     return false;
 }

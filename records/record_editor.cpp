@@ -9,8 +9,6 @@
 namespace kx {
 namespace {
 
-const QString kMark = QStringLiteral("\\n");
-
 // The editor's own keys that are plain texts.
 struct TextKey {
     const char *key;
@@ -180,7 +178,7 @@ void writeRecordForm(IniDocument &doc, int n, const RecordForm &form) {
 }
 
 QString notesFromStored(const QString &stored) {
-    QStringList pieces = stored.split(kMark);
+    QStringList pieces = stored.split(kLineMark);
     // Text after the last mark is a line without its mark (imported or typed by
     // hand into the file); it is shown rather than lost on the next save.
     if (pieces.last().isEmpty())
@@ -196,7 +194,7 @@ QString notesToStored(const QString &text) {
         if (emptyAt(i) && emptyAt(i + 1) && emptyAt(i + 2))
             break;
         out += lines[i];
-        out += kMark;
+        out += kLineMark;
     }
     return out;
 }
@@ -228,25 +226,6 @@ QString chineseSignText(const DateRow &birthday) {
         return QStringLiteral("---");
     const int sign = zjisticinu(birthday.day, birthday.month, birthday.year.toInt());
     return sign >= 1 && sign <= 12 ? uiText(624 + sign) : QStringLiteral("---");
-}
-
-QString standardLeads(const QString &stored, bool *changed) {
-    QString v = stored;
-    if (v.size() == 5)
-        v += QLatin1Char('3');
-    if (v.size() != 6)
-        v = QStringLiteral("676633");
-    if (changed)
-        *changed = v != stored;
-    return v;
-}
-
-int standardLeadIndex(const QString &leads, int row) {
-    static const int place[kEditorRows] = {0, 1, 2, 3, 4, 3}; // by row: the other anniversaries share one
-    static const QString fallback = QStringLiteral("676633");
-    const int p = place[row];
-    const QChar c = p < leads.size() ? leads[p] : QChar();
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : fallback[p].unicode() - '0';
 }
 
 QStringList yearItems(const QString &startyear, const QString &startyearset, const QDate &today) {

@@ -94,14 +94,6 @@ int proposedZodiac(const DateRow &birthday);
 // The Chinese sign text of the birthday: the animal's name, or "---".
 QString chineseSignText(const DateRow &birthday);
 
-// The registry value Default as the editor uses it: five characters get a "3",
-// anything else than six characters becomes "676633". changed tells whether it
-// differs from the stored value.
-QString standardLeads(const QString &stored, bool *changed = nullptr);
-// The standard lead list index of a row (name day, birthday, wedding, both
-// other anniversaries, death) from the six-character value.
-int standardLeadIndex(const QString &leads, int row);
-
 // The year list (without its "Rok" item): Startyear (1880 when empty or no
 // number) to the current year, newest first, oldest first when Startyearset is "2".
 QStringList yearItems(const QString &startyear, const QString &startyearset, const QDate &today);

@@ -277,6 +277,58 @@ QString surnameThenName(const IniDocument &doc, int n) {
     return doc.readString(recordSection(n), kSurnameKey) + QLatin1Char(' ') + doc.readString(recordSection(n), kFirstNameKey);
 }
 
+namespace {
+
+// The sections prefix + 1 .. prefix + count that are there.
+std::vector<NumberedPlace> presentSections(const IniDocument &doc, int count, const QString &prefix) {
+    std::vector<NumberedPlace> out;
+    if (count <= 0)
+        return out;
+    const qsizetype sections = doc.sectionCount();
+    // A count near the sections there: their places in one walk, a table of the count's size.
+    if (qint64(count) <= 2 * qint64(sections) + 64) {
+        const std::vector<int> places = doc.numberedSections(count, QLatin1StringView(prefix.toLatin1()));
+        for (int n = 1; n <= count; ++n)
+            if (places[size_t(n)] >= 0)
+                out.push_back({n, places[size_t(n)]});
+        return out;
+    }
+    // Far beyond them: the numbers of the names there, nothing of the count's size.
+    for (const QString &name : doc.sections()) {
+        const int n = sectionNumber(name, prefix);
+        if (n >= 1 && n <= count)
+            out.push_back({n, -1});
+    }
+    std::sort(out.begin(), out.end(), [](const NumberedPlace &a, const NumberedPlace &b) { return a.number < b.number; });
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const NumberedPlace &a, const NumberedPlace &b) { return a.number == b.number; }),
+              out.end());
+    return out;
+}
+
+} // namespace
+
+std::vector<NumberedPlace> presentRecords(const IniDocument &doc) { return presentSections(doc, recordCount(doc), QString()); }
+std::vector<NumberedPlace> presentTasks(const IniDocument &doc) {
+    return presentSections(doc, taskCount(doc), QStringLiteral("j"));
+}
+
+std::vector<int> presentGreetings(const IniDocument &doc) {
+    const int count = greetingCount(doc);
+    std::vector<int> out;
+    if (count <= 0)
+        return out;
+    doc.forEachValue(kGreetingSection, [&](QStringView key, QStringView) {
+        const QString name = key.toString();
+        const int n = std::max(sectionNumber(name, QString()), sectionNumber(name, QStringLiteral("n")));
+        if (n >= 1 && n <= count)
+            out.push_back(n);
+    });
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 int recordCount(const IniDocument &doc) { return boundedCount(doc, storedRecordCount(doc), QString()); }
 int taskCount(const IniDocument &doc) { return boundedCount(doc, storedTaskCount(doc), QStringLiteral("j")); }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace kx {
 
@@ -30,6 +31,9 @@ inline const QString kCountSection = QStringLiteral("pocet"); // section and key
 inline const QString kTaskCountSection = QStringLiteral("jine"); // section and key of the task count
 inline const QString kCategorySection = QStringLiteral("kat");
 inline const QString kGreetingSection = QStringLiteral("blahoprani"); // keys pocet, n1 .. nN, 1 .. N
+inline const QString &kGreetingCountKey = kCountSection; // the greetings are counted by the same word
+// Ends each line of a multi-line text (notes, task and greeting texts) stored on one line.
+inline const QString kLineMark = QStringLiteral("\\n");
 
 // The name and contact keys of a record that windows read one by one.
 inline const QString kFirstNameKey = QStringLiteral("jm");
@@ -95,6 +99,22 @@ QString recordField(const IniDocument *doc, int n, const QString &key);
 // "Surname FirstName" of record n, as the record chooser lists it.
 QString surnameThenName(const IniDocument &doc, int n);
 int taskCount(const IniDocument &doc);
+// A record or task section that is there: its number and its place (that of
+// IniDocument::numberedSections, or -1 when it is to be found by its name).
+struct NumberedPlace {
+    int number = 0;
+    int place = -1;
+};
+// The records 1 .. recordCount and the tasks 1 .. taskCount whose sections are
+// there, in number order: a walk over them costs what the file holds, however
+// far a damaged or hand-edited count reaches (pocet=2147483647 beside one
+// section [2147483647] gives that one). Places are given while the count stays
+// near the number of sections; beyond it none is (-1), and a reader finds each
+// section by its name.
+std::vector<NumberedPlace> presentRecords(const IniDocument &doc);
+std::vector<NumberedPlace> presentTasks(const IniDocument &doc);
+// The greetings 1 .. greetingCount whose name or text is there, in number order.
+std::vector<int> presentGreetings(const IniDocument &doc);
 // The saved greetings to walk: pocet of [blahoprani], never beyond the last
 // greeting whose name or text is there. Greetings are keys of one section, so it
 // is these keys, not sections, that bound the count.

@@ -14,8 +14,6 @@ namespace kx {
 
 namespace {
 
-const QString kMark = QStringLiteral("\\n");
-
 // The date after cur for a task of the given kind; own is the task's own date,
 // k the number of the occurrence being computed.
 QDate nextDate(int kind, const QDate &cur, const QDate &own, int k, int period) {
@@ -212,10 +210,24 @@ struct TaskReader {
 
 } // namespace
 
+namespace {
+
+// The roll-over writes only the dates of the later occurrences: each takes the
+// task's own notice, unless its section holds a pr<k> of its own (an older file).
+void ownNoticeForOccurrences(Task &t) {
+    const StoredNumber &own = t.own().lead;
+    for (size_t k = 1; k < t.dates.size(); ++k)
+        if (!t.dates[k].lead.given)
+            t.dates[k].lead = own;
+}
+
+} // namespace
+
 Task readTask(const IniDocument &doc, int n) {
     Task t;
     TaskReader read(t);
     doc.forEachRawLine(taskSection(n), read);
+    ownNoticeForOccurrences(t);
     return t;
 }
 
@@ -223,6 +235,7 @@ Task readTaskAt(const IniDocument &doc, int place) {
     Task t;
     TaskReader read(t);
     doc.forEachRawLineAt(place, read);
+    ownNoticeForOccurrences(t);
     return t;
 }
 
@@ -276,11 +289,10 @@ QList<QDate> taskOccurrences(const IniDocument &doc, int n) {
 }
 
 void rollOverTasks(IniDocument &doc, int n, const QDateTime &now) {
-    const int count = taskCount(doc);
     if (n == 0) {
-        for (int i = 1; i <= count; ++i)
-            rollOverTask(doc, i, now);
-    } else if (n >= 1 && n <= count) {
+        for (const NumberedPlace &task : presentTasks(doc))
+            rollOverTask(doc, task.number, now);
+    } else if (n >= 1 && n <= taskCount(doc)) {
         rollOverTask(doc, n, now);
     }
 }
@@ -308,11 +320,11 @@ QString storeLines(const QStringList &lines) {
         emptyRun = line.isEmpty() ? emptyRun + 1 : 0;
         if (emptyRun == 3) {
             // The two empty lines before this one belong to the dropped run too.
-            out.chop(2 * kMark.size());
+            out.chop(2 * kLineMark.size());
             break;
         }
         out += line;
-        out += kMark;
+        out += kLineMark;
     }
     return out;
 }
@@ -330,7 +342,7 @@ QStringList editorLines(const QString &plainText) {
 
 QString storedTextToEditor(const QString &stored) {
     QString t = stored;
-    t.replace(kMark, QLatin1String("\n"));
+    t.replace(kLineMark, QLatin1String("\n"));
     return t;
 }
 

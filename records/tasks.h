@@ -40,7 +40,8 @@ enum TaskKind { NoRepetition = 0, Weekly = 1, Monthly = 2, EveryNDays = 3, Yearl
 inline constexpr int kDefaultTaskPeriod = 5;
 
 // A date of a task: its own (dd, mm, yy, with its notice pr) or occurrence k as the
-// roll-over wrote it (dd<k>, mm<k>, yy<k>; a notice pr<k> counts for that date alone).
+// roll-over wrote it (dd<k>, mm<k>, yy<k>). An occurrence has the task's notice pr,
+// unless its section holds a pr<k>, which counts for that date alone.
 struct TaskDate {
     StoredNumber day, month, year, lead;
     bool given() const { return day.given && month.given && year.given; }

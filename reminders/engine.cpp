@@ -330,9 +330,13 @@ int secondaryKey(const Candidate &c) { return c.kind ? 0 : 2 + c.minutes; }
 // (when only some rows are made) as its first row is made.
 struct RecordRef {
     int n = 0;
-    int place = -1; // of its section in the document
+    int place = -1; // of its section in the document, -1: found by its name
     int texts = -1; // index into Collected::texts, -1 not yet made
 };
+
+RecordFields fieldsOf(const IniDocument &doc, const RecordRef &rec) {
+    return rec.place >= 0 ? readRecordFieldsAt(doc, rec.place) : readRecordFields(doc, rec.n);
+}
 
 // What a record's rows show.
 struct RecordTexts {
@@ -371,7 +375,8 @@ struct Collected {
 // the records are collected, by every thread that collects some of them.
 struct RecordWalk {
     const EngineInput &in;
-    std::vector<int> places; // of record n's section, at [n]
+    // The records there, in number order: a count far beyond them costs nothing.
+    std::vector<NumberedPlace> present;
     int todayYear = 0, todayNumber = 0;
     bool list = false, showAll = false;
     // Only some rows will be made: a record's texts wait for its first row.
@@ -379,19 +384,22 @@ struct RecordWalk {
     int leads[6] = {};
     QString noCategory;
 
-    RecordWalk(const EngineInput &input, int count)
-        : in(input), places(input.doc->numberedSections(count)), todayYear(input.today.year()),
+    explicit RecordWalk(const EngineInput &input)
+        : in(input), present(presentRecords(*input.doc)), todayYear(input.today.year()),
           todayNumber(dayNumber(input.today)), list(input.mode == EngineMode::List),
           showAll(input.mode != EngineMode::CurrentReminders), later(bool(input.choose) && !list),
           noCategory(QStringLiteral("*") + uiText(545)) {
         for (int k = 1; k <= 6; ++k)
-            leads[k - 1] = defaultLead(in.settings.defaultLeads, k);
+            leads[k - 1] = in.settings.notices.ofEventKind(k).days;
     }
     // The records' categories are looked up as they are collected.
     bool readsCategories() const { return list || !later; }
+    // Sections found by name may be taken apart as they are read: one thread then.
+    bool byName() const { return !present.empty() && present.front().place < 0; }
 };
 
-// Records first .. last, appended to c and writes in record order.
+// The present records first .. last (indices into RecordWalk::present), appended
+// to c and writes in record order.
 void collectRecords(const RecordWalk &w, int first, int last, Collected &c, Categories &categories,
                     std::vector<KeyWrite> &writes) {
     const EngineInput &in = w.in;
@@ -399,11 +407,12 @@ void collectRecords(const RecordWalk &w, int first, int last, Collected &c, Cate
     const bool list = w.list;
 
     QString category;
-    for (int n = first; n <= last; ++n) {
+    for (int at = first; at <= last; ++at) {
         RecordRef rec;
-        rec.n = n;
-        rec.place = w.places[size_t(n)];
-        const RecordFields r = readRecordFieldsAt(*in.doc, rec.place);
+        rec.n = w.present[size_t(at)].number;
+        rec.place = w.present[size_t(at)].place;
+        const int n = rec.n;
+        const RecordFields r = fieldsOf(*in.doc, rec);
         // The flags of the four kinds the statistics count; death and the second other anniversary are not.
         for (int i = 0; i < 4; ++i)
             c.switchedOn += r.flag[i] == 1;
@@ -477,9 +486,9 @@ void appendRecords(Collected &into, Collected &part) {
     part.texts = {};
 }
 
-// Tasks 1..count at their places (numberedSections(count, "j")): the document is
-// only read, so that this may run beside the threads that collect the records.
-void collectTasks(const EngineInput &in, Collected &c, int count, const std::vector<int> &places) {
+// The tasks there (presentTasks) at their places: the document is only read, so
+// that this may run beside the threads that collect the records.
+void collectTasks(const EngineInput &in, Collected &c, const std::vector<NumberedPlace> &present) {
     const IniDocument &doc = *in.doc;
     const QDate &today = in.today;
     const int todayYear = today.year();
@@ -489,8 +498,9 @@ void collectTasks(const EngineInput &in, Collected &c, int count, const std::vec
     if (list && !in.filter.tasks)
         return;
     std::vector<int> shown; // dates of the current task already in the table
-    for (int n = 1; n <= count; ++n) {
-        const Task task = readTaskAt(doc, places[size_t(n)]);
+    for (const NumberedPlace &at : present) {
+        const int n = at.number;
+        const Task task = at.place >= 0 ? readTaskAt(doc, at.place) : readTask(doc, n);
         const bool recurring = task.repeats;
         const bool yearly = recurring && task.kind == Yearly;
         QDate end;
@@ -576,21 +586,23 @@ struct CandidateRuns {
 // order and the writes are those of one thread. While they run the document is
 // only read: every section that a reading could take apart is taken apart before
 // they start.
-void collectAll(const EngineInput &in, int count, int tasks, Collected &c, CandidateRuns &runs, Categories &categories,
+void collectAll(const EngineInput &in, Collected &c, CandidateRuns &runs, Categories &categories,
                 std::vector<KeyWrite> &writes) {
-    const RecordWalk walk(in, count);
-    const int threads = recordThreads(count, in.threads);
+    const RecordWalk walk(in);
+    const int count = int(walk.present.size());
     const bool readsTasks = in.mode != EngineMode::List || in.filter.tasks;
-    const std::vector<int> taskPlaces =
-        readsTasks ? in.doc->numberedSections(tasks, QLatin1StringView("j")) : std::vector<int>();
+    const std::vector<NumberedPlace> taskPlaces = readsTasks ? presentTasks(*in.doc) : std::vector<NumberedPlace>();
+    const bool byName = walk.byName() || (!taskPlaces.empty() && taskPlaces.front().place < 0);
+    const int threads = byName ? 1 : recordThreads(count, in.threads);
+    c.records.reserve(std::min<size_t>(size_t(count), 100000));
     Collected taskPart;
     if (threads <= 1) {
-        collectRecords(walk, 1, count, c, categories, writes);
+        collectRecords(walk, 0, count - 1, c, categories, writes);
         runs.records.push_back(std::move(c.candidates));
         runs.recordBase.push_back(0);
         c.candidates = {};
         if (readsTasks)
-            collectTasks(in, taskPart, tasks, taskPlaces);
+            collectTasks(in, taskPart, taskPlaces);
     } else {
         if (walk.readsCategories())
             (void)in.doc->valueExists(kCategorySection, QStringLiteral("0")); // taken apart here, read by all
@@ -607,7 +619,7 @@ void collectAll(const EngineInput &in, int count, int tasks, Collected &c, Candi
         auto work = [&](Categories &cats) {
             for (int i; (i = nextRun.fetch_add(1, std::memory_order_relaxed)) < parts;) {
                 Part &p = part[size_t(i)];
-                const int first = 1 + i * kRun, last = std::min(count, first + kRun - 1);
+                const int first = i * kRun, last = std::min(count, first + kRun) - 1;
                 const size_t records = size_t(last - first + 1);
                 p.collected.records.reserve(records);
                 p.collected.candidates.reserve(records * 6);
@@ -618,7 +630,7 @@ void collectAll(const EngineInput &in, int count, int tasks, Collected &c, Candi
         runInParts(threads, [&](int t) {
             if (t == 0) {
                 if (readsTasks)
-                    collectTasks(in, taskPart, tasks, taskPlaces);
+                    collectTasks(in, taskPart, taskPlaces);
                 work(categories);
             } else {
                 Categories own(*in.doc); // its cache is its own
@@ -701,7 +713,7 @@ void recordRow(EventRow &row, const Candidate &cand, RecordRef &rec, Collected &
                Categories &categories, DayTextCache &dayTexts, SharedTexts &texts, int todayNumber) {
     if (rec.texts < 0) {
         rec.texts = int(c.texts.size());
-        c.texts.push_back(recordTexts(readRecordFieldsAt(doc, rec.place), categories, nullptr));
+        c.texts.push_back(recordTexts(fieldsOf(doc, rec), categories, nullptr));
     }
     const RecordTexts &t = c.texts[size_t(rec.texts)];
     const int k = cand.kind;
@@ -744,32 +756,19 @@ QString dismissalKey(int eventKind) { return QStringLiteral("y") + QString::numb
 QString thresholdKey(int eventKind) { return QStringLiteral("x") + QString::number(eventKind); }
 QString reminderFlagKey(int eventKind) { return QString::fromLatin1(eventKeys(eventKind).flag); }
 
-int defaultLead(const QString &defaultLeads, int eventKind) {
-    static const QString fallback = QStringLiteral("676633");
-    const int pos = eventKind == 6 ? 3 : eventKind - 1; // the second other anniversary shares the other's
-    int index = -1;
-    if (pos < defaultLeads.size() && defaultLeads.at(pos).isDigit())
-        index = defaultLeads.at(pos).digitValue();
-    else
-        index = fallback.at(pos).digitValue();
-    return pocetdnucombo(index).toInt();
-}
-
 EngineResult runEngine(const EngineInput &in) {
     EngineResult out;
     if (!in.doc)
         return out;
     Collected c;
     CandidateRuns runs;
-    const size_t records = size_t(std::max(0, recordCount(*in.doc)));
-    const size_t tasks = size_t(std::max(0, taskCount(*in.doc)));
-    c.records.reserve(std::min<size_t>(records, 100000));
     // Sized once (pages are only taken as they are filled): a file without the
     // threshold keys gets two writes per event, and growing by copies would touch
-    // twice the memory.
-    out.writes.reserve(std::min<size_t>(records * 12, 1000000));
+    // twice the memory. The sections there bound it, not a count that says more.
+    const size_t records = size_t(std::max(0, recordCount(*in.doc)));
+    out.writes.reserve(std::min<size_t>(std::min<size_t>(records, size_t(in.doc->sectionCount())) * 12, 1000000));
     Categories categories(*in.doc);
-    collectAll(in, int(records), int(tasks), c, runs, categories, out.writes);
+    collectAll(in, c, runs, categories, out.writes);
     out.switchedOn = c.switchedOn;
     const SortedCandidates sorted = sortCandidates(runs);
     runs = CandidateRuns();

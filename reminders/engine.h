@@ -2,6 +2,8 @@
 // The reminder engine: from the records and tasks of the data file, the settings
 // and today's date to the rows of the event table and the dismissal keys to write.
 // No window here; MainWindow::Oslava shows what this computes.
+#include "texts/settings.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -79,7 +81,7 @@ struct KeyWrite {
 
 // The settings the engine reads.
 struct EngineSettings {
-    QString defaultLeads = QStringLiteral("676633"); // registry Default
+    StandardNotices notices = standardNoticesFrom(kDefaultLeads); // registry Default
     int upz = 1;                                     // rezimupozorneni: 1, 2, else 0
     bool showCategories = false;                     // zobrazovatkategorie
 };
@@ -152,9 +154,6 @@ const QString &reminderVerb(const EventRow &row);
 QString dismissalKey(int eventKind);   // "y1" .. "y6"
 QString thresholdKey(int eventKind);   // "x1" .. "x6"
 QString reminderFlagKey(int eventKind); // "ss", "nn", "pp", "jj", "xx", "jj2"
-
-// Lead (advance notice) in days of event kind 1..6 from the registry's Default.
-int defaultLead(const QString &defaultLeads, int eventKind);
 
 } // namespace kx
 

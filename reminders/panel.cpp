@@ -17,24 +17,28 @@ PanelCounts panelCounts(const IniDocument &doc, int threads) {
     // The death anniversary and the second other anniversary are not counted.
     // Only the four flags of each record are looked at, read as numbers from the
     // stored text: no other key is sorted out and no value is decoded.
-    auto count = [&doc](int first, int last) {
+    // The records there: a count far beyond them walks no more than they are.
+    const std::vector<NumberedPlace> present = presentRecords(doc);
+    auto count = [&doc, &present](int first, int last) {
         int on = 0;
-        for (int n = first; n <= last; ++n)
-            doc.forEachRawOf(recordSection(n), {QLatin1StringView("ss"), QLatin1StringView("nn"), QLatin1StringView("jj"), QLatin1StringView("pp")},
+        for (int i = first; i <= last; ++i)
+            doc.forEachRawOf(recordSection(present[size_t(i)].number), {QLatin1StringView("ss"), QLatin1StringView("nn"), QLatin1StringView("jj"), QLatin1StringView("pp")},
                              [&on](int, const IniDocument::RawValue &value) {
                                  if (value.toInt(0) == 1)
                                      ++on;
                              });
         return on;
     };
-    threads = recordThreads(c.records, threads);
+    const int walked = int(present.size());
+    // Without places the sections are found by name, which may take one apart: one thread.
+    threads = !present.empty() && present.front().place < 0 ? 1 : recordThreads(walked, threads);
     if (threads <= 1) {
-        c.reminders = count(1, c.records);
+        c.reminders = count(0, walked - 1);
     } else {
-        // As the engine's walk: reading the records then changes nothing in the document.
-        (void)doc.numberedSections(c.records);
+        // presentRecords took every record section apart that a reading could:
+        // reading them then changes nothing in the document.
         std::vector<int> parts(size_t(threads), 0);
-        auto firstOf = [&](int t) { return 1 + int(qint64(c.records) * t / threads); };
+        auto firstOf = [&](int t) { return int(qint64(walked) * t / threads); };
         runInParts(threads, [&](int t) { parts[size_t(t)] = count(firstOf(t), firstOf(t + 1) - 1); });
         for (int part : parts)
             c.reminders += part;

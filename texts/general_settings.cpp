@@ -22,14 +22,7 @@ int storedStartYear(const QString &stored) {
 
 GeneralSettings readGeneralSettings() {
     GeneralSettings s;
-    QString standard = nastaveni(QStringLiteral("Default"));
-    if (standard.size() == 5)
-        standard += QLatin1Char('3');
-    if (standard.size() != 6) {
-        standard = kDefaultLeads;
-        zapisnastaveni(QStringLiteral("Default"), standard);
-    }
-    s.standard = standard;
+    s.standard = repairStandardNotices();
     bool ok = false;
     const int timeout = nastaveni(QStringLiteral("Timeout")).trimmed().toInt(&ok);
     s.timeout = ok ? qBound(1, timeout, 60) : 7;
@@ -50,7 +43,7 @@ GeneralSettings readGeneralSettings() {
 }
 
 void storeGeneralSettings(const GeneralSettings &s) {
-    zapisnastaveni(QStringLiteral("Default"), s.standard);
+    zapisnastaveni(QStringLiteral("Default"), s.standard.text());
     zapisnastaveni(QStringLiteral("Timeout"), QString::number(s.timeout));
     // An unticked sound keeps its file for the next time it is switched on.
     if (s.reminderSound)

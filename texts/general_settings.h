@@ -1,12 +1,14 @@
 #pragma once
 // The general settings as the dialog shows and stores them: the values of
 // Software\Vrok read into one struct and written back from it.
+#include "texts/settings.h"
+
 #include <QString>
 
 namespace kx {
 
 struct GeneralSettings {
-    QString standard = QStringLiteral("676633"); // Default, six list indices
+    StandardNotices standard = standardNoticesFrom(kDefaultLeads); // Default
     int timeout = 7;                             // Timeout, seconds 1 .. 60
     bool remindOnce = false;                     // Upz "2" (else daily, "1")
     bool hints = false, trayMinimise = false, noExitQuestion = false, showAfterStart = false;

@@ -51,6 +51,59 @@ void nastavnapovedu(bool on) {
     }
 }
 
+namespace kx {
+
+const StandardNotice &StandardNotices::at(int digit) const {
+    const StandardNotice *all[6] = {&nameDay, &birthday, &wedding, &other, &death, &tasks};
+    return *all[std::clamp(digit, 0, 5)];
+}
+
+const StandardNotice &StandardNotices::ofEventKind(int eventKind) const {
+    return eventKind == 6 ? other : at(eventKind - 1);
+}
+
+QString StandardNotices::text() const {
+    QString out;
+    for (int k = 0; k < 6; ++k)
+        out += QChar(u'0' + at(k).index);
+    return out;
+}
+
+StandardNotices standardNoticesOf(const int (&index)[6]) {
+    StandardNotices n;
+    StandardNotice *all[6] = {&n.nameDay, &n.birthday, &n.wedding, &n.other, &n.death, &n.tasks};
+    for (int k = 0; k < 6; ++k) {
+        const int i = std::clamp(index[k], 0, 9);
+        *all[k] = {i, k == 5 ? kTaskNoticeDays[i] : kRecordNoticeDays[i]};
+    }
+    return n;
+}
+
+StandardNotices standardNoticesFrom(const QString &stored) {
+    QString text = stored;
+    if (text.size() == 5)
+        text += QLatin1Char('3');
+    if (text.size() != 6)
+        text = kDefaultLeads;
+    int index[6];
+    for (int k = 0; k < 6; ++k) {
+        const char16_t c = text.at(k).unicode();
+        index[k] = c >= u'0' && c <= u'9' ? c - u'0' : kDefaultLeads.at(k).unicode() - u'0';
+    }
+    return standardNoticesOf(index);
+}
+
+StandardNotices standardNotices() { return standardNoticesFrom(nastaveni(QStringLiteral("Default"))); }
+
+StandardNotices repairStandardNotices() {
+    const QString stored = nastaveni(QStringLiteral("Default"));
+    if (stored.size() != 5 && stored.size() != 6)
+        zapisnastaveni(QStringLiteral("Default"), kDefaultLeads);
+    return standardNoticesFrom(stored);
+}
+
+} // namespace kx
+
 QString vychozizvuk() {
     const QString found = kx::findDataFile(QStringLiteral("sound.wav"));
     return found.isEmpty() ? kx::programFile(QStringLiteral("sound.wav")) : found;

@@ -19,6 +19,49 @@ void nastavnapovedu(bool on);
 
 // The standard advance notices and the start-up colours.
 inline const QString kDefaultLeads = QStringLiteral("676633");
+
+namespace kx {
+
+// The days of the notice lists' items 0 .. 9 of a record event ("1 den" .. "1 měsíc");
+// the tasks' list puts "0 dnů" ahead of the first nine.
+inline constexpr int kRecordNoticeDays[10] = {1, 2, 3, 4, 5, 6, 7, 14, 21, 30};
+inline constexpr int kTaskNoticeDays[10] = {0, 1, 2, 3, 4, 5, 6, 7, 14, 21};
+
+// One standard advance notice: the list index Default holds and the days it stands for.
+struct StandardNotice {
+    int index = 0;
+    int days = 0;
+    bool operator==(const StandardNotice &) const = default;
+};
+
+// Default read into its six notices, in its digit order.
+struct StandardNotices {
+    StandardNotice nameDay, birthday, wedding, other, death, tasks;
+    // Of a record event kind 1 .. 6 (name day, birthday, wedding, other, death,
+    // second other anniversary, which has no digit and takes the other's).
+    const StandardNotice &ofEventKind(int eventKind) const;
+    // In Default's digit order 0 .. 5 (5: the tasks).
+    const StandardNotice &at(int digit) const;
+    // Six digits, as Default stores them.
+    QString text() const;
+    bool operator==(const StandardNotices &) const = default;
+};
+
+// The notices of list indices in Default's digit order (each kept inside 0 .. 9).
+StandardNotices standardNoticesOf(const int (&index)[6]);
+// The one reading of a Default text. Five characters take "3" for the tasks (a
+// value of the versions before the tasks had a digit); any other length than six
+// is the built-in "676633". A character that is no digit 0 .. 9 stands for the
+// built-in digit of its place, so that one damaged digit keeps the user's other five.
+StandardNotices standardNoticesFrom(const QString &stored);
+// The stored Default, read so: the engine, the record and task editors and the
+// general settings all ask here.
+StandardNotices standardNotices();
+// The same, for the windows that repair the stored value as they read it: a
+// Default of another length than five or six is written back as "676633".
+StandardNotices repairStandardNotices();
+
+} // namespace kx
 struct DefaultColour {
     const char *name;   // barva1 .. barva7
     const char *colour; // as stored

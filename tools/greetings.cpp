@@ -44,9 +44,9 @@ QString yearsText(int day, int month, int year, const QDate &today) {
 
 QStringList greetingNames(const IniDocument &doc) {
     QStringList names;
-    const int n = greetingCount(doc);
-    names.reserve(n);
-    for (int i = 1; i <= n; ++i)
+    const std::vector<int> present = presentGreetings(doc);
+    names.reserve(qsizetype(present.size()));
+    for (const int i : present)
         names << doc.readString(kGreetingSection, nameKey(i));
     return names;
 }
@@ -61,7 +61,7 @@ QString greetingToStored(const QString &memo) {
     for (qsizetype i = 0; i < memo.size(); ++i) {
         const QChar c = memo.at(i);
         if (c == QLatin1Char('\r')) {
-            out += QLatin1String("\\n");
+            out += kLineMark;
             if (i + 1 < memo.size() && memo.at(i + 1) == QLatin1Char('\n'))
                 ++i;
         } else if (c != QLatin1Char('\n')) {
@@ -73,7 +73,7 @@ QString greetingToStored(const QString &memo) {
 
 QString greetingFromStored(const QString &stored) {
     QString out = stored;
-    out.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
+    out.replace(kLineMark, QLatin1String("\r\n"));
     return out;
 }
 
@@ -87,7 +87,7 @@ void deleteGreeting(IniDocument &doc, int i) {
     }
     doc.deleteKey(kGreetingSection, textKey(n));
     doc.deleteKey(kGreetingSection, nameKey(n));
-    doc.writeInteger(kGreetingSection, QStringLiteral("pocet"), n - 1);
+    doc.writeInteger(kGreetingSection, kGreetingCountKey, n - 1);
 }
 
 GreetingSave saveGreeting(IniDocument &doc, const QString &name, const QString &memo,
@@ -99,7 +99,7 @@ GreetingSave saveGreeting(IniDocument &doc, const QString &name, const QString &
     }
     const int n = greetingCount(doc);
     int target = 0;
-    for (int i = 1; i <= n; ++i) {
+    for (const int i : presentGreetings(doc)) {
         if (doc.readString(kGreetingSection, nameKey(i)) != name)
             continue;
         if (!confirmReplace || !confirmReplace(name)) {
@@ -110,7 +110,7 @@ GreetingSave saveGreeting(IniDocument &doc, const QString &name, const QString &
     }
     if (target == 0) {
         target = n + 1;
-        doc.writeInteger(kGreetingSection, QStringLiteral("pocet"), target);
+        doc.writeInteger(kGreetingSection, kGreetingCountKey, target);
     }
     doc.writeString(kGreetingSection, nameKey(target), name);
     doc.writeString(kGreetingSection, textKey(target), greetingToStored(memo));

@@ -18,7 +18,8 @@ namespace kx {
 // ---- saved texts ----
 
 // greetingCount (records.h) gives N: pocet of [blahoprani], bounded by the texts there.
-// n1 .. nN.
+// The names nI of the greetings I of presentGreetings (records.h), in its order:
+// a count far beyond the greetings there lists only those.
 QStringList greetingNames(const IniDocument &doc);
 // Text i as the memo shows it (each backslash-n a CR LF).
 QString greetingText(const IniDocument &doc, int i);

@@ -9,8 +9,10 @@ namespace kx {
 
 PhoneBook fillPhoneBook(const IniDocument &doc) {
     PhoneBook book;
-    const int count = recordCount(doc);
-    for (int i = 1; i <= count && book.mobilnicisla.size() < kPhoneBookLimit; ++i) {
+    for (const NumberedPlace &record : presentRecords(doc)) {
+        if (book.mobilnicisla.size() >= kPhoneBookLimit)
+            break;
+        const int i = record.number;
         const QString mo = doc.readString(recordSection(i), QStringLiteral("mo"));
         if (mo.isEmpty())
             continue;

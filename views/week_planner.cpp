@@ -171,21 +171,25 @@ ExternalEntries::ExternalEntries(const IniDocument &doc, const QList<int> &years
         // kind texts and names are read only for the entries a week shows. A large
         // file is read in runs of records side by side, as the engine reads it; the
         // runs join in record order.
-        const int count = recordCount(doc);
-        const std::vector<int> places = doc.numberedSections(count);
-        const int parts = recordThreads(count);
+        // The records there: a count far beyond them walks no more than they are.
+        const std::vector<NumberedPlace> present = presentRecords(doc);
+        const int count = int(present.size());
+        const bool byName = count > 0 && present.front().place < 0; // found by name: one thread
+        const int parts = byName ? 1 : recordThreads(count);
         struct Found {
             int slot;
             Anniversary a;
         };
         std::vector<std::vector<Found>> found(size_t(std::max(parts, 1)));
-        auto firstOf = [&](int t) { return 1 + int(qint64(count) * t / parts); };
+        auto firstOf = [&](int t) { return int(qint64(count) * t / parts); };
         runInParts(parts, [&](int t) {
             std::vector<Found> &out = found[size_t(t)];
             const int first = firstOf(t), last = firstOf(t + 1) - 1;
             out.reserve(size_t(std::max(0, last - first + 1)) * 4);
-            for (int n = first; n <= last; ++n) {
-                const RecordDateValues rd = readRecordDateValuesAt(doc, places[size_t(n)]);
+            for (int i = first; i <= last; ++i) {
+                const int n = present[size_t(i)].number;
+                const RecordDateValues rd = byName ? readRecordDateValues(doc, n)
+                                                   : readRecordDateValuesAt(doc, present[size_t(i)].place);
                 for (int s = 0; s < 6; ++s) {
                     const AnniversarySource &src = kSources[s];
                     int d = 0, m = 0;

@@ -194,9 +194,8 @@ void GeneralSettingsDialog::showEvent(QShowEvent *event) {
 
 void GeneralSettingsDialog::FormShow() {
     const kx::GeneralSettings s = kx::readGeneralSettings();
-    const kx::StandardLeads leads = kx::parseStandardLeads(s.standard);
     for (int k = 0; k < 6; ++k)
-        leadCombo(k)->setCurrentIndex(qBound(0, leads.index[k], leadCombo(k)->count() - 1));
+        leadCombo(k)->setCurrentIndex(qBound(0, s.standard.at(k).index, leadCombo(k)->count() - 1));
     SpinEdit1->setValue(s.timeout);
     CheckBox4->setChecked(s.showAfterStart);
     (s.remindOnce ? RadioButton1 : RadioButton2)->setChecked(true);
@@ -237,10 +236,10 @@ void GeneralSettingsDialog::TestClick(QLineEdit *edit) {
 
 kx::GeneralSettings GeneralSettingsDialog::settings() const {
     kx::GeneralSettings s;
-    kx::StandardLeads leads;
+    int index[6];
     for (int k = 0; k < 6; ++k)
-        leads.index[k] = leadCombo(k)->currentIndex();
-    s.standard = kx::standardLeadsText(leads);
+        index[k] = leadCombo(k)->currentIndex();
+    s.standard = kx::standardNoticesOf(index);
     s.timeout = SpinEdit1->value();
     s.remindOnce = RadioButton1->isChecked();
     s.hints = CheckBox1->isChecked();
@@ -260,11 +259,9 @@ kx::GeneralSettings GeneralSettingsDialog::settings() const {
 
 bool GeneralSettingsDialog::Button1Click() {
     const kx::GeneralSettings s = settings();
-    QString oldText = nastaveni(QStringLiteral("Default"));
-    if (oldText.size() != 6)
-        oldText = kDefaultLeads;
-    const kx::StandardLeads oldLeads = kx::parseStandardLeads(oldText);
-    const kx::StandardLeads newLeads = kx::parseStandardLeads(s.standard);
+    // The old standard as every reader took it, so that a save without a change asks nothing.
+    const kx::StandardNotices oldLeads = kx::standardNotices();
+    const kx::StandardNotices &newLeads = s.standard;
     if (!(oldLeads == newLeads)) {
         const auto answer = kx::MessageBoxes::yesNoCancel(this, kx::uiText(451), kx::uiText(485));
         if (answer == kx::MessageBoxes::Answer::Cancel)

@@ -59,9 +59,7 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
     in.today = kx::Clock::today();
     in.mode = seznam ? kx::EngineMode::List : zobrazitvse ? kx::EngineMode::Silent : kx::EngineMode::CurrentReminders;
     in.autostartPhase = autostartPhase();
-    const QString leads = nastaveni(QStringLiteral("Default"));
-    if (!leads.isEmpty())
-        in.settings.defaultLeads = leads;
+    in.settings.notices = kx::standardNotices();
     in.settings.upz = kx::remindersState().rezimupozorneni;
     // Set at start-up and by the general settings from ZobrazKategorie.
     in.settings.showCategories = kx::textsState().zobrazovatkategorie;

@@ -24,6 +24,7 @@
 #include "texts/ui_texts.h"
 #include "texts/ui/window_texts.h"
 #include "tools/quick_launch.h"
+#include "tools/timed_launches.h"
 #include "views/ui/record_search.h"
 #include "tools/ui/notes_pad.h"
 
@@ -41,8 +42,6 @@
 #include <optional>
 
 namespace {
-
-const QString kRunAppKey = QStringLiteral("Software\\Vrok\\runapp");
 
 // Routes the main window's close through FormCloseQuery and FormClose before the
 // window's own close handling runs.
@@ -85,7 +84,7 @@ bool hasStoredRecords(bool onlyStartStopsHeld) {
         stored.load(dataFilePath());
         doc = &stored;
     }
-    return doc->readInteger(QStringLiteral("pocet"), QStringLiteral("pocet"), 0) > 0;
+    return kx::storedRecordCount(*doc) > 0;
 }
 
 // A rename that replaces an existing target, as the file moves of the Outlook import need.
@@ -109,7 +108,7 @@ void MainWindow::FormCreate() {
 
     // 2.-5. The registry, the markers of the last run's timed launches, what an update left.
     kx::textsState().registr.closeKey();
-    kx::RegistryStore::instance().deleteKey(kRunAppKey);
+    kx::RegistryStore::instance().deleteKey(kx::kRunAppKey);
     prevezmiaktualizaci();
     smazpozustatkyaktualizace();
 
@@ -270,7 +269,7 @@ void MainWindow::FormClose() {
     // The export's working copy lives in this run's temporary folder; an export
     // the user keeps in the program folder is not touched.
     QFile::remove(kx::exportWorkFile());
-    kx::RegistryStore::instance().deleteKey(kRunAppKey);
+    kx::RegistryStore::instance().deleteKey(kx::kRunAppKey);
     if (pismobnhrdmob >= 0) {
         QFontDatabase::removeApplicationFont(pismobnhrdmob);
         pismobnhrdmob = -1;

@@ -478,12 +478,10 @@ void RecordEditor::FormCreate() {
     Edit3->setText(kx::namePlaceholder());
     Edit15->setText(kx::namePlaceholder());
 
-    bool changed = false;
-    const QString leads = kx::standardLeads(nastaveni(QStringLiteral("Default")), &changed);
-    if (changed)
-        zapisnastaveni(QStringLiteral("Default"), leads);
+    // The rows go in the order of the event kinds 1 .. 6.
+    const kx::StandardNotices leads = kx::repairStandardNotices();
     for (int i = 0; i < kx::kEditorRows; ++i)
-        rows_[size_t(i)].lead->setCurrentIndex(kx::standardLeadIndex(leads, i));
+        rows_[size_t(i)].lead->setCurrentIndex(leads.ofEventKind(i + 1).index);
 
     // A section half written by an abandoned new record (a photo chosen before
     // the save) must not reach the next new record.
@@ -533,11 +531,11 @@ void RecordEditor::FormShow() {
     for (int i = 0; i < kx::kEditorRows; ++i)
         nastavdatumzcomb(i);
     nacitani = 0;
-    const QString leads = kx::standardLeads(nastaveni(QStringLiteral("Default")));
+    const kx::StandardNotices leads = kx::standardNotices();
     for (int i = 0; i < kx::kEditorRows; ++i) {
         QComboBox *lead = rows_[size_t(i)].lead;
         if (lead->currentIndex() < 0 || lead->currentIndex() >= 10)
-            lead->setCurrentIndex(kx::standardLeadIndex(leads, i));
+            lead->setCurrentIndex(leads.ofEventKind(i + 1).index);
     }
 }
 

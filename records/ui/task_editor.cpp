@@ -385,11 +385,7 @@ void TaskEditor::FormShow() {
         setDateLists(date);
         Memo1->clear();
         Memo1->setFocus();
-        const QString def = nastaveni(QStringLiteral("Default"));
-        int index = 4;
-        if (def.size() == 6 && def.at(5).isDigit())
-            index = def.at(5).digitValue();
-        ComboBox6->setCurrentIndex(index);
+        ComboBox6->setCurrentIndex(kx::standardNotices().tasks.index);
     }
     updatePeriodCaptions();
     applyEnables();

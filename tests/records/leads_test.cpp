@@ -26,15 +26,15 @@ TEST(StandardLeads, StoredTextsReadAsTheirListIndices) {
         {"999999", "999999"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(kx::standardLeadsText(kx::parseStandardLeads(QString::fromLatin1(c.stored))),
+        EXPECT_EQ(kx::standardNoticesFrom(QString::fromLatin1(c.stored)).text(),
                   QString::fromLatin1(c.read))
             << c.stored;
     // Task index 3 is "3 dny" (the task list starts with "0 dnů"), record index 6 "1 týden".
-    EXPECT_EQ(kx::leadDays(5, 3), QStringLiteral("3"));
-    EXPECT_EQ(kx::leadDays(5, 7), QStringLiteral("7"));
-    EXPECT_EQ(kx::leadDays(5, 0), QStringLiteral("0"));
-    EXPECT_EQ(kx::leadDays(0, 6), QStringLiteral("7"));
-    EXPECT_EQ(kx::leadDays(1, 9), QStringLiteral("30"));
+    EXPECT_EQ(kx::standardNoticesFrom(QStringLiteral("676633")).tasks.days, 3);
+    EXPECT_EQ(kx::standardNoticesFrom(QStringLiteral("676637")).tasks.days, 7);
+    EXPECT_EQ(kx::standardNoticesFrom(QStringLiteral("676630")).tasks.days, 0);
+    EXPECT_EQ(kx::standardNoticesFrom(QStringLiteral("676633")).nameDay.days, 7);
+    EXPECT_EQ(kx::standardNoticesFrom(QStringLiteral("696633")).birthday.days, 30);
 }
 
 TEST(LeadRewrite, NoticesStillOnTheOldStandardFollowTheNewOneAndHandSetOnesStay) {
@@ -42,7 +42,7 @@ TEST(LeadRewrite, NoticesStillOnTheOldStandardFollowTheNewOneAndHandSetOnesStay)
                                   "[1]\r\nun=14\r\nuj=7\r\nuj2=7\r\nus=7\r\n"
                                   "[2]\r\nun=7\r\nuj=14\r\n"
                                   "[jine]\r\njine=2\r\n[j1]\r\npr=3\r\n[j2]\r\npr=5\r\n");
-    const auto old = kx::parseStandardLeads(QStringLiteral("676633"));
+    const auto old = kx::standardNoticesFrom(QStringLiteral("676633"));
     const struct {
         const char *standard;
         std::vector<kx::LeadWrite> writes;
@@ -56,15 +56,15 @@ TEST(LeadRewrite, NoticesStillOnTheOldStandardFollowTheNewOneAndHandSetOnesStay)
         {"676633", {}},
     };
     for (const auto &c : cases) {
-        const auto writes = kx::leadRewrite(d, old, kx::parseStandardLeads(QString::fromLatin1(c.standard)));
+        const auto writes = kx::leadRewrite(d, old, kx::standardNoticesFrom(QString::fromLatin1(c.standard)));
         EXPECT_EQ(writes, c.writes) << c.standard;
     }
 }
 
 TEST(LeadRewrite, AMistypedHugeCountLooksOnlyAtTheSectionsThere) {
     const kx::IniDocument d = doc("[pocet]\r\npocet=2147483647\r\n[1]\r\nun=14\r\n[jine]\r\njine=2147483647\r\n");
-    const auto writes = kx::leadRewrite(d, kx::parseStandardLeads(QStringLiteral("676633")),
-                                        kx::parseStandardLeads(QStringLiteral("696633")));
+    const auto writes = kx::leadRewrite(d, kx::standardNoticesFrom(QStringLiteral("676633")),
+                                        kx::standardNoticesFrom(QStringLiteral("696633")));
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(kx::dismissalReset(d).size(), size_t(6)); // the one record there is
 }

@@ -3,6 +3,7 @@
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "records/records.h"
+#include "texts/settings.h"
 
 #include "records/record_editor_fixture.h"
 
@@ -166,18 +167,14 @@ TEST_F(RecordSignTexts, TheChineseSignNeedsTheWholeDateInsideTheTable) {
 }
 
 TEST(RecordLeads, TheStandardLeadsComeFromSixDigits) {
-    bool changed = true;
-    EXPECT_EQ(kx::standardLeads(QStringLiteral("676633"), &changed), QStringLiteral("676633"));
-    EXPECT_FALSE(changed);
-    EXPECT_EQ(kx::standardLeads(QStringLiteral("12345"), &changed), QStringLiteral("123453"));
-    EXPECT_TRUE(changed);
-    EXPECT_EQ(kx::standardLeads(QString(), &changed), QStringLiteral("676633"));
-    EXPECT_TRUE(changed);
-    EXPECT_EQ(kx::standardLeads(QStringLiteral("1234567")), QStringLiteral("676633"));
-    const QString leads = QStringLiteral("012349");
+    EXPECT_EQ(kx::standardNoticesFrom(QStringLiteral("676633")).text(), QStringLiteral("676633"));
+    EXPECT_EQ(kx::standardNoticesFrom(QStringLiteral("12345")).text(), QStringLiteral("123453"));
+    EXPECT_EQ(kx::standardNoticesFrom(QString()).text(), QStringLiteral("676633"));
+    EXPECT_EQ(kx::standardNoticesFrom(QStringLiteral("1234567")).text(), QStringLiteral("676633"));
+    const kx::StandardNotices leads = kx::standardNoticesFrom(QStringLiteral("012349"));
     const int expected[] = {0, 1, 2, 3, 4, 3}; // by row; both other anniversaries share the fourth digit
     for (int row = 0; row < kx::kEditorRows; ++row)
-        EXPECT_EQ(kx::standardLeadIndex(leads, row), expected[row]) << row;
+        EXPECT_EQ(leads.ofEventKind(row + 1).index, expected[row]) << row;
 }
 
 TEST(RecordYears, TheYearListRunsFromStartyearToThisYear) {

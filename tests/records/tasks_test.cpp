@@ -201,7 +201,7 @@ TEST(TaskReading, OneSectionGivesTheTaskItsDatesAndTheKeysAsStored) {
     } cases[] = {
         {0, 5, 3, 2026, 2, true, false, true},   // "03" is a number, but not written as this program writes one
         {1, 12, 3, 2026, 1, true, true, true},
-        {2, 0, 0, 2026, 0, false, false, false}, // "x" is no number, an empty month no date
+        {2, 0, 0, 2026, 2, false, false, false}, // "x" is no number, an empty month no date; no pr2: the task's pr
     };
     for (const auto &c : cases) {
         const TaskDate &d = t.dates[c.k];

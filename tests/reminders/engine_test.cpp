@@ -6,6 +6,7 @@
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "records/dates.h"
+#include "records/tasks.h"
 #include "support/testenv.h"
 #include "texts/language.h"
 #include "texts/state.h"
@@ -247,6 +248,54 @@ TEST_F(Engine, AYearlyTaskShowsEachDateOnceAndNothingAfterItsEnd) {
     ASSERT_EQ(all.rows.size(), 1u);
 }
 
+TEST_F(Engine, EveryOccurrenceOfARepeatingTaskIsDueWithinTheTasksOwnNotice) {
+    // As the task editor saves them; the roll-over then writes only dd<k>, mm<k>, yy<k>.
+    // j3 comes from an older version that kept a notice of its own for occurrence 2.
+    load("[jine]\njine=3\n"
+         "[j1]\ndd=9\nmm=6\nyy=2026\npr=3\ntx=Zalít\npe=1\ned=\ntp=1\n"
+         "[j2]\ndd=15\nmm=5\nyy=2026\npr=3\ntx=Nájem\npe=1\ned=\ntp=2\n"
+         "[j3]\ndd=9\nmm=6\nyy=2026\npr=3\ntx=Kytky\npe=1\ned=\ntp=1\npr2=1\n");
+    kx::rollOverTasks(doc, 0, QDateTime(QDate(2026, 6, 9), QTime(12, 0)));
+    ASSERT_EQ(doc.readString("j1", "dd1"), "16");
+    ASSERT_EQ(doc.readString("j1", "pr1"), ""); // the roll-over writes no notice
+    ASSERT_EQ(doc.readString("j2", "dd1"), "15");
+    ASSERT_EQ(doc.readString("j2", "mm1"), "6");
+    const struct {
+        QDate today;
+        const char *task;
+        const char *due; // the row's due text, nullptr: no row
+    } cases[] = {
+        {{2026, 6, 12}, "Zalít", nullptr},           // 16.6 is 4 days off
+        {{2026, 6, 13}, "Zalít", " (za 3 dny) "},     // occurrence 1, within pr=3
+        {{2026, 6, 14}, "Zalít", " (POZÍTŘÍ) "},
+        {{2026, 6, 15}, "Zalít", " (ZÍTRA) "},        // and 23.6 not yet
+        {{2026, 6, 16}, "Zalít", " (DNES) "},
+        {{2026, 6, 19}, "Zalít", nullptr},
+        {{2026, 6, 20}, "Zalít", " (za 3 dny) "},     // occurrence 2
+        {{2026, 6, 12}, "Nájem", " (za 3 dny) "},     // monthly: 15.6
+        {{2026, 6, 11}, "Nájem", nullptr},
+        {{2026, 6, 13}, "Kytky", " (za 3 dny) "},     // occurrence 1 takes pr
+        {{2026, 6, 20}, "Kytky", nullptr},            // occurrence 2 keeps its pr2=1
+        {{2026, 6, 22}, "Kytky", " (ZÍTRA) "},
+    };
+    for (const auto &c : cases) {
+        const auto r = run(c.today);
+        QStringList due;
+        for (const EventRow &row : r.rows)
+            if (row.name == QString::fromUtf8(c.task))
+                due << row.dueText;
+        EXPECT_EQ(due, c.due ? QStringList{QString::fromUtf8(c.due)} : QStringList()) << c.task << " "
+                                                                                      << c.today.toString().toStdString();
+    }
+    // The task reader gives every view the same notices.
+    const kx::Task weekly = kx::readTask(doc, 1), older = kx::readTask(doc, 3);
+    ASSERT_GT(weekly.dates.size(), 2u);
+    EXPECT_EQ(weekly.dates[1].lead.value, 3);
+    EXPECT_EQ(weekly.dates[2].lead.value, 3);
+    EXPECT_EQ(older.dates[1].lead.value, 3);
+    EXPECT_EQ(older.dates[2].lead.value, 1);
+}
+
 TEST_F(Engine, TaskOccurrencesOfTheSilentRebuildIncludePastOnesWithTheYearWhenNotThisOne) {
     load("[jine]\njine=1\n[j1]\ndd=1\nmm=12\nyy=2026\npr=0\ntx=Týdně\npe=1\ntp=1\ned=\n"
          "dd1=8\nmm1=12\nyy1=2026\ndd2=15\nmm2=12\nyy2=2026\ndd3=22\nmm3=12\nyy3=2026\n"
@@ -346,12 +395,15 @@ TEST_F(Engine, WithinADayRecordsComeFirstThenTasksByTimeWithoutATimeFirst) {
 }
 
 TEST_F(Engine, AMissingOrZeroLeadIsTheStandardLeadOfItsKind) {
-    EXPECT_EQ(kx::defaultLead("676633", 1), 7);
-    EXPECT_EQ(kx::defaultLead("676633", 2), 14);
-    EXPECT_EQ(kx::defaultLead("676633", 4), 7);
-    EXPECT_EQ(kx::defaultLead("676633", 5), 4);
-    EXPECT_EQ(kx::defaultLead("679933", 6), 30);
-    EXPECT_EQ(kx::defaultLead("", 2), 14);
+    const auto lead = [](const char *stored, int kind) {
+        return kx::standardNoticesFrom(QString::fromLatin1(stored)).ofEventKind(kind).days;
+    };
+    EXPECT_EQ(lead("676633", 1), 7);
+    EXPECT_EQ(lead("676633", 2), 14);
+    EXPECT_EQ(lead("676633", 4), 7);
+    EXPECT_EQ(lead("676633", 5), 4);
+    EXPECT_EQ(lead("679933", 6), 30);
+    EXPECT_EQ(lead("", 2), 14);
     load("[pocet]\npocet=1\n[1]\njm=A\npr=A\ndn=29\nmn=12\nrn=999\nnn=1\nun=0\n");
     EXPECT_EQ(run(QDate(2026, 12, 15)).rows.size(), 1u); // 14 days, the standard lead of birthdays
     EXPECT_EQ(run(QDate(2026, 12, 14)).rows.size(), 0u);

@@ -36,10 +36,10 @@ TEST_F(SettingsRules, AStartYearThatIsNoListYearShows1900AndIsStoredSo) {
 
 TEST_F(SettingsRules, AFiveCharacterStandardGetsTheTasksDigitAndAnotherLengthIsRepaired) {
     zapisnastaveni(QStringLiteral("Default"), QStringLiteral("67663"));
-    EXPECT_EQ(kx::readGeneralSettings().standard, QStringLiteral("676633"));
+    EXPECT_EQ(kx::readGeneralSettings().standard.text(), QStringLiteral("676633"));
     EXPECT_EQ(nastaveni(QStringLiteral("Default")), QStringLiteral("67663")); // shown, not written
     zapisnastaveni(QStringLiteral("Default"), QStringLiteral("12"));
-    EXPECT_EQ(kx::readGeneralSettings().standard, QStringLiteral("676633"));
+    EXPECT_EQ(kx::readGeneralSettings().standard.text(), QStringLiteral("676633"));
     EXPECT_EQ(nastaveni(QStringLiteral("Default")), QStringLiteral("676633"));
 }
 

@@ -98,8 +98,12 @@ void GreetingEditor::setMemoText(const QString &crlfText) {
 
 void GreetingEditor::FormShow() {
     const QStringList names = kx::recordsState().dataini ? kx::greetingNames(*kx::recordsState().dataini) : QStringList();
+    const std::vector<int> numbers =
+        kx::recordsState().dataini ? kx::presentGreetings(*kx::recordsState().dataini) : std::vector<int>();
     ComboBox1->clear();
-    ComboBox1->addItems(names);
+    // Each item keeps its greeting's number: the numbers present need not run 1 .. N.
+    for (qsizetype i = 0; i < names.size() && size_t(i) < numbers.size(); ++i)
+        ComboBox1->addItem(names[i], numbers[size_t(i)]);
     const bool any = !names.isEmpty();
     for (QPushButton *b : {Button1, Button5, Button6})
         b->setEnabled(any);
@@ -107,7 +111,7 @@ void GreetingEditor::FormShow() {
 }
 
 void GreetingEditor::odstra() {
-    const int i = ComboBox1->currentIndex() + 1;
+    const int i = ComboBox1->currentIndex() < 0 ? 0 : ComboBox1->currentData().toInt();
     if (i < 1 || !kx::recordsState().dataini)
         return;
     if (!Memo1->toPlainText().isEmpty() &&
@@ -124,7 +128,7 @@ void GreetingEditor::Button6Click() {
 }
 
 void GreetingEditor::Button5Click() {
-    const int i = ComboBox1->currentIndex() + 1;
+    const int i = ComboBox1->currentIndex() < 0 ? 0 : ComboBox1->currentData().toInt();
     if (i < 1 || !kx::recordsState().dataini)
         return;
     const QString name = ComboBox1->currentText();

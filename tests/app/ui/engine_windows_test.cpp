@@ -237,6 +237,53 @@ TEST_F(ReminderWindows, ALongListHoldsEveryDueRowAndItsFirstFrameMakesOnlyTheLin
     EXPECT_FALSE(spokenLast.contains(QChar(u'§'))) << spokenLast.toStdString();
 }
 
+TEST_F(ReminderWindows, AnAutostartShowsEveryOccurrenceOfARepeatingTaskWithinItsNotice) {
+    // As the editor and the roll-over left them: occurrences without a notice of
+    // their own, and an older file's pr2 for its second occurrence.
+    const char *data = "[jine]\r\njine=3\r\n"
+                       "[j1]\r\ndd=9\r\nmm=6\r\nyy=2026\r\npr=3\r\ntx=Zalít\r\npe=1\r\ned=\r\ntp=1\r\n"
+                       "yy1=2026\r\ndd1=16\r\nmm1=6\r\nyy2=2026\r\ndd2=23\r\nmm2=6\r\n"
+                       "[j2]\r\ndd=15\r\nmm=5\r\nyy=2026\r\npr=3\r\ntx=Nájem\r\npe=1\r\ned=\r\ntp=2\r\n"
+                       "yy1=2026\r\ndd1=15\r\nmm1=6\r\n"
+                       "[j3]\r\ndd=9\r\nmm=6\r\nyy=2026\r\npr=3\r\ntx=Kytky\r\npe=1\r\ned=\r\ntp=1\r\n"
+                       "yy1=2026\r\ndd1=16\r\nmm1=6\r\nyy2=2026\r\ndd2=23\r\nmm2=6\r\npr2=1\r\n";
+    const struct {
+        QDate today;
+        QStringList lines;
+    } cases[] = {
+        {{2026, 6, 12}, {"Cyklický úkol na pondělí 15. 6. (za 3 dny) : Nájem"}},
+        {{2026, 6, 13},
+         {"Cyklický úkol na pondělí 15. 6. (POZÍTŘÍ) : Nájem", "Cyklický úkol na úterý 16. 6. (za 3 dny) : Zalít",
+          "Cyklický úkol na úterý 16. 6. (za 3 dny) : Kytky"}},
+        {{2026, 6, 14},
+         {"Cyklický úkol na pondělí 15. 6. (ZÍTRA) : Nájem", "Cyklický úkol na úterý 16. 6. (POZÍTŘÍ) : Zalít",
+          "Cyklický úkol na úterý 16. 6. (POZÍTŘÍ) : Kytky"}},
+        {{2026, 6, 15}, {"Cyklický úkol na pondělí 15. 6. (DNES) : Nájem",
+                         "Cyklický úkol na úterý 16. 6. (ZÍTRA) : Zalít", "Cyklický úkol na úterý 16. 6. (ZÍTRA) : Kytky"}},
+        {{2026, 6, 16}, {"Cyklický úkol na úterý 16. 6. (DNES) : Zalít", "Cyklický úkol na úterý 16. 6. (DNES) : Kytky"}},
+        {{2026, 6, 20}, {"Cyklický úkol na úterý 23. 6. (za 3 dny) : Zalít"}}, // Kytky's pr2=1 waits
+    };
+    for (const auto &c : cases) {
+        kx::Clock::set(c.today, QTime(9, 0));
+        writeData(data);
+        window.reset();
+        delete kx::recordsState().dataini;
+        kx::recordsState().dataini = nullptr;
+        form4Shows = 0;
+        MainWindow &w = autostart("1");
+        QStringList lines;
+        whenForm4Shown([&](CurrentReminders &f) {
+            lines = items(f);
+            f.Button2->click(); // on to the program
+        });
+        EXPECT_TRUE(w.upozorneniPriStartu());
+        EXPECT_EQ(form4Shows, 1) << c.today.toString().toStdString();
+        for (QString &line : lines)
+            line = line.trimmed();
+        EXPECT_EQ(lines, c.lines) << c.today.toString().toStdString() << ": " << lines.join(" / ").toStdString();
+    }
+}
+
 TEST_F(ReminderWindows, AStopAtAnAutostartSilencesTheEventUntilItsDayAndOpeningShowsNoSecondList) {
     writeData(mwtest::kFixture);
     MainWindow &w = autostart("1");

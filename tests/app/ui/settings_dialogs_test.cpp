@@ -11,6 +11,10 @@
 #include "texts/password_lock.h"
 #include "texts/state.h"
 #include "app/ui/general_settings.h"
+#include "records/records.h"
+#include "records/ui/record_editor.h"
+#include "reminders/engine.h"
+#include "texts/settings.h"
 #include "texts/ui/language_dialog.h"
 #include "texts/ui/lock_dialog.h"
 
@@ -30,6 +34,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +92,78 @@ TEST_F(SettingsDialogs, ANewStandardRewritesTheNoticesStillOnTheOldOneAfterTheQu
         EXPECT_EQ(nastaveni(QStringLiteral("Default")), QString::fromLatin1(c.standard));
         if (c.answer != MessageBoxes::Answer::Yes)
             EXPECT_EQ(dataFile(), before);
+    }
+}
+
+TEST_F(SettingsDialogs, TheRecordEditorTheSettingsAndTheEngineReadOneStandardNoticePerKind) {
+    // List indices by Default's digit order: name day, birthday, wedding, other, death, tasks.
+    const struct {
+        const char *stored;
+        int index[6];
+    } cases[] = {
+        {"676633", {6, 7, 6, 6, 3, 3}},
+        {"69x6", {6, 7, 6, 6, 3, 3}},   // another length than five or six: the built-in standard
+        {"9", {6, 7, 6, 6, 3, 3}},
+        {"6a6633", {6, 7, 6, 6, 3, 3}}, // a character that is no digit: the built-in digit of its place
+        {"1x2345", {1, 7, 2, 3, 4, 5}},
+        {"12345", {1, 2, 3, 4, 5, 3}},  // five characters: the tasks take "3 dny"
+        {"", {6, 7, 6, 6, 3, 3}},
+    };
+    const int recordDays[10] = {1, 2, 3, 4, 5, 6, 7, 14, 21, 30};
+    // The record editor's lead lists by event kind 1 .. 6 and the dialog's by digit.
+    const char *editorLists[6] = {"ComboBox6", "ComboBox12", "ComboBox13", "ComboBox14", "ComboBox20", "ComboBox26"};
+    const int digitOfKind[6] = {0, 1, 2, 3, 4, 3};
+    for (const auto &c : cases) {
+        const QString stored = QString::fromLatin1(c.stored);
+        zapisnastaveni(QStringLiteral("Default"), stored);
+        GeneralSettingsDialog dialog;
+        dialog.FormShow();
+        const QComboBox *dialogLists[6] = {dialog.ComboBox6, dialog.ComboBox12, dialog.ComboBox1,
+                                           dialog.ComboBox2, dialog.ComboBox5,  dialog.ComboBox3};
+        for (int d = 0; d < 6; ++d)
+            EXPECT_EQ(dialogLists[d]->currentIndex(), c.index[d]) << c.stored << " digit " << d;
+
+        zapisnastaveni(QStringLiteral("Default"), stored);
+        RecordEditor editor(nullptr, RecordEditor::New);
+        for (int k = 1; k <= 6; ++k) {
+            const auto *list = editor.findChild<QComboBox *>(QString::fromLatin1(editorLists[k - 1]));
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->currentIndex(), c.index[digitOfKind[k - 1]]) << c.stored << " kind " << k;
+        }
+
+        // The engine: a record without its own lead is due exactly that many days ahead.
+        zapisnastaveni(QStringLiteral("Default"), stored);
+        const QDate today(2026, 3, 1);
+        QString text = QStringLiteral("[pocet]\npocet=12\n");
+        for (int k = 1; k <= 6; ++k) {
+            const kx::EventKeys &keys = kx::eventKeys(k);
+            const int days = recordDays[c.index[digitOfKind[k - 1]]];
+            for (int late = 0; late < 2; ++late) {
+                const QDate on = today.addDays(days + late);
+                text += QStringLiteral("[%1]\njm=K%2\npr=%3\n%4=1\n%5=%6\n%7=%8\n")
+                            .arg(2 * k - 1 + late)
+                            .arg(k)
+                            .arg(late ? QStringLiteral("late") : QStringLiteral("due"))
+                            .arg(QLatin1String(keys.flag), QLatin1String(keys.day))
+                            .arg(on.day())
+                            .arg(QLatin1String(keys.month))
+                            .arg(on.month());
+            }
+        }
+        kx::IniDocument doc;
+        doc.parse(text.toUtf8());
+        kx::EngineInput in;
+        in.doc = &doc;
+        in.today = today;
+        in.settings.notices = kx::standardNotices(); // as the main window's run takes it
+        QStringList due;
+        for (const kx::EventRow &row : kx::runEngine(in).rows)
+            due << row.name;
+        QStringList expected;
+        for (int k = 1; k <= 6; ++k)
+            expected << QStringLiteral("K%1 due").arg(k);
+        std::sort(due.begin(), due.end());
+        EXPECT_EQ(due, expected) << c.stored;
     }
 }
 

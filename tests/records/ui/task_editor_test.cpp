@@ -312,6 +312,22 @@ TEST_F(TaskEditorTests, IncompleteOrImpossibleDatesAreRefused) {
     EXPECT_FALSE(saved().sectionExists("j1"));
 }
 
+TEST_F(TaskEditorTests, ANewTasksNoticeIsTheTasksStandardAsTheSettingsReadIt) {
+    useData("");
+    const struct {
+        const char *stored;
+        int index; // of the notice list, "0 dnů" first
+    } cases[] = {
+        {"676633", 3}, {"69x6", 3}, {"9", 3}, {"6a6633", 3}, {"12345", 3}, {"", 3}, {"67663a", 3}, {"676637", 7},
+    };
+    for (const auto &c : cases) {
+        zapisnastaveni("Default", QString::fromLatin1(c.stored));
+        const auto f = openNew();
+        EXPECT_EQ(f->ComboBox6->currentIndex(), c.index) << c.stored;
+        EXPECT_EQ(f->ComboBox6->currentIndex(), kx::standardNotices().tasks.index) << c.stored;
+    }
+}
+
 TEST_F(TaskEditorTests, ANewTaskTakesTheCalendarsDateAndTheStandardNotice) {
     useData("");
     zapisnastaveni("Default", "676632");
