@@ -9,6 +9,7 @@
 #include "platform/ui/display_connection.h"
 #include "platform/ui/fonts_ahead.h"
 #include "platform/ui/message_box_presenter.h"
+#include "platform/ui/program_look.h"
 #include "records/datafile.h"
 
 #include <QApplication>
@@ -37,6 +38,10 @@ int main(int argc, char **argv) {
     kx::FontsAhead fontsAhead;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kalvorix"));
+    // The launcher's name without ".desktop": the desktop finds the windows' icon and name by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("local.kalvorix.kalvorix"));
+    // One light look for every window, menu and message box, under any theme.
+    kx::useProgramLook();
     kx::tuneDisplayConnection();
     kx::installMessageBoxPresenter();
     // No display name: the desktop would add it to every window's own caption.

@@ -6,7 +6,8 @@
 namespace kx {
 
 // A calendar leaf with a red top and a day number, size × size pixels, on a
-// transparent background.
+// transparent background; at 16 and 22 pixels (panels, menus) the leaf is drawn
+// on the pixel grid, with day cells instead of the number.
 QImage programIconImage(int size);
 
 } // namespace kx

@@ -4,7 +4,6 @@
 #include "platform/light_palette.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 
@@ -33,16 +32,16 @@ QPixmap symbolPixmap(const QString &symbol, const QColor &colour, int size) {
 QIcon commandIcon(const QString &themeName, const QString &symbol, const QColor &colour) {
     auto make = [themeName, symbol, colour] {
         kx::useDesktopIconTheme();
-        // A dark desktop's icon theme draws light symbols for dark bars; the main
-        // window keeps a light one, so there its own drawn symbols are shown.
-        if (!themeName.isEmpty() && !kx::isDarkPalette(QGuiApplication::palette()) && QIcon::hasThemeIcon(themeName))
+        // A dark desktop's icon theme draws light symbols for dark bars; the
+        // program's bars stay light, so there its own drawn symbols are shown.
+        if (!themeName.isEmpty() && !kx::desktopIsDark() && QIcon::hasThemeIcon(themeName))
             return QIcon::fromTheme(themeName);
         QIcon icon;
         for (int size : {16, 24, 32, 48})
             icon.addPixmap(symbolPixmap(symbol, colour, size));
         return icon;
     };
-    if (!themeName.isEmpty() && !kx::isDarkPalette(QGuiApplication::palette())) {
+    if (!themeName.isEmpty() && !kx::desktopIsDark()) {
         const QIcon kept = kx::keptThemeIcon(themeName, make);
         if (!kept.isNull())
             return kept;

@@ -35,13 +35,13 @@ QString installedDataFolder() {
     if (!g_dataFolderOverride.isEmpty())
         return g_dataFolderOverride;
     const QString base = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    // The build tree keeps data/ beside the program (its tests one level deeper);
-    // an install keeps it in share/kalvorix beside bin/.
-    for (const QString &candidate : {base + QLatin1String("/data"), base + QLatin1String("/../data"),
-                                     base + QLatin1String("/../share/kalvorix")})
-        if (QFileInfo(candidate).isDir())
+    // The build tree keeps data/ beside the program (its tests one level deeper),
+    // marked by the build: any other folder of that name beside an installed
+    // program is not the program's, and would hide the install's own files.
+    for (const QString &candidate : {base + QLatin1String("/data"), base + QLatin1String("/../data")})
+        if (QFileInfo(candidate + QLatin1Char('/') + QLatin1String(kBuildTreeDataMarker)).isFile())
             return QDir::cleanPath(candidate);
-    return QDir::cleanPath(base + QLatin1String("/data"));
+    return QDir::cleanPath(base + QLatin1String("/../share/kalvorix"));
 }
 
 void setInstalledDataFolder(const QString &folder) { g_dataFolderOverride = folder; }

@@ -12,9 +12,12 @@ QString programFolder();
 QString programFolderPath();
 // programFolder() + "/" + name.
 QString programFile(const QString &name);
-// The folder of files installed with the executable: data/ beside it (the build
-// tree) or share/kalvorix beside its bin/ (an install).
+// The folder of files installed with the executable: share/kalvorix beside its
+// bin/ (an install), or data/ beside it when that holds the build's marker (the
+// build tree).
 QString installedDataFolder();
+// The file the build writes into its copy of data/ (never installed).
+inline constexpr const char *kBuildTreeDataMarker = ".kalvorix-build-tree";
 // An installed file (lists, language files, sounds): the program folder first,
 // then the installed data folder. Empty when neither has it.
 QString findDataFile(const QString &name);

@@ -1,11 +1,16 @@
 #include "platform/light_palette.h"
 
+#include <QGuiApplication>
+
 #include <cmath>
 
 namespace kx {
 
 QPalette lightPalette() {
-    const QColor face(0xf0, 0xf0, 0xf0), black(Qt::black), white(Qt::white), grey(0x6d, 0x6d, 0x6d);
+    // The grey of disabled texts and the selection's blue are the darkest that
+    // still read as such: 4.5 : 1 also on the slightly darker faces the styles
+    // paint (group boxes, gradients of a selected row).
+    const QColor face(0xf0, 0xf0, 0xf0), black(Qt::black), white(Qt::white), grey(0x62, 0x62, 0x62);
     QPalette p(black, face, white, QColor(0xa0, 0xa0, 0xa0), QColor(0xa0, 0xa0, 0xa0), black, white, white, face);
     p.setColor(QPalette::Midlight, QColor(0xe3, 0xe3, 0xe3));
     p.setColor(QPalette::Shadow, QColor(0x69, 0x69, 0x69));
@@ -13,7 +18,7 @@ QPalette lightPalette() {
     p.setColor(QPalette::ToolTipBase, QColor(0xff, 0xff, 0xdc));
     p.setColor(QPalette::ToolTipText, black);
     p.setColor(QPalette::PlaceholderText, grey);
-    p.setColor(QPalette::Highlight, QColor(0x00, 0x78, 0xd7));
+    p.setColor(QPalette::Highlight, QColor(0x00, 0x63, 0xb1));
     p.setColor(QPalette::HighlightedText, white);
     p.setColor(QPalette::Link, QColor(0x00, 0x00, 0xff));
     p.setColor(QPalette::LinkVisited, QColor(0x80, 0x00, 0x80));
@@ -35,6 +40,16 @@ QPalette lightPalette() {
 }
 
 bool isDarkPalette(const QPalette &palette) { return palette.color(QPalette::Window).lightness() < 128; }
+
+namespace {
+int g_desktopDark = -1; // not noted
+} // namespace
+
+void noteDesktopPalette(const QPalette &palette) { g_desktopDark = isDarkPalette(palette) ? 1 : 0; }
+
+bool desktopIsDark() {
+    return g_desktopDark < 0 ? isDarkPalette(QGuiApplication::palette()) : g_desktopDark == 1;
+}
 
 namespace {
 double luminance(const QColor &c) {

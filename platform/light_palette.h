@@ -1,8 +1,7 @@
 #pragma once
-// The light palette of the windows that draw fixed colours (navy, maroon, the
-// user's colours of the event kinds): those colours were chosen for a light
-// background, so these windows keep this palette whatever the desktop's theme.
-// Windows without fixed colours follow the desktop.
+// The program's light palette (platform/ui/program_look.h): the fixed colours of
+// its windows (navy, maroon, the user's colours of the event kinds) were chosen
+// for a light background, so every window keeps it whatever the desktop's theme.
 #include <QColor>
 #include <QPalette>
 
@@ -12,6 +11,12 @@ QPalette lightPalette();
 
 // Whether a palette is a dark one (its window background darker than mid grey).
 bool isDarkPalette(const QPalette &palette);
+
+// The desktop's palette as it was before the program set its own: its icon
+// theme goes with it (a dark one draws light symbols).
+void noteDesktopPalette(const QPalette &palette);
+// Whether that palette was dark; until it is noted, whether the application's is.
+bool desktopIsDark();
 
 // The contrast ratio of two colours as the accessibility guidelines define it,
 // from 1 (the same) to 21 (black on white).

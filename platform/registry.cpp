@@ -351,6 +351,24 @@ QString quoteDesktopExecArgument(const QString &arg) {
     return out;
 }
 
+QString escapeDesktopString(const QString &value) {
+    QString out;
+    out.reserve(value.size() + 4);
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar ch = value.at(i);
+        switch (ch.unicode()) {
+        case '\\': out += QLatin1String("\\\\"); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\t': out += QLatin1String("\\t"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        // A leading blank would be taken as the space after "=".
+        case ' ': out += i == 0 ? QLatin1String("\\s") : QLatin1String(" "); break;
+        default: out += ch;
+        }
+    }
+    return out;
+}
+
 void RegistryStore::mirrorAutostart() {
     // The file follows the entry as it is on disk.
     if (d->batchDepth > 0 && !d->held.empty()) {
@@ -375,10 +393,13 @@ void RegistryStore::mirrorAutostart() {
     static const QRegularExpression plainWord(QStringLiteral("^[A-Za-z0-9]+$"));
     for (const QString &word : switches.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         exec += QLatin1Char(' ') + (plainWord.match(word).hasMatch() ? word : quoteDesktopExecArgument(word));
+    // TryExec: a session skips the entry once the program it starts is gone (an
+    // uninstall leaves the user's autostart folder as it is).
     const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=Kalvorix\n"
                                         "Comment=Reminders of name days, birthdays, anniversaries and tasks\n"
-                                        "Exec=%1\nIcon=kalvorix\nTerminal=false\nX-GNOME-Autostart-enabled=true\n")
-                             .arg(exec);
+                                        "TryExec=%1\nExec=%2\nIcon=kalvorix\nTerminal=false\n"
+                                        "X-GNOME-Autostart-enabled=true\n")
+                             .arg(escapeDesktopString(program), exec);
     // Every start mirrors the entry: an unchanged file is left alone, so that a
     // start writes (and waits for the disk) only when something changed.
     const QByteArray bytes = text.toUtf8();

@@ -107,5 +107,7 @@ QString autostartDesktopFile();
 void splitAutostartCommand(const QString &command, QString &program, QString &switches);
 // Quotes one argument of an Exec= line by the desktop entry rules.
 QString quoteDesktopExecArgument(const QString &arg);
+// A string value of a desktop file (TryExec=, a path): escapes, no quoting.
+QString escapeDesktopString(const QString &value);
 
 } // namespace kx

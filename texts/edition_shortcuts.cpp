@@ -18,7 +18,10 @@ const Edition kCzech{"Kalvorint", "Kalvorint - aktuální upozornění"};
 const Edition kSlovak{"Kalvorant", "Kalvorant - aktuálne upozornenie"};
 const Edition kPolish{"Tesmorildan", "Tesmorildan - Aktualne ostrzeżenia"};
 
-const QString kLauncher = QStringLiteral("kalvorix.desktop");
+// The program's own launcher is named after its component id; installs before
+// that named it kalvorix.desktop, and users' copies on the desktop may keep it.
+const QString kLauncher = QStringLiteral("local.kalvorix.kalvorix.desktop");
+const QString kEarlierLauncher = QStringLiteral("kalvorix.desktop");
 
 QString desktopFile(const char *name) { return QString::fromUtf8(name) + QStringLiteral(".desktop"); }
 
@@ -68,6 +71,8 @@ std::vector<ShortcutRename> shortcutRenames(int language, const QString &desktop
         // program, its icon and its windows by it) and takes the edition's name.
         {d + kLauncher, d + kLauncher, false, QString::fromUtf8(own.name)},
         {p + kLauncher, p + kLauncher, false, QString::fromUtf8(own.name)},
+        {d + kEarlierLauncher, d + kEarlierLauncher, false, QString::fromUtf8(own.name)},
+        {p + kEarlierLauncher, p + kEarlierLauncher, false, QString::fromUtf8(own.name)},
     };
 }
 

@@ -16,8 +16,9 @@ struct ShortcutRename {
 
 // The renames for a language number (2 Slovak, 3 Polish, any other Czech), in the
 // order they must run: the desktop launchers, the folder, the launchers in it,
-// then the program's own launcher (kalvorix.desktop) on the desktop and in the
-// applications folder, which keeps its file name.
+// then the program's own launcher (local.kalvorix.kalvorix.desktop, and
+// kalvorix.desktop as earlier installs and desktop copies name it) on the desktop
+// and in the applications folder, which keeps its file name.
 std::vector<ShortcutRename> shortcutRenames(int language, const QString &desktop, const QString &programs);
 // Runs them in order; each only when its source exists and its target does not
 // (a rename would replace an existing file). A renamed launcher's Name= (and its

@@ -59,6 +59,7 @@ void zjistijazyk() {
     } else {
         QString file;
         int language = 1;
+        const bool fromFile = lang == QLatin1String("3") || lang == QLatin1String("4") || lang == QLatin1String("5");
         if (lang == QLatin1String("3")) {
             file = kx::findDataFile(QStringLiteral("lng1.ini"));
         } else if (lang == QLatin1String("4")) {
@@ -68,8 +69,11 @@ void zjistijazyk() {
             language = 3;
         }
         if (file.isEmpty()) {
-            // The choice is not kept when its file is gone.
-            kx::textsState().registr.writeString(QStringLiteral("Lang"), QStringLiteral("1"));
+            // A value naming no language becomes Czech for good; a language whose
+            // file is not found (a moved install, a folder not mounted yet) is
+            // shown in Czech this time and kept for the next start.
+            if (!fromFile)
+                kx::textsState().registr.writeString(QStringLiteral("Lang"), QStringLiteral("1"));
             kx::textsState().cislojazyka = 1;
         } else {
             kx::textsState().cislojazyka = language;

@@ -3,7 +3,6 @@
 #include "texts/edition.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "platform/ui/light_window.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -24,7 +23,6 @@ void setColour(QWidget *w, const QColor &c) {
 
 AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form9"));
-    kx::keepLightPalette(this);
     setWindowTitle(kx::uiText(56) + QLatin1Char(' ') + kx::uiText(468));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

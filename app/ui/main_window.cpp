@@ -5,7 +5,6 @@
 #include "app/ui/panel_frame.h"
 #include "app/ui/when_shown.h"
 #include "platform/ui/kept_text_label.h"
-#include "platform/ui/light_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,7 +66,6 @@ void setColour(QWidget *w, const QColor &c) {
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    kx::keepLightPalette(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);

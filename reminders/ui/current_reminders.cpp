@@ -6,7 +6,6 @@
 #include "platform/desktop.h"
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
-#include "platform/ui/light_window.h"
 #include "platform/ui/program_commands.h"
 #include "records/dates.h"
 #include "records/datafile.h"
@@ -51,7 +50,6 @@ bool autostartPending(const QString &argument) {
 
 CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form4"));
-    kx::keepLightPalette(this);
     setWindowTitle(kx::uiText(468) + QStringLiteral(" - ") + kx::uiText(15));
 
     ListBox1 = new kx::ReminderList(this);

@@ -23,10 +23,10 @@ QString fileText(const QString &path) {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-QString execLine(const QString &desktopFile) {
+QString entryLine(const QString &desktopFile, const QString &key) {
     for (const QString &line : fileText(desktopFile).split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("Exec=")))
-            return line.mid(5);
+        if (line.startsWith(key + QLatin1Char('=')))
+            return line.mid(key.size() + 1);
     return QString();
 }
 
@@ -89,24 +89,33 @@ TEST_F(RegistryStoreTest, AnOpenedKeyExistsEvenWithoutValues) {
 TEST_F(RegistryStoreTest, TheAutostartEntryIsMirroredToADesktopFile) {
     const QString desktop = kx::autostartDesktopFile();
     EXPECT_EQ(desktop, home.configHome() + QStringLiteral("/autostart/kalvorix.desktop"));
+    // TryExec names the program alone, so that a session skips the entry once
+    // the program is uninstalled; it is a plain string value, escaped, not quoted.
     struct Case {
-        QString command, exec;
+        QString command, exec, tryExec;
     } cases[] = {
-        {QStringLiteral("/opt/Kalvorix/kalvorix s s"), QStringLiteral("\"/opt/Kalvorix/kalvorix\" s s")},
-        {QStringLiteral("/home/Jana Nová/bin/kalvorix u"), QStringLiteral("\"/home/Jana Nová/bin/kalvorix\" u")},
-        {QStringLiteral("/usr/bin/kalvorix"), QStringLiteral("\"/usr/bin/kalvorix\"")},
-        {QStringLiteral("/a/b$c/100%/kalvorix s"), QStringLiteral("\"/a/b\\\\$c/100%%/kalvorix\" s")},
-        {QStringLiteral("\"/x y/kalvorix\" ; rm -rf ~"), QStringLiteral("\"/x y/kalvorix\" \";\" rm \"-rf\" \"~\"")},
+        {QStringLiteral("/opt/Kalvorix/kalvorix s s"), QStringLiteral("\"/opt/Kalvorix/kalvorix\" s s"),
+         QStringLiteral("/opt/Kalvorix/kalvorix")},
+        {QStringLiteral("/home/Jana Nová/bin/kalvorix u"), QStringLiteral("\"/home/Jana Nová/bin/kalvorix\" u"),
+         QStringLiteral("/home/Jana Nová/bin/kalvorix")},
+        {QStringLiteral("/usr/bin/kalvorix"), QStringLiteral("\"/usr/bin/kalvorix\""), QStringLiteral("/usr/bin/kalvorix")},
+        {QStringLiteral("/a/b$c/100%/kalvorix s"), QStringLiteral("\"/a/b\\\\$c/100%%/kalvorix\" s"),
+         QStringLiteral("/a/b$c/100%/kalvorix")},
+        {QStringLiteral("/opt/back\\slash/kalvorix s s"), QStringLiteral("\"/opt/back\\\\\\\\slash/kalvorix\" s s"),
+         QStringLiteral("/opt/back\\\\slash/kalvorix")},
+        {QStringLiteral("\"/x y/kalvorix\" ; rm -rf ~"), QStringLiteral("\"/x y/kalvorix\" \";\" rm \"-rf\" \"~\""),
+         QStringLiteral("/x y/kalvorix")},
     };
     for (const Case &c : cases) {
         reg.writeString(kx::kRunKey, kx::kAutostartValue, c.command);
-        EXPECT_EQ(execLine(desktop), c.exec) << c.command.toStdString();
+        EXPECT_EQ(entryLine(desktop, QStringLiteral("Exec")), c.exec) << c.command.toStdString();
+        EXPECT_EQ(entryLine(desktop, QStringLiteral("TryExec")), c.tryExec) << c.command.toStdString();
     }
     const QString text = fileText(desktop);
     EXPECT_TRUE(text.startsWith(QStringLiteral("[Desktop Entry]\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\nType=Application\n")));
     // The value itself stays as written: not quoted.
-    EXPECT_EQ(reg.readString(kx::kRunKey, kx::kAutostartValue), cases[4].command);
+    EXPECT_EQ(reg.readString(kx::kRunKey, kx::kAutostartValue), cases[5].command);
 
     reg.deleteValue(kx::kRunKey, kx::kAutostartValue);
     EXPECT_FALSE(QFileInfo::exists(desktop));

@@ -164,12 +164,12 @@ TEST_F(Languages, LangValueChoosesTablesLanguageNumberAndPlace) {
         {"1", true, true, true, 1, "1", u8"Upravit záznam", 47},
         {"2", true, true, true, 2, "2", u8"Upraviť záznam", 76},
         {"3", true, false, false, 1, "3", u8"Edit record", 47},
-        {"3", false, true, true, 1, "1", u8"Upravit záznam", 47},
+        {"3", false, true, true, 1, "3", u8"Upravit záznam", 47}, // not found: Czech now, the choice kept
         {"4", false, true, false, 1, "4", u8"Eintrag bearbeiten", 47},
-        {"4", true, false, true, 1, "1", u8"Upravit záznam", 47},
+        {"4", true, false, true, 1, "4", u8"Upravit záznam", 47},
         {"5", false, false, true, 3, "5", u8"Edytuj wpis", 319},
-        {"5", true, true, false, 1, "1", u8"Upravit záznam", 47},
-        {"6", true, true, true, 1, "1", u8"Upravit záznam", 47},
+        {"5", true, true, false, 1, "5", u8"Upravit záznam", 47},
+        {"6", true, true, true, 1, "1", u8"Upravit záznam", 47}, // no language: Czech for good
         {" 2", true, true, true, 1, "1", u8"Upravit záznam", 47},
     };
     for (const auto &c : cases) {

@@ -175,18 +175,25 @@ TEST_F(Shortcuts, TheProgramsOwnLauncherKeepsItsFileNameAndTakesTheEditionsName)
     const QByteArray installed = "[Desktop Entry]\nType=Application\nName=Kalvorint\nName[cs]=Kalvorint\n"
                                  "Name[sk]=Kalvorant\nName[pl]=Tesmorildan\nGenericName[pl]=Osobisty przypominacz\n"
                                  "Exec=kalvorix\nIcon=kalvorix\n";
-    write(d() + "/kalvorix.desktop", installed);
-    write(p() + "/kalvorix.desktop", installed);
+    // The launcher as installed now, named after the component id, and the name
+    // of earlier installs: a copy on the desktop, one left in the applications.
+    const QString launchers[] = {p() + "/local.kalvorix.kalvorix.desktop", d() + "/local.kalvorix.kalvorix.desktop",
+                                 d() + "/kalvorix.desktop", p() + "/kalvorix.desktop"};
+    for (const QString &f : launchers)
+        write(f, installed);
     QFile::setPermissions(d() + "/kalvorix.desktop", QFile::permissions(d() + "/kalvorix.desktop") | QFile::ExeUser);
-    EXPECT_EQ(kx::applyShortcutRenames(kx::shortcutRenames(3, d(), p())), 2);
+    EXPECT_EQ(kx::applyShortcutRenames(kx::shortcutRenames(3, d(), p())), 4);
     const QByteArray polish = "[Desktop Entry]\nType=Application\nName=Tesmorildan\nName[cs]=Tesmorildan\n"
                               "Name[sk]=Tesmorildan\nName[pl]=Tesmorildan\nGenericName[pl]=Osobisty przypominacz\n"
                               "Exec=kalvorix\nIcon=kalvorix\n";
-    EXPECT_EQ(read(d() + "/kalvorix.desktop"), polish);
-    EXPECT_EQ(read(p() + "/kalvorix.desktop"), polish);
+    for (const QString &f : launchers)
+        EXPECT_EQ(read(f), polish) << f.toStdString();
     EXPECT_TRUE(QFile::permissions(d() + "/kalvorix.desktop") & QFile::ExeUser); // a trusted desktop launcher stays so
     // Already named for the edition: nothing is written again.
     EXPECT_EQ(kx::applyShortcutRenames(kx::shortcutRenames(3, d(), p())), 0);
+    // Back to Czech: every one of them again.
+    EXPECT_EQ(kx::applyShortcutRenames(kx::shortcutRenames(1, d(), p())), 4);
+    EXPECT_TRUE(read(p() + "/local.kalvorix.kalvorix.desktop").contains("\nName=Kalvorint\nName[cs]=Kalvorint\n"));
 }
 
 TEST_F(Shortcuts, TheFolderIsRenamedFirstAndThenTheLaunchersInIt) {

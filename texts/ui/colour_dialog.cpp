@@ -3,8 +3,8 @@
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "platform/ui/light_window.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -48,9 +48,15 @@ void ColourComboBox::setColorValue(kx::ColorValue c) {
     emit colorChanged(c);
 }
 
+// The face the combo box has without a colour of its own: its window's. A combo
+// box made apart would take the application's and could stand dark in a light window.
+QPalette ColourComboBox::normalPalette() const {
+    return parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+}
+
 void ColourComboBox::updateBackground() {
     QPalette pal = palette();
-    const QPalette normal = QComboBox().palette();
+    const QPalette normal = normalPalette();
     const QColor bg = isListedColor() ? normal.color(QPalette::Button) : kx::toQColor(value_);
     pal.setColor(QPalette::Button, bg);
     pal.setColor(QPalette::Base, isListedColor() ? normal.color(QPalette::Base) : bg);
@@ -60,13 +66,12 @@ void ColourComboBox::updateBackground() {
 
 void ColourComboBox::showPopup() {
     // The list itself shows on the normal window colour.
-    setPalette(QComboBox().palette());
+    setPalette(normalPalette());
     QComboBox::showPopup();
 }
 
 ColourDialog::ColourDialog(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form33"));
-    kx::keepLightPalette(this);
     setWindowTitle(kx::uiText(431));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

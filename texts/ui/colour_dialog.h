@@ -28,6 +28,7 @@ signals:
 
 private:
     void updateBackground();
+    QPalette normalPalette() const;
     kx::ColorValue value_ = kx::clBlack;
 };
 

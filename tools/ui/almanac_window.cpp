@@ -4,7 +4,6 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/message_boxes.h"
-#include "platform/ui/light_window.h"
 #include "texts/state.h"
 #include "tools/almanac.h"
 #include "tools/state.h"
@@ -19,7 +18,6 @@
 #include <QVBoxLayout>
 
 AlmanacWindow::AlmanacWindow(QWidget *parent) : QDialog(parent) {
-    kx::keepLightPalette(this);
     setObjectName(QStringLiteral("frmKalendarium"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont bold = font();

@@ -11,7 +11,6 @@
 #include "platform/ini.h"
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
-#include "platform/ui/light_window.h"
 #include "records/datafile.h"
 #include "records/dialling.h"
 #include "records/dates.h"
@@ -71,7 +70,6 @@ const QColor kMaroon(0x80, 0, 0);
 
 AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form14"));
-    kx::keepLightPalette(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(kx::uiText(128));

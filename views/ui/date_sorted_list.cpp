@@ -11,7 +11,6 @@
 #include "platform/desktop.h"
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
-#include "platform/ui/light_window.h"
 #include "records/datafile.h"
 #include "records/dialling.h"
 #include "records/dates.h"
@@ -63,7 +62,6 @@ std::function<bool(const kx::ListFilter &)> &kx::dateListEngineRun() {
 
 DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form13"));
-    kx::keepLightPalette(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(kx::uiText(117));

@@ -8,7 +8,6 @@
 #include "platform/clock.h"
 #include "platform/flow_report.h"
 #include "platform/text_export.h"
-#include "platform/ui/light_window.h"
 #include "records/datafile.h"
 #include "records/dates.h"
 #include "records/state.h"
@@ -40,7 +39,6 @@ using kx::named;
 MonthCalendar::MonthCalendar(QWidget *parent) : QDialog(parent) {
     // FormCreate: the controls and their captions.
     setObjectName(QStringLiteral("kalendar"));
-    kx::keepLightPalette(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(kx::uiText(14));

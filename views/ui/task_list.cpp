@@ -7,7 +7,6 @@
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
 #include "platform/text_export.h"
-#include "platform/ui/light_window.h"
 #include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
 #include "records/records.h"
@@ -38,7 +37,6 @@ TaskList *&form27() {
 
 TaskList::TaskList(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form27"));
-    kx::keepLightPalette(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(kx::uiText(35));

@@ -7,7 +7,6 @@
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/message_boxes.h"
-#include "platform/ui/light_window.h"
 #include "records/datafile.h"
 #include "records/dates.h"
 #include "records/state.h"
@@ -109,7 +108,6 @@ void PlannerDayList::dropEvent(QDropEvent *e) {
 WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
     // FormCreate.
     setObjectName(QStringLiteral("frmPlankal"));
-    kx::keepLightPalette(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(kx::uiText(67));
