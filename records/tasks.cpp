@@ -1,6 +1,7 @@
 #include "records/tasks.h"
 
 #include "platform/clock.h"
+#include "platform/ini_lines.h"
 #include "records/datafile.h"
 #include "records/dates.h"
 #include "records/records.h"
@@ -142,7 +143,7 @@ struct TaskReader {
         seen |= uint8_t(1u << mark);
         StoredNumber &x = t.dates[index].*field;
         // Digits alone, nearly every stored date, read here; the rest as storedNumber reads it.
-        const int digits = value.storedDigits();
+        const int digits = ini::storedDigits(value);
         if (digits < 0) {
             x = storedNumber(value);
             return;
@@ -222,7 +223,7 @@ Task readTask(const IniDocument &doc, int n) {
 Task readTaskAt(const IniDocument &doc, int place) {
     Task t;
     TaskReader read(t);
-    doc.forEachRawLineAt(place, read);
+    ini::eachRawLine(doc, place, read);
     return t;
 }
 
