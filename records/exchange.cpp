@@ -6,6 +6,7 @@
 #include "records/vcard.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -22,8 +23,13 @@ QString greetingNameKey(int g) { return QStringLiteral("n") + QString::number(g)
 // Every key of a section in stored order, copied into another section.
 void copySection(const IniDocument &from, const QString &source, IniDocument &to, const QString &target,
                  bool dropForeignPhoto = false) {
-    from.forEachValue(source, [&](QStringView keyView, QStringView valueView) {
-        const QString key = keyView.toString(), value = valueView.toString();
+    QSet<QString> seen; // of duplicate keys the first is copied, the one a read finds
+    from.forEachRawLine(source, [&](QByteArrayView keyBytes, const IniDocument::RawValue &raw) {
+        const QString key = from.decoded(keyBytes), folded = key.toCaseFolded();
+        if (seen.contains(folded))
+            return;
+        seen.insert(folded);
+        const QString value = raw.toString();
         if (dropForeignPhoto && key.compare(QLatin1String("ft"), Qt::CaseInsensitive) == 0 && !isBareFileName(value))
             return;
         to.writeString(target, key, value);

@@ -2,6 +2,7 @@
 
 #include "records/datafile.h"
 #include "records/state.h"
+#include "platform/ini_lines.h"
 #include "platform/message_boxes.h"
 #include "texts/state.h"
 
@@ -130,13 +131,13 @@ static_assert(keysFold(), "foldedWord matches only keys of small letters and dig
 // A day or month: the number as toInt(0) reads it and whether it is written as
 // this program writes numbers.
 Q_ALWAYS_INLINE void readDatePart(const IniDocument::RawValue &value, int &number, bool &plain) {
-    const int digits = value.storedDigits();
+    const int digits = ini::storedDigits(value);
     if (digits >= 0) {
         number = digits;
         plain = value.bytes().size() == 1 || value.bytes()[0] != '0';
         return;
     }
-    number = value.toInt(0);
+    number = ini::toInt(value, 0);
     plain = plainForm(value);
 }
 
@@ -161,17 +162,17 @@ struct FieldReader {
         seen |= uint64_t(1) << f;
         const int i = s.index;
         switch (s.group) {
-        case kFlag / 6: r.flag[i] = value.toInt(0); break;
+        case kFlag / 6: r.flag[i] = ini::toInt(value, 0); break;
         case kDay / 6: readDatePart(value, r.day[i], r.plainDay[i]); break;
         case kMonth / 6: readDatePart(value, r.month[i], r.plainMonth[i]); break;
-        case kYear / 6: r.year[i] = value.toInt(kNoYear); break;
-        case kLead / 6: r.lead[i] = value.toInt(0); break;
+        case kYear / 6: r.year[i] = ini::toInt(value, kNoYear); break;
+        case kLead / 6: r.lead[i] = ini::toInt(value, 0); break;
         case kThreshold / 6:
-            r.threshold[i] = value.toInt(-1);
+            r.threshold[i] = ini::toInt(value, -1);
             r.hasThreshold[i] = true;
             break;
         case kDismissal / 6:
-            r.dismissal[i] = value.toInt(-1);
+            r.dismissal[i] = ini::toInt(value, -1);
             r.hasDismissal[i] = true;
             break;
         default:
@@ -200,7 +201,7 @@ RecordFields readRecordFields(const IniDocument &doc, const QString &section) {
 RecordFields readRecordFieldsAt(const IniDocument &doc, int place) {
     RecordFields r;
     FieldReader read{r};
-    doc.forEachRawLineAt(place, read);
+    ini::eachRawLine(doc, place, read);
     return r;
 }
 
@@ -260,8 +261,8 @@ int greetingCount(const IniDocument &doc) {
     if (doc.valueExists(kGreetingSection, last) || doc.valueExists(kGreetingSection, QStringLiteral("n") + last))
         return stored;
     int best = 0;
-    doc.forEachValue(kGreetingSection, [&](QStringView key, QStringView) {
-        const QString name = key.toString();
+    doc.forEachRawLine(kGreetingSection, [&](QByteArrayView key, const IniDocument::RawValue &) {
+        const QString name = doc.decoded(key);
         const int n = std::max(sectionNumber(name, QString()), sectionNumber(name, QStringLiteral("n")));
         if (n > best && n <= stored)
             best = n;
@@ -318,8 +319,8 @@ std::vector<int> presentGreetings(const IniDocument &doc) {
     std::vector<int> out;
     if (count <= 0)
         return out;
-    doc.forEachValue(kGreetingSection, [&](QStringView key, QStringView) {
-        const QString name = key.toString();
+    doc.forEachRawLine(kGreetingSection, [&](QByteArrayView key, const IniDocument::RawValue &) {
+        const QString name = doc.decoded(key);
         const int n = std::max(sectionNumber(name, QString()), sectionNumber(name, QStringLiteral("n")));
         if (n >= 1 && n <= count)
             out.push_back(n);

@@ -1,6 +1,7 @@
 #include "records/tasks.h"
 
 #include "platform/clock.h"
+#include "platform/ini_lines.h"
 #include "records/datafile.h"
 #include "records/dates.h"
 #include "records/records.h"
@@ -140,7 +141,7 @@ struct TaskReader {
         seen |= uint8_t(1u << mark);
         StoredNumber &x = t.dates[index].*field;
         // Digits alone, nearly every stored date, read here; the rest as storedNumber reads it.
-        const int digits = value.storedDigits();
+        const int digits = ini::storedDigits(value);
         if (digits < 0) {
             x = storedNumber(value);
             return;
@@ -234,7 +235,7 @@ Task readTask(const IniDocument &doc, int n) {
 Task readTaskAt(const IniDocument &doc, int place) {
     Task t;
     TaskReader read(t);
-    doc.forEachRawLineAt(place, read);
+    ini::eachRawLine(doc, place, read);
     ownNoticeForOccurrences(t);
     return t;
 }

@@ -11,6 +11,22 @@
 
 namespace kx {
 
+namespace {
+// The four counted flags ss, nn, jj and pp in any case: 0 to 3, else -1.
+int countedFlag(char a, char b) {
+    const char lower = a >= 'A' && a <= 'Z' ? char(a + 32) : a;
+    if ((b >= 'A' && b <= 'Z' ? char(b + 32) : b) != lower)
+        return -1;
+    switch (lower) {
+    case 's': return 0;
+    case 'n': return 1;
+    case 'j': return 2;
+    case 'p': return 3;
+    default: return -1;
+    }
+}
+} // namespace
+
 PanelCounts panelCounts(const IniDocument &doc, int threads) {
     PanelCounts c;
     c.records = recordCount(doc);
@@ -21,12 +37,17 @@ PanelCounts panelCounts(const IniDocument &doc, int threads) {
     const std::vector<NumberedPlace> present = presentRecords(doc);
     auto count = [&doc, &present](int first, int last) {
         int on = 0;
-        for (int i = first; i <= last; ++i)
-            doc.forEachRawOf(recordSection(present[size_t(i)].number), {QLatin1StringView("ss"), QLatin1StringView("nn"), QLatin1StringView("jj"), QLatin1StringView("pp")},
-                             [&on](int, const IniDocument::RawValue &value) {
-                                 if (value.toInt(0) == 1)
-                                     ++on;
-                             });
+        for (int i = first; i <= last; ++i) {
+            unsigned seen = 0; // of duplicate keys the first is the one a read finds
+            doc.forEachRawLine(recordSection(present[size_t(i)].number), [&on, &seen](QByteArrayView key, const IniDocument::RawValue &value) {
+                const int flag = key.size() == 2 ? countedFlag(key[0], key[1]) : -1;
+                if (flag < 0 || seen >> flag & 1)
+                    return;
+                seen |= 1u << flag;
+                if (value.toInt(0) == 1)
+                    ++on;
+            });
+        }
         return on;
     };
     const int walked = int(present.size());

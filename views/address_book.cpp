@@ -75,7 +75,7 @@ std::vector<cAdresa> readAddresses(const IniDocument &doc, bool withNew) {
             // letters); the first of a key that stands twice is the one a read finds.
             std::array<QString, cAdresa::FieldCount> fields;
             unsigned seen = 0;
-            doc.forEachRawLineAt(places[size_t(n)], [&](QByteArrayView key, const IniDocument::RawValue &value) {
+            doc.forEachRawLine(places[size_t(n)], [&](QByteArrayView key, const IniDocument::RawValue &value) {
                 const int f = addressFieldOf(key);
                 if (f < 0 || (seen >> f & 1))
                     return;

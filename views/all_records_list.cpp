@@ -64,12 +64,6 @@ int fieldOf(char a, char b) {
     }
 }
 
-int fieldOf(QStringView key) {
-    if (key.size() != 2 || key[0].unicode() > 127 || key[1].unicode() > 127)
-        return -1;
-    return fieldOf(char(key[0].unicode()), char(key[1].unicode()));
-}
-
 // The keys of a line (name, category, dates) come first in Field; the others only
 // matter to a search.
 constexpr int kLineFields = TL;
@@ -84,15 +78,15 @@ struct LineFields {
 
 LineFields readLineFields(const IniDocument &doc, const QString &section) {
     LineFields f;
-    // The line's keys are two letters each: the few-key reader passes over the
-    // record's other lines at the speed of the text. In Field's order.
-    doc.forEachRawOf(section,
-                     {QLatin1StringView("jm"), QLatin1StringView("pr"), QLatin1StringView("ni"), QLatin1StringView("ka"),
-                      QLatin1StringView("ds"), QLatin1StringView("ms"), QLatin1StringView("dn"), QLatin1StringView("mn"),
-                      QLatin1StringView("rn"), QLatin1StringView("dj"), QLatin1StringView("mj"), QLatin1StringView("rj"),
-                      QLatin1StringView("ud"), QLatin1StringView("dp"), QLatin1StringView("mp"), QLatin1StringView("rp"),
-                      QLatin1StringView("dx"), QLatin1StringView("mx"), QLatin1StringView("rx")},
-                     [&f](int i, const IniDocument::RawValue &value) { f.v[size_t(i)] = value; });
+    // The line's keys are two letters each; of duplicate keys the first is the one a read finds.
+    uint32_t seen = 0;
+    doc.forEachRawLine(section, [&f, &seen](QByteArrayView key, const IniDocument::RawValue &value) {
+        const int i = key.size() == 2 ? fieldOf(key[0], key[1]) : -1;
+        if (i < 0 || i >= kLineFields || seen >> i & 1)
+            return;
+        seen |= 1u << i;
+        f.v[size_t(i)] = value;
+    });
     return f;
 }
 
@@ -288,14 +282,19 @@ bool sectionMatches(const IniDocument &doc, const QString &section, const QStrin
                     const std::array<bool, FieldCount> &searched) {
     std::array<bool, FieldCount> seen{};
     bool found = false;
-    doc.forEachValue(section, [&](QStringView key, QStringView value) {
+    QString text; // a searched value's text, one buffer for the record
+    doc.forEachRawLine(section, [&](QByteArrayView key, const IniDocument::RawValue &value) {
         if (found)
             return;
-        const int i = fieldOf(key);
+        const int i = key.size() == 2 ? fieldOf(key[0], key[1]) : -1;
         if (i < 0 || seen[size_t(i)])
             return;
         seen[size_t(i)] = true; // the first of duplicate keys is the one a read finds
-        found = searched[size_t(i)] && value.contains(t, Qt::CaseInsensitive);
+        if (!searched[size_t(i)])
+            return;
+        text.clear();
+        value.appendTo(text);
+        found = text.contains(t, Qt::CaseInsensitive);
     });
     return found;
 }

@@ -138,7 +138,7 @@ struct RecordKeys {
 
 RecordKeys readKeysAt(const IniDocument &doc, int place) {
     RecordKeys f;
-    doc.forEachRawLineAt(place, [&](QByteArrayView key, const Raw &value) {
+    doc.forEachRawLine(place, [&](QByteArrayView key, const Raw &value) {
         const int i = keyOf(key);
         // The first of duplicate keys is the one a read finds.
         if (i >= 0 && !f.seen[size_t(i)]) {

@@ -100,7 +100,7 @@ RecordDateValues readRecordDateValues(const IniDocument &doc, int n) {
 }
 
 RecordDateValues readRecordDateValuesAt(const IniDocument &doc, int place) {
-    return dateValues([&doc, place](auto &&f) { doc.forEachRawLineAt(place, f); });
+    return dateValues([&doc, place](auto &&f) { doc.forEachRawLine(place, f); });
 }
 
 RecordDateTexts readRecordDates(const IniDocument &doc, int n) {
@@ -118,8 +118,14 @@ RecordDateTexts readRecordDates(const IniDocument &doc, int n) {
 
 bool rewriteSection(IniDocument &doc, const QString &section, const std::function<void()> &write) {
     auto lines = [&doc, &section] {
-        QStringList out;
-        doc.forEachValue(section, [&out](QStringView k, QStringView v) { out << k.toString() + u'=' + v.toString(); });
+        QStringList out, seen; // of duplicate keys the first, the one a read finds
+        doc.forEachRawLine(section, [&](QByteArrayView k, const Raw &v) {
+            const QString key = doc.decoded(k);
+            if (seen.contains(key, Qt::CaseInsensitive))
+                return;
+            seen << key;
+            out << key + u'=' + v.toString();
+        });
         return out;
     };
     const bool unsaved = doc.isModified();

@@ -30,6 +30,28 @@ IniDocument parsed(const char *text) {
     return doc;
 }
 
+// The first line of each key of a section as forEachRawLine hands them over, as
+// its readers keep them: the keys readString finds.
+template <class F> void forEachFirst(const IniDocument &doc, const QString &section, F &&f) {
+    QStringList seen;
+    doc.forEachRawLine(section, [&](QByteArrayView k, const IniDocument::RawValue &v) {
+        const QString key = doc.decoded(k);
+        if (seen.contains(key, Qt::CaseInsensitive))
+            return;
+        seen << key;
+        f(k, v);
+    });
+}
+
+// The same as texts "key=value".
+QStringList firstValues(const IniDocument &doc, const QString &section) {
+    QStringList out;
+    forEachFirst(doc, section, [&](QByteArrayView k, const IniDocument::RawValue &v) {
+        out << doc.decoded(k) + u'=' + v.toString();
+    });
+    return out;
+}
+
 QByteArray readFile(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -296,8 +318,7 @@ TEST(IniDocument, AWholeSectionIsReadInFileOrder) {
     doc.deleteKey(QStringLiteral("1"), QStringLiteral("ka"));
     doc.writeString(QStringLiteral("1"), QStringLiteral("pr"), QStringLiteral("Malá"));
     doc.writeString(QStringLiteral("1"), QStringLiteral("ni"), QStringLiteral("Janička"));
-    QStringList seen;
-    doc.forEachValue(QStringLiteral("1"), [&](QStringView k, QStringView v) { seen << k.toString() + u'=' + v.toString(); });
+    const QStringList seen = firstValues(doc, QStringLiteral("1"));
     EXPECT_EQ(seen, (QStringList{QStringLiteral("jm=Jana"), QStringLiteral("pr=Malá"), QStringLiteral("ni=Janička")}));
 }
 
@@ -322,11 +343,7 @@ TEST(IniDocument, ASectionReadsTheSameFromItsTextAndTakenApart) {
     };
     for (const Case &c : cases) {
         const QString section = QString::fromLatin1(c.section);
-        auto seen = [&](const IniDocument &doc) {
-            QStringList keys;
-            doc.forEachValue(section, [&](QStringView k, QStringView v) { keys << k.toString() + u'=' + v.toString(); });
-            return keys;
-        };
+        auto seen = [&](const IniDocument &doc) { return firstValues(doc, section); };
         IniDocument fromText = parsed(c.text);
         IniDocument takenApart = parsed(c.text);
         takenApart.valueExists(section, QStringLiteral("none"));
@@ -362,7 +379,7 @@ TEST(IniDocument, NumberedSectionsAreTheSectionsTheirNamesFind) {
         for (int n = 1; n <= 12; ++n) {
             const QString name = pre + QString::number(n);
             QString atPlace, byName;
-            doc.forEachRawLineAt(places[size_t(n)], [&](QByteArrayView, const IniDocument::RawValue &v) {
+            doc.forEachRawLine(places[size_t(n)], [&](QByteArrayView, const IniDocument::RawValue &v) {
                 if (atPlace.isEmpty())
                     atPlace = v.toString();
             });
@@ -388,7 +405,8 @@ TEST(IniDocument, ATextSearchedInPiecesHoldsTheSectionsOfOneSearch) {
         QStringList out;
         for (const QString &section : doc.sections()) {
             QString line = section + u':';
-            doc.forEachValue(section, [&](QStringView k, QStringView v) { line += k.toString() + u'=' + v.toString() + u';'; });
+            for (const QString &kv : firstValues(doc, section))
+                line += kv + u';';
             for (const QString &key : doc.readSection(section))
                 line += u' ' + key + u'=' + doc.readString(section, key);
             out << line;
@@ -591,7 +609,7 @@ TEST(IniDocument, ALongSectionReadFromItsTextKeepsTheFirstOfEachKey) {
             doc.valueExists(QStringLiteral("j1"), QStringLiteral("none"));
         int count = 0;
         bool firsts = true;
-        doc.forEachRaw(QStringLiteral("j1"), [&](QByteArrayView k, const IniDocument::RawValue &v) {
+        forEachFirst(doc, QStringLiteral("j1"), [&](QByteArrayView k, const IniDocument::RawValue &v) {
             firsts = firsts && k == "dd" + QByteArray::number(count) && v.toInt(-1) == count;
             ++count;
         });
@@ -609,7 +627,7 @@ TEST(IniDocument, RawNumbersReadAsReadIntegerReadsThem) {
     IniDocument doc;
     doc.parse(text);
     std::vector<int> raw;
-    doc.forEachRaw(QStringLiteral("1"), [&](QByteArrayView, const IniDocument::RawValue &v) { raw.push_back(v.toInt(77)); });
+    forEachFirst(doc, QStringLiteral("1"), [&](QByteArrayView, const IniDocument::RawValue &v) { raw.push_back(v.toInt(77)); });
     ASSERT_EQ(raw.size(), std::size(values));
     for (size_t i = 0; i < std::size(values); ++i)
         EXPECT_EQ(raw[i], doc.readInteger(QStringLiteral("1"), QStringLiteral("k%1").arg(i), 77)) << values[i];
@@ -619,7 +637,7 @@ TEST(IniDocument, RawReadsGiveStoredBytesAndWrittenTexts) {
     IniDocument doc = parsed("[1]\r\njm=Jana\r\npr=Nováková\r\njm=dup\r\nrn= 1980 \r\nka=\r\nx1=-1\r\n");
     auto raw = [&] {
         std::vector<std::pair<QByteArray, QString>> seen;
-        doc.forEachRaw(QStringLiteral("1"), [&](QByteArrayView k, const IniDocument::RawValue &v) {
+        forEachFirst(doc, QStringLiteral("1"), [&](QByteArrayView k, const IniDocument::RawValue &v) {
             seen.emplace_back(k.toByteArray(), v.toString());
         });
         return seen;
@@ -628,7 +646,7 @@ TEST(IniDocument, RawReadsGiveStoredBytesAndWrittenTexts) {
     EXPECT_EQ(raw(), (Seen{{"jm", "Jana"}, {"pr", "Nováková"}, {"rn", "1980"}, {"ka", ""}, {"x1", "-1"}}));
     int numbers[3] = {};
     bool empty = false, isJana = false;
-    doc.forEachRaw(QStringLiteral("1"), [&](QByteArrayView k, const IniDocument::RawValue &v) {
+    forEachFirst(doc, QStringLiteral("1"), [&](QByteArrayView k, const IniDocument::RawValue &v) {
         if (k == "rn")
             numbers[0] = v.toInt(0);
         if (k == "x1")
@@ -654,7 +672,7 @@ TEST(IniDocument, RawReadsGiveStoredBytesAndWrittenTexts) {
     doc.deleteKey(QStringLiteral("1"), QStringLiteral("ka"));
     EXPECT_EQ(raw(), (Seen{{"jm", "Eva"}, {"pr", "Malá"}, {"rn", "1980"}, {"x1", "-1"}, {"y1", "12"},
                            {kx::cp1250::encode(QStringLiteral("čáp")), "1"}}));
-    doc.forEachRaw(QStringLiteral("1"), [&](QByteArrayView k, const IniDocument::RawValue &v) {
+    forEachFirst(doc, QStringLiteral("1"), [&](QByteArrayView k, const IniDocument::RawValue &v) {
         if (k == "y1") {
             EXPECT_TRUE(v.isWritten());
             EXPECT_EQ(v.text(), QStringLiteral("12"));
@@ -663,13 +681,14 @@ TEST(IniDocument, RawReadsGiveStoredBytesAndWrittenTexts) {
         }
     });
     int calls = 0;
-    doc.forEachRaw(QStringLiteral("none"), [&](QByteArrayView, const IniDocument::RawValue &) { ++calls; });
+    forEachFirst(doc, QStringLiteral("none"), [&](QByteArrayView, const IniDocument::RawValue &) { ++calls; });
     EXPECT_EQ(calls, 0);
 }
 
 TEST(IniDocument, AFewKeysOfASectionReadAsEveryReaderSeesThem) {
-    // The wanted keys' first lines, whatever else the section holds: the same as
-    // forEachRaw hands over, from the text, taken apart and after a write.
+    // The wanted keys' first lines as a reader of a few keys keeps them from the
+    // raw lines, whatever else the section holds: the values readString finds,
+    // from the text, taken apart and after a write.
     const char *const texts[] = {
         "[1]\r\njm=Jana\r\nss=1\r\nnn=0\r\npp=1\r\n",
         "[1]\r\nSS=1\r\nss=0\r\n  nN = 1 \r\n;pp=1\r\npp\r\n",          // any case, blanks, a comment, no "="
@@ -684,25 +703,28 @@ TEST(IniDocument, AFewKeysOfASectionReadAsEveryReaderSeesThem) {
     using Seen = std::vector<std::pair<int, QString>>;
     auto oracle = [&](const IniDocument &doc) {
         Seen seen;
-        doc.forEachRaw(QStringLiteral("1"), [&](QByteArrayView k, const IniDocument::RawValue &v) {
-            for (int i = 0; i < 4; ++i)
-                if (k.compare(QByteArrayView(wanted[i].data(), wanted[i].size()), Qt::CaseInsensitive) == 0)
-                    seen.emplace_back(i, v.toString());
-        });
-        std::sort(seen.begin(), seen.end());
+        for (int i = 0; i < 4; ++i)
+            if (doc.valueExists(QStringLiteral("1"), wanted[i]))
+                seen.emplace_back(i, doc.readString(QStringLiteral("1"), wanted[i]));
         return seen;
     };
-    auto fast = [&](const IniDocument &doc) {
+    auto fast = [&](const IniDocument &doc, const QString &section = QStringLiteral("1")) {
         Seen seen;
-        doc.forEachRawOf(QStringLiteral("1"), {wanted[0], wanted[1], wanted[2], wanted[3]},
-                         [&](int i, const IniDocument::RawValue &v) { seen.emplace_back(i, v.toString()); });
+        unsigned found = 0;
+        doc.forEachRawLine(section, [&](QByteArrayView k, const IniDocument::RawValue &v) {
+            for (int i = 0; i < 4; ++i)
+                if (!(found >> i & 1) && k.compare(QByteArrayView(wanted[i].data(), wanted[i].size()), Qt::CaseInsensitive) == 0) {
+                    found |= 1u << i;
+                    seen.emplace_back(i, v.toString());
+                }
+        });
         std::sort(seen.begin(), seen.end());
         return seen;
     };
     for (const char *text : texts) {
         const IniDocument fromText = parsed(text);
         IniDocument other = parsed(text);
-        const Seen expected = oracle(fromText);
+        const Seen expected = oracle(parsed(text));
         other.valueExists(QStringLiteral("1"), QStringLiteral("none")); // taken apart
         EXPECT_FALSE(expected.empty()) << text;
         EXPECT_EQ(fast(fromText), expected) << text;
@@ -712,9 +734,7 @@ TEST(IniDocument, AFewKeysOfASectionReadAsEveryReaderSeesThem) {
     }
     const Seen first = fast(parsed("[1]\r\nSS=1\r\nss=0\r\n  nN = 1 \r\n;pp=1\r\n"));
     EXPECT_EQ(first, (Seen{{0, "1"}, {1, "1"}}));
-    int calls = 0;
-    parsed("[1]\nss=1\n").forEachRawOf(QStringLiteral("2"), {wanted[0]}, [&](int, const IniDocument::RawValue &) { ++calls; });
-    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(fast(parsed("[1]\nss=1\n"), QStringLiteral("2")).empty());
 }
 
 TEST(IniDocument, ALoadedDataFileTakesAtMostThreeTimesItsSize) {
@@ -831,7 +851,7 @@ TEST(IniDocument, KeysAddedToEveryRecordKeepTheDocumentSmallAndInOrder) {
     for (int n = 1; n <= 400; ++n) {
         const QString section = QString::number(n);
         int seen = 0;
-        doc.forEachRaw(section, [&](QByteArrayView, const IniDocument::RawValue &) { ++seen; });
+        forEachFirst(doc, section, [&](QByteArrayView, const IniDocument::RawValue &) { ++seen; });
         ASSERT_EQ(seen, 28);
         for (int i = 0; i < 12; ++i)
             doc.writeInteger(section, keys[i], i % 2 ? 0 : -1);
@@ -974,15 +994,13 @@ TEST(IniDocument, KeysWrittenIntoSectionsReadOnlyAsTextReadAsIfTakenApart) {
         QStringList seen;
         for (const QString &section : doc.sections()) {
             seen << u'[' + section + u']';
-            doc.forEachValue(section, [&](QStringView k, QStringView v) { seen << k.toString() + u'=' + v.toString(); });
-            doc.forEachRaw(section, [&](QByteArrayView k, const IniDocument::RawValue &v) {
+            seen << firstValues(doc, section);
+            forEachFirst(doc, section, [&](QByteArrayView k, const IniDocument::RawValue &v) {
                 seen << QStringLiteral("raw ") + QString::fromLatin1(k) + u'=' + v.toString();
             });
             doc.forEachRawLine(section, [&](QByteArrayView k, const IniDocument::RawValue &v) {
                 seen << QStringLiteral("line ") + QString::fromLatin1(k) + u'=' + v.toString();
             });
-            doc.forEachRawOf(section, {QLatin1StringView("x1"), QLatin1StringView("y1"), QLatin1StringView("jm")},
-                             [&](int i, const IniDocument::RawValue &v) { seen << QStringLiteral("of ") + QString::number(i) + u'=' + v.toString(); });
         }
         return seen;
     };
@@ -1048,7 +1066,7 @@ TEST(IniDocument, OddLinesReadStraightFromTheTextAsTakenApart) {
         if (straight)
             doc.forEachRawLine(QStringLiteral("s"), add);
         else
-            doc.forEachRaw(QStringLiteral("s"), add);
+            forEachFirst(doc, QStringLiteral("s"), add);
         return out;
     };
     // Line ends of one kind, or all three by turns; each line once the section's
