@@ -307,13 +307,13 @@ TEST_F(TwoCopies, TheSecondStartEndsAtOnceAndTouchesNoFile) {
     const QString photos = dir.filePath(QStringLiteral("data/kalvorix/photos"));
     ASSERT_TRUE(startDone(first, photos));
     ASSERT_EQ(first.state(), QProcess::Running);
-    // The first display settles: the start's reminder state is written into the
-    // record once the window is up.
+    // The first display settles: the show handler's one write is the mark that the
+    // former installation was looked for.
     QElapsedTimer t;
     t.start();
-    while (!file("data/kalvorix/data.ini").contains("x1=") && t.elapsed() < kx::test::kHangMilliseconds)
+    while (!file("config/kalvorix/registry.ini").contains("verze29=1") && t.elapsed() < kx::test::kHangMilliseconds)
         first.waitForFinished(50);
-    ASSERT_TRUE(file("data/kalvorix/data.ini").contains("x1="));
+    ASSERT_TRUE(file("config/kalvorix/registry.ini").contains("verze29=1"));
 
     for (const QStringList &args : {QStringList{}, QStringList{"s", "s"}, QStringList{"u"}}) {
         const QByteArray data = file("data/kalvorix/data.ini");
