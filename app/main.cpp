@@ -61,8 +61,13 @@ int main(int argc, char **argv) {
     // and ends before it writes any file (the early reading above is dropped).
     kx::SingleInstance single;
     const bool quiet = args.value(1) == QLatin1String("s") || args.value(1) == QLatin1String("u");
-    if (!single.claim(quiet ? kx::SingleInstance::kNoRequest : kx::SingleInstance::kShowRequest))
+    if (!single.claim(quiet ? kx::SingleInstance::kNoRequest : kx::SingleInstance::kShowRequest)) {
+        // Another user's copy on a shared folder: running beside it would lose one
+        // of the two users' changes, and it cannot be asked to come forward.
+        if (const QString user = single.heldByOtherUser(); !user.isEmpty())
+            MainWindow::rekniObsazenouSlozku(user);
         return 0;
+    }
 
     MainWindow w;
     QObject::connect(&single, &kx::SingleInstance::requested, &w, &MainWindow::ukazNaZadost);

@@ -9,6 +9,7 @@
 #include "records/records.h"
 #include "texts/autostart.h"
 #include "texts/settings.h"
+#include "views/address_print.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,14 +39,25 @@ void prevezmiaktualizaci() {
     }
 }
 
+QStringList ownProgramFolderFiles() {
+    return {QStringLiteral("data.ini"),     QStringLiteral("outlook.ini"),    QStringLiteral("kalendar.klv"),
+            QStringLiteral("kalendar.xml"), kAddressPacketFile,               QStringLiteral("notes.txt"),
+            QStringLiteral("kalvorint.txt"), QStringLiteral("kalvorint2.txt"), QStringLiteral("kalvorint3.txt")};
+}
+
 void smazpozustatkyaktualizace() {
     for (const char *name : {"update.bat", "kalvorint.bak", "aktual.ini"})
         QFile::remove(programFile(QString::fromLatin1(name)));
-    // What saves cut off by a crash or a kill left: beside the data, the backups,
-    // the photos and the settings, and beside the autostart entry in the desktop's folder.
-    for (const QString &folder : {programFolder(), slozkazaloh(), slozkafotek(),
-                                  QFileInfo(RegistryStore::instance().filePath()).absolutePath()})
-        removeInterruptedSaves(folder);
+    // What saves cut off by a crash or a kill left. The program folder and the
+    // settings' folder may hold other programs' files (a shared family folder): there
+    // only the temporaries of the files the program writes go. The backups and the
+    // photos are folders the program alone fills.
+    for (const QString &name : ownProgramFolderFiles())
+        removeInterruptedSavesOf(programFile(name));
+    for (const char *name : {"backupnew1.ini", "backupnew2.ini"})
+        removeInterruptedSavesOf(slozkazaloh() + QLatin1Char('/') + QLatin1String(name));
+    removeInterruptedSaves(slozkafotek());
+    removeInterruptedSavesOf(RegistryStore::instance().filePath());
     removeInterruptedSavesOf(autostartDesktopFile());
 }
 

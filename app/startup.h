@@ -3,6 +3,7 @@
 // leftovers, the once-a-day rule, the start dates, the rotating backup of the data
 // file and the roll-over schedule of recurring tasks.
 #include <QString>
+#include <QStringList>
 
 
 namespace kx::startup {
@@ -11,8 +12,12 @@ namespace kx::startup {
 // it is exactly this program's command line; any other text is dropped and the
 // entry is left alone. The value is deleted either way.
 void prevezmiaktualizaci();
+// The files the program writes in the program folder itself (the data file, the
+// planner's notes and printouts, the address packet, the notes pad, the lists' text
+// exports): the start's clean-up takes the temporaries of these names only.
+QStringList ownProgramFolderFiles();
 // Deletes what an update left in the program folder (update.bat, kalvorint.bak,
-// aktual.ini) and the temporaries of interrupted saves.
+// aktual.ini) and the temporaries of interrupted saves of the program's own files.
 void smazpozustatkyaktualizace();
 // The once-a-day rule: Run is today, Spoustet is "2", and the autostart entry
 // started the program (second argument "s").

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -27,9 +28,13 @@ namespace {
 // Plain local sockets: the network library and what it loads (Kerberos, proxy
 // lookup) would be loaded by every start for this one socket.
 
-const char kPrivateFolder[] = ".run";
+// Each user's private folder is ".run-" and the user id; beside it, each user's
+// running copy holds a lock on ".in-use-" and the user id, and a start of any user
+// holds ".in-use" while it looks at the others' files and takes its own.
+const char kPrivateFolder[] = ".run-";
 const char kSocketName[] = "socket";
 const char kLockName[] = "lock";
+const char kInUse[] = ".in-use";
 
 // A lock left held (a stopped copy, a stuck file system) delays a start this
 // long at most; then the start goes on as one that found no socket.
@@ -39,9 +44,10 @@ constexpr int kHandoverSeconds = 2;
 
 // Opens the private folder inside folder, making both when missing: -1 unless it
 // is a folder of this user's own, entered through no link, that only they may use.
-int openPrivateFolder(const QString &folder) {
+int openPrivateFolder(const QString &folder, unsigned user) {
     QDir().mkpath(folder);
-    const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(kPrivateFolder));
+    const QByteArray path =
+        QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(kPrivateFolder) + QString::number(user));
     ::mkdir(path.constData(), 0700);
     const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
@@ -82,26 +88,36 @@ bool writeAll(int fd, const QByteArray &bytes) {
     return true;
 }
 
+// Waits, a bounded time, for an exclusive lock on fd; false when it did not come.
+bool lockWithin(int fd) {
+    const QDeadlineTimer deadline(kLockWaitMilliseconds);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// Opens a regular file of the folder without following a link; a pipe put in its
+// place does not stop the start (O_NONBLOCK). -1 when that is not what is there.
+int openRegular(int dirFd, const char *name, int flags, bool mineOnly) {
+    const int fd = ::openat(dirFd, name, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (mineOnly && st.st_uid != ::geteuid()))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // Held while a start looks for the running copy and, finding none, takes its
 // place, so two starts at once cannot both take it.
 class ClaimLock {
 public:
-    explicit ClaimLock(int folderFd) {
-        // O_NONBLOCK: a pipe put in its place does not stop the start.
-        fd_ = ::openat(folderFd, kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-        struct stat st {};
-        if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-        if (fd_ < 0)
-            return;
-        const QDeadlineTimer deadline(kLockWaitMilliseconds);
-        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
-                return;
-            QThread::msleep(5);
-        }
+    explicit ClaimLock(int fd) : fd_(fd) {
+        if (fd_ >= 0)
+            lockWithin(fd_);
     }
     ~ClaimLock() {
         if (fd_ >= 0)
@@ -113,6 +129,50 @@ public:
 private:
     int fd_ = -1;
 };
+
+// A file of the folder whose lock the starts of every user look at: made readable
+// for all, whatever the umask (a lock needs only a file open for reading).
+int openShared(int dirFd, const char *name) {
+    int fd = openRegular(dirFd, name, O_RDWR | O_CREAT, false);
+    if (fd < 0)
+        fd = openRegular(dirFd, name, O_RDONLY, false); // another user's, not ours to write
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 0044) != 0044)
+        ::fchmod(fd, 0644);
+    return fd;
+}
+
+// The user of another user's copy that runs on the folder (the owner of a lock
+// on an ".in-use-" file other than user's own), or -1 when none runs.
+long long otherUsersCopy(const QString &folder, int dirFd, unsigned user) {
+    const QString prefix = QLatin1String(kInUse) + QLatin1Char('-');
+    const QStringList names =
+        QDir(folder).entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        bool ok = false;
+        const unsigned other = name.mid(prefix.size()).toUInt(&ok);
+        if (!ok || other == user)
+            continue;
+        const int fd = openRegular(dirFd, QFile::encodeName(name).constData(), O_RDONLY, false);
+        if (fd < 0)
+            continue; // a file nobody may look at holds nothing the start can know of
+        int rc;
+        do
+            rc = ::flock(fd, LOCK_SH | LOCK_NB);
+        while (rc != 0 && errno == EINTR);
+        const bool held = rc != 0 && errno == EWOULDBLOCK;
+        ::close(fd);
+        if (held)
+            return other;
+    }
+    return -1;
+}
+
+QString userName(unsigned user) {
+    if (const passwd *pw = ::getpwuid(uid_t(user)); pw && pw->pw_name && *pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return QString::number(user);
+}
 
 // True when a running copy took the connection. The request is then its to read,
 // even when it is too busy to read it at once: this start must not run beside it.
@@ -155,38 +215,75 @@ QString canonicalFolder(const QString &folder) {
 
 } // namespace
 
-SingleInstance::SingleInstance(QObject *parent) : QObject(parent) {}
+SingleInstance::SingleInstance(QObject *parent) : SingleInstance(unsigned(::geteuid()), parent) {}
+
+SingleInstance::SingleInstance(unsigned user, QObject *parent) : QObject(parent), user_(user) {}
 
 SingleInstance::~SingleInstance() {
     for (Client &c : clients_)
         ::close(c.fd);
     if (listenFd_ >= 0)
         ::close(listenFd_);
+    if (holdFd_ >= 0)
+        ::close(holdFd_);
 }
 
 QString SingleInstance::canonicalProgramFolder() { return canonicalFolder(programFolderPath()); }
 
 QString SingleInstance::socketPath() {
-    return canonicalProgramFolder() + QLatin1Char('/') + QLatin1String(kPrivateFolder) + QLatin1Char('/') +
-           QLatin1String(kSocketName);
+    return canonicalProgramFolder() + QLatin1Char('/') + QLatin1String(kPrivateFolder) +
+           QString::number(::geteuid()) + QLatin1Char('/') + QLatin1String(kSocketName);
+}
+
+bool SingleInstance::holdFolder(const QString &folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    const int dirFd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return true;
+    struct DirCloser {
+        int fd;
+        ~DirCloser() { ::close(fd); }
+    } closer{dirFd};
+    // Starts of different users look and take their files one after the other.
+    ClaimLock lock(openShared(dirFd, kInUse));
+    if (const long long other = otherUsersCopy(folder, dirFd, user_); other >= 0) {
+        heldBy_ = userName(unsigned(other));
+        return false;
+    }
+    const QByteArray own = QByteArray(kInUse) + '-' + QByteArray::number(user_);
+    holdFd_ = openShared(dirFd, own.constData());
+    // Held by an earlier copy of this user that no longer answers: it still tells
+    // other users that the folder is taken, and this copy runs as before.
+    if (holdFd_ >= 0 && ::flock(holdFd_, LOCK_EX | LOCK_NB) != 0) {
+        ::close(holdFd_);
+        holdFd_ = -1;
+    }
+    return true;
 }
 
 bool SingleInstance::claim(const QString &request) {
     const QString folder = canonicalProgramFolder();
     // No private folder (someone else's, a file system without folders of ours):
     // nothing to meet on, and that does not stop the program.
-    const int folderFd = openPrivateFolder(folder);
+    heldBy_.clear();
+    const int folderFd = openPrivateFolder(folder, user_);
     if (folderFd < 0)
         return true;
     struct FolderCloser {
         int fd;
         ~FolderCloser() { ::close(fd); }
     } closer{folderFd};
-    ClaimLock lock(folderFd);
+    ClaimLock lock(openRegular(folderFd, kLockName, O_RDWR | O_CREAT, true));
     sockaddr_un addr;
-    if (!socketAddress(folderFd, socketPath(), addr))
+    const QString socket = folder + QLatin1Char('/') + QLatin1String(kPrivateFolder) + QString::number(user_) +
+                           QLatin1Char('/') + QLatin1String(kSocketName);
+    if (!socketAddress(folderFd, socket, addr))
         return true;
     if (handTo(addr, request))
+        return false;
+    // Another user's copy would save its own records over this one's, and this
+    // copy cannot hand it anything: this start ends, and says why.
+    if (!holdFolder(folder))
         return false;
     // Nobody answers: whatever is in the socket's place belongs to a copy that was killed.
     ::unlinkat(folderFd, kSocketName, 0);

@@ -23,21 +23,29 @@ public:
     SoundState state = SoundState::Playing;
     int length = 0;
 
-    SoundHost() { soundPlayerState().prehravacvytvoren = true; }
-    ~SoundHost() override {
-        if (backend)
-            backend->stop(this);
-        soundPlayerState().prehravacvytvoren = false;
-    }
+    SoundHost();
+    ~SoundHost() override;
 };
 
 SoundHost *g_host = nullptr;
+SoundBackend *g_backendInUse = nullptr; // tests' stand-in for the module
 QStringList g_log;
 
-void freeHost() {
-    delete g_host;
-    g_host = nullptr;
+SoundHost::SoundHost() { soundPlayerState().prehravacvytvoren = true; }
+
+// A host that ended during ringing is freed after the ring loop may have started
+// the next sound: only the current host's end clears the flag, and only its own
+// player is stopped.
+SoundHost::~SoundHost() {
+    if (backend)
+        backend->stop(this);
+    if (g_host == this) {
+        g_host = nullptr;
+        soundPlayerState().prehravacvytvoren = false;
+    }
 }
+
+void freeHost() { delete g_host; }
 
 void useGStreamer() {
     // The FFmpeg backend plays no MIDI and fails without an audio device.
@@ -120,6 +128,8 @@ SoundPlayerState &soundPlayerState() {
 
 void resetSoundPlayerState() { soundPlayerState() = SoundPlayerState(); }
 
+void useSoundBackend(SoundBackend *backend) { g_backendInUse = backend; }
+
 SoundState soundState() { return g_host ? g_host->state : SoundState::None; }
 int soundLength() { return g_host ? g_host->length : 0; }
 const QStringList &soundLog() { return g_log; }
@@ -138,7 +148,7 @@ void prehrajsoubor(const QString &file) {
     g_log.append(path);
 
     useGStreamer();
-    SoundBackend *backend = soundBackend();
+    SoundBackend *backend = g_backendInUse ? g_backendInUse : soundBackend();
     if (!backend || !backend->hasAudioOutput()) {
         fail(host); // no audio output: silent, never a message in the middle of a reminder
         return;

@@ -25,6 +25,8 @@ public:
 // The loaded module's backend, or nullptr when the module cannot be loaded (the
 // program then stays silent, as on a machine without sound).
 SoundBackend *soundBackend();
+// Tests: plays through backend instead of the module's (nullptr: the module's again).
+void useSoundBackend(SoundBackend *backend);
 
 } // namespace kx
 

@@ -58,6 +58,9 @@ public:
     void Label16MouseMove();
     // A second start of the program asked this copy to come forward (main_window_single.cpp).
     void ukazNaZadost(const QString &request);
+    // A start that ends because another user's copy runs on the data folder says so,
+    // in the language of this user's settings, before any window is made.
+    static void rekniObsazenouSlozku(const QString &user);
     QString verzeprogramu;
     int pismobnhrdmob = -1; // the display font loaded by the main block
     bool programotevren = false;

@@ -2,9 +2,14 @@
 // an autostart or a minimised start asks nothing.
 #include "app/ui/main_window.h"
 
+#include "platform/message_boxes.h"
 #include "platform/single_instance.h"
+#include "texts/language.h"
+#include "texts/state.h"
+#include "texts/ui_texts.h"
 
 #include <QApplication>
+#include <QDir>
 
 void MainWindow::ukazNaZadost(const QString &request) {
     if (request != kx::SingleInstance::kShowRequest || ukoncuje)
@@ -20,4 +25,10 @@ void MainWindow::ukazNaZadost(const QString &request) {
         showNormal();
     raise();
     activateWindow();
+}
+
+void MainWindow::rekniObsazenouSlozku(const QString &user) {
+    zjistijazyk();
+    kx::MessageBoxes::error(nullptr, kx::uiText(kTextFolderHeldByOtherUser)
+                                         .arg(QDir::toNativeSeparators(kx::SingleInstance::canonicalProgramFolder()), user));
 }

@@ -2,6 +2,7 @@
 #include "platform/folders.h"
 #include "platform/ini.h"
 
+#include "support/hang.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -164,7 +165,7 @@ TEST_F(AtomicSave, KillingTheWriterAtAnyMomentLeavesTheOldOrTheNewFile) {
     }
     // The writer was caught both before and after its renames.
     EXPECT_GT(sawA + sawB, 0);
-    EXPECT_LT(total.elapsed(), 30000);
+    EXPECT_LT(total.elapsed(), kx::test::kHangMilliseconds);
     // Temporary files of killed writers are the only leftovers, never the file itself.
     for (const QString &name : QDir(kx::programFolder()).entryList(QDir::Files | QDir::Hidden))
         EXPECT_TRUE(name == QStringLiteral("data.ini") || name.startsWith(QStringLiteral(".data.ini.tmp-"))) << name.toStdString();

@@ -3,6 +3,7 @@
 #include "platform/heap.h"
 #include "platform/ini.h"
 
+#include "support/hang.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -188,8 +189,8 @@ TEST(IniDocument, ASectionOfTenThousandKeysStaysFast) {
     EXPECT_EQ(back.readSection(sec).size(), 5000);
     EXPECT_EQ(back.readInteger(sec, QStringLiteral("d9999"), -1), 10000);
     EXPECT_FALSE(back.valueExists(sec, QStringLiteral("d9998")));
-    // Quadratic work would take minutes here; linear work takes milliseconds.
-    EXPECT_LT(t.elapsed(), 3000);
+    // Quadratic work would hang here; the time linear work takes is measured in bench/.
+    EXPECT_LT(t.elapsed(), kx::test::kHangMilliseconds);
 }
 
 TEST(ProfileReads, RemoveBlanksAndOnePairOfQuotes) {

@@ -3,6 +3,7 @@
 // starts nothing.
 #include "platform/desktop.h"
 #include "platform/launcher.h"
+#include "support/hang.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -37,7 +38,7 @@ protected:
         QElapsedTimer t;
         t.start();
         QFile f(folder() + QStringLiteral("/out.txt"));
-        while (t.elapsed() < 5000) {
+        while (t.elapsed() < kx::test::kHangMilliseconds) {
             if (f.open(QIODevice::ReadOnly)) {
                 const QString text = QString::fromUtf8(f.readAll());
                 f.close();

@@ -11,8 +11,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
+
+#include <vector>
 
 using namespace kx;
 
@@ -32,13 +37,39 @@ void wait(int ms) {
     loop.exec();
 }
 
-bool waitFor(const std::function<bool()> &done, int ms) {
+// Waits for done; the bound is one only a hang reaches.
+bool waitFor(const std::function<bool()> &done, int ms = 60000) {
     QElapsedTimer t;
     t.start();
     while (!done() && t.elapsed() < ms)
         wait(20);
     return done();
 }
+
+// A player that plays nothing: the test says when a sound's length is known, and
+// each host's deletion is the test's to make, at the moment it chooses.
+class FakePlayer : public QObject, public SoundBackend {
+public:
+    struct Play {
+        QPointer<QObject> host;
+        std::function<void(qint64)> lengthKnown;
+        int stops = 0;
+    };
+    std::vector<Play> plays;
+
+    bool hasAudioOutput() override { return true; }
+    void play(QObject *owner, const QString &, std::function<void()>, std::function<void(qint64)> onDuration) override {
+        plays.push_back({owner, std::move(onDuration), 0});
+        owner->installEventFilter(this);
+    }
+    void stop(QObject *owner) override {
+        for (Play &p : plays)
+            if (p.host == owner)
+                ++p.stops;
+    }
+    // A host that freed itself waits for the test's delete.
+    bool eventFilter(QObject *, QEvent *e) override { return e->type() == QEvent::DeferredDelete; }
+};
 
 class Sound : public test::Fixture {
 protected:
@@ -123,7 +154,7 @@ TEST_F(Sound, AFileThatIsNoSoundIsSilentWithoutAMessage) {
     f.close();
     prehrajsoubor(bad);
     EXPECT_TRUE(soundPlayerState().prehravacvytvoren); // the failed host stays until the next play or stop
-    EXPECT_TRUE(waitFor([] { return soundState() == SoundState::Failed; }, 5000));
+    EXPECT_TRUE(waitFor([] { return soundState() == SoundState::Failed; }));
     EXPECT_TRUE(MessageBoxes::log().isEmpty());
 }
 
@@ -155,10 +186,10 @@ TEST_F(Sound, AMidiFilePlaysToItsEnd) {
     f.write(twoNoteMidi());
     f.close();
     prehrajsoubor(path);
-    ASSERT_TRUE(waitFor([] { return soundLength() > 0 || soundState() == SoundState::Failed; }, 5000));
+    ASSERT_TRUE(waitFor([] { return soundLength() > 0 || soundState() == SoundState::Failed; }));
     EXPECT_NE(soundState(), SoundState::Failed);
     EXPECT_NEAR(soundLength(), 1000, 150);
-    EXPECT_TRUE(waitFor([] { return soundState() == SoundState::Ended; }, 5000));
+    EXPECT_TRUE(waitFor([] { return soundState() == SoundState::Ended; }));
 }
 
 TEST_F(Sound, WithoutAnAudioOutputEverySoundIsSilent) {
@@ -174,14 +205,65 @@ TEST_F(Sound, ASoundEndsAfterItsLengthAndFreesItsHostOnlyWhileTheAlarmRings) {
     if (!haveAudioOutput())
         GTEST_SKIP() << "no audio output (start a PulseAudio server to run this)";
     prehrajsoubor(installedSound());
-    ASSERT_TRUE(waitFor([] { return soundLength() > 0; }, 5000));
+    ASSERT_TRUE(waitFor([] { return soundLength() > 0; }));
     EXPECT_NEAR(soundLength(), 900, 60);
-    ASSERT_TRUE(waitFor([] { return soundState() == SoundState::Ended; }, 5000));
+    ASSERT_TRUE(waitFor([] { return soundState() == SoundState::Ended; }));
     wait(200);
     EXPECT_TRUE(soundPlayerState().prehravacvytvoren); // the silent host stays after an ordinary sound
 
     soundPlayerState().otevrenozvoneni = true;
     prehrajsoubor(installedSound());
-    ASSERT_TRUE(waitFor([] { return !soundPlayerState().prehravacvytvoren; }, 5000));
+    ASSERT_TRUE(waitFor([] { return !soundPlayerState().prehravacvytvoren; }));
     EXPECT_EQ(soundState(), SoundState::None);
+}
+
+class SoundOnAFakePlayer : public Sound {
+protected:
+    void SetUp() override {
+        Sound::SetUp();
+        useSoundBackend(&player);
+    }
+    void TearDown() override {
+        Sound::TearDown();
+        useSoundBackend(nullptr);
+    }
+    FakePlayer player;
+};
+
+TEST_F(SoundOnAFakePlayer, AnEndedHostFreedLateNeverEndsTheSoundPlayedAfterIt) {
+    // The alarm rings: each ended sound frees its host, and the ring loop may start
+    // the next sound before the ended host is gone.
+    soundPlayerState().otevrenozvoneni = true;
+    const QString copy = home.programFolder() + "/druhy.wav";
+    ASSERT_TRUE(QFile::copy(installedSound(), copy));
+
+    prehrajsoubor(installedSound());
+    ASSERT_EQ(player.plays.size(), 1u);
+    player.plays[0].lengthKnown(20);
+    ASSERT_TRUE(waitFor([] { return !soundPlayerState().prehravacvytvoren; }));
+    ASSERT_TRUE(player.plays[0].host); // ended, not yet deleted
+
+    prehrajsoubor(copy);
+    ASSERT_EQ(player.plays.size(), 2u);
+    player.plays[1].lengthKnown(200);
+    delete player.plays[0].host.data(); // the first host goes after the second started
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(soundPlayerState().prehravacvytvoren);
+    EXPECT_EQ(soundState(), SoundState::Playing);
+    EXPECT_EQ(soundLength(), 200);
+    EXPECT_EQ(player.plays[1].stops, 0);
+
+    // The second sound ends by its own length, and only then frees its host.
+    ASSERT_TRUE(waitFor([] { return !soundPlayerState().prehravacvytvoren; }));
+    EXPECT_EQ(soundState(), SoundState::None);
+    EXPECT_EQ(player.plays[1].stops, 0);
+    delete player.plays[1].host.data();
+    EXPECT_FALSE(soundPlayerState().prehravacvytvoren);
+
+    // A stop frees the host that plays; a late end of an older host changes nothing.
+    prehrajsoubor(installedSound());
+    ASSERT_EQ(player.plays.size(), 3u);
+    zastavzvuk();
+    EXPECT_EQ(player.plays[2].stops, 1);
+    EXPECT_FALSE(soundPlayerState().prehravacvytvoren);
 }

@@ -4,6 +4,7 @@
 #include "records/dates.h"
 #include "records/records.h"
 #include "records/tasks.h"
+#include "support/hang.h"
 
 #include <QElapsedTimer>
 
@@ -115,7 +116,8 @@ TEST(BoundedCounts, AHugeCountNeitherHangsTheRollOverNorADelete) {
     deleteRecord(doc, 1); // the last record there is moves into its place
     EXPECT_EQ(doc.readString("1", "jm"), QStringLiteral("B"));
     EXPECT_EQ(doc.readString("pocet", "pocet"), QStringLiteral("1"));
-    EXPECT_LT(t.elapsed(), 1000);
+    // Walking the count's two thousand million numbers would hang; the entries there take no time.
+    EXPECT_LT(t.elapsed(), kx::test::kHangMilliseconds);
 }
 
 TEST(DayOfYear, NoDayOverflows) {

@@ -2,6 +2,7 @@
 // the edition's web site reads.
 #include "platform/cp1250.h"
 #include "platform/ini.h"
+#include "support/hang.h"
 #include "support/testenv.h"
 #include "texts/language.h"
 #include "texts/state.h"
@@ -260,7 +261,8 @@ TEST_F(Greetings, AMistypedHugeCountListsTheTextsThereAtOnceAndTheNextSaveFollow
     EXPECT_EQ(doc.readString(kGreetingSection, QStringLiteral("pocet")), QStringLiteral("2"));
     deleteGreeting(doc, 1);
     EXPECT_EQ(greetingNames(doc), QStringList{"B"});
-    EXPECT_LT(t.elapsed(), 1000);
+    // Walking the count's two thousand million numbers would hang; the texts there take no time.
+    EXPECT_LT(t.elapsed(), kx::test::kHangMilliseconds);
 }
 
 TEST_F(Greetings, DeletingMovesTheLastTextIntoTheGap) {

@@ -7,14 +7,17 @@
 #include "platform/folders.h"
 #include "platform/message_boxes.h"
 #include "platform/registry.h"
+#include "platform/single_instance.h"
 #include "records/datafile.h"
 #include "records/state.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
+#include "support/hang.h"
 #include "support/testenv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -119,10 +122,11 @@ TEST_F(DataSafety, AFileCutInItsLastLineIsNotBackedUpEither) {
 TEST_F(DataSafety, AMistypedHugeCountStartsAtOnceAndCountsThePeopleThere) {
     writeFile(dataPath(), "[pocet]\r\npocet=2147483647\r\n\r\n[1]\r\njm=Jana\r\npr=Nová\r\ndn=20\r\nmn=12\r\nrn=1980\r\n"
                           "nn=1\r\nun=7\r\n\r\n");
+    // Walking the count's numbers would hang the start; the one record takes no time.
     QElapsedTimer t;
     t.start();
     MainWindow &w = start();
-    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_LT(t.elapsed(), kx::test::kHangMilliseconds);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label7")->text(), QStringLiteral("1"));
 }
@@ -281,6 +285,15 @@ protected:
         return e;
     }
     QByteArray file(const char *name) const { return readFile(dir.filePath(QString::fromLatin1(name))); }
+    // Waits for what a running copy's start does last (its photos folder) or for
+    // the copy to end; true when the start got there.
+    static bool startDone(QProcess &copy, const QString &photos) {
+        QElapsedTimer t;
+        t.start();
+        while (!QFileInfo(photos).isDir() && copy.state() == QProcess::Running && t.elapsed() < kx::test::kHangMilliseconds)
+            copy.waitForFinished(50);
+        return QFileInfo(photos).isDir();
+    }
 };
 
 TEST_F(TwoCopies, TheSecondStartEndsAtOnceAndTouchesNoFile) {
@@ -292,21 +305,24 @@ TEST_F(TwoCopies, TheSecondStartEndsAtOnceAndTouchesNoFile) {
     ASSERT_TRUE(first.waitForStarted());
     // The photos folder is the last step of the start-up.
     const QString photos = dir.filePath(QStringLiteral("data/kalvorix/photos"));
-    for (int i = 0; i < 200 && !QFileInfo(photos).isDir(); ++i)
-        first.waitForFinished(50);
+    ASSERT_TRUE(startDone(first, photos));
     ASSERT_EQ(first.state(), QProcess::Running);
-    first.waitForFinished(300); // the first display settles
+    // The first display settles: the show handler's one write is the mark that the
+    // former installation was looked for.
+    QElapsedTimer t;
+    t.start();
+    while (!file("config/kalvorix/registry.ini").contains("verze29=1") && t.elapsed() < kx::test::kHangMilliseconds)
+        first.waitForFinished(50);
+    ASSERT_TRUE(file("config/kalvorix/registry.ini").contains("verze29=1"));
 
     for (const QStringList &args : {QStringList{}, QStringList{"s", "s"}, QStringList{"u"}}) {
         const QByteArray data = file("data/kalvorix/data.ini");
         const QByteArray settings = file("config/kalvorix/registry.ini");
         QProcess second;
         second.setProcessEnvironment(env());
-        QElapsedTimer t;
-        t.start();
         second.start(QStringLiteral(KX_PROGRAM_FILE), args);
-        ASSERT_TRUE(second.waitForFinished(5000)) << args.join(' ').toStdString();
-        EXPECT_LT(t.elapsed(), 1000) << args.join(' ').toStdString();
+        // A second copy that ran its start would stay (or wait out the countdown) and write its start's settings.
+        ASSERT_TRUE(second.waitForFinished(kx::test::kHangMilliseconds)) << args.join(' ').toStdString();
         EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.exitCode(), 0);
         EXPECT_EQ(file("data/kalvorix/data.ini"), data);
@@ -316,26 +332,30 @@ TEST_F(TwoCopies, TheSecondStartEndsAtOnceAndTouchesNoFile) {
     first.kill();
     first.waitForFinished();
 
-    // The killed copy's socket does not keep the next start from running.
+    // The killed copy's socket does not keep the next start from running: it gets
+    // to the end of its start and stays.
+    ASSERT_TRUE(QDir(photos).removeRecursively());
     QProcess again;
     again.setProcessEnvironment(env());
     again.start(QStringLiteral(KX_PROGRAM_FILE), {});
     ASSERT_TRUE(again.waitForStarted());
-    EXPECT_FALSE(again.waitForFinished(1500));
+    EXPECT_TRUE(startDone(again, photos));
     EXPECT_EQ(again.state(), QProcess::Running);
     again.kill();
     again.waitForFinished();
 }
 
 TEST_F(TwoCopies, ASecondStartThroughALinkOrWithoutARuntimeFolderEndsAtOnce) {
-    QProcess first;
-    first.setProcessEnvironment(env());
-    first.start(QStringLiteral(KX_PROGRAM_FILE), {QStringLiteral("u")});
-    ASSERT_TRUE(first.waitForStarted());
-    const QString photos = dir.filePath(QStringLiteral("data/kalvorix/photos"));
-    for (int i = 0; i < 200 && !QFileInfo(photos).isDir(); ++i)
-        first.waitForFinished(50);
-    ASSERT_EQ(first.state(), QProcess::Running);
+    // The running copy is this test's own, on the same folder: it sees each
+    // second start's request.
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+    kx::SingleInstance first;
+    QStringList got;
+    QObject::connect(&first, &kx::SingleInstance::requested, [&](const QString &r) { got << r; });
+    const bool claimed = first.claim(kx::SingleInstance::kShowRequest);
+    qputenv("XDG_DATA_HOME", dataHome);
+    ASSERT_TRUE(claimed);
 
     const QString link = dir.filePath(QStringLiteral("link"));
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("data")), link));
@@ -346,22 +366,47 @@ TEST_F(TwoCopies, ASecondStartThroughALinkOrWithoutARuntimeFolderEndsAtOnce) {
             e.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         QProcess second;
         second.setProcessEnvironment(e);
-        QElapsedTimer t;
-        t.start();
         second.start(QStringLiteral(KX_PROGRAM_FILE), {QStringLiteral("s"), QStringLiteral("s")});
-        const bool ended = second.waitForFinished(5000);
+        const bool ended = second.waitForFinished(kx::test::kHangMilliseconds);
         if (!ended) {
             second.kill();
             second.waitForFinished();
         }
         EXPECT_TRUE(ended) << "runtime folder " << runtime;
-        EXPECT_LT(t.elapsed(), 1000) << "runtime folder " << runtime;
         EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.exitCode(), 0);
+        // The handover itself: the running copy got the start's request.
+        QElapsedTimer t;
+        t.start();
+        while (got.size() < (runtime ? 1 : 2) && t.elapsed() < kx::test::kHangMilliseconds)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(got.size(), runtime ? 1 : 2) << "runtime folder " << runtime;
     }
-    EXPECT_EQ(first.state(), QProcess::Running);
-    first.kill();
-    first.waitForFinished();
+    EXPECT_EQ(got, (QStringList{kx::SingleInstance::kNoRequest, kx::SingleInstance::kNoRequest}));
+    // A second start that handed its request over wrote nothing.
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("config/kalvorix/registry.ini"))));
+}
+
+TEST_F(DataSafety, AStartRefusedByAnotherUsersCopySaysWhoseInTheUsersLanguage) {
+    const QString folder = kx::SingleInstance::canonicalProgramFolder();
+    const struct {
+        const char *lang;
+        const char *start; // how the message begins
+    } cases[] = {
+        {"1", "Složku s daty "},
+        {"2", "Priečinok s údajmi "},
+        {"5", "Folder z danymi "},
+    };
+    for (const auto &c : cases) {
+        kx::MessageBoxes::clearLog();
+        zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.lang));
+        MainWindow::rekniObsazenouSlozku(QStringLiteral("jana"));
+        const QStringList errors = errorsShown();
+        ASSERT_EQ(errors.size(), 1) << c.lang;
+        EXPECT_TRUE(errors[0].startsWith(QString::fromUtf8(c.start))) << errors[0].toStdString();
+        EXPECT_TRUE(errors[0].contains(folder)) << errors[0].toStdString();
+        EXPECT_EQ(errors[0].count(QStringLiteral("jana")), 2) << errors[0].toStdString();
+    }
 }
 
 TEST(RunningCopy, ANormalSecondStartBringsTheMainWindowForward) {

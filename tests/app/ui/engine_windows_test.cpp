@@ -6,6 +6,7 @@
 #include "reminders/ui/countdown_window.h"
 #include "reminders/ui/reminder_list.h"
 #include "app/ui/main_window_fixture.h"
+#include "support/hang.h"
 #include "platform/message_boxes.h"
 #include "texts/state.h"
 #include "platform/sound.h"
@@ -348,7 +349,7 @@ TEST_F(ReminderWindows, TheDismissalsOfAnAutostartDisplayAreOnDiskWhileItsWindow
     MainWindow &w = autostart("2");
     bool savedWhileOpen = false;
     whenForm4Shown([&](CurrentReminders &f) {
-        savedWhileOpen = QTest::qWaitFor([&] { return stored("4", "y1") == "0" && stored("5", "y4") == "5"; }, 3000) &&
+        savedWhileOpen = QTest::qWaitFor([&] { return stored("4", "y1") == "0" && stored("5", "y4") == "5"; }, kx::test::kHangMilliseconds) &&
                          f.isVisible();
         f.Button1->click();
     });

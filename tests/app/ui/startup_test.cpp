@@ -16,8 +16,10 @@
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
+#include "support/hang.h"
 #include "support/testenv.h"
 
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -467,7 +469,7 @@ TEST_F(Startup, TheKeysTheStartWritesAreSavedOnceTheWindowIsUpAndNotLost) {
     // The show's own steps neither write the file nor read it again over the held keys.
     EXPECT_EQ(kx::recordsState().dataini->readString(QStringLiteral("1"), QStringLiteral("y2")), QStringLiteral("0"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    QTRY_COMPARE_WITH_TIMEOUT(onDisk(), QStringLiteral("-1"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(onDisk(), QStringLiteral("-1"), kx::test::kHangMilliseconds);
     EXPECT_FALSE(kx::recordsState().dataini->isModified());
     w->hide();
 
@@ -514,7 +516,7 @@ TEST_F(Startup, ADamagedDataFileNeverCrashesTheStartAndIsKept) {
 class ProgramRun : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    int run(const QStringList &args, int timeoutMs = 20000) {
+    int run(const QStringList &args, int timeoutMs = kx::test::kHangMilliseconds) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
@@ -570,7 +572,9 @@ TEST_F(ProgramRun, AFreshUserStartedWithoutArgumentsIsSetUp) {
     ASSERT_TRUE(p.waitForStarted());
     // The photos folder is the last step of the start-up; the program then runs on.
     const QString photos = dir.filePath(QStringLiteral("data/kalvorix/photos"));
-    for (int i = 0; i < 200 && !QFileInfo(photos).isDir(); ++i)
+    QElapsedTimer t;
+    t.start();
+    while (!QFileInfo(photos).isDir() && p.state() == QProcess::Running && t.elapsed() < kx::test::kHangMilliseconds)
         p.waitForFinished(50);
     EXPECT_EQ(p.state(), QProcess::Running);
     p.kill();

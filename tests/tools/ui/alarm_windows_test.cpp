@@ -2,6 +2,7 @@
 // at the alarm's minute through the ringing window, and the alarm clock window.
 #include "app/ui/main_window_fixture.h"
 #include "support/children.h"
+#include "support/hang.h"
 
 #include "platform/folders.h"
 #include "platform/message_boxes.h"
@@ -13,6 +14,7 @@
 #include "tools/ui/alarm_ringing.h"
 #include "tools/ui/modal_watcher.h"
 
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
@@ -365,7 +367,9 @@ TEST_F(AlarmWindows, TheRingLoopRingsUpToItsCountWithAPause) {
     clock.SpinEdit4->setValue(20);
     const QString file = kx::alarmSoundPath("1", QString());
     w.prehraj(file);
-    for (int i = 0; i < 40 && soundLog().size() < 3; ++i) {
+    QElapsedTimer t;
+    t.start();
+    while (soundLog().size() < 3 && t.elapsed() < kx::test::kHangMilliseconds) {
         wait(15);
         zastavzvuk(); // the ringing window frees each sound when it has played
     }
@@ -390,7 +394,9 @@ TEST_F(AlarmWindows, ARingThatCannotSoundCountsItsRingsAndEndsAsWithSound) {
     f.close();
     soundPlayerState().otevrenozvoneni = true; // the ringing window is open
     w.prehraj(file);
-    for (int i = 0; i < 200 && (soundLog().size() < 3 || soundPlayerState().prehravacvytvoren); ++i)
+    QElapsedTimer t;
+    t.start();
+    while ((soundLog().size() < 3 || soundPlayerState().prehravacvytvoren) && t.elapsed() < kx::test::kHangMilliseconds)
         wait(15);
     wait(60);
     EXPECT_EQ(soundLog().size(), 3);

@@ -2,6 +2,7 @@
 // launches the main timer starts.
 #include "app/ui/main_window_fixture.h"
 #include "support/children.h"
+#include "support/hang.h"
 
 #include "platform/launcher.h"
 #include "platform/message_boxes.h"
@@ -155,7 +156,7 @@ TEST_F(LaunchWindows, AnExecutableWithAShellCharacterInItsNameStartsAsItself) {
     w.findChild<QToolButton *>(QStringLiteral("ToolButton31"))->click();
     QElapsedTimer t;
     t.start();
-    while (!QFile::exists(home.programFolder() + "/out.txt") && t.elapsed() < 5000) {
+    while (!QFile::exists(home.programFolder() + "/out.txt") && t.elapsed() < kx::test::kHangMilliseconds) {
         QEventLoop loop;
         QTimer::singleShot(20, &loop, &QEventLoop::quit);
         loop.exec();

@@ -11,6 +11,7 @@
 #include "records/state.h"
 #include "support/qt_print.h"
 #include "support/save_counter.h"
+#include "support/hang.h"
 #include "support/testenv.h"
 #include "texts/language.h"
 #include "texts/settings.h"
@@ -309,7 +310,8 @@ TEST_F(PlannerTest, ADamagedNoteIsToldOnceAndTheFileKeptUntilAChangeIsSaved) {
     {
         WeekPlanner p;
         p.show();
-        QTest::qWait(20); // the messages come once the window stands
+        // The messages come once the window stands.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !MessageBoxes::log().isEmpty(); }, kx::test::kHangMilliseconds));
         ASSERT_EQ(MessageBoxes::log().size(), 1);
         EXPECT_EQ(MessageBoxes::log().first().kind, MessageBoxes::Kind::Warning);
         EXPECT_TRUE(MessageBoxes::log().first().text.contains(noteFilePath()));
@@ -461,13 +463,13 @@ TEST_F(PlannerTest, ADayOfHundredsOfEntriesIsShownWholeOnceLaidOut) {
     WeekPlanner p;
     p.show(); // the week is filled once the window stands
     QListWidget *wednesday = p.lists[2];
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wednesday->count() == 301; })); // and the closing blank item
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wednesday->count() == 301; }, kx::test::kHangMilliseconds)); // and the closing blank item
     QListWidgetItem *last = wednesday->item(299);
     EXPECT_EQ(last->text(), QString::fromUtf8("narozeniny: Osoba Číslo 300 s dlouhým příjmením\n "));
     EXPECT_TRUE(QTest::qWaitFor([&] {
         wednesday->scrollToItem(last);
         const QRect r = wednesday->visualItemRect(last);
         return r.isValid() && wednesday->viewport()->rect().contains(r.center()) && wednesday->itemAt(r.center()) == last;
-    }));
+    }, kx::test::kHangMilliseconds));
     EXPECT_GT(wednesday->verticalScrollBar()->value(), 250);
 }
