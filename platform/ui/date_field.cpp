@@ -102,6 +102,12 @@ void DateField::keyPressEvent(QKeyEvent *event) {
         event->accept();
         return;
     }
+    if (typing_ && (event->key() == Qt::Key_Shift || event->key() == Qt::Key_Control || event->key() == Qt::Key_Alt ||
+                    event->key() == Qt::Key_AltGr || event->key() == Qt::Key_Meta)) {
+        // A modifier pressed on its own (before Shift+Tab, say) is no end of the typing.
+        event->accept();
+        return;
+    }
     const bool leaving = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
                          event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
     if (typing_ && leaving && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
