@@ -324,7 +324,15 @@ void setContactSourceFactory(ContactSourceFactory factory) {
 
 bool importContacts(ContactSource &source, const QString &path) {
     IniDocument out;
-    if (!contactsToRecords(source, &najdiSvatek, out))
+    const NamedayLookup byFirstName = [](const QString &name, int &day, int &month) {
+        const std::optional<DayAndMonth> found = findNameDay(name);
+        if (found) {
+            day = found->day;
+            month = found->month;
+        }
+        return found.has_value();
+    };
+    if (!contactsToRecords(source, byFirstName, out))
         return false;
     return out.save(path);
 }

@@ -280,15 +280,13 @@ void zjistisvatky() {
     zjistivelikonoce(kx::Clock::today().year());
 }
 
-bool najdiSvatek(const QString &name, int &day, int &month) {
+std::optional<kx::DayAndMonth> kx::findNameDay(const QString &name) {
     if (!g_naplneno) {
         kx::fillBuiltinNamedays();
         zjistivelikonoce(kx::Clock::today().year());
     }
     const std::vector<kx::NamedayHit> hits = kx::findNamedays(name, kx::NameMatch::Whole);
     if (hits.empty())
-        return false;
-    day = hits.back().day;
-    month = hits.back().month;
-    return true;
+        return std::nullopt;
+    return kx::DayAndMonth{hits.back().day, hits.back().month};
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace kx {
@@ -29,14 +30,17 @@ void zjistisvatky();
 // keeps the year in rokvelikonoc.
 void zjistivelikonoce(int year);
 
-// Silent lookup for the record editor and the import: the day and month of the
-// name day of a first name (whole name, letter case ignored). When the name is
-// celebrated on several days the last of the year wins. False, with day and
-// month untouched, for an empty name or no hit. Fills the tables with the
-// built-in list when nothing has filled them yet.
-bool najdiSvatek(const QString &name, int &day, int &month);
-
 namespace kx {
+
+// The day and month of a name day.
+struct DayAndMonth {
+    int day = 0, month = 0;
+};
+// The silent lookup of the record editor and the import: the name day of a first
+// name (whole name, letter case ignored). When the name is celebrated on several
+// days the last of the year wins. None for an empty name or no hit. Fills the
+// tables with the built-in list when nothing has filled them yet.
+std::optional<DayAndMonth> findNameDay(const QString &name);
 
 // Which list the tables were filled from; decides the Easter labels.
 enum class NamedayList { Czech, Slovak, Polish };

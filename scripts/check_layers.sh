@@ -93,6 +93,20 @@ for file in $(find "${!rank[@]}" -path '*/ui/*' \( -name '*.cpp' -o -name '*.h' 
     done < <(grep -noE "\"($record_keys)\"" "$file")
 done
 
+# A subsystem's shared state holds state, not a conversation between windows: no
+# hook to be run by another window, and none of the hand-over words through which
+# callers once gave the editors and the name-day search their work and read their
+# answer back (they take it as arguments and give it as their outcome now).
+handover='editace|cisloukolu|ukolzmenen|otevrenyukol|datumzkalendare|posmazaniukolu|obnovaposuloze|tichehledani|hledanejmeno|svatekden|svatekmesic|rezimhledani|mazani|ulozeno|zruseno|upravovanyzaznam'
+for file in $(find "${!rank[@]}" -name state.h | sort); do
+    while IFS= read -r hit; do
+        offence "$file" "std::function hook field (line ${hit%%:*}); give the window a callback or a program command"
+    done < <(grep -nE '^[^/]*std::function[[:space:]]*<' "$file")
+    while IFS= read -r hit; do
+        offence "$file" "hand-over field (line ${hit%%:*}); the window takes its work and gives its answer"
+    done < <(grep -nE "^[^/]*\\b($handover)\\b" "$file")
+done
+
 # An exception that no longer occurs should come off the list, so the rules tighten.
 for k in "${known[@]}"; do
     file=${k%%|*}

@@ -38,6 +38,8 @@ inline constexpr int kDeathAnniversaryVerb = 874; // between a deceased's name a
 inline constexpr int kTextPlannerNotesDamaged = 875; // %1 file
 // A start that ends because another user's copy runs on the shared data folder.
 inline constexpr int kTextFolderHeldByOtherUser = 970; // %1 folder, %2 the other user
+// A date field left with a text that is no whole date yet ("12.6.75"); 497 says a date that does not exist.
+inline constexpr int kTextUnfinishedDate = 965;
 
 // Fills every slot with its built-in Czech text (the slots built from other slots
 // included) and empties the rest, so nothing of an earlier language remains.

@@ -39,16 +39,6 @@ void MainWindow::bindListCommands() {
     setCommand(Zobrazitvechnajmna1, [this] { Zobrazitvechnajmna1Click(); });
     setCommand(Vyhledvn1, [this] { ::Vyhledvn1Click(this); });
     setCommand(N41, [this] { vytvorForm34(this)->exec(); });
-    // A task deleted in the editor opened from the date-sorted list refills that list.
-    auto previous = kx::recordsState().posmazaniukolu;
-    kx::recordsState().posmazaniukolu = [previous](const QString &mark) {
-        if (mark == QLatin1String("13")) {
-            if (kx::viewsState().otevrenyprehled && Form13)
-                Form13->naplnit();
-        } else if (previous) {
-            previous(mark);
-        }
-    };
 }
 
 void MainWindow::Seazenpodledataoslavy1Click() {

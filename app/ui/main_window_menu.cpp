@@ -237,19 +237,14 @@ void MainWindow::openRowEntry(int row, int n) {
 
 void MainWindow::openTaskEditor(int task) {
     // A new task (0) or task number task, opened from the main window.
-    kx::recordsState().editace = task > 0 ? 1 : 0;
-    if (task > 0)
-        kx::recordsState().cisloukolu = task;
+    bool changed = false;
     {
-        TaskEditor editor(this);
-        if (task > 0)
-            editor.Label5->setText(QStringLiteral("1")); // opened from the main window's task row
+        TaskEditor editor(this, task > 0 ? TaskEditor::Edit : TaskEditor::New, task);
         editor.exec();
+        changed = editor.outcome() != TaskEditor::Unchanged;
     }
-    if (kx::recordsState().ukolzmenen == 1)
+    if (changed)
         aktualizuj();
-    kx::recordsState().ukolzmenen = 0;
-    kx::recordsState().editace = 0;
 }
 
 // ---------------------------------------------------------------------------

@@ -179,7 +179,6 @@ void MainWindow::Spustit1Click() {
         own = std::make_unique<CurrentReminders>();
         Form4 = own.get();
     }
-    kx::recordsState().ukolzmenen = 0;
     Oslava(false, false, false);
     if (!wasOpen && own && Form4 == own.get())
         Form4 = nullptr;

@@ -101,7 +101,6 @@ void MainWindow::FormCreate() {
     kx::textsState().cislojazyka = 1;
     if (archiv1)
         archiv1->setVisible(false);
-    kx::recordsState().hledanejmeno.clear();
     oknozobrazeno = zobrazenipostartu = prvnizobrazenivyrizeno = false;
     installEventFilter(new CloseHandler(this));
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { savePendingData(this); });

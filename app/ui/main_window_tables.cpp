@@ -20,16 +20,6 @@ void MainWindow::bindTableCommands() {
         if (Button1)
             Button1->setFocus();
     });
-    // A task deleted in the editor opened from the task list rebuilds that list.
-    auto previous = kx::recordsState().posmazaniukolu;
-    kx::recordsState().posmazaniukolu = [previous](const QString &mark) {
-        if (mark == QLatin1String("27")) {
-            if (kx::viewsState().otevrenyseznamukolu && Form27)
-                Form27->FormShow();
-        } else if (previous) {
-            previous(mark);
-        }
-    };
 }
 
 void MainWindow::openTaskList() {

@@ -175,7 +175,7 @@ void MainWindow::upozornenanaukol(const QDateTime &now) {
         }
     }
     // Locked by the password: the tasks wait until the program is unlocked.
-    while (!cekajiciukoly.isEmpty() && !zamceno && !kx::recordsState().otevrenyukol && !ukoncuje) {
+    while (!cekajiciukoly.isEmpty() && !zamceno && !TaskEditor::anyOpen() && !ukoncuje) {
         const UkolKUpozorneni due = cekajiciukoly.takeFirst();
         if (due.den != kx::Clock::today())
             continue;
@@ -190,10 +190,8 @@ void MainWindow::upozornenanaukol(const QDateTime &now) {
             continue;
         upozorneneukoly.append(due);
 
-        auto editor = std::make_unique<TaskEditor>();
+        auto editor = std::make_unique<TaskEditor>(nullptr, TaskEditor::Edit, due.cislo);
         Form26 = editor.get();
-        kx::recordsState().editace = 1;
-        kx::recordsState().cisloukolu = due.cislo;
         editor->setAlarmMode(true);
         if (nastaveni(QStringLiteral("Soundukluse")) == QLatin1String("1"))
             prehrajsoubor(nastaveni(QStringLiteral("Soundukl")));
@@ -204,9 +202,10 @@ void MainWindow::upozornenanaukol(const QDateTime &now) {
         editor->setAlarmMode(false);
         if (Form26 == editor.get())
             Form26 = nullptr;
+        const bool changed = editor->outcome() != TaskEditor::Unchanged;
         editor.reset();
 
-        if (kx::recordsState().ukolzmenen == 1 && !ukoncuje) {
+        if (changed && !ukoncuje) {
             aktualizuj();
             if (!pending::obnovseznamukolu() && kx::remindersState().otevreneupozorneni)
                 Oslava(false, false, false);

@@ -6,34 +6,68 @@
 // and sets its date only once the text is a complete date; typedDate() tells a
 // window that follows the field that the user has entered one. Up/Down, the
 // calendar pop-up and setDate() work as in QDateEdit.
+//
+// A field whose window listens to refused() does not drop a typed text that is no
+// whole date (29.2.2001, 12.6.75): leaving it by Tab, Enter, a click elsewhere or a
+// shortcut emits refused() for the window to say why, and the field takes the
+// focus back with the text still there. Esc, or a click on a button that closes the
+// window, still discards it. A field without a listener gives its date back.
 #include <QDateEdit>
+
+#include <optional>
 
 namespace kx {
 
 class DateField : public QDateEdit {
     Q_OBJECT
 public:
+    enum class Refusal { NoSuchDate, Unfinished };
+
     explicit DateField(QWidget *parent = nullptr);
 
     // True while the user types a date that is not yet complete.
     bool isTyping() const { return typing_; }
 
+    // A save asks this first: true when the field holds a typed text that is no
+    // whole date, after refused() has been emitted and the field has the focus.
+    bool refuseUnfinished();
+    // The same for the first such field of a window.
+    static bool refuseUnfinishedIn(QWidget *window);
+
+    // The field holds no date (its lists form none): it shows a mark instead of a
+    // date until a date is set, typed or picked.
+    void showNoDate();
+    bool showsNoDate() const { return noDate_; }
+
 signals:
     // A complete date the user typed (or left in the field after typing).
     void typedDate(const QDate &date);
+    // The field was left with a typed text that is no whole date.
+    void refused(kx::DateField::Refusal why);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void stepBy(int steps) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void type(const QString &text);
     void showTyped();
     void endTyping();
+    std::optional<Refusal> pendingRefusal() const;
+    void tell(Refusal why);
+    void judgeLeaving();
+    void leaveNoDate();
 
     bool typing_ = false;
+    bool settingTyped_ = false; // the field itself takes a typed date
     QString typed_;
+    bool judging_ = false;      // a leaving waits to be judged
+    bool noDate_ = false;
+    QDate ownMinimum_, lastDate_;
 };
 
 // The date of a text "d.M.yyyy" with a four-digit year; invalid for anything else.

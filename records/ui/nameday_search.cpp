@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "platform/message_boxes.h"
-#include "records/state.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
@@ -97,16 +96,6 @@ void NameDaySearch::ukaz() {
 }
 
 void NameDaySearch::HledattlacClick() {
-    kx::recordsState().svatekden = 0;
-    kx::recordsState().svatekmesic = 0;
-    if (kx::recordsState().tichehledani) {
-        int day = 0, month = 0;
-        if (najdiSvatek(kx::recordsState().hledanejmeno, day, month)) {
-            kx::recordsState().svatekden = day;
-            kx::recordsState().svatekmesic = month;
-        }
-        return;
-    }
     if (Edit1->text().trimmed().isEmpty()) {
         kx::MessageBoxes::error(this, kx::uiText(336));
         Edit1->setFocus();
@@ -127,7 +116,7 @@ void NameDaySearch::HledattlacClick() {
         NameDaySearchResult vysledek(vysledky_, this);
         vysledek.exec();
     }
-    if (novehledani && kx::recordsState().rezimhledani == 1) {
+    if (novehledani) {
         if (vUkazu_)
             znovuUkazat_ = true;
         else
@@ -282,13 +271,11 @@ void NameDayDateSearch::showEvent(QShowEvent *e) {
 // ---- menu commands ----
 
 void Hledatpodlejmna1Click(QWidget *parent) {
-    kx::recordsState().rezimhledani = 1;
     vytvorForm2(parent)->ukaz();
 }
 
 void Hledatpodledatumu1Click(QWidget *parent) {
     NameDayDateSearch okno(parent);
-    kx::recordsState().rezimhledani = 2;
     okno.Den->setCurrentIndex(0);
     okno.ComboBox1->setCurrentIndex(0);
     okno.exec();

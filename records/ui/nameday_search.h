@@ -2,7 +2,7 @@
 #pragma once
 // The name-day searches: by name (NameDaySearch, with its result window NameDaySearchResult) and by
 // date (NameDayDateSearch). The silent lookup of the record editor and the import is the
-// plain function najdiSvatek of records/namedays.h; no window takes part in it.
+// plain function kx::findNameDay of records/namedays.h; no window takes part in it.
 #include "records/nameday_search.h"
 #include "records/namedays.h"
 
@@ -28,7 +28,7 @@ public:
     void zmenjazyk();
     // Shows the search modally; after "Nové hledání" it comes back for another one.
     void ukaz();
-    // The search button: the interactive search, or the silent one while tichehledani is set.
+    // The search button.
     void HledattlacClick();
     // The result lines of the last interactive search.
     const QStringList &vysledky() const { return vysledky_; }

@@ -340,6 +340,9 @@ void RecordEditor::connectControls() {
             connect(c.year, &QComboBox::activated, this, [this, i] { seznamZmenen(i, kx::RowList::Year); });
         connect(c.date, &QDateEdit::dateChanged, this, [this, i] { datumZmenen(i); });
         connect(c.date, &kx::DateField::typedDate, this, [this, i] { datumNapsan(i); });
+        connect(c.date, &kx::DateField::refused, this, [this](kx::DateField::Refusal why) {
+            kx::MessageBoxes::error(this, kx::uiText(why == kx::DateField::Refusal::NoSuchDate ? 497 : kTextUnfinishedDate));
+        });
         connect(c.date, &QDateEdit::editingFinished, this, [this, i] {
             if (halfTyped_[size_t(i)])
                 datumNapsan(i);
@@ -732,11 +735,11 @@ void RecordEditor::Edit2Exit() {
 }
 
 void RecordEditor::hledejsvatek() {
-    int day = 0, month = 0;
-    if (!najdiSvatek(Edit1->text().trimmed(), day, month))
+    const std::optional<kx::DayAndMonth> found = kx::findNameDay(Edit1->text().trimmed());
+    if (!found)
         return;
-    ComboBox4->setCurrentIndex(day);
-    ComboBox5->setCurrentIndex(month);
+    ComboBox4->setCurrentIndex(found->day);
+    ComboBox5->setCurrentIndex(found->month);
     CheckBox2->setChecked(true);
 }
 
@@ -868,6 +871,9 @@ void RecordEditor::Button7Click() {
 // ---------------------------------------------------------------- save and cancel
 
 void RecordEditor::Button1Click() {
+    // A date typed into a field and not taken would be lost without a word.
+    if (kx::DateField::refuseUnfinishedIn(this))
+        return;
     if (Edit4->text().isEmpty() && !Edit7->text().isEmpty()) {
         Edit4->setText(Edit7->text());
         Edit7->clear();

@@ -57,7 +57,8 @@ void editorOnTopAgain(QWidget *editor) {
 
 } // namespace
 
-TaskEditor::TaskEditor(QWidget *parent) : QDialog(parent) {
+TaskEditor::TaskEditor(QWidget *parent, Mode mode, int task, QDate calendarDate)
+    : QDialog(parent), mode_(mode), task_(mode == Edit ? task : 0), calendarDate_(calendarDate) {
     setObjectName(QStringLiteral("Form26"));
     fixedDialogFlags(this);
 
@@ -126,11 +127,6 @@ TaskEditor::TaskEditor(QWidget *parent) : QDialog(parent) {
     Button1->setDefault(true);
     Button2 = named(new QPushButton(kx::uiText(60), this), "Button2");
     Button3 = named(new QPushButton(kx::uiText(61), this), "Button3");
-    Label5 = named(new QLabel(this), "Label5");
-    Label7 = named(new QLabel(QStringLiteral("0"), this), "Label7");
-    Label9 = named(new QLabel(QStringLiteral("0"), this), "Label9");
-    for (QLabel *hidden : {Label5, Label7, Label9})
-        hidden->hide();
 
     // Layout.
     auto *dateRow = new QHBoxLayout;
@@ -191,6 +187,10 @@ TaskEditor::TaskEditor(QWidget *parent) : QDialog(parent) {
         if (!loading_)
             setDateLists(d);
     });
+    for (kx::DateField *field : {DateEdit1, DateEdit2})
+        connect(field, &kx::DateField::refused, this, [this](kx::DateField::Refusal why) {
+            refuse(kx::uiText(why == kx::DateField::Refusal::NoSuchDate ? 497 : kTextUnfinishedDate));
+        });
     // The lists move the field too, so the two never show different dates.
     for (QComboBox *list : {ComboBox4, ComboBox5, ComboBox3})
         connect(list, &QComboBox::activated, this, &TaskEditor::setDateFromLists);
@@ -206,11 +206,23 @@ TaskEditor::TaskEditor(QWidget *parent) : QDialog(parent) {
     connect(Button3, &QPushButton::clicked, this, &TaskEditor::Button3Click);
 }
 
+namespace {
+int g_openEditors = 0;
+} // namespace
+
 TaskEditor::~TaskEditor() {
     if (Form26 == this)
         Form26 = nullptr;
-    if (isVisible())
-        kx::recordsState().otevrenyukol = 0;
+    markOpen(false);
+}
+
+bool TaskEditor::anyOpen() { return g_openEditors > 0; }
+
+void TaskEditor::markOpen(bool open) {
+    if (open == open_)
+        return;
+    open_ = open;
+    g_openEditors += open ? 1 : -1;
 }
 
 void TaskEditor::setAlarmMode(bool on) {
@@ -252,9 +264,12 @@ void TaskEditor::selectYear(int year) {
 void TaskEditor::setDateFromLists() {
     const int year = ComboBox3->currentText().toInt();
     const int month = ComboBox5->currentIndex(), day = ComboBox4->currentIndex();
-    // "Den", "Měsíc" or 31 April gives no date: the save refuses those, the field keeps its date.
+    // "Den", "Měsíc" or 31 April gives no date: the save refuses those, and the field
+    // shows that it holds none rather than a date the lists do not.
     if (kx::isValidDate(year, month, day))
         DateEdit1->setDate(QDate(year, month, day));
+    else
+        DateEdit1->showNoDate();
 }
 
 void TaskEditor::setDateLists(const QDate &date) {
@@ -283,6 +298,7 @@ void TaskEditor::applyEnables() {
 void TaskEditor::showEvent(QShowEvent *event) {
     if (!shown_)
         FormShow();
+    markOpen(true);
     QDialog::showEvent(event);
 }
 
@@ -290,24 +306,13 @@ void TaskEditor::hideEvent(QHideEvent *event) {
     QDialog::hideEvent(event);
     if (event->spontaneous())
         return; // minimised, not closed
-    kx::recordsState().otevrenyukol = 0;
+    markOpen(false);
     shown_ = false;
 }
 
 void TaskEditor::FormShow() {
     shown_ = true;
     loading_ = true;
-    kx::recordsState().otevrenyukol = 1;
-    if (Label7->text() != QLatin1String("0")) {
-        kx::recordsState().editace = 1;
-        kx::recordsState().cisloukolu = Label7->text().toInt();
-    }
-    // Once something was saved here the caller must refresh, even if a further
-    // new task is then cancelled.
-    if (!savedHere_) {
-        kx::recordsState().ukolzmenen = 0;
-        Label9->setText(QStringLiteral("0"));
-    }
     const QDateTime now = kx::Clock::now();
     const QDate today = now.date();
     SpinEdit2->setValue(now.time().hour());
@@ -316,8 +321,8 @@ void TaskEditor::FormShow() {
     if (!kx::recordsState().dataini)
         otevridata(this);
 
-    if (kx::recordsState().editace == 1) {
-        const kx::Task task = kx::readTask(*kx::recordsState().dataini, kx::recordsState().cisloukolu);
+    if (mode_ == Edit) {
+        const kx::Task task = kx::readTask(*kx::recordsState().dataini, task_);
         const kx::TaskDate &own = task.own();
         arrangeButtons(true);
         setWindowTitle(kx::uiText(135));
@@ -363,8 +368,7 @@ void TaskEditor::FormShow() {
         if (year < 1 || year > 9999)
             year = today.year();
         selectYear(year);
-        if (kx::isValidDate(year, ComboBox5->currentIndex(), ComboBox4->currentIndex()))
-            DateEdit1->setDate(QDate(year, ComboBox5->currentIndex(), ComboBox4->currentIndex()));
+        setDateFromLists();
         const int lead = own.lead.value;
         const int index = kx::taskLeadIndex(lead);
         ComboBox6->setCurrentIndex(index);
@@ -379,8 +383,8 @@ void TaskEditor::FormShow() {
         RadioButton1->setChecked(true);
         RadioButton5->setChecked(true);
         DateEdit2->setDate(today.addDays(62));
-        const QDate date = kx::recordsState().datumzkalendare == 1 && kalendarnidatum.isValid() ? kalendarnidatum : today;
-        kx::recordsState().datumzkalendare = 0;
+        const QDate date = calendarDate_.isValid() ? calendarDate_ : today;
+        calendarDate_ = QDate();
         DateEdit1->setDate(date);
         setDateLists(date);
         Memo1->clear();
@@ -436,14 +440,10 @@ bool TaskEditor::askYes(const QString &text) {
     return kx::MessageBoxes::yesNo(this, text, kx::uiText(485)) == kx::MessageBoxes::Answer::Yes;
 }
 
-void TaskEditor::refreshMainWindow() {
-    if (kx::recordsState().obnovaposuloze)
-        kx::recordsState().obnovaposuloze();
-    else
-        kx::refreshProgram();
-}
-
 void TaskEditor::Button1Click() {
+    // A date typed into a field and not taken would be lost without a word.
+    if (kx::DateField::refuseUnfinishedIn(this))
+        return;
     const kx::TaskForm f = readForm();
     const QDate today = kx::Clock::today();
     if (const int slot = kx::taskProblemText(kx::checkTaskDate(f)); slot >= 0) {
@@ -465,8 +465,8 @@ void TaskEditor::Button1Click() {
         otevridata(this);
     const int count = kx::taskCount(*kx::recordsState().dataini);
     // A task that vanished while the editor was open (deleted in another window) is saved as a new one.
-    const bool edit = kx::recordsState().editace == 1 && kx::recordsState().cisloukolu >= 1 && kx::recordsState().cisloukolu <= count;
-    const int number = edit ? kx::recordsState().cisloukolu : count + 1;
+    const bool edit = mode_ == Edit && task_ >= 1 && task_ <= count;
+    const int number = edit ? task_ : count + 1;
     // A save that fails leaves the document as it was and the editor open with the task.
     const kx::IniDocument before = *kx::recordsState().dataini;
     kx::writeTask(*kx::recordsState().dataini, number, kx::taskFromForm(f));
@@ -477,12 +477,12 @@ void TaskEditor::Button1Click() {
         *kx::recordsState().dataini = before;
         return;
     }
-    refreshMainWindow();
-    savedHere_ = true;
-    kx::recordsState().ukolzmenen = 1;
-    Label9->setText(QStringLiteral("1"));
+    kx::refreshProgram();
+    // Once something was saved here the caller must refresh, even if a further
+    // new task is then cancelled.
+    outcome_ = Saved;
 
-    if (kx::recordsState().editace == 1) {
+    if (mode_ == Edit) {
         notice(kx::uiText(342));
     } else if (askYes(kx::uiText(344))) {
         FormShow(); // a further new task in the same window
@@ -492,20 +492,14 @@ void TaskEditor::Button1Click() {
 }
 
 void TaskEditor::Button3Click() {
-    // Taken before the question: another task may open while it is asked.
-    const int task = kx::recordsState().cisloukolu;
     const bool yes = alarm_ ? TaskAlarmQuestion::ask(this, kx::uiText(485), kx::uiText(489), kx::uiText(62), kx::uiText(60))
                             : askYes(kx::uiText(489));
     if (!yes)
         return;
-    vymazukol(task);
-    aktualizujukoly(task); // the task that now has this number
-    refreshMainWindow();
-    savedHere_ = true;
-    kx::recordsState().ukolzmenen = 1;
-    Label9->setText(QStringLiteral("1"));
-    if (kx::recordsState().posmazaniukolu)
-        kx::recordsState().posmazaniukolu(Label5->text());
+    vymazukol(task_);
+    aktualizujukoly(task_); // the task that now has this number
+    kx::refreshProgram();
+    outcome_ = Deleted;
     if (alarm_)
         TaskAlarmNotice::showNotice(this, kx::uiText(332));
     accept();

@@ -9,8 +9,6 @@
 #include <QDate>
 #include <QDialog>
 
-#include <functional>
-
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -27,8 +25,21 @@ class QSpinBox;
 class TaskEditor : public QDialog {
     Q_OBJECT
 public:
-    explicit TaskEditor(QWidget *parent = nullptr);
+    enum Mode { New, Edit };
+    // What the user did, for the caller to refresh by once the window has closed.
+    enum Outcome { Unchanged, Saved, Deleted };
+    // A new task (on calendarDate when given, else today) or task `task` of dataini to
+    // change or delete.
+    explicit TaskEditor(QWidget *parent = nullptr, Mode mode = New, int task = 0, QDate calendarDate = {});
     ~TaskEditor() override;
+
+    Mode mode() const { return mode_; }
+    int task() const { return task_; }
+    // Saved once a task was saved since the window opened (also when a further new
+    // task is then cancelled), Deleted after a delete.
+    Outcome outcome() const { return outcome_; }
+    // True while a task editor is shown, so that the timer opens no second one.
+    static bool anyOpen();
 
     QLabel *Label1;
     QPlainTextEdit *Memo1;
@@ -52,13 +63,10 @@ public:
     QRadioButton *RadioButton6, *RadioButton5; // no end, until DateEdit2
     kx::DateField *DateEdit2;
     QPushButton *Button1, *Button2, *Button3; // save, cancel, delete
-    QLabel *Label5, *Label7, *Label9;         // hidden: caller's mark, planner's task, "1" after a change
 
     // The alarm of a task that falls due: stays on top, boxes of its own.
     void setAlarmMode(bool on);
     bool alarmMode() const { return alarm_; }
-    // The month calendar's selected date, for a new task with datumzkalendare 1.
-    QDate kalendarnidatum;
 
     void FormShow();
     void Button1Click();
@@ -81,14 +89,18 @@ private:
     void notice(const QString &text);
     void refuse(const QString &text);
     bool askYes(const QString &text);
-    void refreshMainWindow();
+    void markOpen(bool open);
 
+    Mode mode_;
+    int task_;
+    QDate calendarDate_; // used by the first showing; a further new task starts today
+    Outcome outcome_ = Unchanged;
+    bool open_ = false;
     QButtonGroup *kindGroup_;
     QButtonGroup *endGroup_;
     bool alarm_ = false;
     bool shown_ = false;   // FormShow ran for this showing
     bool loading_ = false; // values the program puts in are no user changes
-    bool savedHere_ = false; // something was saved since the window opened
     QString keptLead_;
 };
 

@@ -303,15 +303,13 @@ void CurrentReminders::editClick() {
     if (!row)
         return;
     if (row->isTask()) {
-        kx::recordsState().editace = 1;
-        kx::recordsState().cisloukolu = row->number;
-        kx::recordsState().ukolzmenen = 0;
+        TaskEditor::Outcome outcome;
         {
-            TaskEditor editor(this);
-            editor.Label5->setText(QStringLiteral("4"));
+            TaskEditor editor(this, TaskEditor::Edit, row->number);
             editor.exec();
+            outcome = editor.outcome();
         }
-        if (kx::recordsState().ukolzmenen == 1) {
+        if (outcome != TaskEditor::Unchanged) {
             if (kx::programCommands().refresh)
                 kx::programCommands().refresh();
             rerunEngine();
@@ -339,7 +337,6 @@ void CurrentReminders::deleteClick() {
             return;
         kx::remindersState().cislozaznamu = n;
     }
-    kx::recordsState().ukolzmenen = 1;
     if (kx::programCommands().refresh)
         kx::programCommands().refresh();
     rerunEngine();

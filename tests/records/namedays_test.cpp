@@ -74,14 +74,11 @@ TEST_F(NamedayTables, SilentLookupTakesTheLastDayOfTheYearAndWholeNamesOnly) {
         {"   ", false, 0, 0},     {"Pavel", true, 29, 6},    {"Xaver", false, 0, 0},
     };
     for (const Case &c : cases) {
-        int day = -7, month = -7;
-        EXPECT_EQ(najdiSvatek(QString::fromUtf8(c.name), day, month), c.hit) << c.name;
-        if (c.hit) {
-            EXPECT_EQ(day, c.day) << c.name;
-            EXPECT_EQ(month, c.month) << c.name;
-        } else {
-            EXPECT_EQ(day, -7) << c.name;
-            EXPECT_EQ(month, -7) << c.name;
+        const std::optional<kx::DayAndMonth> found = kx::findNameDay(QString::fromUtf8(c.name));
+        EXPECT_EQ(found.has_value(), c.hit) << c.name;
+        if (found) {
+            EXPECT_EQ(found->day, c.day) << c.name;
+            EXPECT_EQ(found->month, c.month) << c.name;
         }
     }
 }
@@ -204,9 +201,9 @@ TEST_F(NamedayTables, ShippedSlovakListIsTheOneLangsv2Gives) {
     EXPECT_EQ(svatekdne(1, 1), QStringLiteral("Deň vzniku Slovenskej republiky"));
     EXPECT_EQ(svatekdne(3, 4), QStringLiteral("Veľký piatok"));
     EXPECT_EQ(svatekdne(6, 4), QStringLiteral("Veľkonočný pondelok"));
-    int day = 0, month = 0;
-    EXPECT_TRUE(najdiSvatek(QStringLiteral("ľubica"), day, month));
-    EXPECT_EQ(day * 100 + month, 1703);
+    const std::optional<kx::DayAndMonth> lubica = kx::findNameDay(QStringLiteral("ľubica"));
+    ASSERT_TRUE(lubica);
+    EXPECT_EQ(lubica->day * 100 + lubica->month, 1703);
 }
 
 TEST_F(NamedayTables, ADamagedListFileLoadsWhatItCan) {
@@ -231,10 +228,10 @@ TEST_F(NamedayTables, ADamagedListFileLoadsWhatItCan) {
         EXPECT_EQ(jmenadne(c.day, c.month), QString::fromUtf8(c.names)) << c.day << "." << c.month;
     EXPECT_EQ(svatekdne(1, 6), QStringLiteral("Den dětí"));
     EXPECT_EQ(svatekdne(1, 3), QString());
-    int day = 0, month = 0;
-    EXPECT_FALSE(najdiSvatek(QStringLiteral("Nikdo"), day, month));
-    EXPECT_TRUE(najdiSvatek(QStringLiteral("bea"), day, month));
-    EXPECT_EQ(day * 100 + month, 104);
+    EXPECT_FALSE(kx::findNameDay(QStringLiteral("Nikdo")));
+    const std::optional<kx::DayAndMonth> bea = kx::findNameDay(QStringLiteral("bea"));
+    ASSERT_TRUE(bea);
+    EXPECT_EQ(bea->day * 100 + bea->month, 104);
 
     // A file that is no text at all gives the built-in list.
     QFile f(kx::programFile(QStringLiteral("lngn2.ini")));

@@ -42,4 +42,9 @@ expect 1 views/ui/record_search.cpp '#include "app/ui/main_window.h"' "a window 
 expect 0 views/ui/month_calendar.cpp '#include <QDialog>' "a window including widget headers"
 expect 1 views/ui/task_list.cpp 'QString m = doc.readString(s, QStringLiteral("em"));' "a record key literal in a window"
 expect 0 views/address_book.cpp 'const QString k = QStringLiteral("em");' "a record key literal in a logic file"
+expect 0 records/state.h 'struct RecordsState { int rokvelikonoc = 0; };' "state without a hand-over"
+expect 1 records/state.h '    std::function<void()> obnovaposuloze;' "a hook field in a state"
+expect 1 views/state.h '    std::function<void(int)> after;' "any std::function field in a state"
+expect 1 records/state.h '    int cisloukolu = 0, ukolzmenen = 0;' "a hand-over field in a state"
+expect 0 records/state.h '    // no cisloukolu: the editor takes its task' "a hand-over word in a comment"
 exit $failed

@@ -388,17 +388,12 @@ void DateSortedList::Button4Click() {
         return;
     }
     if (row.isTask()) {
-        kx::recordsState().editace = 1;
-        kx::recordsState().cisloukolu = row.number;
-        kx::recordsState().ukolzmenen = 0;
+        bool changed = false;
         {
-            TaskEditor editor(this);
-            editor.Label5->setText(QStringLiteral("13"));
+            TaskEditor editor(this, TaskEditor::Edit, row.number);
             editor.exec();
+            changed = editor.outcome() != TaskEditor::Unchanged;
         }
-        const bool changed = kx::recordsState().ukolzmenen == 1;
-        kx::recordsState().ukolzmenen = 0;
-        kx::recordsState().editace = 0;
         if (!changed) {
             ListBox1->setFocus();
             return;

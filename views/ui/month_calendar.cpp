@@ -355,14 +355,13 @@ void MonthCalendar::SpinEdit1Change() {
 }
 
 void MonthCalendar::MonthCalendar2DblClick() {
-    kx::recordsState().editace = 0;
-    kx::recordsState().datumzkalendare = 1;
+    bool saved = false;
     {
-        TaskEditor editor(this);
-        editor.kalendarnidatum = MonthCalendar2->selectionStart();
+        TaskEditor editor(this, TaskEditor::New, 0, MonthCalendar2->selectionStart());
         editor.exec();
+        saved = editor.outcome() == TaskEditor::Saved;
     }
-    if (kx::recordsState().ukolzmenen == 1) {
+    if (saved) {
         kx::viewsState().kalendarnidny.tabulkapripravena = false;
         dates_.reset();
         markedDays();
@@ -370,11 +369,8 @@ void MonthCalendar::MonthCalendar2DblClick() {
         MonthCalendar2->setSelection(start, start);
         MonthCalendar2->refreshBoldDays();
         MonthCalendar2Click();
-        if (kx::recordsState().obnovaposuloze)
-            kx::recordsState().obnovaposuloze();
-        else kx::refreshProgram();
+        kx::refreshProgram();
     }
-    kx::recordsState().ukolzmenen = 0;
 }
 
 kx::FlowReport MonthCalendar::printout() const {

@@ -177,17 +177,12 @@ void TaskList::Button3Click() {
     const int n = najdicislo();
     if (n <= 0)
         return;
-    kx::recordsState().editace = 1;
-    kx::recordsState().cisloukolu = n;
-    kx::recordsState().ukolzmenen = 0;
+    bool changed = false;
     {
-        TaskEditor editor(this);
-        editor.Label5->setText(QStringLiteral("27"));
+        TaskEditor editor(this, TaskEditor::Edit, n);
         editor.exec();
+        changed = editor.outcome() != TaskEditor::Unchanged;
     }
-    kx::recordsState().editace = 0;
-    const bool changed = kx::recordsState().ukolzmenen == 1;
-    kx::recordsState().ukolzmenen = 0;
     if (changed) {
         kx::refreshProgram();
         FormShow();

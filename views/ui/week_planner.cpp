@@ -662,18 +662,13 @@ void WeekPlanner::otevriexterni(kx::cExterniZaznamvkalendari *entry) {
             CheckBox4Click();
         }
     } else {
-        kx::recordsState().editace = 1;
-        TaskEditor editor(this);
-        editor.Label7->setText(QString::number(n));
-        editor.Label5->clear();
+        TaskEditor editor(this, TaskEditor::Edit, n);
         editor.exec();
-        if (editor.Label9->text() != QLatin1String("0")) {
+        if (editor.outcome() != TaskEditor::Unchanged) {
             kx::refreshProgram();
             CheckBox4Click();
         }
-        kx::recordsState().editace = 0;
     }
-    kx::recordsState().ukolzmenen = 0;
     KalendarSelChange(view.vybranydatum, true);
 }
 

@@ -399,7 +399,7 @@ struct ModalSeen {
     QString name;
     int record = 0;
     int task = 0;
-    QString mark;
+    bool taskEdit = false;
 };
 
 void closeNextModal(ModalSeen &seen) {
@@ -410,9 +410,10 @@ void closeNextModal(ModalSeen &seen) {
         seen.name = w->objectName();
         if (auto *editor = qobject_cast<RecordEditor *>(w))
             seen.record = editor->record();
-        seen.task = kx::recordsState().cisloukolu;
-        if (auto *t = qobject_cast<TaskEditor *>(w))
-            seen.mark = t->Label5->text();
+        if (auto *t = qobject_cast<TaskEditor *>(w)) {
+            seen.task = t->task();
+            seen.taskEdit = t->mode() == TaskEditor::Edit;
+        }
         w->close();
     });
 }
@@ -427,7 +428,6 @@ TEST_F(MainWindowTests, ClickingANameOpensTheRecordOrTaskTheRowShows) {
     click(kx::test::child<QLabel>(&w, "Label29")); // Josef Dvořák, record 3
     EXPECT_EQ(seen.name, "Form7");
     EXPECT_EQ(seen.record, 3);
-    EXPECT_EQ(kx::recordsState().editace, 0);
 
     w.posunradky(); // the task row shows its second task, Zubař (task 1)
     ModalSeen task;
@@ -435,7 +435,7 @@ TEST_F(MainWindowTests, ClickingANameOpensTheRecordOrTaskTheRowShows) {
     click(kx::test::child<QLabel>(&w, "Label37"));
     EXPECT_EQ(task.name, "Form26");
     EXPECT_EQ(task.task, 1);
-    EXPECT_EQ(task.mark, "1");
+    EXPECT_TRUE(task.taskEdit);
 }
 
 TEST_F(MainWindowTests, TheTimerMovesTheRowsOnEveryThirdTick) {

@@ -62,7 +62,7 @@ private:
             if (!editor || !editor->isVisible() || editor->property("seen").toBool())
                 continue;
             editor->setProperty("seen", true);
-            seen.append({recordsState().cisloukolu, editor->alarmMode(), bool(editor->windowFlags() & Qt::WindowStaysOnTopHint),
+            seen.append({editor->task(), editor->alarmMode(), bool(editor->windowFlags() & Qt::WindowStaysOnTopHint),
                          editor->Memo1->toPlainText()});
             if (whileOpen && seen.size() == 1)
                 whileOpen();
@@ -79,7 +79,6 @@ protected:
         zjistisvatky();
         Clock::set(at(kToday, 9, 0, 0));
         clearSoundLog();
-        recordsState().otevrenyukol = 0;
     }
     void TearDown() override {
         watcher.reset();
@@ -134,7 +133,7 @@ TEST_F(MainTimer, ATaskAtItsMinutePopsUpInTheAlarmModeOnTopWithTheTaskSound) {
     EXPECT_EQ(watcher->seen[0].text, "Zubař\n");
     ASSERT_EQ(soundLog().size(), 1);
     EXPECT_TRUE(soundLog()[0].endsWith("/sound.wav"));
-    EXPECT_EQ(recordsState().otevrenyukol, 0);
+    EXPECT_FALSE(TaskEditor::anyOpen());
 
     tickAt(at(kToday, 10, 31, 0));
     EXPECT_EQ(watcher->seen.size(), 1);

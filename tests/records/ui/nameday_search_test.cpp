@@ -175,7 +175,6 @@ TEST_F(NamedaySearch, NewSearchBringsTheModalSearchWindowBack) {
     EXPECT_EQ(editOnReturn, QString());
     ASSERT_NE(Form2, nullptr);
     EXPECT_FALSE(Form2->isVisible());
-    EXPECT_EQ(kx::recordsState().rezimhledani, 1);
     delete Form2;
     EXPECT_EQ(Form2, nullptr);
 }
@@ -187,15 +186,9 @@ TEST_F(NamedaySearch, ImportLookupDeliversTheLastDayWithoutAnyWindow) {
         int day, month;
     } cases[] = {{"Amálie", 11, 7}, {"petr", 29, 6}, {"Kar", 0, 0}, {"", 0, 0}, {"ŠÁRKA", 30, 6}};
     for (const Case &c : cases) {
-        kx::recordsState().svatekden = 5;
-        kx::recordsState().svatekmesic = 5;
-        kx::recordsState().tichehledani = true;
-        kx::recordsState().hledanejmeno = QString::fromUtf8(c.name);
-        form.HledattlacClick();
-        kx::recordsState().tichehledani = false;
-        kx::recordsState().hledanejmeno.clear();
-        EXPECT_EQ(kx::recordsState().svatekden, c.day) << c.name;
-        EXPECT_EQ(kx::recordsState().svatekmesic, c.month) << c.name;
+        const kx::DayAndMonth found = kx::findNameDay(QString::fromUtf8(c.name)).value_or(kx::DayAndMonth{});
+        EXPECT_EQ(found.day, c.day) << c.name;
+        EXPECT_EQ(found.month, c.month) << c.name;
     }
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(kx::MessageBoxes::log().isEmpty());

@@ -182,8 +182,7 @@ TEST_F(RecordEditorTests, TheSaveChecksRefuseInTheirOrderAndWriteNothing) {
 }
 
 TEST_F(RecordEditorTests, LeavingTheFirstNameCapitalisesItAndFindsTheNameDay) {
-    int d = 0, m = 0;
-    if (!najdiSvatek(QStringLiteral("Petr"), d, m))
+    if (!kx::findNameDay(QStringLiteral("Petr")))
         GTEST_SKIP() << "no name-day table";
     auto f = newRecord();
     f->Edit1->setText(QStringLiteral("petr"));
@@ -296,6 +295,10 @@ TEST_F(RecordEditorTests, TypingFromTheStartOfTheFieldAndTheArrowsAfterIt) {
     QTest::keyClick(f->DateEdit2, Qt::Key_Tab);
     EXPECT_EQ(f->DateEdit2->date(), QDate(2026, 6, 8));
     EXPECT_EQ(f->ComboBox7->currentIndex(), 8);
+    EXPECT_EQ(kx::MessageBoxes::log().last().text, kx::uiText(497));
+    // Selecting the whole text gives the typing up: the field shows its date again.
+    QTest::keyClick(f->DateEdit2, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(f->DateEdit2->text(), QStringLiteral("8.6.2026"));
 
     f->DateEdit1->setFocus();
     QTest::keyClick(f->DateEdit1, Qt::Key_Home);
@@ -306,6 +309,57 @@ TEST_F(RecordEditorTests, TypingFromTheStartOfTheFieldAndTheArrowsAfterIt) {
     QTest::keyClick(f->DateEdit1, Qt::Key_Return);
     EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("dn")), QStringLiteral("10"));
     EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("rn")), QStringLiteral("1981"));
+}
+
+TEST_F(RecordEditorTests, ADateThatCannotBeKeptIsSaidAndStaysInItsFieldUntilAWholeDateIsTyped) {
+    kx::Clock::set(QDate(2026, 6, 8));
+    const struct {
+        const char *typed;
+        int text;
+    } cases[] = {{"29.2.2001", 497}, {"31.4.2026", 497}, {"12.6.75", kTextUnfinishedDate}};
+    for (const auto &c : cases) {
+        const QString typed = QString::fromLatin1(c.typed);
+        useData("");
+        auto f = newRecord();
+        QApplication::setActiveWindow(f.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        f->Edit1->setText(QStringLiteral("Jan"));
+        f->DateEdit1->setFocus();
+        QTest::keyClick(f->DateEdit1, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar ch : typed)
+            QTest::keyClick(f->DateEdit1, ch.toLatin1());
+        kx::MessageBoxes::clearLog();
+        QTest::keyClick(f->DateEdit1, Qt::Key_Tab);
+        ASSERT_EQ(kx::MessageBoxes::log().size(), 1) << c.typed;
+        EXPECT_EQ(kx::MessageBoxes::log().first().kind, kx::MessageBoxes::Kind::Error);
+        EXPECT_EQ(kx::MessageBoxes::log().first().text, kx::uiText(c.text)) << c.typed;
+        EXPECT_TRUE(f->DateEdit1->hasFocus()) << c.typed;
+        EXPECT_EQ(f->DateEdit1->text(), typed);
+        EXPECT_EQ(f->ComboBox1->currentIndex(), 0) << c.typed;
+        EXPECT_EQ(f->ComboBox2->currentIndex(), 0);
+        EXPECT_EQ(f->ComboBox3->currentIndex(), 0);
+        EXPECT_FALSE(f->CheckBox1->isChecked());
+        // The save says it again and writes nothing.
+        f->Button1->click();
+        EXPECT_EQ(kx::MessageBoxes::log().size(), 2);
+        EXPECT_EQ(kx::MessageBoxes::log().last().text, kx::uiText(c.text));
+        EXPECT_FALSE(storedExists(QStringLiteral("1"), QStringLiteral("jm"))) << c.typed;
+        EXPECT_TRUE(f->isVisible());
+        // A whole date typed over the kept text is taken.
+        for (const QChar ch : QStringLiteral("12.6.1975"))
+            QTest::keyClick(f->DateEdit1, ch.toLatin1());
+        QTest::keyClick(f->DateEdit1, Qt::Key_Tab);
+        EXPECT_EQ(kx::MessageBoxes::log().size(), 2) << c.typed;
+        EXPECT_FALSE(f->DateEdit1->hasFocus());
+        EXPECT_EQ(f->ComboBox1->currentIndex(), 12);
+        EXPECT_EQ(f->ComboBox2->currentIndex(), 6);
+        EXPECT_EQ(f->ComboBox3->currentText(), QStringLiteral("1975"));
+        EXPECT_TRUE(f->CheckBox1->isChecked());
+        f->Button1->click();
+        EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("dn")), QStringLiteral("12")) << c.typed;
+        EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("mn")), QStringLiteral("6"));
+        EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("rn")), QStringLiteral("1975"));
+    }
 }
 
 TEST_F(RecordEditorTests, AYearBeforeStartyearIsKeptThroughASave) {

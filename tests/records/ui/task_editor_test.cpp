@@ -2,6 +2,7 @@
 // and what the caller learns afterwards.
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
+#include "platform/ui/program_commands.h"
 #include "records/datafile.h"
 #include "records/state.h"
 #include "records/records.h"
@@ -38,16 +39,13 @@ protected:
         zjistijazyk();
         Clock::set(QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
         refreshes = 0;
-        recordsState().obnovaposuloze = [this] {
+        programCommands().refresh = [this] {
             ++refreshes;
             // What the refresh finds in the data file at that moment.
             occurrencesAtRefresh = taskOccurrences(*recordsState().dataini, 1).size();
         };
-        recordsState().ukolzmenen = 0;
-        recordsState().otevrenyukol = 0;
-        recordsState().datumzkalendare = 0;
     }
-    void TearDown() override { recordsState().obnovaposuloze = nullptr; }
+    void TearDown() override { programCommands().refresh = nullptr; }
 
     void useData(const QString &ini) {
         home.writeProgramFile("data.ini", ini);
@@ -70,15 +68,12 @@ protected:
         });
     }
     std::unique_ptr<TaskEditor> openNew() {
-        recordsState().editace = 0;
         auto f = std::make_unique<TaskEditor>();
         f->FormShow();
         return f;
     }
     std::unique_ptr<TaskEditor> openTask(int n) {
-        recordsState().editace = 1;
-        recordsState().cisloukolu = n;
-        auto f = std::make_unique<TaskEditor>();
+        auto f = std::make_unique<TaskEditor>(nullptr, TaskEditor::Edit, n);
         f->FormShow();
         return f;
     }
@@ -132,8 +127,7 @@ TEST_F(TaskEditorTests, NewWeeklyTaskWritesItsKeysInOrderWithItsOccurrences) {
     // The refresh came after the roll-over and saw the occurrences.
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(occurrencesAtRefresh, 52);
-    EXPECT_EQ(recordsState().ukolzmenen, 1);
-    EXPECT_EQ(f->Label9->text(), "1");
+    EXPECT_EQ(f->outcome(), TaskEditor::Saved);
 }
 
 TEST_F(TaskEditorTests, ANoticeLongerThanThePeriodIsRefused) {
@@ -275,7 +269,7 @@ TEST_F(TaskEditorTests, CancellingAnEditWritesNothingAndReportsNoChange) {
     f->Memo1->setPlainText("jiný text");
     f->Button2->click();
     EXPECT_EQ(home.readProgramFile("data.ini"), before);
-    EXPECT_EQ(recordsState().ukolzmenen, 0);
+    EXPECT_EQ(f->outcome(), TaskEditor::Unchanged);
     EXPECT_EQ(refreshes, 0);
 }
 
@@ -288,8 +282,7 @@ TEST_F(TaskEditorTests, AfterASaveTheCallerRefreshesEvenIfTheNextNewTaskIsCancel
     EXPECT_TRUE(f->Memo1->toPlainText().isEmpty()); // a further new task
     EXPECT_FALSE(f->Button3->isVisibleTo(f.get()));
     f->Button2->click();
-    EXPECT_EQ(recordsState().ukolzmenen, 1);
-    EXPECT_EQ(f->Label9->text(), "1");
+    EXPECT_EQ(f->outcome(), TaskEditor::Saved);
     EXPECT_EQ(saved().readString("jine", "jine"), "1");
 }
 
@@ -331,28 +324,24 @@ TEST_F(TaskEditorTests, ANewTasksNoticeIsTheTasksStandardAsTheSettingsReadIt) {
 TEST_F(TaskEditorTests, ANewTaskTakesTheCalendarsDateAndTheStandardNotice) {
     useData("");
     zapisnastaveni("Default", "676632");
-    recordsState().datumzkalendare = 1;
-    recordsState().editace = 0;
-    TaskEditor f;
-    f.kalendarnidatum = QDate(2026, 7, 14);
+    TaskEditor f(nullptr, TaskEditor::New, 0, QDate(2026, 7, 14));
     f.FormShow();
     EXPECT_EQ(f.ComboBox4->currentIndex(), 14);
     EXPECT_EQ(f.ComboBox5->currentIndex(), 7);
     EXPECT_EQ(f.ComboBox3->currentText(), "2026");
     EXPECT_EQ(f.ComboBox6->currentIndex(), 2);
-    EXPECT_EQ(recordsState().datumzkalendare, 0);
     EXPECT_EQ(f.DateEdit2->date(), QDate(2026, 5, 2)); // today + 62 days
     EXPECT_EQ(f.windowTitle(), uiText(238));
+    // The calendar's date is for that task: a further new task starts today.
+    f.FormShow();
+    EXPECT_EQ(f.DateEdit1->date(), QDate(2026, 3, 1));
 }
 
 TEST_F(TaskEditorTests, DeletingInTheAlarmModeAsksInItsOwnBoxAndMovesTheLastTaskIn) {
     useData("[jine]\r\njine=2\r\n[j1]\r\ndd=5\r\nmm=3\r\nyy=2026\r\ntx=A\\n\r\npe=0\r\n"
             "[j2]\r\ndd=6\r\nmm=3\r\nyy=2026\r\ntx=B\\n\r\npe=1\r\ned=\r\ntp=1\r\n");
-    QString mark;
-    recordsState().posmazaniukolu = [&mark](const QString &m) { mark = m; };
     auto f = openTask(1);
     f->setAlarmMode(true);
-    f->Label5->setText("4");
     f->Button3Click(); // the box is closed without yes
     EXPECT_TRUE(saved().sectionExists("j2"));
     ASSERT_FALSE(MessageBoxes::log().isEmpty());
@@ -364,10 +353,8 @@ TEST_F(TaskEditorTests, DeletingInTheAlarmModeAsksInItsOwnBoxAndMovesTheLastTask
     EXPECT_EQ(doc.readString("jine", "jine"), "1");
     EXPECT_EQ(doc.readString("j1", "tx"), "B\\n");
     EXPECT_FALSE(taskOccurrences(doc, 1).isEmpty()); // rolled over under its new number
-    EXPECT_EQ(mark, "4");
+    EXPECT_EQ(f->outcome(), TaskEditor::Deleted);
     EXPECT_TRUE(shown(uiText(332)));
-    EXPECT_EQ(recordsState().ukolzmenen, 1);
-    recordsState().posmazaniukolu = nullptr;
 }
 
 TEST_F(TaskEditorTests, TheAlarmModeStaysOnTopAndItsBoxesToo) {
@@ -409,14 +396,12 @@ TEST_F(TaskEditorTests, TheAlarmBoxesShowAShortMessageOnOneLineAndTheirCaptionWh
 
 TEST_F(TaskEditorTests, WhileOpenTheEditorIsMarkedOpen) {
     useData("[jine]\r\njine=1\r\n[j1]\r\ndd=1\r\nmm=3\r\nyy=2026\r\ntx=A\\n\r\npe=0\r\n");
-    recordsState().editace = 1;
-    recordsState().cisloukolu = 1;
-    TaskEditor f;
+    TaskEditor f(nullptr, TaskEditor::Edit, 1);
     f.show();
-    EXPECT_EQ(recordsState().otevrenyukol, 1);
+    EXPECT_TRUE(TaskEditor::anyOpen());
     EXPECT_EQ(f.Memo1->toPlainText(), "A\n");
     f.reject();
-    EXPECT_EQ(recordsState().otevrenyukol, 0);
+    EXPECT_FALSE(TaskEditor::anyOpen());
 }
 
 TEST_F(TaskEditorTests, ASaveThatFailsIsToldAndTheEditorKeepsTheTask) {
@@ -433,7 +418,7 @@ TEST_F(TaskEditorTests, ASaveThatFailsIsToldAndTheEditorKeepsTheTask) {
         EXPECT_TRUE(shown(uiText(kTextDataNotSaved).arg(dataFilePath(), uiText(kTextReasonNoPermission)))) << repeats;
         EXPECT_FALSE(shown(uiText(344))) << repeats; // no "saved, another one?"
         EXPECT_EQ(f->Memo1->toPlainText(), "Zaplatit");
-        EXPECT_EQ(recordsState().ukolzmenen, 0);
+        EXPECT_EQ(f->outcome(), TaskEditor::Unchanged);
         EXPECT_EQ(taskCount(*recordsState().dataini), 0); // nothing half saved stays in memory
     }
     EXPECT_EQ(home.readProgramFile("data.ini"), before);
@@ -454,7 +439,7 @@ TEST_F(TaskEditorTests, TheDateFieldAndItsListsShowOneDate) {
     // 31 in a month of 30 days: no date to show, and the save refuses it.
     pick(f->ComboBox4, 31);
     pick(f->ComboBox5, 4);
-    EXPECT_EQ(f->DateEdit1->date(), QDate(2027, 7, 31));
+    EXPECT_TRUE(f->DateEdit1->showsNoDate());
     // A date typed into the field moves the lists.
     f->DateEdit1->setFocus();
     QTest::keyClick(f->DateEdit1, Qt::Key_A, Qt::ControlModifier);
@@ -473,4 +458,94 @@ TEST_F(TaskEditorTests, TheMinutesShowTwoDigits) {
     EXPECT_EQ(f->SpinEdit2->text() + " : " + f->SpinEdit3->text(), "9 : 00");
     f->SpinEdit3->setValue(5);
     EXPECT_EQ(f->SpinEdit3->text(), "05");
+}
+
+TEST_F(TaskEditorTests, ListsThatFormNoDateLeaveTheFieldWithoutADate) {
+    Clock::set(QDateTime(QDate(2026, 4, 8), QTime(10, 0)));
+    useData("[jine]\r\njine=1\r\n[j1]\r\ndd=31\r\nmm=4\r\nyy=2026\r\npr=0\r\ntx=Duben\\n\r\npe=0\r\n");
+    const auto pick = [](QComboBox *list, int index) {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    };
+    struct Step {
+        const char *what;
+        int list; // 0 day, 1 month, 2 year
+        int index;
+        QString field; // what the field shows
+    };
+    const QString none = QStringLiteral("--.--.----");
+    const Step steps[] = {
+        {"31 with April", 0, 31, none},
+        {"then May", 1, 5, QStringLiteral("31.5.2026")},
+        {"30 with May", 0, 30, QStringLiteral("30.5.2026")},
+        {"then February", 1, 2, none},
+        {"29 with February 2026", 0, 29, none},
+        {"then 2028", 2, 2028, QStringLiteral("29.2.2028")},
+        {"no day", 0, 0, none},
+    };
+    auto f = openNew();
+    EXPECT_EQ(f->DateEdit1->text(), QStringLiteral("8.4.2026"));
+    for (const Step &s : steps) {
+        QComboBox *lists[] = {f->ComboBox4, f->ComboBox5, f->ComboBox3};
+        pick(lists[s.list], s.list == 2 ? f->ComboBox3->findText(QString::number(s.index)) : s.index);
+        EXPECT_EQ(f->DateEdit1->text(), s.field) << s.what;
+        EXPECT_EQ(f->DateEdit1->showsNoDate(), s.field == none) << s.what;
+    }
+    // The save's message stays as it was.
+    pick(f->ComboBox4, 31);
+    pick(f->ComboBox5, 4);
+    f->Memo1->setPlainText("Duben");
+    MessageBoxes::clearLog();
+    f->Button1Click();
+    EXPECT_TRUE(shown(uiText(497)));
+    EXPECT_FALSE(saved().sectionExists("j2"));
+    // A stored task on a day its month lacks opens without a date in the field.
+    auto g = openTask(1);
+    EXPECT_EQ(g->ComboBox4->currentIndex(), 31);
+    EXPECT_EQ(g->ComboBox5->currentIndex(), 4);
+    EXPECT_TRUE(g->DateEdit1->showsNoDate());
+}
+
+TEST_F(TaskEditorTests, ADateThatCannotBeKeptIsSaidAndStaysInItsFieldUntilAWholeDateIsTyped) {
+    const struct {
+        const char *typed;
+        int text;
+    } cases[] = {{"29.2.2001", 497}, {"31.4.2026", 497}, {"12.6.75", kTextUnfinishedDate}};
+    for (const auto &c : cases) {
+        const QString typed = QString::fromLatin1(c.typed);
+        useData("");
+        TaskEditor f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.Memo1->setPlainText("Úkol");
+        f.DateEdit1->setFocus();
+        QTest::keyClick(f.DateEdit1, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar ch : typed)
+            QTest::keyClick(f.DateEdit1, ch.toLatin1());
+        MessageBoxes::clearLog();
+        QTest::keyClick(f.DateEdit1, Qt::Key_Tab);
+        ASSERT_EQ(MessageBoxes::log().size(), 1) << c.typed;
+        EXPECT_EQ(MessageBoxes::log().first().text, uiText(c.text)) << c.typed;
+        EXPECT_TRUE(f.DateEdit1->hasFocus()) << c.typed;
+        EXPECT_EQ(f.DateEdit1->text(), typed);
+        EXPECT_EQ(f.ComboBox4->currentIndex(), 1) << c.typed; // today, 1.3.2026
+        EXPECT_EQ(f.ComboBox5->currentIndex(), 3);
+        // The save says it again and writes nothing.
+        f.Button1Click();
+        EXPECT_EQ(MessageBoxes::log().size(), 2);
+        EXPECT_EQ(MessageBoxes::log().last().text, uiText(c.text));
+        EXPECT_FALSE(saved().sectionExists("j1")) << c.typed;
+        EXPECT_TRUE(f.isVisible());
+        // A whole date typed over the kept text is taken.
+        for (const QChar ch : QStringLiteral("5.3.2026"))
+            QTest::keyClick(f.DateEdit1, ch.toLatin1());
+        QTest::keyClick(f.DateEdit1, Qt::Key_Tab);
+        EXPECT_EQ(MessageBoxes::log().size(), 2) << c.typed;
+        EXPECT_FALSE(f.DateEdit1->hasFocus());
+        EXPECT_EQ(f.ComboBox4->currentIndex(), 5);
+        f.Button1Click();
+        EXPECT_EQ(saved().readString("j1", "dd"), "5") << c.typed;
+        EXPECT_EQ(saved().readString("j1", "mm"), "3");
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
+#include "platform/ui/program_commands.h"
 #include "records/datafile.h"
 #include "records/namedays.h"
 #include "records/state.h"
@@ -42,12 +43,11 @@ protected:
         zjistijazyk();
         copyWeekdayAndMonthNames();
         zjistisvatky();
-        recordsState().ukolzmenen = 0;
         refreshes = 0;
-        recordsState().obnovaposuloze = [this] { ++refreshes; };
+        programCommands().refresh = [this] { ++refreshes; };
     }
     void TearDown() override {
-        recordsState().obnovaposuloze = nullptr;
+        programCommands().refresh = nullptr;
         printDialogStandIn() = nullptr;
     }
     void useData(const char *utf8) {
@@ -193,7 +193,6 @@ TEST_F(MonthCalendarTest, ADoubleClickAddsATaskThatIsBoldAndListedAtOnce) {
     EXPECT_TRUE(f->MonthCalendar2->isBold(QDate(2026, 12, 10)));
     EXPECT_TRUE(f->Memo1->toPlainText().contains(QString::fromUtf8("Dárky")));
     EXPECT_GE(refreshes, 1);
-    EXPECT_EQ(recordsState().ukolzmenen, 0);
 }
 
 TEST_F(MonthCalendarTest, PrintAndTextExport) {
