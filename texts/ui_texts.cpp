@@ -97,3 +97,21 @@ void assignSlovakTexts() {
                      u8"zložku, v ktorej je program nainštalovaný (") +
                    folderWithSeparator() + QLatin1Char(')');
 }
+
+QString dayAndMonth(int day, const QString &monthGenitive) {
+    return kx::uiText(kDayAndMonth).arg(QString::number(day), monthGenitive);
+}
+
+QString weekdayAndDate(const QString &weekday, const QString &date) {
+    return kx::uiText(kWeekdayAndDate).arg(weekday, date);
+}
+
+QString dayMonthNumeric(int day, int month) {
+    return kx::uiText(kDayMonthNumeric).arg(QString::number(day), QString::number(month));
+}
+
+QString labelledDate(const QString &label, const QString &date) { return kx::uiText(kLabelledDate).arg(label, date); }
+
+QString monthListItem(int month) {
+    return kx::uiText(kMonthListItem).arg(QString::number(month), kx::uiText(184 + month));
+}
