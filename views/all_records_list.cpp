@@ -184,7 +184,7 @@ void appendDatePiece(LineBuffer &out, qsizetype start, const LineFields &f, Fiel
     if (out.size() > start)
         out += QStringView(u", ");
     // The language's "label: date" with the stored name written in its place.
-    const QString &pattern = uiText(kLabelledDate);
+    const QString pattern = labelledDate(QStringLiteral("%1"), QStringLiteral("%2"));
     const qsizetype at1 = pattern.indexOf(QLatin1String("%1")), at2 = pattern.indexOf(QLatin1String("%2"));
     const bool labelFirst = at1 >= 0 && at2 > at1;
     out += QStringView(pattern).left(labelFirst ? at1 : 0);

@@ -40,8 +40,8 @@ inline const std::set<int> &polishSharedSlots() {
         142, 143, 144, 145, 274, 540, 599, 795,
         // Zodiac signs and Chinese animals of the same name: Cancer, Virgo, Pisces, Goat.
         205, 207, 213, 632, 653, 655, 661,
-        // Signs and names: "OK", "§", "CSV - Microsoft Excel".
-        62, 328, 329, 732,
+        // Signs and names: "OK", "§", "CSV - Microsoft Excel"; "So: ", Saturday in the calendar's header.
+        62, 328, 329, 732, 692,
         // The help window, which the Polish interface does not offer.
         kHelpMemo,
     };

@@ -9,6 +9,7 @@
 #include "support/children.h"
 #include "texts/state.h"
 #include "tools/almanac.h"
+#include "tools/moon_phase.h"
 #include "tools/ui/alarm_clock.h"
 #include "views/detailed_table.h"
 #include "views/week_planner.h"
@@ -78,7 +79,7 @@ TEST_F(LanguageWording, SlovakReadsAsASlovakWouldWriteIt) {
         {"name day by date", [] { return textsvatkudne(24, 12); }, u8"24. decembra má meniny Adam, Eva"},
         {"days ago", [] { return zobrazpocetdnu(-356); }, u8" (pred 356 dňami) "},
         {"sayings heading", &sayingsHeading, u8"4. 12."},
-        {"planner caption", [] { return dayCaption(QDate(2026, 12, 15), mwtest::kToday); }, u8" Utorok 15. decembra "},
+        {"planner caption", [] { return kx::dayCaption(QDate(2026, 12, 15), mwtest::kToday); }, u8" Utorok 15. decembra "},
         {"version", &version, u8"verzia 3.9.5"},
         {"second other anniversary", [] { return column(9); }, u8"Iné výročie 2"},
         {"death column", [] { return column(7); }, u8"Úmrtie"},
@@ -102,12 +103,12 @@ TEST_F(LanguageWording, PolishReadsAsAPoleWouldWriteIt) {
         {"name day by date", [] { return textsvatkudne(24, 12); }, u8"24 grudnia imieniny obchodzą: Adam, Eva"},
         {"days ago", [] { return zobrazpocetdnu(-356); }, u8" (356 dni temu) "},
         {"sayings heading", &sayingsHeading, u8"4.12."},
-        {"planner caption", [] { return dayCaption(QDate(2026, 12, 15), mwtest::kToday); }, u8" Wtorek, 15 grudnia "},
+        {"planner caption", [] { return kx::dayCaption(QDate(2026, 12, 15), mwtest::kToday); }, u8" Wtorek, 15 grudnia "},
         {"version", &version, u8"wersja 3.9.5"},
         {"wedding column", [] { return column(6); }, u8"Rocznica ślubu"},
         {"death column", [] { return column(7); }, u8"Data śmierci"},
         {"second other anniversary", [] { return column(9); }, u8"Inna rocznica 2"},
-        {"phone links", [] { return kx::uiText(559).section(QLatin1Char(' '), 6, 7); }, u8"linki tel:"},
+        {"phone links", [] { return kx::uiText(559).section(QLatin1Char(' '), 7, 8); }, u8"linki tel:"},
     });
 }
 

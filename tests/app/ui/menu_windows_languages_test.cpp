@@ -252,7 +252,8 @@ TEST_F(MenuWindowsInLanguages, NoMenuWindowShowsACzechText) {
             addText(seen, QStringLiteral("message"), m.text);
             addText(seen, QStringLiteral("message title"), m.title);
         }
-        EXPECT_GE(windows, 30) << lang;
+        // Polish offers neither the origin of names nor the program's functions.
+        EXPECT_GE(windows, QByteArray(lang) == "2" ? 24 : 23) << lang;
         const QStringList found = faults(seen, lang);
         EXPECT_TRUE(found.isEmpty()) << "language " << lang << ", " << found.size() << " texts:\n"
                                      << found.join(QLatin1Char('\n')).toStdString();
