@@ -141,7 +141,7 @@ QString zobrazpocetdnu(int n, const QString &suffix) {
     else if (n == -2)
         word = kx::uiText(346);
     else if (n >= -900 && n <= -3)
-        word = kx::uiText(347) + QLatin1Char(' ') + QString::number(-n) + QLatin1Char(' ') + kx::uiText(348);
+        word = kx::uiText(kDaysAgo).arg(-n);
     else
         return QString();
     return QStringLiteral(" (") + word + suffix + QStringLiteral(") ");

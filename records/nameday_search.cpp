@@ -10,8 +10,8 @@ QString mesic2pad(int month) { return month >= 1 && month <= 12 ? kx::textsState
 } // namespace
 
 QString radekvysledku(const kx::NamedayHit &hit) {
-    return hit.name + QLatin1Char(' ') + kx::uiText(152) + QLatin1Char(' ') + QString::number(hit.day) +
-           QLatin1String(". ") + mesic2pad(hit.month) + QLatin1Char('.');
+    return hit.name + QLatin1Char(' ') + kx::uiText(152) + QLatin1Char(' ') + dayAndMonth(hit.day, mesic2pad(hit.month)) +
+           QLatin1Char('.');
 }
 
 QString radekpoctu(int n) {
@@ -33,6 +33,6 @@ QString textsvatkudne(int day, int month) {
     const QString names = jmenadne(day, month);
     if (names.isEmpty())
         return QString();
-    return QString::number(day) + QLatin1String(". ") + mesic2pad(month) + QStringLiteral(" slaví ") + kx::uiText(6) +
-           QLatin1Char(' ') + names;
+    return dayAndMonth(day, mesic2pad(month)) + QLatin1Char(' ') + kx::uiText(kNameDayOnDateVerb) + QLatin1Char(' ') +
+           names;
 }

@@ -86,12 +86,13 @@ QString weddingName(int age) {
     return QStringLiteral(" (") + name + QLatin1Char(' ') + word + QLatin1Char(')');
 }
 
-// Kind text of a record row (column 2); age < 0 when there is none.
-QString kindText(int eventKind, const QString &ownName, int age) {
+// Kind text of a record row (column 2); age < 0 when there is none. A deceased
+// person's birthday is the anniversary of the birth in languages that say so.
+QString kindText(int eventKind, const QString &ownName, int age, bool deceased = false) {
     QString base;
     switch (eventKind) {
     case 1: base = uiText(328) + QLatin1Char(' ') + uiText(6); break;
-    case 2: base = uiText(5); break;
+    case 2: base = deceased ? uiText(kBirthdayOfDeceased) : uiText(5); break;
     case 3: base = uiText(7); break;
     case 5: base = uiText(426); break;
     default: base = ownName; break; // the two other anniversaries carry their own names
@@ -724,9 +725,10 @@ void recordRow(EventRow &row, const Candidate &cand, RecordRef &rec, Collected &
     row.days = cand.days;
     row.name = t.name;
     row.dayText = dt.withPreposition;
-    row.kindText = k == 4   ? kindText(k, t.ownName[0], cand.age)
-                   : k == 6 ? kindText(k, t.ownName[1], cand.age)
-                            : texts.kind(k, QString(), cand.age);
+    row.kindText = k == 4                 ? kindText(k, t.ownName[0], cand.age)
+                   : k == 6               ? kindText(k, t.ownName[1], cand.age)
+                   : k == 2 && t.deceased ? kindText(k, QString(), cand.age, true)
+                                          : texts.kind(k, QString(), cand.age);
     row.dueText = texts.recordDue(cand.days);
     row.kind = rowKindOf(k);
     row.date = dateFromDayNumber(next);

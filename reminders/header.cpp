@@ -49,8 +49,8 @@ QStringList readFileDay(const QString &fileName, int month, int day, bool wholeM
 } // namespace
 
 QString dateLine(const QDate &d, const QString weekdays[8], const QString monthsGenitive[13]) {
-    return weekdays[weekdaySundayFirst(d)] + QLatin1Char(' ') + QString::number(d.day()) + QStringLiteral(". ") +
-           monthsGenitive[d.month()] + QLatin1Char(' ') + QString::number(d.year());
+    return weekdayAndDate(weekdays[weekdaySundayFirst(d)],
+                          dayAndMonth(d.day(), monthsGenitive[d.month()]) + QLatin1Char(' ') + QString::number(d.year()));
 }
 
 TemperatureRecord temperatureRecord(const IniDocument &tpltex, const QDate &d) {

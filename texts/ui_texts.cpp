@@ -97,3 +97,31 @@ void assignSlovakTexts() {
                      u8"zložku, v ktorej je program nainštalovaný (") +
                    folderWithSeparator() + QLatin1Char(')');
 }
+
+namespace {
+// A pattern of the table, or the Czech one before any table is loaded.
+QString pattern(int slot, const char *czech) {
+    const QString &t = kx::uiText(slot);
+    return t.isEmpty() ? QString::fromLatin1(czech) : t;
+}
+} // namespace
+
+QString dayAndMonth(int day, const QString &monthGenitive) {
+    return pattern(kDayAndMonth, "%1. %2").arg(QString::number(day), monthGenitive);
+}
+
+QString weekdayAndDate(const QString &weekday, const QString &date) {
+    return pattern(kWeekdayAndDate, "%1 %2").arg(weekday, date);
+}
+
+QString dayMonthNumeric(int day, int month) {
+    return pattern(kDayMonthNumeric, "%1. %2.").arg(QString::number(day), QString::number(month));
+}
+
+QString labelledDate(const QString &label, const QString &date) {
+    return pattern(kLabelledDate, "%1: %2").arg(label, date);
+}
+
+QString monthListItem(int month) {
+    return pattern(kMonthListItem, "%1 - %2").arg(QString::number(month), kx::uiText(184 + month));
+}

@@ -3,7 +3,7 @@
 #include <QString>
 
 inline constexpr int kUiTextSlots = 975;
-// Slots 0 to 832 are filled at every load; of 833 to 974 only the later slots below.
+// Slots 0 to 832 are filled at every load; of the later ones only the slots below.
 inline constexpr int kFilledUiTexts = 833;
 // Pieces that a language joins in a form of its own where the first 833 texts share one.
 inline constexpr int kTaskTimeWord = 839;       // "v" before a task's time: "(DNES v 10:30)"
@@ -40,6 +40,37 @@ inline constexpr int kTextPlannerNotesDamaged = 875; // %1 file
 inline constexpr int kTextFolderHeldByOtherUser = 970; // %1 folder, %2 the other user
 // A date field left with a text that is no whole date yet ("12.6.75"); 497 says a date that does not exist.
 inline constexpr int kTextUnfinishedDate = 965;
+// Texts of the windows that once were fixed Czech texts of the code.
+inline constexpr int kPlannerNotesNotSaved = 877;   // the week planner's note file could not be written
+inline constexpr int kNameDayOnDateVerb = 878;      // "slaví svátek" between a date and its names
+inline constexpr int kFilterTextFile = 879;         // file-type names of the save dialogs, before "(*.txt)"
+inline constexpr int kFilterWebPage = 880;
+inline constexpr int kFilterCsv = 881;
+inline constexpr int kFilterSounds = 882;           // the general settings' sound files
+inline constexpr int kFilterSoundFiles = 883;       // the alarm's sound files
+inline constexpr int kPrintNotStarted = 884;        // the printer refused to start a page
+inline constexpr int kExportListHint = 885;         // tooltip of the export's list of data
+inline constexpr int kGreetingHints = 886;          // 886 to 890: the greeting editor's five tooltips
+inline constexpr int kGreetingNameDay = 891;        // "Svátek" before " - " and a name day's date
+inline constexpr int kGreetingWedding = 892;        // "Výročí svatby" before " - " and a wedding's date
+inline constexpr int kGreetingYears = 893;          // 893 to 895: the years after a count, one, 2 to 4, many
+inline constexpr int kGreetingSaved = 896;          // "Text zprávy byl uložen."
+inline constexpr int kNewAddress = 897;             // the address book's one-off entry "* nová"
+inline constexpr int kNamesOrigin = 898;            // 898 to 907: the origin-of-names window's captions
+inline constexpr int kHelpMemo = 908;               // the help window's list of commands, lines joined by "\n"
+inline constexpr int kDetailWeddingColumn = 909;    // the detailed table's wedding, death and second
+inline constexpr int kDetailDeathColumn = 910;      // other anniversary columns
+inline constexpr int kDetailOther2Column = 911;
+inline constexpr int kVersionWord = 912;            // "ver." before the program's version
+// How a language writes a date in words; %1, %2 are filled in by the code.
+inline constexpr int kDayAndMonth = 913;            // "%1. %2": day, month in the genitive
+inline constexpr int kWeekdayAndDate = 914;         // "%1 %2": weekday, the date in words
+inline constexpr int kDayMonthNumeric = 915;        // "%1. %2.": day and month in figures
+inline constexpr int kLabelledDate = 916;           // "%1: %2": a date's label, the date in words
+inline constexpr int kDaysAgo = 917;                // "před %1 dny": three days and more ago
+inline constexpr int kBirthdayOfDeceased = 918;     // a deceased person's birthday ("90. narozeniny")
+inline constexpr int kMonthListItem = 919;          // "%1 - %2": a month's number and name in a list
+inline constexpr int kLongDateFormat = 920;         // the note dialog's date field, a Qt date format
 
 // Fills every slot with its built-in Czech text (the slots built from other slots
 // included) and empties the rest, so nothing of an earlier language remains.
@@ -51,3 +82,13 @@ void assignSlovakTexts();
 bool hasBuiltInText(int slot);
 // A language file's text of slot 776 names the program folder where it holds "%1".
 void insertProgramFolder();
+
+// Dates in words as the UI language writes them: "15. prosince" (Polish "15 grudnia"),
+// "úterý 15. prosince 2026" (Polish "wtorek, 15 grudnia 2026"), "4. 12." (Polish "4.12.").
+QString dayAndMonth(int day, const QString &monthGenitive);
+QString weekdayAndDate(const QString &weekday, const QString &date);
+QString dayMonthNumeric(int day, int month);
+// "nar.: 16. prosince 1936" (Polish "ur. 16 grudnia 1936").
+QString labelledDate(const QString &label, const QString &date);
+// "12 - prosinec": a month's entry in the month lists.
+QString monthListItem(int month);

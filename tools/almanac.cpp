@@ -4,6 +4,7 @@
 #include "platform/cp1250.h"
 #include "platform/folders.h"
 #include "texts/state.h"
+#include "texts/ui_texts.h"
 
 #include <QUrl>
 
@@ -14,11 +15,11 @@ namespace {
 QStringList dayPart(const IniDocument &doc, int day, int month) {
     if (day != 0) return almanacDayEntries(doc, month, day);
     QStringList out;
-    const QString header = QStringLiteral(". ") + QString::number(month) + QLatin1Char('.');
+
     for (int d = 1; d <= 31; ++d) {
         const QStringList entries = almanacDayEntries(doc, month, d);
         if (entries.isEmpty()) continue;
-        out.append(QString::number(d) + header);
+        out.append(dayMonthNumeric(d, month));
         for (const QString &e : entries) out.append(QStringLiteral("   ") + e);
     }
     return out;

@@ -4,6 +4,7 @@
 #include "platform/ini.h"
 #include "records/czech_collate.h"
 #include "records/records.h"
+#include "texts/plural.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 #include "tools/urlencode.h"
@@ -35,7 +36,9 @@ QString monthName(const QString &month) {
 }
 
 QString yearsText(int day, int month, int year, const QDate &today) {
-    return QStringLiteral(" (") + QString::number(spocitejroky(day, month, year, today)) + QStringLiteral(" roků)");
+    const int years = spocitejroky(day, month, year, today);
+    return QStringLiteral(" (") + QString::number(years) + QLatin1Char(' ') +
+           pluralSlot(years, kGreetingYears, kGreetingYears + 1, kGreetingYears + 2) + QLatin1Char(')');
 }
 
 } // namespace
@@ -213,12 +216,14 @@ WizardPage renderWizardPage(GreetingWizardState &st, const IniDocument &doc, con
             }
             if (flag("ss") == QLatin1String("1")) {
                 v.radioVisible[1] = true;
-                v.radioText[1] = QStringLiteral("Svátek - ") + key("ds") + QStringLiteral(". ") + monthName(key("ms"));
+                v.radioText[1] =
+                    uiText(kGreetingNameDay) + QStringLiteral(" - ") + key("ds") + QStringLiteral(". ") + monthName(key("ms"));
             }
             if (flag("pp") == QLatin1String("1")) {
                 v.radioVisible[2] = true;
                 v.radioText[2] =
-                    QStringLiteral("Výročí svatby - ") + key("dp") + QStringLiteral(". ") + monthName(key("mp"));
+                    uiText(kGreetingWedding) + QStringLiteral(" - ") + key("dp") + QStringLiteral(". ") +
+                    monthName(key("mp"));
                 const int y = yearOf(key("rp"));
                 if (y != kNoYear)
                     v.radioText[2] += yearsText(numberOf(key("dp")), numberOf(key("mp")), y, today);

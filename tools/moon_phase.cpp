@@ -71,15 +71,18 @@ QString dnytext(int n) {
 QString fazemesice(int day, int month, int year) {
     const QDate d(year, month, day);
     if (!d.isValid()) return QString();
-    if (contains(d, tabulkauplnku)) return zvets(uiText(637));
-    if (contains(d, tabulkanovoluni)) return zvets(uiText(638));
+    // After "Fáze Měsíce:" Czech starts the phase with a capital; Slovak and Polish
+    // go on in lower case ("Faza Księżyca: przybywający").
+    const auto capital = [](const QString &s) { return textsState().cislojazyka == 1 ? ::zvets(s) : s; };
+    if (contains(d, tabulkauplnku)) return capital(uiText(637));
+    if (contains(d, tabulkanovoluni)) return capital(uiText(638));
     const QDate full = firstAfter(d, tabulkauplnku);
     const QDate fresh = firstAfter(d, tabulkanovoluni);
     if (!full.isValid() || !fresh.isValid()) return QString();
     if (fresh < full)
-        return zvets(uiText(640)) + QStringLiteral(" (") + uiText(638) + QLatin1Char(' ') +
+        return capital(uiText(640)) + QStringLiteral(" (") + uiText(638) + QLatin1Char(' ') +
                dnytext(int(d.daysTo(fresh))) + QLatin1Char(')');
-    return zvets(uiText(639)) + QStringLiteral(" (") + uiText(637) + QLatin1Char(' ') + dnytext(int(d.daysTo(full))) +
+    return capital(uiText(639)) + QStringLiteral(" (") + uiText(637) + QLatin1Char(' ') + dnytext(int(d.daysTo(full))) +
            QLatin1Char(')');
 }
 

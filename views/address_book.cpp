@@ -4,6 +4,8 @@
 #include "platform/parts.h"
 #include "records/records.h"
 #include "reminders/engine.h"
+#include "texts/state.h"
+#include "texts/ui_texts.h"
 
 namespace kx {
 
@@ -22,7 +24,7 @@ const QString &addressKey(cAdresa::Field f) {
     return keys[size_t(f)];
 }
 
-QString newAddressCaption() { return QString::fromUtf8("* nová"); }
+QString newAddressCaption() { return uiText(kNewAddress); }
 
 QString addressCaption(const cAdresa &a) {
     return a.cislo() == 0 ? newAddressCaption() : a.prijmeni() + QLatin1Char(' ') + a.jmeno();

@@ -177,14 +177,17 @@ void appendDatePiece(LineBuffer &out, qsizetype start, const LineFields &f, Fiel
         return;
     if (out.size() > start)
         out += QStringView(u", ");
+    // The language's "label: date" with the stored name written in its place.
+    const QString pattern = labelledDate(QStringLiteral("%1"), QStringLiteral("%2"));
+    const qsizetype at1 = pattern.indexOf(QLatin1String("%1")), at2 = pattern.indexOf(QLatin1String("%2"));
+    const bool labelFirst = at1 >= 0 && at2 > at1;
+    out += QStringView(pattern).left(labelFirst ? at1 : 0);
     if (label)
         out += *label;
     else
         out.append(f[UD]);
-    out += QStringView(u": ");
-    out.appendNumber(day);
-    out += QStringView(u". ");
-    out += monthGenitive(month);
+    out += labelFirst ? QStringView(pattern).mid(at1 + 2, at2 - at1 - 2) : QStringView(u": ");
+    out += dayAndMonth(day, monthGenitive(month));
     if (yearKey >= 0) {
         // A year worth showing: a whole number 1..9999 other than the no-year mark.
         const int year = f[Field(yearKey)].toInt(kNoYear);
@@ -193,6 +196,8 @@ void appendDatePiece(LineBuffer &out, qsizetype start, const LineFields &f, Fiel
             out.appendNumber(year);
         }
     }
+    if (labelFirst)
+        out += QStringView(pattern).mid(at2 + 2);
 }
 
 void appendDates(LineBuffer &out, const LineFields &f) {

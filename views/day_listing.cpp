@@ -199,8 +199,7 @@ QString distance(const QDate &day, const QDate &today) {
 }
 
 QString datePrefix(const QDate &day, const QDate &today) {
-    return QString::number(day.day()) + QStringLiteral(". ") + textsState().mesice2pad[day.month()] + kBlank +
-           distance(day, today) + kDash;
+    return dayAndMonth(day.day(), textsState().mesice2pad[day.month()]) + kBlank + distance(day, today) + kDash;
 }
 
 // Sunday = 1 .. Saturday = 7, the index of the weekday tables.
@@ -224,8 +223,10 @@ void singleBlanks(QStringList &lines) {
 void listSingleDay(const ListingData &data, const DayListingRequest &r, DayListing &out) {
     const QDate day = r.start;
     const int d = day.day(), m = day.month(), y = day.year();
-    out.header = uiText(296) + kBlank + textsState().dnytydne[weekdayIndex(day)] + kBlank + QString::number(d) +
-                 QStringLiteral(". ") + textsState().mesice2pad[m] + kBlank + QString::number(y) + distance(day, r.today);
+    out.header = uiText(296) + kBlank +
+                 weekdayAndDate(textsState().dnytydne[weekdayIndex(day)],
+                                dayAndMonth(d, textsState().mesice2pad[m]) + kBlank + QString::number(y)) +
+                 distance(day, r.today);
     QStringList &lines = out.lines;
     const auto &people = data.people();
 
@@ -438,8 +439,7 @@ void listByDate(const ListingData &data, const DayListingRequest &r, DayListing 
 }
 
 QString longDate(const QDate &d, const QString *weekdays, bool withYear) {
-    QString s = weekdays[weekdayIndex(d)] + kBlank + QString::number(d.day()) + QStringLiteral(". ") +
-                textsState().mesice2pad[d.month()];
+    QString s = weekdays[weekdayIndex(d)] + kBlank + dayAndMonth(d.day(), textsState().mesice2pad[d.month()]);
     if (withYear)
         s += kBlank + QString::number(d.year());
     return s;

@@ -126,8 +126,8 @@ NoteFileRead nactikalendarzesouboru(cSeznamZaznamu &list, const QString &path) {
     return skipped > 0 ? NoteFileRead::Damaged : NoteFileRead::Ok;
 }
 
-bool ulozkalendardosouboru(const cSeznamZaznamu &list, const QString &path, QString *error) {
-    return writeFileAtomically(path, serializeNoteRecords(list), error);
+bool ulozkalendardosouboru(const cSeznamZaznamu &list, const QString &path, QString *error, FileError *kind) {
+    return writeFileAtomically(path, serializeNoteRecords(list), error, kind);
 }
 
 } // namespace kx

@@ -2,6 +2,8 @@
 // The week planner's own notes, the entries it shows beside them from the data
 // file, their lists and order, and the note file kalendar.klv that keeps the notes
 // from one run to the next.
+#include "platform/atomic_file.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -102,7 +104,9 @@ QString noteFilePath();
 // Appends the file's notes to list and sorts it (a file of an earlier run keeps its
 // order; a hand-joined one is put in order).
 NoteFileRead nactikalendarzesouboru(cSeznamZaznamu &list, const QString &path);
-// Writes the whole file atomically: on failure the old file stays and error says why.
-bool ulozkalendardosouboru(const cSeznamZaznamu &list, const QString &path, QString *error = nullptr);
+// Writes the whole file atomically: on failure the old file stays, error says why
+// (for logs) and kind what kind of failure it was (for the user).
+bool ulozkalendardosouboru(const cSeznamZaznamu &list, const QString &path, QString *error = nullptr,
+                           FileError *kind = nullptr);
 
 } // namespace kx

@@ -31,9 +31,7 @@ TaskListLine taskListLine(const IniDocument &doc, int n, const QDate &today) {
     QString text;
     if (task.repeats)
         text += uiText(793) + QStringLiteral(": ");
-    text += QString::number(day) + QStringLiteral(". ");
-    if (month >= 1 && month <= 12)
-        text += textsState().mesice2pad[month];
+    text += dayAndMonth(day, month >= 1 && month <= 12 ? textsState().mesice2pad[month] : QString());
     text += QLatin1Char(' ');
     if (year != kNoYear)
         text += QString::number(year) + QLatin1Char(' ');

@@ -67,8 +67,7 @@ WeekLists naplntyden(const cSeznamZaznamu &notes, const cSeznamExternich &extern
 }
 
 QString napisnazevlabelu(const QDate &d) {
-    return uiText(158 + d.dayOfWeek() % 7 + 1) + kBlank + QString::number(d.day()) + QStringLiteral(". ") +
-           uiText(172 + d.month()) + kBlank;
+    return weekdayAndDate(uiText(158 + d.dayOfWeek() % 7 + 1), dayAndMonth(d.day(), uiText(172 + d.month()))) + kBlank;
 }
 
 QString dayCaption(const QDate &d, const QDate &today) {

@@ -66,7 +66,7 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
     Label3->setFont(title);
     Label3->adjustSize();
     setColour(Label3, QColor(0x00, 0x00, 0x80));
-    Label16 = label("Label16", QStringLiteral("ver. ") + kx::kProgramVersion, 24, 64, 9, true);
+    Label16 = label("Label16", kx::uiText(kVersionWord) + QLatin1Char(' ') + kx::kProgramVersion, 24, 64, 9, true);
 
     Label8 = label("Label8", kx::uiText(462), 24, 100, 9, false);
     Label9 = label("Label9", kx::uiText(463), 24, 118, 9, false);

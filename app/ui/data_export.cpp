@@ -54,8 +54,7 @@ DataExportDialog::DataExportDialog(QWidget *parent)
     CheckListBox4->setMaximumHeight(70);
     GroupBox2 = named(new QGroupBox(kx::uiText(355), this), "GroupBox2");
     CheckListBox1 = named(new QListWidget(GroupBox2), "CheckListBox1");
-    CheckListBox1->setToolTip(
-        QStringLiteral("Kliknutím na příslušné čtverečky lze označit data, která se budou exportovat."));
+    CheckListBox1->setToolTip(kx::uiText(kExportListHint));
     Button3 = named(new QPushButton(kx::uiText(354), GroupBox2), "Button3");
     auto *inner = new QVBoxLayout(GroupBox2);
     inner->addWidget(CheckListBox1);

@@ -161,7 +161,7 @@ GeneralSettingsDialog::GeneralSettingsDialog(QWidget *parent)
     connect(FilenameEdit2, &QLineEdit::textEdited, this, [this] { FilenameEditChange(FilenameEdit2, CheckBox7); });
     const auto choose = [this](QLineEdit *edit, QCheckBox *box) {
         const QString file = QFileDialog::getOpenFileName(this, QString(), QFileInfo(edit->text()).path(),
-                                                          QStringLiteral("Zvuky (*.wav *.mid)"));
+                                                          kx::uiText(kFilterSounds) + QStringLiteral(" (*.wav *.mid)"));
         if (file.isEmpty())
             return;
         edit->setText(file);

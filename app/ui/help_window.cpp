@@ -9,74 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QString helpText() {
-    // One line per command under its menu group; continued descriptions stay
-    // aligned under their beginning, so the memo uses a fixed-width face.
-    return QString::fromUtf8(u8R"(Program:
-   Export dat, Import dat: přenesení záznamů, úkolů a kategorií do jiné
-                           instalace programu a jejich načtení zpět
-   Zámek: ochrana programu heslem, které se zadává při jeho spuštění
-
-Záznamy:
-   Přidat záznam: vložení nové osoby s jejími výročími, kontakty,
-                  adresou, kategorií a poznámkou
-   Upravit záznam: změna údajů vybrané osoby
-   Vymazat záznam: odstranění vybrané osoby z programu
-   Vyhledávání záznamů: hledání osob podle jména, příjmení, přezdívky
-                        a dalších údajů
-   Zobrazit všechny záznamy: seznam všech osob vložených do programu,
-                             jejich tisk a uložení do textového souboru
-
-Úkolníček:
-   Přidat nový úkol: vložení úkolu s datem, časem, předstihem
-                     upozornění a opakováním
-   Výpis všech úkolů: seznam všech vložených úkolů, jejich úprava
-                      a vymazání
-   Poznámky: poznámkový blok pro vlastní poznámky
-
-Zobrazit:
-   Aktuální upozornění: výročí a úkoly, na které program právě
-                        upozorňuje
-   Seznam všech výročí a úkolů: všechna výročí a úkoly seřazené podle
-                                data, s výběrem druhů a kategorií
-   Kalendář výročí: měsíční kalendář s výročími a úkoly jednotlivých
-                    dnů
-   Detailní výpis: tabulka všech záznamů se všemi údaji, kterou lze
-                   řadit podle sloupců, vytisknout a uložit
-   Kalendář: týdenní plánovací kalendář s vlastními poznámkami
-   Adresář: poštovní adresy osob, tisk adres, štítků a obálek
-
-Praktické:
-   Vyhledávání svátků: kdy má dané jméno svátek a kdo slaví svátek
-                       ve vybraný den
-   Pranostiky: pranostiky pro jednotlivé měsíce a dny v roce
-   Východ a západ Slunce a Měsíce: časy východu a západu Slunce
-                                   a Měsíce pro vybrané místo
-   Kalendárium: události a výročí jednotlivých dnů v roce
-   Původ jmen: původ a význam křestních jmen
-   Časované spouštění programů: spuštění vybraného programu v určený
-                                den a čas
-   Budík: deset budíků s vlastním zvukem, názvem a zprávou
-
-Nastavení:
-   Obecná nastavení: předstih upozornění, zvuky, chování programu
-                     a zobrazení údajů
-   Jazyk: jazyk programu a databáze křestních jmen a svátků
-   Barvy: barvy jednotlivých druhů výročí a úkolů
-   Rychlé spouštění programů: tlačítka pro rychlé spuštění
-                              oblíbených programů
-   Nastavení vyhledávání: údaje, ve kterých se záznamy hledají
-   Spouštění programu: spouštění programu při startu počítače
-                       a zobrazení aktuálních upozornění
-
-Nápověda:
-   O programu: verze programu a kontaktní údaje
-   Funkce programu: tento přehled funkcí programu
-   Download nové verze programu: stažení nové verze programu
-                                 z jeho internetových stránek
-   Internetové stránky programu: otevření internetových stránek
-                                 programu v prohlížeči)");
-}
+// One line per command under its menu group; continued descriptions stay aligned
+// under their beginning, so the memo uses a fixed-width face.
+QString helpText() { return kx::uiText(kHelpMemo); }
 
 HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form22"));

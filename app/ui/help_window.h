@@ -13,7 +13,7 @@ public:
     explicit HelpWindow(QWidget *parent = nullptr);
 
     QLabel *Label27, *Label31; // introduction
-    QPlainTextEdit *Memo1;     // the commands, a fixed Czech text
+    QPlainTextEdit *Memo1;     // the commands
     QPushButton *Button1;      // "Zrušit"
 };
 

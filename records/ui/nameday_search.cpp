@@ -222,7 +222,7 @@ NameDayDateSearch::NameDayDateSearch(QWidget *parent) : QDialog(parent) {
         Den->addItem(QString::number(d));
     ComboBox1->addItem(kx::uiText(66));
     for (int m = 1; m <= 12; ++m)
-        ComboBox1->addItem(QString::number(m) + QLatin1String(" - ") + kx::uiText(184 + m));
+        ComboBox1->addItem(monthListItem(m));
     Hledat = named(new QPushButton(kx::uiText(68), this), "Hledat");
     Button2 = named(new QPushButton(kx::uiText(60), this), "Button2");
     Hledat->setDefault(true);

@@ -20,26 +20,26 @@
 
 NamesOriginWindow::NamesOriginWindow(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form23"));
-    setWindowTitle(QStringLiteral("Původ jmen"));
+    setWindowTitle(kx::uiText(534));
     resize(600, 430);
 
     using kx::named;
     ListBox1 = named(new QListWidget(this), "ListBox1");
-    GroupBox1 = named(new QGroupBox(QStringLiteral("Zobrazovat:"), this), "GroupBox1");
-    RadioButton1 = named(new QRadioButton(QStringLiteral("pouze mužská jména"), GroupBox1), "RadioButton1");
-    RadioButton2 = named(new QRadioButton(QStringLiteral("pouze ženská jména"), GroupBox1), "RadioButton2");
-    RadioButton3 = named(new QRadioButton(QStringLiteral("mužská i ženská jména"), GroupBox1), "RadioButton3");
+    GroupBox1 = named(new QGroupBox(kx::uiText(kNamesOrigin), this), "GroupBox1");
+    RadioButton1 = named(new QRadioButton(kx::uiText(kNamesOrigin + 1), GroupBox1), "RadioButton1");
+    RadioButton2 = named(new QRadioButton(kx::uiText(kNamesOrigin + 2), GroupBox1), "RadioButton2");
+    RadioButton3 = named(new QRadioButton(kx::uiText(kNamesOrigin + 3), GroupBox1), "RadioButton3");
     RadioButton3->setChecked(true);
     auto *groupLayout = new QVBoxLayout(GroupBox1);
     groupLayout->addWidget(RadioButton1);
     groupLayout->addWidget(RadioButton2);
     groupLayout->addWidget(RadioButton3);
 
-    Label7 = named(new QLabel(QStringLiteral("Vybrané jméno:"), this), "Label7");
-    Label8 = named(new QLabel(QStringLiteral("Druh jména:"), this), "Label8");
-    Label6 = named(new QLabel(QStringLiteral("Původ jména:"), this), "Label6");
-    Label9 = named(new QLabel(QStringLiteral("Domácí podoby:"), this), "Label9");
-    Label10 = named(new QLabel(QStringLiteral("Význam jména:"), this), "Label10");
+    Label7 = named(new QLabel(kx::uiText(kNamesOrigin + 4), this), "Label7");
+    Label8 = named(new QLabel(kx::uiText(kNamesOrigin + 5), this), "Label8");
+    Label6 = named(new QLabel(kx::uiText(kNamesOrigin + 6), this), "Label6");
+    Label9 = named(new QLabel(kx::uiText(kNamesOrigin + 7), this), "Label9");
+    Label10 = named(new QLabel(kx::uiText(kNamesOrigin + 8), this), "Label10");
     Label1 = named(new QLabel(this), "Label1");
     Label2 = named(new QLabel(this), "Label2");
     Label3 = named(new QLabel(this), "Label3");
@@ -57,7 +57,7 @@ NamesOriginWindow::NamesOriginWindow(QWidget *parent) : QDialog(parent) {
     for (QLabel *l : {Label1, Label2, Label3, Label4, Label5})
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    Button1 = named(new QPushButton(QStringLiteral("Náhodné jméno"), this), "Button1");
+    Button1 = named(new QPushButton(kx::uiText(kNamesOrigin + 9), this), "Button1");
     Button2 = named(new QPushButton(kx::uiText(282), this), "Button2");
     Button2->setDefault(true);
 

@@ -398,7 +398,7 @@ void RecordEditor::FormCreate() {
         dayItems.append(QString::number(d));
     QStringList monthItems{kx::uiText(66)};
     for (int m = 1; m <= 12; ++m)
-        monthItems.append(QString::number(m) + QStringLiteral(" - ") + kx::uiText(184 + m));
+        monthItems.append(monthListItem(m));
     QStringList leadItems;
     for (int i = 98; i <= 107; ++i)
         leadItems.append(kx::uiText(i));

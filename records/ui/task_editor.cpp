@@ -76,7 +76,7 @@ TaskEditor::TaskEditor(QWidget *parent, Mode mode, int task, QDate calendarDate)
     ComboBox5 = named(new QComboBox(this), "ComboBox5");
     ComboBox5->addItem(kx::uiText(66));
     for (int m = 1; m <= 12; ++m)
-        ComboBox5->addItem(QString::number(m) + QStringLiteral(" - ") + kx::uiText(184 + m));
+        ComboBox5->addItem(monthListItem(m));
     ComboBox3 = named(new QComboBox(this), "ComboBox3");
     const int thisYear = kx::Clock::today().year();
     for (int y = thisYear - 3; y <= thisYear + 16; ++y)
@@ -84,7 +84,7 @@ TaskEditor::TaskEditor(QWidget *parent, Mode mode, int task, QDate calendarDate)
     DateEdit1 = named(new kx::DateField(this), "DateEdit1");
     DateEdit1->setCalendarPopup(true);
     DateEdit1->setDisplayFormat(kDateFormat);
-    DateEdit1->setToolTip(QStringLiteral("Kalendář"));
+    DateEdit1->setToolTip(kx::uiText(67));
 
     CheckBox2 = named(new QCheckBox(kx::uiText(448) + QLatin1Char(':'), this), "CheckBox2");
     SpinEdit2 = named(new QSpinBox(this), "SpinEdit2");

@@ -53,7 +53,7 @@ TEST_F(ReminderLinesInLanguages, PolishLinesJoinTheKindsInTheNominativeAndTheDea
         u8"Radana Malá – we wtorek 15. 12. ( !!! DZIŚ !!! ) § imieniny",
         u8"Zadanie na wtorek 15. 12. (DZIŚ): Koupit dárky ",
         u8"Zadanie na wtorek 15. 12. (DZIŚ o 10:30): Zubař",
-        u8"Josef Dvořák (†) – w środę 16. 12. (JUTRO) § 90. urodziny",
+        u8"Josef Dvořák (†) – w środę 16. 12. (JUTRO) § 90. rocznica urodzin",
         u8"Petr Svoboda (Péťa) – w czwartek 17. 12. (POJUTRZE) § 25. rocznica ślubu (srebrne gody)",
         u8"Jana Nováková – w sobotę 19. 12. (za 4 dni) § 40. urodziny",
         u8"Eva Černá – w niedzielę 20. 12. (za 5 dni) § Promoce - 10 lat",

@@ -1,4 +1,5 @@
 // The Polish texts the program ships in lng3.ini, laid over the Czech table.
+#include "support/shared_words.h"
 #include "support/testenv.h"
 
 #include "platform/folders.h"
@@ -6,6 +7,9 @@
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
+
+#include <set>
+#include <vector>
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -66,7 +70,7 @@ TEST_F(Polish, LaterWindowsUseTheTermsOfPolishPrograms) {
         {528, u8"po uruchomieniu programu Tesmorildan"},
         {639, u8"przybywający"},
         {kMillisecondsUnit, u8"ms"},
-        {kAlarmNotSet, u8"nie ustawiony"},
+        {kAlarmNotSet, u8"nieustawiony"},
         {kAlarmSetLater, u8"ustawiony na później"},
         {kAlarmSetAt, u8"ustawiony na"},
         {kNoteHourPrompt, u8"Godzina"},
@@ -80,6 +84,26 @@ TEST_F(Polish, LaterWindowsUseTheTermsOfPolishPrograms) {
     };
     for (const auto &c : cases)
         EXPECT_EQ(kx::uiText(c.slot), QString::fromUtf8(c.text)) << "slot " << c.slot;
+}
+
+TEST_F(Polish, NoSlotIsLeftCzechBeyondTheSharedWords) {
+    std::vector<QString> polish(kx::textsState().uitexty, kx::textsState().uitexty + kUiTextSlots);
+    zapisnastaveni(QStringLiteral("Lang"), QStringLiteral("1"));
+    zjistijazyk();
+    const std::set<int> &shared = kx::test::polishSharedSlots();
+    std::vector<int> leftCzech, nowPolish;
+    for (int i = 0; i < kUiTextSlots; ++i) {
+        if (!hasBuiltInText(i))
+            continue;
+        const bool equal = polish[size_t(i)].trimmed() == kx::uiText(i).trimmed();
+        if (equal && !shared.count(i))
+            leftCzech.push_back(i);
+        if (!equal && shared.count(i))
+            nowPolish.push_back(i);
+    }
+    EXPECT_TRUE(leftCzech.empty()) << "first slot left Czech: " << (leftCzech.empty() ? -1 : leftCzech.front())
+                                   << " of " << leftCzech.size();
+    EXPECT_TRUE(nowPolish.empty()) << "allowed but differs: " << (nowPolish.empty() ? -1 : nowPolish.front());
 }
 
 } // namespace

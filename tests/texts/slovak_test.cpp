@@ -1,4 +1,5 @@
 // The built-in Slovak block laid over the Czech texts.
+#include "support/shared_words.h"
 #include "support/testenv.h"
 
 #include "platform/cp1250.h"
@@ -47,10 +48,10 @@ TEST_F(Slovak, KnownSlovakTextsAndTheCzechOne) {
         {0, u8"Stav záznamov:"},
         {9, u8"úloha"},
         {15, u8"Aktuálne upozornenie"},
-        {50, u8"Download novej verzie programu"},
-        {155, u8"nebolo nájdené žiadne výročie ani žiadne úlohy,"},
+        {50, u8"Stiahnuť novú verziu programu"},
+        {155, u8"Nebolo nájdené žiadne výročie ani žiadna úloha,"},
         {166, u8"nedele"},
-        {185, u8"Január"},
+        {185, u8"január"},
         {309, u8"POZAJTRA"},
         {423, u8"Záznam bol úspešne uložený. Prajete si vložiť ďalší záznam?"},
         {448, u8"Čas"},
@@ -100,24 +101,7 @@ TEST_F(Slovak, KnownSlovakTextsAndTheCzechOne) {
 }
 
 TEST_F(Slovak, NoListedSlotIsLeftCzechBeyondTheSharedWords) {
-    const std::set<int> shared = {
-        // Kept Czech in the Slovak block.
-        448,
-        // Program names spelt alike: "Poznámkový blok", "Kalkulačka"; the abbreviation "nar.".
-        813, 814, kBirthLabel,
-        // Words and phrases spelt alike in both languages.
-        2, 18, 22, 45, 47, 51, 69, 95, 96, 131, 132, 135, 146, 158, 165, 172, 245, 248, 249, 250, 257, 285, 290, 299,
-        300, 306, 310, 312, 313, 338, 345, 378, 381, 389, 410, 443, 458, 511, 530, 531, 548, 550, 564, 567, 569, 571,
-        572, 575, 577, 579, 581, 582, 583, 584, 585, 586, 587, 594, 599, 612, 613, 617, 621, 717, 721, 722, 751, 752,
-        755, 768, 769, 795, 796, 797, 798, 802, 803, 804, 807, 808, 809, kTextReasonDiskFull, kNoteHourPrompt,
-        // Colour names: green, olive, violet, red, blue, aquamarine.
-        kColourNames + 2, kColourNames + 3, kColourNames + 5, kColourNames + 9, kColourNames + 12, kColourNames + 14,
-        // Zodiac signs and Chinese animals of the same name.
-        203, 204, 205, 206, 207, 208, 213, 629, 630, 632, 635, 651, 652, 653, 654, 655, 656, 661,
-        // Names, abbreviations, signs and loan words.
-        62, 142, 143, 274, 279, 328, 329, 442, 540, 556, 557, 589, 692, 693, 697, 705, 714, 730, 731, 732, 762, 763,
-        764, 765,
-    };
+    const std::set<int> &shared = kx::test::slovakSharedSlots();
     std::set<int> equal;
     for (int i = 0; i < kUiTextSlots; ++i)
         if (hasBuiltInText(i) && sk[i] == cs[i])

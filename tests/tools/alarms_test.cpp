@@ -101,7 +101,7 @@ TEST_F(Alarms, StatusLinesInSlovakAndPolishHoldNoCzechWord) {
     } cases[] = {
         {"2", u8"Budík \"1\" - nastavený na 6:30", u8"Budík \"2\" - nastavený na neskôr", u8"Budík \"3\" - nenastavený"},
         {"5", u8"Budzik \"1\" - ustawiony na 6:30", u8"Budzik \"2\" - ustawiony na później",
-         u8"Budzik \"3\" - nie ustawiony"},
+         u8"Budzik \"3\" - nieustawiony"},
     };
     for (const auto &c : cases) {
         zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.lang));

@@ -34,8 +34,8 @@ protected:
 
 TEST_F(RecordListInLanguages, PolishLabelsTheDatesAsDatesAndCountsByItsRule) {
     use("5");
-    EXPECT_EQ(line(), QString::fromUtf8(u8"Nováková Jana (imieniny: 24. maja, ur.: 29. lutego 1984, Promoce: 3. marca, "
-                                        u8"ślub: 1. czerwca 2010, zm.: 2. stycznia 2020)"));
+    EXPECT_EQ(line(), QString::fromUtf8(u8"Nováková Jana (imieniny 24 maja, ur. 29 lutego 1984, Promoce 3 marca, "
+                                        u8"ślub 1 czerwca 2010, zm. 2 stycznia 2020)"));
     const std::pair<int, const char8_t *> cases[] = {
         {1, u8"1 wpis"}, {3, u8"3 wpisy"}, {12, u8"12 wpisów"}, {22, u8"22 wpisy"}, {25, u8"25 wpisów"}};
     for (const auto &[n, text] : cases)
@@ -46,7 +46,7 @@ TEST_F(RecordListInLanguages, PolishLabelsTheDatesAsDatesAndCountsByItsRule) {
 TEST_F(RecordListInLanguages, SlovakLabelsTheDatesInSlovak) {
     use("2");
     EXPECT_EQ(line(), QString::fromUtf8(u8"Nováková Jana (men.: 24. mája, nar.: 29. februára 1984, Promoce: 3. marca, "
-                                        u8"svadba: 1. júna 2010, úmrtie: 2. januára 2020)"));
+                                        u8"svadba: 1. júna 2010, zomr.: 2. januára 2020)"));
     EXPECT_EQ(kx::recordListCaption(22, false), QString::fromUtf8(u8"Abecedný výpis záznamov: 22 záznamov"));
 }
 

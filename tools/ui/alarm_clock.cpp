@@ -478,7 +478,7 @@ void AlarmClock::BitBtn1Click() {
     const QString chosen =
         g_fileChooser ? g_fileChooser(folder)
                       : QFileDialog::getOpenFileName(this, kx::uiText(273), folder,
-                                                     QString::fromUtf8("Zvukové soubory (*.wav *.mid)"));
+                                                     kx::uiText(kFilterSoundFiles) + QStringLiteral(" (*.wav *.mid)"));
     if (!chosen.isEmpty()) {
         OpenDialog1FileName = chosen;
         if (CheckBox1->isChecked())

@@ -50,11 +50,11 @@ GreetingEditor::GreetingEditor(QWidget *parent) : QDialog(parent) {
     for (QPushButton *b : {Button1, Button6, Button5, BitBtn1, BitBtn2, Button2})
         b->setAutoDefault(false);
     // These hints stay Czech in every language.
-    Button1->setToolTip(QStringLiteral("Do okna pro text zprávy se načte dříve uložený text"));
-    Button5->setToolTip(QStringLiteral("Vymaže dříve uložený text"));
-    Button6->setToolTip(QStringLiteral("Dříve uložený text nahradí aktuálním textem"));
-    BitBtn1->setToolTip(QStringLiteral("Uloží napsaný text pro pozdější použití"));
-    BitBtn2->setToolTip(QStringLiteral("Přejde na internetovou stránku, na které je možné blahopřání odeslatt."));
+    Button1->setToolTip(kx::uiText(kGreetingHints));
+    Button5->setToolTip(kx::uiText(kGreetingHints + 1));
+    Button6->setToolTip(kx::uiText(kGreetingHints + 2));
+    BitBtn1->setToolTip(kx::uiText(kGreetingHints + 3));
+    BitBtn2->setToolTip(kx::uiText(kGreetingHints + 4));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label2);

@@ -74,7 +74,7 @@ bool GreetingSaveDialog::saveStep(QWidget *parent, const QString &name, const QS
     }
     if (!ulozdata(parent))
         return false;
-    kx::MessageBoxes::information(parent, QStringLiteral("Text zprávy byl uložen."));
+    kx::MessageBoxes::information(parent, kx::uiText(kGreetingSaved));
     kx::refreshProgram();
     return true;
 }

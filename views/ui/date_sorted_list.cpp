@@ -469,7 +469,7 @@ namespace {
 
 // This window keeps the fixed Czech words in every language.
 kx::ListOutput dateListOutput() {
-    return {kx::uiText(468) + QStringLiteral(" - ") + kx::uiText(37), QStringLiteral("Vytištěno "),
+    return {kx::uiText(468) + QStringLiteral(" - ") + kx::uiText(37), kx::uiText(794) + QLatin1Char(' '),
             QStringLiteral("Program ") + kx::editionProductName(kx::textsState().cislojazyka), QStringLiteral("kalvorint3.txt")};
 }
 

@@ -537,17 +537,16 @@ void DetailedTable::BitBtn1Click() {
 }
 
 bool DetailedTable::ulozcsv(const QString &path) {
-    QString error;
-    if (!kx::writeFileAtomically(path, kx::detailCsv(headers(), rows(), visualOrder()), &error)) {
-        kx::MessageBoxes::error(this, QStringLiteral("Can't write to file:\r") + path +
-                                          (error.isEmpty() ? QString() : QStringLiteral("\r") + error));
+    kx::FileError failure = kx::FileError::Other;
+    if (!kx::writeFileAtomically(path, kx::detailCsv(headers(), rows(), visualOrder()), nullptr, &failure)) {
+        kx::MessageBoxes::error(this, kx::uiText(kTextDataNotSaved).arg(path, kx::fileErrorText(failure)));
         return false;
     }
     return true;
 }
 
 void DetailedTable::BitBtn2Click() {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit jako.."), QString(),
+    QString path = QFileDialog::getSaveFileName(this, kx::uiText(373), QString(),
                                                 QStringLiteral("*.csv (*.csv)"));
     if (!path.isEmpty()) {
         if (QFileInfo(path).suffix().isEmpty())

@@ -378,7 +378,7 @@ kx::FlowReport MonthCalendar::printout() const {
     r.title = kx::uiText(468) + QStringLiteral(" - ") +
               kx::listingPrintTitle(MonthCalendar2->selectionStart(), MonthCalendar2->selectionEnd());
     r.lines = Memo1->toPlainText().split(QLatin1Char('\n'));
-    r.footer = kx::reportFooter(QStringLiteral("Vytištěno "), kx::Clock::now());
+    r.footer = kx::reportFooter(kx::uiText(794) + QLatin1Char(' '), kx::Clock::now());
     return r;
 }
 

@@ -164,7 +164,10 @@ void MonthGrid::paintEvent(QPaintEvent *) {
         g.fillRect(p.title, pal.button());
         g.setPen(pal.buttonText().color());
         g.setFont(bold);
-        const QString title = zvets(kx::uiText(184 + p.month.month())) + QLatin1Char(' ') + QString::number(p.month.year());
+        // Slovak writes the month in lower case in a calendar's caption ("december 2026").
+        const QString &month = kx::uiText(184 + p.month.month());
+        const QString title = (kx::textsState().cislojazyka == 2 ? month : zvets(month)) + QLatin1Char(' ') +
+                              QString::number(p.month.year());
         g.drawText(p.title, Qt::AlignCenter, title);
         if (i == 0) {
             g.drawText(prevArrow(), Qt::AlignCenter, QStringLiteral("◀"));

@@ -38,7 +38,7 @@ PlannerNoteDialog::PlannerNoteDialog(kx::cSeznamZaznamu &notes, kx::cZaznamvkale
     JvDateTimePicker1->setLocale(QLocale(kx::textsState().cislojazyka == 3   ? QLocale::Polish
                                          : kx::textsState().cislojazyka == 2 ? QLocale::Slovak
                                                             : QLocale::Czech));
-    JvDateTimePicker1->setDisplayFormat(QStringLiteral("dddd d. MMMM yyyy"));
+    JvDateTimePicker1->setDisplayFormat(kx::uiText(kLongDateFormat));
     JvDateTimePicker1->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
     Label2 = named(new QLabel(kx::uiText(448) + colon, this), "Label2");
     cbHodina = named(new QComboBox(this), "cbHodina");

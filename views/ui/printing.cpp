@@ -1,6 +1,8 @@
 #include "views/ui/printing.h"
 
 #include "platform/message_boxes.h"
+#include "texts/state.h"
+#include "texts/ui_texts.h"
 #include "views/planner_printout.h"
 
 #include <QPrintDialog>
@@ -18,10 +20,6 @@ std::function<void(QPrinter &)> &previewStandIn() {
     return standIn;
 }
 
-namespace {
-// The program's error text for a printer that refused to start a page.
-const QString kPrinterRefused = QStringLiteral("Tisk se nepodařilo spustit.");
-} // namespace
 
 bool printFlowReport(QWidget *parent, const FlowReport &report, const QString &jobTitle) {
     QPrinter printer(QPrinter::HighResolution);
@@ -38,7 +36,7 @@ bool printFlowReport(QWidget *parent, const FlowReport &report, const QString &j
         return false;
     printer.setDocName(jobTitle);
     if (paintFlowReport(report, printer) == 0) {
-        MessageBoxes::error(parent, kPrinterRefused);
+        MessageBoxes::error(parent, uiText(kPrintNotStarted));
         return false;
     }
     return true;
@@ -63,7 +61,7 @@ bool previewPlannerMonth(QWidget *parent, const QStringList &lines, const QStrin
         preview.exec();
     }
     if (!painted)
-        MessageBoxes::error(parent, kPrinterRefused);
+        MessageBoxes::error(parent, uiText(kPrintNotStarted));
     return painted;
 }
 

@@ -68,9 +68,9 @@ kx::BoxExport ReportSaveDialog::format() const {
 }
 
 bool ReportSaveDialog::saveFile(const QString &path) {
-    QString error;
-    if (!kx::writeFileAtomically(path, kx::exportBoxReport(report_, format(), kx::uiText(720)), &error)) {
-        kx::MessageBoxes::error(this, path + (error.isEmpty() ? QString() : QStringLiteral("\r") + error));
+    kx::FileError failure = kx::FileError::Other;
+    if (!kx::writeFileAtomically(path, kx::exportBoxReport(report_, format(), kx::uiText(720)), nullptr, &failure)) {
+        kx::MessageBoxes::error(this, kx::uiText(kTextDataNotSaved).arg(path, kx::fileErrorText(failure)));
         return false;
     }
     if (chbSpust->isChecked())
@@ -83,9 +83,9 @@ void ReportSaveDialog::btnUlozClick() {
     const QString suffix = f == kx::BoxExport::Text ? QStringLiteral("txt")
                            : f == kx::BoxExport::Html ? QStringLiteral("htm")
                                                       : QStringLiteral("csv");
-    const QString filter = f == kx::BoxExport::Text   ? QStringLiteral("Textový soubor (*.txt)")
-                           : f == kx::BoxExport::Html ? QStringLiteral("Webová stránka (*.htm *.html)")
-                                                      : QStringLiteral("CSV (oddělený středníkem) (*.csv)");
+    const QString filter = f == kx::BoxExport::Text   ? kx::uiText(kFilterTextFile) + QStringLiteral(" (*.txt)")
+                           : f == kx::BoxExport::Html ? kx::uiText(kFilterWebPage) + QStringLiteral(" (*.htm *.html)")
+                                                      : kx::uiText(kFilterCsv) + QStringLiteral(" (*.csv)");
     QFileDialog dialog(this, kx::uiText(373), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);

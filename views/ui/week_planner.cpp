@@ -314,16 +314,19 @@ void WeekPlanner::done(int r) {
 bool WeekPlanner::FormClose() {
     bool saved = true;
     if (kalendarzmenen) {
-        QString error;
+        QString reason;
         if (noteFile == kx::NoteFileRead::Failed || (noteFile == kx::NoteFileRead::Damaged && !damageTold_)) {
             // The old file could not be read: writing the part we have would lose the rest.
-            error = kx::noteFilePath();
+            reason = kx::uiText(kTextReasonKeptUnread);
             saved = false;
         } else {
-            saved = kx::ulozkalendardosouboru(seznamzaznamu, kx::noteFilePath(), &error);
+            kx::FileError failure = kx::FileError::Other;
+            saved = kx::ulozkalendardosouboru(seznamzaznamu, kx::noteFilePath(), nullptr, &failure);
+            reason = kx::fileErrorText(failure);
         }
         if (!saved)
-            kx::MessageBoxes::error(this, QStringLiteral("Poznámky kalendáře se nepodařilo uložit.\n") + error);
+            kx::MessageBoxes::error(this, kx::uiText(kPlannerNotesNotSaved) + QLatin1Char('\n') + kx::noteFilePath() +
+                                              QStringLiteral(" (") + reason + QLatin1Char(')'));
         else
             kalendarzmenen = false;
     }

@@ -289,7 +289,7 @@ TEST_F(AlarmWindows, TheDayBoxesAndTheAlarmListSpeakTheChosenLanguage) {
     } cases[] = {
         {"1", u8"neděle", u8"pondělí", u8"Budík \"1\" - nastaven na 6:30", u8"Budík \"3\" - nenastaven"},
         {"2", u8"nedeľa", u8"pondelok", u8"Budík \"1\" - nastavený na 6:30", u8"Budík \"3\" - nenastavený"},
-        {"5", u8"niedziela", u8"poniedziałek", u8"Budzik \"1\" - ustawiony na 6:30", u8"Budzik \"3\" - nie ustawiony"},
+        {"5", u8"niedziela", u8"poniedziałek", u8"Budzik \"1\" - ustawiony na 6:30", u8"Budzik \"3\" - nieustawiony"},
     };
     MainWindow &w = openAt(QDateTime(kToday, QTime(6, 0)));
     for (const auto &c : cases) {

@@ -12,6 +12,7 @@
 #include "texts/language.h"
 #include "texts/settings.h"
 #include "texts/state.h"
+#include "texts/ui_texts.h"
 #include "texts/ui/window_texts.h"
 #include "tools/state.h"
 #include "tools/ui/almanac_window.h"
@@ -379,12 +380,12 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
         }
 
         // The month window: almanac and on-this-day lines under "15. 12.", the sayings of December.
-        EXPECT_EQ(dayOf(monthWindow(w, 1), QStringLiteral("15. 12.")), QStringList{c.almanac});
-        EXPECT_EQ(dayOf(monthWindow(w, 3), QStringLiteral("15. 12.")), c.onThisDay);
+        EXPECT_EQ(dayOf(monthWindow(w, 1), dayMonthNumeric(15, 12)), QStringList{c.almanac});
+        EXPECT_EQ(dayOf(monthWindow(w, 3), dayMonthNumeric(15, 12)), c.onThisDay);
         const QStringList sayings = monthWindow(w, 2);
         ASSERT_FALSE(sayings.isEmpty());
         if (!c.monthSaying.isEmpty()) EXPECT_EQ(sayings.first(), c.monthSaying);
-        EXPECT_FALSE(dayOf(sayings, QStringLiteral("13. 12.")).isEmpty());
+        EXPECT_FALSE(dayOf(sayings, dayMonthNumeric(13, 12)).isEmpty());
         window.reset();
         Form1 = nullptr;
         delete kx::recordsState().dataini;
