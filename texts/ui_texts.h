@@ -2,8 +2,8 @@
 // The UI text table and the language it was filled for.
 #include <QString>
 
-inline constexpr int kUiTextSlots = 876;
-// Slots 0 to 832 are filled at every load; of 833 to 875 only the later slots below.
+inline constexpr int kUiTextSlots = 965;
+// Slots 0 to 832 are filled at every load; of 833 to 964 only the later slots below.
 inline constexpr int kFilledUiTexts = 833;
 // Pieces that a language joins in a form of its own where the first 833 texts share one.
 inline constexpr int kTaskTimeWord = 839;       // "v" before a task's time: "(DNES v 10:30)"
@@ -36,6 +36,14 @@ inline constexpr int kMillisecondsUnit = 873;     // "msec." after the pause bet
 inline constexpr int kDeathAnniversaryVerb = 874; // between a deceased's name and the death anniversary
 // The week planner's note file with records that cannot be read.
 inline constexpr int kTextPlannerNotesDamaged = 875; // %1 file
+// The contact import: cards of the chosen files that could not be read (%1 the
+// count, in its plural form), the progress of a large file, and the line of a
+// contact with neither a name nor an e-mail or a number.
+inline constexpr int kTextContactsUnreadOne = 960;
+inline constexpr int kTextContactsUnreadFew = 961;
+inline constexpr int kTextContactsUnreadMany = 962;
+inline constexpr int kTextReadingContacts = 963;
+inline constexpr int kTextContactWithoutName = 964;
 
 // Fills every slot with its built-in Czech text (the slots built from other slots
 // included) and empties the rest, so nothing of an earlier language remains.
