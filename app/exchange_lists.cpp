@@ -6,15 +6,49 @@
 #include "texts/ui_texts.h"
 #include "views/all_records_list.h"
 
+namespace {
+
+// A record without a name (a contact that had none) is listed by its e-mail or a
+// number, so that the user knows what it is; the dates follow as on other lines.
+QString namelessLine(const kx::IniDocument &doc, int n, bool withDates) {
+    QString label;
+    for (const char *key : {"em", "e2", "mo", "tl", "t2", "fa"}) {
+        label = kx::recordField(&doc, n, QString::fromLatin1(key)).trimmed();
+        if (!label.isEmpty())
+            break;
+    }
+    if (label.isEmpty())
+        label = kx::uiText(kTextContactWithoutName);
+    if (const QString dates = withDates ? kx::recordDatesText(doc, n) : QString(); !dates.isEmpty())
+        label += QStringLiteral(" (") + dates + QLatin1Char(')');
+    return label;
+}
+
+bool hasNoName(const kx::IniDocument &doc, int n) {
+    for (const QString &key : {kx::kFirstNameKey, kx::kSurnameKey, QStringLiteral("ni")})
+        if (!kx::recordField(&doc, n, key).trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+} // namespace
+
 std::vector<ExchangeLine> exchangeLines(const kx::IniDocument &doc, const std::function<bool(int)> &filter,
                                         bool withDates) {
     std::vector<ExchangeLine> lines;
     kx::RecordListRequest rq;
     rq.doc = &doc;
     rq.withDates = withDates;
-    for (const kx::RecordListLine &l : kx::buildRecordList(rq).lines)
-        if (!filter || filter(l.record))
+    for (const kx::RecordListLine &l : kx::buildRecordList(rq).lines) {
+        if (filter && !filter(l.record))
+            continue;
+        // A line whose name part is blank starts with its dates or is empty.
+        const QString shown = l.text.trimmed();
+        if ((shown.isEmpty() || shown.startsWith(QLatin1Char('('))) && hasNoName(doc, l.record))
+            lines.push_back({namelessLine(doc, l.record, withDates), {kx::ExchangeKind::Record, l.record}});
+        else
             lines.push_back({l.text, {kx::ExchangeKind::Record, l.record}});
+    }
     for (int t = 1, n = kx::exchangeTaskCount(doc); t <= n; ++t)
         if (doc.sectionExists(kx::taskSection(t)))
             lines.push_back({kx::exchangeTaskLine(doc, t), {kx::ExchangeKind::Task, t}});

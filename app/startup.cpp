@@ -81,6 +81,41 @@ void zapisdatumspusteni() {
         zapisnastaveni(QStringLiteral("lastrun"), today());
 }
 
+bool takeImportedContacts(QString *keptAs) {
+    const QString data = programFile(QStringLiteral("data.ini"));
+    const QString imported = programFile(QStringLiteral("outlook.ini"));
+    if (keptAs)
+        keptAs->clear();
+    if (!QFileInfo::exists(imported))
+        return false;
+    QString backup;
+    if (QFileInfo::exists(data)) {
+        // A rename never replaces an existing file (QFile::rename refuses one), so
+        // a backup made between the look and the move is not lost either.
+        constexpr int kNames = 10000;
+        for (int k = 1; k <= kNames && backup.isEmpty(); ++k) {
+            const QString name = programFile(k == 1 ? QStringLiteral("databackup.ini")
+                                                    : QStringLiteral("databackup%1.ini").arg(k));
+            if (QFileInfo::exists(name) || QFileInfo(name).isSymLink())
+                continue;
+            if (QFile::rename(data, name))
+                backup = name;
+            else if (!QFileInfo::exists(name))
+                return false; // the data file cannot be moved: nothing changes
+        }
+        if (backup.isEmpty())
+            return false;
+    }
+    if (!QFile::rename(imported, data)) {
+        if (!backup.isEmpty())
+            QFile::rename(backup, data);
+        return false;
+    }
+    if (keptAs)
+        *keptAs = backup;
+    return true;
+}
+
 QString slozkazaloh() { return programFile(QStringLiteral("backup")); }
 QString slozkafotek() { return programFile(QStringLiteral("photos")); }
 

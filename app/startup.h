@@ -34,6 +34,13 @@ int zalohujdata();
 // Lastukup repaired when it is no date (30 days back); true when 20 or more days
 // have passed, in which case Lastukup := today and the caller rolls tasks over.
 bool jecasnaprevodukolu();
+// The first start's contacts (outlook.ini) become the data file. The data file
+// before them is kept as databackup.ini, or, when an older backup holds that
+// name, under the first free name of databackup2.ini, databackup3.ini ...: no
+// backup is ever replaced. keptAs: the name it was kept under (empty without a
+// data file). False when a file could not be moved; the data file is then where
+// it was.
+bool takeImportedContacts(QString *keptAs = nullptr);
 // The folders backup/ and photos/ of the program folder.
 QString slozkazaloh();
 QString slozkafotek();

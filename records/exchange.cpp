@@ -1,5 +1,7 @@
 #include "records/exchange.h"
 
+#include "platform/cp1250.h"
+
 #include "records/namedays.h"
 #include "records/record_editor.h"
 #include "records/records.h"
@@ -237,43 +239,71 @@ QString oneLine(QString s) {
     s.replace(QLatin1String("\r\n"), QLatin1String(", "));
     s.replace(QLatin1Char('\n'), QLatin1String(", "));
     s.replace(QLatin1Char('\r'), QLatin1String(", "));
-    return s;
+    return printableText(s);
 }
 
-void writeDate(IniDocument &out, const QString &section, const QDate &d, bool yearless, const char *dk,
-               const char *mk, const char *yk, const char *flag) {
+// The records' text as a file of them holds it, in the document's encoding.
+class RecordsText {
+public:
+    explicit RecordsText(IniDocument::Encoding encoding) : encoding_(encoding) {}
+    void section(const QByteArray &name) {
+        if (!text_.isEmpty())
+            text_ += "\r\n";
+        text_ += '[';
+        text_ += name;
+        text_ += "]\r\n";
+    }
+    void put(const char *key, const QString &value) {
+        if (value.isEmpty())
+            return;
+        text_ += key;
+        text_ += '=';
+        if (encoding_ == IniDocument::Encoding::Cp1250)
+            cp1250::appendEncoded(text_, value);
+        else
+            text_ += value.toUtf8();
+        text_ += "\r\n";
+    }
+    void put(const char *key, int value) { put(key, QString::number(value)); }
+    QByteArray &text() { return text_; }
+
+private:
+    IniDocument::Encoding encoding_;
+    QByteArray text_;
+};
+
+void writeDate(RecordsText &out, const QDate &d, bool yearless, const char *dk, const char *mk, const char *yk,
+               const char *flag) {
     if (!d.isValid() || (!yearless && (d.year() <= 1800 || d.year() >= 2100)))
         return;
-    out.writeString(section, QString::fromLatin1(dk), QString::number(d.day()));
-    out.writeString(section, QString::fromLatin1(mk), QString::number(d.month()));
-    out.writeString(section, QString::fromLatin1(yk), yearless ? QStringLiteral("999") : QString::number(d.year()));
-    out.writeString(section, QString::fromLatin1(flag), QStringLiteral("1"));
+    out.put(dk, d.day());
+    out.put(mk, d.month());
+    out.put(yk, yearless ? kNoYear : d.year());
+    out.put(flag, QStringLiteral("1"));
 }
 
 } // namespace
 
-bool contactsToRecords(ContactSource &source, NamedayLookup lookup, IniDocument &out) {
+bool contactsToRecords(ContactSource &source, const NamedayLookup &lookup, IniDocument &out) {
     if (!source.open())
         return false;
-    out.clear();
+    RecordsText records(out.encoding());
     int m = 0;
-    const int count = source.count();
-    for (int i = 1; i <= count; ++i) {
-        const std::optional<Contact> c = source.item(i);
+    std::optional<Contact> c;
+    while (source.next(c)) {
         if (!c)
             continue; // a distribution list or another item that is no contact
-        const QString section = QString::number(++m);
-        out.eraseSection(section);
-        const auto put = [&](const char *key, const QString &value) {
-            if (!value.isEmpty())
-                out.writeString(section, QString::fromLatin1(key), oneLine(value));
-        };
+        records.section(QByteArray::number(++m));
+        const QByteArray &text = records.text();
+        const qsizetype start = text.size();
+        const auto put = [&](const char *key, const QString &value) { records.put(key, oneLine(value)); };
         put("jm", c->firstName);
         int day = 0, month = 0;
-        if (!c->firstName.isEmpty() && lookup && lookup(oneLine(c->firstName), day, month) && day && month) {
-            out.writeString(section, QStringLiteral("ds"), QString::number(day));
-            out.writeString(section, QStringLiteral("ms"), QString::number(month));
-            out.writeString(section, QStringLiteral("ss"), QStringLiteral("1"));
+        if (const QString first = oneLine(c->firstName);
+            !first.isEmpty() && lookup && lookup(first, day, month) && day && month) {
+            records.put("ds", day);
+            records.put("ms", month);
+            records.put("ss", QStringLiteral("1"));
         }
         put("pr", c->lastName);
         put("ti", c->title);
@@ -287,22 +317,49 @@ bool contactsToRecords(ContactSource &source, NamedayLookup lookup, IniDocument 
         put("au", c->street);
         put("am", c->city);
         put("ap", c->postCode);
-        writeDate(out, section, c->birthday, c->birthdayYearless, "dn", "mn", "rn", "nn");
-        writeDate(out, section, c->anniversary, c->anniversaryYearless, "dp", "mp", "rp", "pp");
+        writeDate(records, c->birthday, c->birthdayYearless, "dn", "mn", "rn", "nn");
+        writeDate(records, c->anniversary, c->anniversaryYearless, "dp", "mp", "rp", "pp");
         QStringList notes;
-        if (!c->company.trimmed().isEmpty())
-            notes << oneLine(c->company.trimmed());
+        if (const QString company = oneLine(c->company).trimmed(); !company.isEmpty())
+            notes << company;
         if (!c->note.trimmed().isEmpty())
             notes << c->note.trimmed();
         if (!notes.isEmpty()) {
             QString joined = notes.join(QLatin1Char('\n'));
             joined.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             joined.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            out.writeString(section, QStringLiteral("pz"), notesToStored(joined));
+            // The line breaks are the stored form's own "\n"; nothing else of a control kind stays.
+            records.put("pz", printableText(notesToStored(joined)));
         }
+        // A contact with nothing a record takes (a photo alone) still counts: its
+        // section must be there, or the count would run past the sections.
+        if (text.size() == start)
+            records.put("ka", QStringLiteral("0"));
     }
-    out.writeInteger(kCountSection, kCountSection, m);
+    if (source.cancelled())
+        return false;
+    const QByteArray count = kCountSection.toLatin1();
+    records.section(count);
+    records.put(count.constData(), m);
+    out.clear();
+    out.parse(records.text());
+    out.setModified(true);
     return true;
+}
+
+QString printableText(const QString &value) {
+    const auto control = [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return (u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F);
+    };
+    if (std::none_of(value.cbegin(), value.cend(), control))
+        return value;
+    QString out;
+    out.reserve(value.size());
+    for (QChar ch : value)
+        if (!control(ch))
+            out += ch;
+    return out;
 }
 
 namespace {
@@ -322,19 +379,22 @@ void setContactSourceFactory(ContactSourceFactory factory) {
     contactSourceFactory() = std::move(factory);
 }
 
-bool importContacts(ContactSource &source, const QString &path) {
+ContactImport importContacts(ContactSource &source, const QString &path) {
+    ContactImport result;
     IniDocument out;
-    const NamedayLookup byFirstName = [](const QString &name, int &day, int &month) {
-        const std::optional<DayAndMonth> found = findNameDay(name);
-        if (found) {
-            day = found->day;
-            month = found->month;
-        }
-        return found.has_value();
-    };
-    if (!contactsToRecords(source, byFirstName, out))
-        return false;
-    return out.save(path);
+    const NamedayFinder namedays;
+    const bool read = contactsToRecords(
+        source, [&namedays](const QString &name, int &day, int &month) { return namedays.find(name, day, month); }, out);
+    result.skipped = source.skipped();
+    if (!read) {
+        result.outcome = source.cancelled() ? ContactImport::Outcome::Cancelled : ContactImport::Outcome::NotRead;
+        return result;
+    }
+    if (!out.save(path))
+        return result;
+    result.outcome = ContactImport::Outcome::Written;
+    result.records = out.readInteger(kCountSection, kCountSection, 0);
+    return result;
 }
 
 } // namespace kx

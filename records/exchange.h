@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kx {
@@ -77,35 +78,71 @@ struct Contact {
     bool birthdayYearless = false, anniversaryYearless = false;
 };
 
-// Where contacts come from. open() false: the source is not there (no file could
-// be read); item() empty: not a contact.
+// Where contacts come from, read once from first to last. open() false: the
+// source is not there (no file could be read).
 class ContactSource {
 public:
     virtual ~ContactSource() = default;
     virtual bool open() = 0;
-    virtual int count() = 0;
-    virtual std::optional<Contact> item(int position) = 0; // 1 .. count
+    // The next item: false after the last one, or once the reading was stopped.
+    // An item that is no contact (a distribution list) leaves contact empty.
+    virtual bool next(std::optional<Contact> &contact) = 0;
+    // Items that were there but could not be read (as far as the source can tell).
+    virtual int skipped() const { return 0; }
+
+    // Told the work done of the whole (in any unit) while the source reads; a
+    // false answer stops the reading.
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
+    void setProgress(Progress progress) { progress_ = std::move(progress); }
+    // The progress answered false: what was read is not all there is.
+    bool cancelled() const { return cancelled_; }
+
+protected:
+    // False once the reading is to stop.
+    bool report(qint64 done, qint64 total) {
+        if (!cancelled_ && progress_ && !progress_(done, total))
+            cancelled_ = true;
+        return !cancelled_;
+    }
+
+private:
+    Progress progress_;
+    bool cancelled_ = false;
 };
 
 // A source that is never there.
 class UnavailableContactSource : public ContactSource {
 public:
     bool open() override { return false; }
-    int count() override { return 0; }
-    std::optional<Contact> item(int) override { return std::nullopt; }
+    bool next(std::optional<Contact> &) override { return false; }
 };
 
-// The contacts as records of outlook.ini (the name day looked up by first name),
-// in a fresh document; false when the source could not be opened (nothing is
-// written then). A date without its year is kept with the year 999; the company
-// and the note become the record's notes (pz), the company on the first line.
-using NamedayLookup = bool (*)(const QString &name, int &day, int &month);
-bool contactsToRecords(ContactSource &source, NamedayLookup lookup, IniDocument &out);
+// A value as records may hold it: the control characters (every one but the tab)
+// that a contact may carry are left out, since a NUL or the like makes the file
+// unreadable.
+QString printableText(const QString &value);
 
+// The contacts as records of outlook.ini (the name day looked up by first name),
+// in a fresh document made of their text at once, so it holds what a file of them
+// would (no copy per value); false when the source could not be opened or its
+// reading was stopped (nothing is written then). A date without its year is kept with the
+// year 999; the company and the note become the record's notes (pz), the company
+// on the first line. No value holds a control character.
+using NamedayLookup = std::function<bool(const QString &name, int &day, int &month)>;
+bool contactsToRecords(ContactSource &source, const NamedayLookup &lookup, IniDocument &out);
+
+// What an import of contacts came to.
+struct ContactImport {
+    enum class Outcome { Written, NotRead, Cancelled };
+    Outcome outcome = Outcome::NotRead;
+    int records = 0; // the contacts written
+    int skipped = 0; // cards that could not be read
+    explicit operator bool() const { return outcome == Outcome::Written; }
+};
 // The contacts of the source into outlook.ini of the program folder (written
-// atomically, in a fresh file); false, leaving an older outlook.ini as it is,
-// when the source could not be read or the file not written.
-bool importContacts(ContactSource &source, const QString &path);
+// atomically, in a fresh file). Not read or cancelled: an older outlook.ini is
+// left as it is; a file that could not be written counts as not read.
+ContactImport importContacts(ContactSource &source, const QString &path);
 // The source over the vCard files the user chose, unless a test sets another.
 using ContactSourceFactory = std::function<std::unique_ptr<ContactSource>(const QStringList &files)>;
 std::unique_ptr<ContactSource> makeContactSource(const QStringList &files);

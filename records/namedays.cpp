@@ -280,11 +280,35 @@ void zjistisvatky() {
     zjistivelikonoce(kx::Clock::today().year());
 }
 
-std::optional<kx::DayAndMonth> kx::findNameDay(const QString &name) {
+namespace {
+void fillTablesOnce() {
     if (!g_naplneno) {
         kx::fillBuiltinNamedays();
         zjistivelikonoce(kx::Clock::today().year());
     }
+}
+} // namespace
+
+kx::NamedayFinder::NamedayFinder() {
+    fillTablesOnce();
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= 31; ++d)
+            for (const QString &name : splitNames(recordsState().kalendarjmen[slotdne(d, m)]))
+                days_.insert(foldName(name), {d, m}); // a later day replaces an earlier one
+}
+
+bool kx::NamedayFinder::find(const QString &name, int &day, int &month) const {
+    const QString folded = foldName(name.trimmed());
+    const auto hit = folded.isEmpty() ? days_.constEnd() : days_.constFind(folded);
+    if (hit == days_.constEnd())
+        return false;
+    day = hit->first;
+    month = hit->second;
+    return true;
+}
+
+std::optional<kx::DayAndMonth> kx::findNameDay(const QString &name) {
+    fillTablesOnce();
     const std::vector<kx::NamedayHit> hits = kx::findNamedays(name, kx::NameMatch::Whole);
     if (hits.empty())
         return std::nullopt;

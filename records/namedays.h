@@ -2,6 +2,7 @@
 // The name-day calendar and the public holidays of every day of the year, held in
 // two tables the whole program reads, and the lookups of names in them.
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -80,5 +81,16 @@ struct NamedayHit {
 };
 // Every name of the table that matches, in calendar order.
 std::vector<NamedayHit> findNamedays(const QString &searched, NameMatch mode);
+
+// The silent lookup for many names at once (an import of contacts): the tables,
+// filled as najdiSvatek fills them, indexed once; find answers as najdiSvatek does.
+class NamedayFinder {
+public:
+    NamedayFinder();
+    bool find(const QString &name, int &day, int &month) const;
+
+private:
+    QHash<QString, std::pair<int, int>> days_; // folded name: its last day and month of the year
+};
 
 } // namespace kx

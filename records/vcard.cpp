@@ -2,17 +2,22 @@
 
 #include "platform/cp1250.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QHash>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace kx {
 namespace {
 
-// One content line: NAME;params:value, the group prefix ("item1.") dropped.
+// One content line: [group.]NAME;params:value.
 struct Property {
+    QByteArray group;         // upper case: "ITEM1" of "item1.TEL", or empty
     QByteArray name;          // upper case
     QList<QByteArray> types;  // lower case; 2.1 gives them as bare parameters
     QByteArray encoding;      // upper case: QUOTED-PRINTABLE, B, BASE64 or empty
@@ -87,46 +92,31 @@ bool isQuotedPrintableHead(const QByteArray &head) {
     return head.toUpper().contains("QUOTED-PRINTABLE");
 }
 
-// The logical lines: folded lines (a continuation starts with a blank or a tab)
-// joined, and quoted-printable soft line breaks (a line ending in "=") too.
-QList<QByteArray> logicalLines(const QByteArray &bytes) {
-    QList<QByteArray> out;
-    QByteArray current;
-    bool have = false;
-    for (QByteArray line : bytes.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (have && current.endsWith('=')) {
-            const qsizetype colon = colonOutsideQuotes(current);
-            if (colon > 0 && isQuotedPrintableHead(current.left(colon))) {
-                current.chop(1);
-                current += line.startsWith(' ') || line.startsWith('\t') ? line.mid(1) : line;
-                continue;
-            }
-        }
-        if (have && (line.startsWith(' ') || line.startsWith('\t'))) {
-            current += line.mid(1);
-            continue;
-        }
-        if (have)
-            out.append(current);
-        current = line;
-        have = true;
+// A property head (before the colon) whose value is binary: photos, sounds and
+// keys, which no record takes.
+bool isBinaryHead(const QByteArray &head) {
+    for (const QByteArray &param : splitOutsideQuotes(head, ';')) {
+        const QByteArray p = param.trimmed().toUpper();
+        if (p == "BASE64" || p == "ENCODING=B" || p == "ENCODING=BASE64" || p == "ENCODING=\"B\"" ||
+            p == "ENCODING=\"BASE64\"")
+            return true;
     }
-    if (have)
-        out.append(current);
-    return out;
+    return false;
 }
 
-std::optional<Property> parseProperty(const QByteArray &line) {
+// unicodeFile: the file was UTF-16, its text is UTF-8 now whatever a charset says
+// (a charset then names only the bytes of a quoted-printable value).
+std::optional<Property> parseProperty(const QByteArray &line, bool unicodeFile) {
     const qsizetype colon = colonOutsideQuotes(line);
     if (colon <= 0)
         return std::nullopt;
     const QList<QByteArray> params = splitOutsideQuotes(line.left(colon), ';');
     Property p;
     QByteArray name = params.first().trimmed().toUpper();
-    if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0)
+    if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0) {
+        p.group = name.left(dot);
         name = name.mid(dot + 1);
+    }
     if (name.isEmpty())
         return std::nullopt;
     p.name = name;
@@ -161,6 +151,8 @@ std::optional<Property> parseProperty(const QByteArray &line) {
     p.value = line.mid(colon + 1);
     if (p.encoding == "QUOTED-PRINTABLE")
         p.value = decodeQuotedPrintable(p.value);
+    else if (unicodeFile)
+        p.charset.clear();
     return p;
 }
 
@@ -248,13 +240,75 @@ bool readDate(const Property &p, QDate &date, bool &yearless) {
     return date.isValid();
 }
 
+// Where a number goes: a typed one to its key, the others to a key left free.
+enum class PhoneKind { Cell, Home, Work, Fax, WorkFax, Other };
+
+PhoneKind phoneKind(const QList<QByteArray> &types) {
+    const auto has = [&](const char *t) { return types.contains(QByteArray(t)); };
+    const bool home = has("home"), work = has("work");
+    if (has("fax"))
+        return work && !home ? PhoneKind::WorkFax : PhoneKind::Fax;
+    if (has("cell") || has("mobile") || has("iphone"))
+        return PhoneKind::Cell;
+    if (home)
+        return PhoneKind::Home;
+    if (work)
+        return PhoneKind::Work;
+    return PhoneKind::Other;
+}
+
+bool hasPlaceType(const QList<QByteArray> &types) {
+    for (const char *t : {"home", "work", "cell", "mobile", "iphone", "fax"})
+        if (types.contains(QByteArray(t)))
+            return true;
+    return false;
+}
+
+// The types an address book's label of a group says ("item1.X-ABLabel"): its own
+// labels ("_$!<Mobile>!$_") and the words users give them.
+QList<QByteArray> labelTypes(const QString &label) {
+    QString l = label.toLower();
+    l.remove(QLatin1String("_$!<")).remove(QLatin1String(">!$_"));
+    const auto any = [&](std::initializer_list<const char *> words) {
+        for (const char *w : words)
+            if (l.contains(QString::fromUtf8(w)))
+                return true;
+        return false;
+    };
+    QList<QByteArray> types;
+    if (any({"fax"}))
+        types << "fax";
+    if (any({"mobil", "cell", "iphone", "komórk", "komork"}))
+        types << "cell";
+    if (any({"home", "dom", "doma"}))
+        types << "home";
+    if (any({"work", "prác", "prac", "zaměst", "zamest", "firm", "office", "kancel", "biur"}))
+        types << "work";
+    return types;
+}
+
+struct Phone {
+    QString number;
+    QList<QByteArray> types;
+    QByteArray group;
+    bool pref = false;
+    bool placed = false;
+};
+
 // What one card gathers before it becomes a contact.
 struct Card {
     Contact c;
-    QString formatted;
+    QString formatted, organisation; // FN; the first part of ORG
+    bool showAsCompany = false;      // X-ABShowAs:COMPANY
     std::vector<std::pair<bool, QString>> emails; // preferred?, address
+    std::vector<Phone> phones;
+    QHash<QByteArray, QString> labels; // group: X-ABLabel
     bool haveAddress = false, addressIsHome = false;
     bool broken = false;
+    // The text read into the card; past the bounds it is only run through to its end.
+    int lines = 0;
+    qsizetype bytes = 0;
+    bool oversized = false;
 
     void add(const Property &p) {
         if (p.encoding == "B" || p.encoding == "BASE64")
@@ -273,7 +327,16 @@ struct Card {
             if (const QString e = text(p).trimmed(); !e.isEmpty())
                 emails.emplace_back(p.pref, e);
         } else if (n == "TEL") {
-            addPhone(p);
+            QString number = text(p).trimmed();
+            if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
+                number = number.mid(4);
+            if (!number.isEmpty())
+                phones.push_back({number, p.types, p.group, p.pref});
+        } else if (n == "X-ABLABEL") {
+            if (!p.group.isEmpty())
+                labels.insert(p.group, text(p));
+        } else if (n == "X-ABSHOWAS") {
+            showAsCompany = text(p).trimmed().compare(QLatin1String("COMPANY"), Qt::CaseInsensitive) == 0;
         } else if (n == "ADR") {
             const bool home = hasType(p, "home");
             if (haveAddress && (addressIsHome || !home))
@@ -292,6 +355,7 @@ struct Card {
         } else if (n == "ORG") {
             QStringList parts = components(p);
             parts.removeAll(QString());
+            organisation = parts.value(0);
             c.company = parts.join(QLatin1String(", "));
         } else if (n == "NOTE") {
             c.note = text(p);
@@ -303,38 +367,65 @@ struct Card {
         }
     }
 
-    void addPhone(const Property &p) {
-        QString number = text(p).trimmed();
-        if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
-            number = number.mid(4);
-        if (number.isEmpty())
-            return;
-        const bool fax = hasType(p, "fax");
-        QString *slot = nullptr;
-        if (fax)
-            slot = hasType(p, "work") ? nullptr : &c.homeFax;
-        else if (hasType(p, "cell") || hasType(p, "mobile"))
-            slot = &c.mobilePhone;
-        else if (hasType(p, "work"))
-            slot = &c.businessPhone;
-        else if (hasType(p, "home") || c.homePhone.isEmpty())
-            slot = &c.homePhone;
-        else if (c.businessPhone.isEmpty())
-            slot = &c.businessPhone;
-        if (slot && slot->isEmpty())
-            *slot = number;
+    // Typed numbers first, each to its key (a preferred one before the others of
+    // its kind); then every number left over, in the card's order, to the home
+    // telephone and then the second one while they are free (a fax to the fax key).
+    void placePhones() {
+        std::vector<Phone *> typed;
+        for (Phone &ph : phones) {
+            if (!hasPlaceType(ph.types) && !ph.group.isEmpty())
+                ph.types += labelTypes(labels.value(ph.group));
+            if (phoneKind(ph.types) != PhoneKind::Other)
+                typed.push_back(&ph);
+        }
+        std::stable_sort(typed.begin(), typed.end(), [](const Phone *a, const Phone *b) { return a->pref > b->pref; });
+        for (Phone *ph : typed) {
+            QString *key = nullptr;
+            switch (phoneKind(ph->types)) {
+            case PhoneKind::Cell: key = &c.mobilePhone; break;
+            case PhoneKind::Home: key = &c.homePhone; break;
+            case PhoneKind::Work: key = &c.businessPhone; break;
+            case PhoneKind::Fax: key = &c.homeFax; break;
+            case PhoneKind::WorkFax: // a work fax only where no home fax is
+            case PhoneKind::Other: break;
+            }
+            if (key && key->isEmpty()) {
+                *key = ph->number;
+                ph->placed = true;
+            }
+        }
+        for (Phone &ph : phones) {
+            if (ph.placed)
+                continue;
+            const PhoneKind kind = phoneKind(ph.types);
+            QString *key = nullptr;
+            if (kind == PhoneKind::Fax || kind == PhoneKind::WorkFax)
+                key = c.homeFax.isEmpty() ? &c.homeFax : nullptr;
+            else
+                key = c.homePhone.isEmpty() ? &c.homePhone : c.businessPhone.isEmpty() ? &c.businessPhone : nullptr;
+            if (key)
+                *key = ph.number;
+        }
     }
 
-    // False: the card names nobody, so no record can be made of it.
+    // False: the card cannot be trusted. A card without a name still counts: a
+    // company takes the name's place as address books show it, else the record
+    // has no name.
     bool finish() {
-        if (c.firstName.isEmpty() && c.lastName.isEmpty() && !formatted.trimmed().isEmpty()) {
+        if (c.firstName.isEmpty() && c.lastName.isEmpty()) {
             const QString fn = formatted.simplified();
-            const qsizetype blank = fn.lastIndexOf(QLatin1Char(' '));
-            if (blank < 0) {
-                c.firstName = fn;
-            } else {
-                c.firstName = fn.left(blank);
-                c.lastName = fn.mid(blank + 1);
+            const bool fnIsCompany =
+                !c.company.isEmpty() && (fn == organisation.simplified() || fn == c.company.simplified());
+            if (!c.company.isEmpty() && (showAsCompany || fnIsCompany || fn.isEmpty())) {
+                c.lastName = c.company;
+            } else if (!fn.isEmpty()) {
+                const qsizetype blank = fn.lastIndexOf(QLatin1Char(' '));
+                if (blank < 0) {
+                    c.firstName = fn;
+                } else {
+                    c.firstName = fn.left(blank);
+                    c.lastName = fn.mid(blank + 1);
+                }
             }
         }
         std::stable_sort(emails.begin(), emails.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
@@ -342,73 +433,333 @@ struct Card {
             c.email1 = emails[0].second;
         if (emails.size() > 1)
             c.email2 = emails[1].second;
-        return !broken && (!c.firstName.isEmpty() || !c.lastName.isEmpty());
+        placePhones();
+        return !broken;
     }
 };
 
+// "BEGIN" or "END" at the start of a line, in any case: all that a card past its
+// bounds is still looked at for.
+bool mayBeCardBoundary(const QByteArray &line) {
+    qsizetype i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    const auto startsAt = [&](const char *word) {
+        const qsizetype n = qsizetype(qstrlen(word));
+        return line.size() - i >= n && qstrnicmp(line.constData() + i, word, n) == 0;
+    };
+    return startsAt("BEGIN") || startsAt("END");
+}
+
 } // namespace
 
-VcardBatch readVcards(const QByteArray &input) {
-    QByteArray bytes = input;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    VcardBatch batch;
+struct VcardReader::Impl {
+    Impl(QIODevice &d, qint64 p) : device(d), piece(std::max<qint64>(p, 16)) {}
+
+    QIODevice &device;
+    qint64 piece;
+    std::function<bool(qint64)> onPiece;
+    qint64 consumed = 0;
+    bool started = false, eof = false, stopped = false;
+    std::optional<QStringDecoder> utf16; // a UTF-16 file, read as UTF-8 text
+    bool unicodeFile = false;
+
+    // UTF-8 text read but not yet cut into lines, from pos on.
+    QByteArray buffer;
+    qsizetype pos = 0;
+    // A physical line longer than a card may be: its head is kept, the rest dropped.
+    bool discarding = false;
+    QByteArray discardedHead;
+
+    // The logical line being joined from its physical lines.
+    QByteArray logical;
+    bool haveLogical = false, logicalQP = false, logicalBinary = false, logicalOverlong = false;
+    int logicalLines = 0;
+
     std::optional<Card> card;
-    for (const QByteArray &line : logicalLines(bytes)) {
-        if (line.trimmed().isEmpty())
-            continue;
-        const std::optional<Property> p = parseProperty(line);
-        if (!p) {
-            if (card)
-                card->broken = true; // a line that is no property: the card cannot be trusted
-            continue;
+    int skipped = 0;
+
+    void fetch() {
+        if (eof)
+            return;
+        buffer.remove(0, pos);
+        pos = 0;
+        QByteArray raw = device.read(piece);
+        if (raw.isEmpty()) {
+            eof = true;
+            return;
         }
-        const bool vcardValue = decodeText(*p).trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0;
-        if (p->name == "BEGIN" && vcardValue) {
+        consumed += raw.size();
+        if (!started) {
+            started = true;
+            const auto at = [&](int i) { return i < raw.size() ? uchar(raw[i]) : 0x100; };
+            if (at(0) == 0xFF && at(1) == 0xFE) {
+                utf16.emplace(QStringConverter::Utf16LE);
+                raw.remove(0, 2);
+            } else if (at(0) == 0xFE && at(1) == 0xFF) {
+                utf16.emplace(QStringConverter::Utf16BE);
+                raw.remove(0, 2);
+            } else if (at(0) == 0 && at(1) != 0 && at(1) < 0x80) {
+                utf16.emplace(QStringConverter::Utf16BE); // "BEGIN" without a mark
+            } else if (at(0) != 0 && at(0) < 0x80 && at(1) == 0) {
+                utf16.emplace(QStringConverter::Utf16LE);
+            } else if (raw.startsWith("\xEF\xBB\xBF")) {
+                raw.remove(0, 3);
+            }
+            unicodeFile = utf16.has_value();
+        }
+        if (utf16)
+            buffer += QString(utf16->decode(raw)).toUtf8();
+        else
+            buffer += raw;
+        if (onPiece && !onPiece(consumed)) {
+            stopped = eof = true;
+        }
+    }
+
+    // The next physical line without its line end; overlong: it was cut.
+    bool nextPhysical(QByteArray &line, bool &overlong) {
+        for (;;) {
+            const char *b = buffer.constData();
+            const qsizetype n = buffer.size();
+            qsizetype e = pos;
+            while (e < n && b[e] != '\n' && b[e] != '\r')
+                ++e;
+            if (e < n) {
+                qsizetype after = e + 1;
+                if (b[e] == '\r') {
+                    if (e + 1 == n && !eof) {
+                        fetch(); // is a line feed next?
+                        continue;
+                    }
+                    if (e + 1 < n && b[e + 1] == '\n')
+                        after = e + 2;
+                }
+                take(b + pos, e - pos, line, overlong);
+                pos = after;
+                return true;
+            }
+            if (eof) {
+                if (pos >= n && !discarding)
+                    return false;
+                take(b + pos, n - pos, line, overlong);
+                pos = n;
+                return true;
+            }
+            if (n - pos > kMaxCardBytes) {
+                if (!discarding)
+                    discardedHead = QByteArray(b + pos, kMaxCardBytes);
+                discarding = true;
+                pos = n;
+            }
+            fetch();
+        }
+    }
+
+    void take(const char *from, qsizetype length, QByteArray &line, bool &overlong) {
+        overlong = discarding || length > kMaxCardBytes;
+        line = discarding ? std::exchange(discardedHead, QByteArray()) : QByteArray(from, std::min(length, kMaxCardBytes));
+        discarding = false;
+    }
+
+    bool continues(const QByteArray &line) const {
+        if (!haveLogical)
+            return false;
+        if (logicalQP && logical.endsWith('='))
+            return true; // a quoted-printable soft line break
+        if (line.startsWith(' ') || line.startsWith('\t'))
+            return true; // folded
+        // 2.1 writes base64 lines unindented up to a blank line; none holds a colon.
+        return logicalBinary && !line.isEmpty() && !line.contains(':');
+    }
+
+    void absorb(const QByteArray &line, bool overlong) {
+        if (logicalBinary)
+            return; // binary data is dropped as it is read
+        const bool softBreak = logicalQP && logical.endsWith('=');
+        if (softBreak)
+            logical.chop(1);
+        const QByteArrayView rest = line.startsWith(' ') || line.startsWith('\t') ? QByteArrayView(line).sliced(1)
+                                                                                   : QByteArrayView(line);
+        ++logicalLines;
+        if (overlong || logical.size() + rest.size() > kMaxCardBytes)
+            logicalOverlong = true;
+        else
+            logical += rest;
+    }
+
+    void begin(QByteArray line, bool overlong) {
+        logical = std::move(line);
+        haveLogical = true;
+        logicalLines = 1;
+        const qsizetype colon = colonOutsideQuotes(logical);
+        const QByteArray head = colon > 0 ? logical.left(colon) : QByteArray();
+        logicalQP = colon > 0 && isQuotedPrintableHead(head);
+        logicalBinary = colon > 0 && isBinaryHead(head);
+        logicalOverlong = overlong && !logicalBinary;
+    }
+
+    // The next logical line: folded lines, soft line breaks and 2.1's base64 data joined.
+    bool nextLogical(QByteArray &out, int &lines, bool &overlong) {
+        QByteArray line;
+        bool cut = false;
+        while (nextPhysical(line, cut)) {
+            if (continues(line)) {
+                absorb(line, cut);
+                continue;
+            }
+            const bool had = haveLogical;
+            if (had) {
+                out = std::move(logical);
+                lines = logicalLines;
+                overlong = logicalOverlong;
+            }
+            begin(std::move(line), cut);
+            if (had)
+                return true;
+        }
+        if (!haveLogical)
+            return false;
+        out = std::move(logical);
+        lines = logicalLines;
+        overlong = logicalOverlong;
+        haveLogical = false;
+        return true;
+    }
+
+    // One logical line into the card; true when it ended a card that became contact.
+    bool handle(const QByteArray &line, int lines, bool overlong, Contact &contact) {
+        if (line.trimmed().isEmpty())
+            return false;
+        if (card && card->oversized && !mayBeCardBoundary(line))
+            return false; // run through to its end
+        const std::optional<Property> p = parseProperty(line, unicodeFile);
+        const bool vcardValue =
+            p && (p->name == "BEGIN" || p->name == "END") &&
+            decodeText(*p).trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0;
+        if (vcardValue && p->name == "BEGIN") {
             if (card)
-                ++batch.skipped; // the card before never ended
+                ++skipped; // the card before never ended
             card.emplace();
-            continue;
+            return false;
         }
         if (!card)
-            continue; // text between cards
-        if (p->name == "END" && vcardValue) {
-            if (card->finish())
-                batch.contacts.push_back(std::move(card->c));
+            return false; // text between cards
+        if (vcardValue) { // END
+            const bool read = !card->oversized && card->finish();
+            if (read)
+                contact = std::move(card->c);
             else
-                ++batch.skipped;
+                ++skipped;
             card.reset();
-            continue;
+            return read;
+        }
+        if (card->oversized)
+            return false;
+        // Binary values are dropped as they are read: they cost neither lines nor memory.
+        if (!p || (p->encoding != "B" && p->encoding != "BASE64")) {
+            card->lines += lines;
+            card->bytes += line.size();
+        }
+        if (overlong || card->lines > kMaxCardLines || card->bytes > kMaxCardBytes) {
+            card.emplace(); // what it held goes at once
+            card->oversized = true;
+            return false;
+        }
+        if (!p) {
+            card->broken = true; // a line that is no property: the card cannot be trusted
+            return false;
         }
         card->add(*p);
+        return false;
     }
-    if (card)
-        ++batch.skipped;
+};
+
+VcardReader::VcardReader(QIODevice &device, qint64 piece) : d(std::make_unique<Impl>(device, piece)) {}
+VcardReader::~VcardReader() = default;
+
+bool VcardReader::next(Contact &contact) {
+    QByteArray line;
+    int lines = 0;
+    bool overlong = false;
+    while (!d->stopped && d->nextLogical(line, lines, overlong))
+        if (!d->stopped && d->handle(line, lines, overlong, contact))
+            return true;
+    // A card the file ends in never ended; one the reading was stopped in is not told.
+    if (d->card && !d->stopped)
+        ++d->skipped;
+    d->card.reset();
+    return false;
+}
+
+int VcardReader::skipped() const { return d->skipped; }
+qint64 VcardReader::consumed() const { return d->consumed; }
+void VcardReader::setOnPiece(std::function<bool(qint64)> onPiece) { d->onPiece = std::move(onPiece); }
+
+VcardBatch readVcards(const QByteArray &bytes) {
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    VcardReader reader(device);
+    VcardBatch batch;
+    Contact c;
+    while (reader.next(c))
+        batch.contacts.push_back(std::move(c));
+    batch.skipped = reader.skipped();
     return batch;
 }
 
 VcardContactSource::VcardContactSource(QStringList files) : files_(std::move(files)) {}
+VcardContactSource::~VcardContactSource() = default;
 
 bool VcardContactSource::open() {
-    batch_ = {};
+    reader_.reset();
+    current_.reset();
+    file_ = -1;
+    total_ = doneBefore_ = 0;
+    skipped_ = 0;
     bool any = false;
     for (const QString &path : files_) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             continue;
         any = true;
-        VcardBatch one = readVcards(f.readAll());
-        for (Contact &c : one.contacts)
-            batch_.contacts.push_back(std::move(c));
-        batch_.skipped += one.skipped;
+        total_ += std::max<qint64>(0, f.size());
     }
     return any;
 }
 
-std::optional<Contact> VcardContactSource::item(int position) {
-    if (position < 1 || position > count())
-        return std::nullopt;
-    return batch_.contacts[size_t(position - 1)];
+bool VcardContactSource::openNextFile() {
+    if (reader_) {
+        skipped_ += reader_->skipped();
+        doneBefore_ += reader_->consumed();
+    }
+    reader_.reset();
+    current_.reset();
+    while (++file_ < files_.size()) {
+        auto f = std::make_unique<QFile>(files_[file_]);
+        if (!f->open(QIODevice::ReadOnly))
+            continue;
+        current_ = std::move(f);
+        reader_ = std::make_unique<VcardReader>(*current_);
+        reader_->setOnPiece([this](qint64 consumed) { return report(doneBefore_ + consumed, total_); });
+        return true;
+    }
+    return false;
+}
+
+bool VcardContactSource::next(std::optional<Contact> &contact) {
+    if (cancelled())
+        return false;
+    if (!reader_ && !openNextFile())
+        return false;
+    Contact c;
+    while (!reader_->next(c)) {
+        if (cancelled() || !openNextFile())
+            return false;
+    }
+    contact = std::move(c);
+    return true;
 }
 
 } // namespace kx

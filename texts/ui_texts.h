@@ -71,6 +71,14 @@ inline constexpr int kDaysAgo = 917;                // "před %1 dny": three day
 inline constexpr int kBirthdayOfDeceased = 918;     // a deceased person's birthday ("90. narozeniny")
 inline constexpr int kMonthListItem = 919;          // "%1 - %2": a month's number and name in a list
 inline constexpr int kLongDateFormat = 920;         // the note dialog's date field, a Qt date format
+// The contact import: cards of the chosen files that could not be read (%1 the
+// count, in its plural form), the progress of a large file, and the line of a
+// contact with neither a name nor an e-mail or a number.
+inline constexpr int kTextContactsUnreadOne = 960;
+inline constexpr int kTextContactsUnreadFew = 961;
+inline constexpr int kTextContactsUnreadMany = 962;
+inline constexpr int kTextReadingContacts = 963;
+inline constexpr int kTextContactWithoutName = 964;
 
 // Fills every slot with its built-in Czech text (the slots built from other slots
 // included) and empties the rest, so nothing of an earlier language remains.

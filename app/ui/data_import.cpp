@@ -9,6 +9,7 @@
 #include "records/state.h"
 #include "app/ui/exchange_lists.h"
 #include "records/photos.h"
+#include "texts/plural.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
@@ -26,15 +27,22 @@
 
 using kx::named;
 
-namespace {
-
-} // namespace
-
-QStringList chooseContactFiles(QWidget *parent) {
+QString contactsCommandTitle() {
     QString title = kx::uiText(596);
     if (title.endsWith(QChar(0x2026)))
         title.chop(1);
-    return exchangeFileDialogs().openContacts(parent, title, QDir::homePath());
+    return title;
+}
+
+QString contactsProgressText() { return kx::uiText(kTextReadingContacts); }
+
+QString unreadContactsText(int cards) {
+    return kx::pluralSlot(cards, kTextContactsUnreadOne, kTextContactsUnreadFew, kTextContactsUnreadMany)
+        .arg(cards);
+}
+
+QStringList chooseContactFiles(QWidget *parent) {
+    return exchangeFileDialogs().openContacts(parent, contactsCommandTitle(), QDir::homePath());
 }
 
 DataImportDialog::DataImportDialog(QWidget *parent)
@@ -49,6 +57,9 @@ DataImportDialog::DataImportDialog(QWidget *parent)
     Label3 = named(new QLabel(kx::uiText(361), this), "Label3");
     CheckListBox1 = named(new QListWidget(this), "CheckListBox1");
     ListBox1 = named(new QListWidget(this), "ListBox1");
+    Label5 = named(new QLabel(this), "Label5");
+    Label5->setWordWrap(true);
+    Label5->hide();
     Label4 = named(new QLabel(kx::uiText(362), this), "Label4");
     Label4->setWordWrap(true);
     Button3 = named(new QPushButton(kx::uiText(354), this), "Button3");
@@ -66,6 +77,7 @@ DataImportDialog::DataImportDialog(QWidget *parent)
     lists->addWidget(Label3, 0, 1);
     lists->addWidget(CheckListBox1, 1, 0);
     lists->addWidget(ListBox1, 1, 1);
+    lists->addWidget(Label5, 2, 0);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(Button3);
     buttons->addWidget(CheckBox1);
@@ -94,6 +106,7 @@ void DataImportDialog::FormShow() {
     Label4->setEnabled(false);
     Button3->hide();
     Button2->setEnabled(false);
+    Label5->hide();
     CheckListBox1->clear();
     file_.clear();
     doc_.clear();
@@ -114,6 +127,7 @@ void DataImportDialog::BitBtn1Click() {
         if (path.isEmpty())
             return;
         zapisnastaveni(QStringLiteral("Exportpath"), QFileInfo(path).absolutePath() + QLatin1Char('/'));
+        Label5->hide(); // it spoke of the contacts listed before
     }
     listFile(path);
 }
@@ -146,10 +160,19 @@ void DataImportDialog::JvBitBtn1Click() {
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     importzoutlooku = true;
-    if (outlookimport && outlookimport(files))
+    const kx::ContactImport imported = outlookimport ? outlookimport(files) : kx::ContactImport();
+    switch (imported.outcome) {
+    case kx::ContactImport::Outcome::Written:
+        Label5->setText(unreadContactsText(imported.skipped));
+        Label5->setVisible(imported.skipped > 0);
         BitBtn1Click();
-    else
+        break;
+    case kx::ContactImport::Outcome::Cancelled:
+        break; // the user stopped it: the list stays as it was
+    case kx::ContactImport::Outcome::NotRead:
         kx::MessageBoxes::error(this, kx::uiText(597));
+        break;
+    }
     importzoutlooku = false;
     QApplication::restoreOverrideCursor();
 }

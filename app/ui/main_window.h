@@ -19,6 +19,10 @@
 #include <functional>
 #include <vector>
 
+namespace kx {
+struct ContactImport;
+}
+
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -172,8 +176,10 @@ public:
     // ---- data export and import (main_window_exchange.cpp) ----
     void Exportdat1Click();
     void Importdat1Click();
-    // The contacts of the vCard files into outlook.ini; false when no file could be read.
-    bool outlookimport(const QStringList &files);
+    // The contacts of the vCard files into outlook.ini, with a progress dialog that
+    // can stop the reading while large files are read: over the window over, or
+    // centred on the desktop without one.
+    kx::ContactImport outlookimport(const QStringList &files, QWidget *over = nullptr);
 
     // ---- record commands (main_window_records.cpp) ----
     // The records menu: "Nový záznam" opens the editor for a new record; "Upravit

@@ -70,9 +70,12 @@ void savePendingData(QWidget *parent) {
         ulozdata(parent, kx::SaveKind::Background);
 }
 
-// Whether data.ini holds a person record: the contact import is offered only
-// to a user who has none yet.
-bool hasStoredRecords(bool onlyStartStopsHeld) {
+// Whether data.ini was read and holds no person record: the contact import is
+// offered only to such a user. A file that could not be read whole (its message
+// was shown) is never offered to be replaced.
+bool readWithoutRecords(bool onlyStartStopsHeld) {
+    if (kx::dataFileState() != kx::DataFileState::Whole)
+        return false;
     // The open document is the file as stored, or that and the stops of the start's
     // silent run, which are saved once the window is up and never change the count
     // of records: a user with records meets this question at every start, and the
@@ -84,12 +87,7 @@ bool hasStoredRecords(bool onlyStartStopsHeld) {
         stored.load(dataFilePath());
         doc = &stored;
     }
-    return kx::storedRecordCount(*doc) > 0;
-}
-
-// A rename that replaces an existing target, as the file moves of the Outlook import need.
-bool replaceFile(const QString &from, const QString &to) {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return !doc->protectsDamagedFile() && kx::storedRecordCount(*doc) <= 0;
 }
 
 } // namespace
@@ -214,28 +212,27 @@ void MainWindow::FormShow() {
     }
 
     // 5.-7. The contact import offer, once, to a user who has no records yet and
-    // never at an autostart; then the data file anew.
+    // never at an autostart; then the data file anew. The main window is not on
+    // the screen yet: the question and its dialogs stand centred on the desktop.
     if (!startSaveWaits)
         savePendingData(this);
     if (nastaveni(QStringLiteral("Outlookimport")).isEmpty() && startArgument1 != QLatin1String("s") &&
-        !hasStoredRecords(startSaveWaits)) {
+        readWithoutRecords(startSaveWaits)) {
         zapisnastaveni(QStringLiteral("Outlookimport"), QStringLiteral("1"));
-        const QStringList files = kx::MessageBoxes::yesNo(this, kx::uiText(603), kx::uiText(485)) == kx::MessageBoxes::Answer::Yes
-                                      ? chooseContactFiles(this)
+        const QStringList files = kx::MessageBoxes::yesNo(nullptr, kx::uiText(603), kx::uiText(485)) == kx::MessageBoxes::Answer::Yes
+                                      ? chooseContactFiles(nullptr)
                                       : QStringList();
         if (!files.isEmpty()) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            if (outlookimport(files)) {
-                const QString data = kx::programFile(QStringLiteral("data.ini"));
-                const QString imported = kx::programFile(QStringLiteral("outlook.ini"));
-                if (QFile::exists(data))
-                    replaceFile(data, kx::programFile(QStringLiteral("databackup.ini")));
-                replaceFile(imported, data);
-                QFile::remove(imported);
+            const kx::ContactImport imported = outlookimport(files);
+            if (imported && kx::startup::takeImportedContacts()) {
                 aktualizuj();
-            } else {
-                kx::MessageBoxes::error(this, kx::uiText(597));
+                if (imported.skipped > 0)
+                    kx::MessageBoxes::information(nullptr, unreadContactsText(imported.skipped));
+            } else if (imported.outcome != kx::ContactImport::Outcome::Cancelled) {
+                kx::MessageBoxes::error(nullptr, kx::uiText(597));
             }
+            QFile::remove(kx::programFile(QStringLiteral("outlook.ini")));
             QApplication::restoreOverrideCursor();
         }
     }

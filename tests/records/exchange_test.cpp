@@ -140,8 +140,13 @@ public:
     bool available = true;
     std::vector<std::optional<kx::Contact>> items;
     bool open() override { return available; }
-    int count() override { return int(items.size()); }
-    std::optional<kx::Contact> item(int i) override { return items[size_t(i - 1)]; }
+    bool next(std::optional<kx::Contact> &contact) override {
+        if (at >= items.size())
+            return false;
+        contact = items[at++];
+        return true;
+    }
+    size_t at = 0;
 };
 
 bool lookup(const QString &name, int &day, int &month) {

@@ -2,8 +2,12 @@
 #include "records/vcard.h"
 
 #include "platform/cp1250.h"
+#include "support/generated_vcards.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,12 +34,26 @@ QString text(const kx::IniDocument &d) {
     return t;
 }
 
+// Bytes of a literal, NULs included.
+template <size_t N> QByteArray raw(const char (&s)[N]) { return QByteArray(s, qsizetype(N - 1)); }
+
+QByteArray utf16(const char *utf8, QStringConverter::Encoding e) {
+    QStringEncoder encoder(e, QStringConverter::Flag::WriteBom);
+    return encoder.encode(QString::fromUtf8(utf8));
+}
+
 struct FileCase {
     const char *what;
     QByteArray file;
     const char *records; // outlook.ini as the writer makes it (UTF-8 here)
     int skipped;
 };
+
+// One card in three encodings: a file is read whole whatever its byte-order mark says.
+const char kMarkedCard[] = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Šťastná;Žofie;;;\r\nTEL;TYPE=CELL:+420 602 000 111\r\n"
+                           "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nN:Ryba;Lev;;;\r\nEND:VCARD\r\n";
+const char kMarkedRecords[] = "[1]\r\njm=Žofie\r\npr=Šťastná\r\nmo=+420 602 000 111\r\n[2]\r\njm=Lev\r\npr=Ryba\r\n"
+                              "[pocet]\r\npocet=2\r\n";
 
 const FileCase kFiles[] = {
     {"2.1 with quoted-printable UTF-8, a soft line break and 2.1's bare types",
@@ -78,12 +96,94 @@ const FileCase kFiles[] = {
      "\xEF\xBB\xBF" "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jan Novák\r\nBDAY:2100-01-01\r\nEND:VCARD\r\n"
      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Svobodová;Eva;;;\r\nitem1.EMAIL:eva@example.org\r\nEND:VCARD\r\n",
      "[1]\r\njm=Jan\r\npr=Novák\r\n[2]\r\njm=Eva\r\npr=Svobodová\r\nem=eva@example.org\r\n[pocet]\r\npocet=2\r\n", 0},
-    {"a broken card (a line that is no property) is skipped, the next one read, an unfinished one skipped",
+    {"a broken card (a line that is no property) is skipped, the next one read, a nameless one kept, an unfinished one skipped",
      "BEGIN:VCARD\nVERSION:3.0\nN:Rozbitý;Petr;;;\nthis line has no colon\nEND:VCARD\n"
      "BEGIN:VCARD\nVERSION:3.0\nN:Celá;Karina;;;\nEND:VCARD\n"
      "BEGIN:VCARD\nVERSION:3.0\nNOTE:nameless\nEND:VCARD\n"
      "BEGIN:VCARD\nVERSION:3.0\nN:Bez konce;Ota;;;\n",
-     "[1]\r\njm=Karina\r\nds=2\r\nms=1\r\nss=1\r\npr=Celá\r\n[pocet]\r\npocet=1\r\n", 3},
+     "[1]\r\njm=Karina\r\nds=2\r\nms=1\r\nss=1\r\npr=Celá\r\n[2]\r\npz=nameless\\n\r\n[pocet]\r\npocet=2\r\n", 2},
+    // A contact without a name still counts.
+    {"a company alone is the shown name (as the last name) and the first line of the note",
+     "BEGIN:VCARD\nVERSION:3.0\nORG:Bike Shop\nTEL;TYPE=WORK:+420 222 333 444\nEND:VCARD\n"
+     "BEGIN:VCARD\r\nVERSION:3.0\r\nORG:Ximian\\, Inc.\r\nEND:VCARD\r\n",
+     "[1]\r\npr=Bike Shop\r\nt2=+420 222 333 444\r\npz=Bike Shop\\n\r\n[2]\r\npr=Ximian, Inc.\r\npz=Ximian, Inc.\\n\r\n"
+     "[pocet]\r\npocet=2\r\n",
+     0},
+    {"an iPhone's company card (its FN the company, shown as a company) is not cut into a first and last name",
+     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:;;;;\r\nFN:Instalatér Novotný\r\nORG:Instalatér Novotný;\r\n"
+     "X-ABShowAs:COMPANY\r\nitem1.TEL;type=pref:+420 777 123 456\r\nitem1.X-ABLabel:_$!<Mobile>!$_\r\nEND:VCARD\r\n",
+     "[1]\r\npr=Instalatér Novotný\r\nmo=+420 777 123 456\r\npz=Instalatér Novotný\\n\r\n[pocet]\r\npocet=1\r\n", 0},
+    {"an e-mail alone, and a card with a photo alone: records without a name (the empty one with its section)",
+     "BEGIN:VCARD\nVERSION:3.0\nEMAIL;TYPE=INTERNET:info@example.org\nEND:VCARD\n"
+     "BEGIN:VCARD\nVERSION:3.0\nPHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQEASABIAAD\n END:VCARD\nEND:VCARD\n",
+     "[1]\r\nem=info@example.org\r\n[2]\r\nka=0\r\n[pocet]\r\npocet=2\r\n", 0},
+    // vCard 2.1 as Outlook and phones write it.
+    {"2.1: a base64 photo whose lines are not indented ends at a blank line; the rest of the card is kept",
+     "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Horák;Petr\r\nTEL;HOME;VOICE:+420 212 000 111\r\n"
+     "PHOTO;TYPE=JPEG;ENCODING=BASE64:\r\n"
+     "/9j/4AAQSkZJRgABAQEASABIAAD/2wBDAAMCAgMCAgMDAwMEAwMEBQgFBQQEBQoHBwYIDAoM\r\n"
+     "DAsKCwsNDhIQDQ4RDgsLEBYQERMUFRUVDA8XGBYUGBIUFRT/2wBDAQMEBAUEBQkFBQkUDQsN\r\n"
+     "FBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBT/wAAR\r\n"
+     "\r\n"
+     "EMAIL;PREF;INTERNET:petr@example.org\r\nEND:VCARD\r\n"
+     "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Malá;Eva\r\nPHOTO;ENCODING=BASE64;TYPE=GIF:R0lGODlhAQABAIAAAAAAAP\r\n"
+     "///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7\r\n\r\nEND:VCARD\r\n",
+     "[1]\r\njm=Petr\r\npr=Horák\r\nem=petr@example.org\r\ntl=+420 212 000 111\r\n"
+     "[2]\r\njm=Eva\r\npr=Malá\r\n[pocet]\r\npocet=2\r\n",
+     0},
+    // Encodings: the same two cards with each byte-order mark.
+    {"UTF-8 with a byte-order mark", QByteArray("\xEF\xBB\xBF") + kMarkedCard, kMarkedRecords, 0},
+    {"UTF-16 LE with a byte-order mark", utf16(kMarkedCard, QStringConverter::Utf16LE), kMarkedRecords, 0},
+    {"UTF-16 BE with a byte-order mark", utf16(kMarkedCard, QStringConverter::Utf16BE), kMarkedRecords, 0},
+    // Numbers in their places.
+    {"an untyped number before a home and a cell number: each typed one to its key, the untyped to the second telephone",
+     "BEGIN:VCARD\nVERSION:3.0\nN:Dostál;Jiří;;;\nTEL:+420 111 111 111\nTEL;TYPE=HOME:+420 222 222 222\n"
+     "TEL;TYPE=CELL:+420 333 333 333\nEND:VCARD\n"
+     "BEGIN:VCARD\nVERSION:3.0\nN:Pokorná;Věra;;;\nTEL;TYPE=VOICE:+420 444 444 444\nTEL;TYPE=WORK:+420 555 555 555\n"
+     "TEL;TYPE=OTHER:+420 666 666 666\nTEL;TYPE=HOME:+420 777 777 777\nEND:VCARD\n",
+     "[1]\r\njm=Jiří\r\npr=Dostál\r\ntl=+420 222 222 222\r\nt2=+420 111 111 111\r\nmo=+420 333 333 333\r\n"
+     "[2]\r\njm=Věra\r\npr=Pokorná\r\ntl=+420 777 777 777\r\nt2=+420 555 555 555\r\n[pocet]\r\npocet=2\r\n",
+     0},
+    {"grouped numbers take the kind their label gives; a label of the user's own is an untyped number",
+     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Kratochvíl;Adam;;;\r\n"
+     "item1.TEL:+420 601 000 001\r\nitem1.X-ABLabel:_$!<Mobile>!$_\r\n"
+     "item2.TEL;type=pref:+420 602 000 002\r\nitem2.X-ABLabel:Chata\r\n"
+     "item3.TEL:+420 603 000 003\r\nitem3.X-ABLabel:_$!<HomeFAX>!$_\r\n"
+     "TEL;type=HOME:+420 604 000 004\r\nEND:VCARD\r\n",
+     "[1]\r\njm=Adam\r\npr=Kratochvíl\r\ntl=+420 604 000 004\r\nt2=+420 602 000 002\r\nmo=+420 601 000 001\r\n"
+     "fa=+420 603 000 003\r\n[pocet]\r\npocet=1\r\n",
+     0},
+    // Bytes that are no text.
+    {"a NUL and a U+0001 inside an address are left out of what is written",
+     raw("BEGIN:VCARD\nVERSION:3.0\nN:Nulová;Olga;;;\nADR;TYPE=HOME:;;Dlouhá\0 5;Pra\x01ha;;110\x01" "00;\n"
+         "NOTE:a\x02" "b\x7f" "c\nEND:VCARD\n"),
+     "[1]\r\njm=Olga\r\npr=Nulová\r\nau=Dlouhá 5\r\nam=Praha\r\nap=11000\r\npz=abc\\n\r\n[pocet]\r\npocet=1\r\n", 0},
+};
+
+// A source over bytes read a piece of the given size at a time.
+class BytesSource : public kx::ContactSource {
+public:
+    BytesSource(const QByteArray &bytes, qint64 piece) : bytes_(bytes), piece_(piece) {}
+    bool open() override {
+        device_.setData(bytes_);
+        device_.open(QIODevice::ReadOnly);
+        reader_ = std::make_unique<kx::VcardReader>(device_, piece_);
+        return true;
+    }
+    bool next(std::optional<kx::Contact> &contact) override {
+        kx::Contact c;
+        if (!reader_->next(c))
+            return false;
+        contact = std::move(c);
+        return true;
+    }
+    int skipped() const override { return reader_->skipped(); }
+
+private:
+    QByteArray bytes_;
+    qint64 piece_;
+    QBuffer device_;
+    std::unique_ptr<kx::VcardReader> reader_;
 };
 
 TEST(Vcard, EachFileGivesExactlyTheRecordsOfTheWritersRules) {
@@ -99,6 +199,55 @@ TEST(Vcard, EachFileGivesExactlyTheRecordsOfTheWritersRules) {
         ASSERT_TRUE(kx::contactsToRecords(source, &lookup, out)) << c.what;
         EXPECT_EQ(text(out), QString::fromUtf8(c.records)) << c.what;
         EXPECT_EQ(source.skipped(), c.skipped) << c.what;
+        // Read a few bytes at a time, cut inside lines, line ends and characters: the same.
+        for (const qint64 piece : {16, 17, 61}) {
+            BytesSource small(c.file, piece);
+            kx::IniDocument again;
+            ASSERT_TRUE(kx::contactsToRecords(small, &lookup, again)) << c.what;
+            EXPECT_EQ(text(again), QString::fromUtf8(c.records)) << c.what << ", pieces of " << piece;
+            EXPECT_EQ(small.skipped(), c.skipped) << c.what << ", pieces of " << piece;
+        }
+    }
+}
+
+// A card is bounded: past 10,000 lines or 1 MB of text it is skipped and counted,
+// while a photo of any size is dropped as it is read and costs the card nothing.
+TEST(Vcard, ACardPastItsBoundsIsSkippedAndCountedAndTheNextOneRead) {
+    const auto card = [](const QByteArray &body) {
+        return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + body + "END:VCARD\r\n";
+    };
+    const auto tels = [](int n) {
+        QByteArray b;
+        for (int i = 0; i < n; ++i)
+            b += "TEL:+420 " + QByteArray::number(100000000 + i) + "\r\n";
+        return b;
+    };
+    const QByteArray next = card("N:Další;Jan;;;\r\n");
+    const QByteArray longNote = "NOTE:" + QByteArray(600 * 1024, 'x') + "\r\n " + QByteArray(600 * 1024, 'y') + "\r\n";
+    const QByteArray bigPhoto = "PHOTO;ENCODING=b;TYPE=JPEG:" + QByteArray(3 * 1024 * 1024, 'A') + "\r\n";
+    QByteArray foldedPhoto = "PHOTO;ENCODING=b;TYPE=JPEG:AAAA\r\n";
+    for (int i = 0; i < 20000; ++i)
+        foldedPhoto += " QUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFB\r\n";
+    const struct {
+        const char *what;
+        QByteArray file;
+        int read, skipped;
+    } cases[] = {
+        // VERSION and N are two of the lines.
+        {"10,000 lines", card("N:Mez;Ivan;;;\r\n" + tels(9998)) + next, 2, 0},
+        {"10,001 lines", card("N:Mez;Ivan;;;\r\n" + tels(9999)) + next, 1, 1},
+        {"seven times as many", card("N:Mez;Ivan;;;\r\n" + tels(70000)) + next, 1, 1},
+        {"a note of 1.2 MB", card("N:Mez;Ivan;;;\r\n" + longNote) + next, 1, 1},
+        {"a line of 3 MB, unfolded", card("N:Mez;Ivan;;;\r\n" + bigPhoto) + next, 2, 0},
+        {"a photo of 20,000 folded lines", card("N:Mez;Ivan;;;\r\n" + foldedPhoto) + next, 2, 0},
+        {"a line of 3 MB that is no property", card("N:Mez;Ivan;;;\r\n" + QByteArray(3 * 1024 * 1024, 'z') + "\r\n") + next, 1, 1},
+    };
+    for (const auto &c : cases) {
+        const kx::VcardBatch batch = kx::readVcards(c.file);
+        EXPECT_EQ(int(batch.contacts.size()), c.read) << c.what;
+        EXPECT_EQ(batch.skipped, c.skipped) << c.what;
+        ASSERT_FALSE(batch.contacts.empty()) << c.what;
+        EXPECT_EQ(batch.contacts.back().lastName, QString::fromUtf8("Další")) << c.what;
     }
 }
 
@@ -113,10 +262,12 @@ TEST(Vcard, SeveralFilesAreReadInTheirOrderAndOnlyNoReadableFileAtAllFails) {
     const QString missing = dir.filePath(QStringLiteral("missing.vcf"));
     kx::VcardContactSource both({b, missing, a});
     ASSERT_TRUE(both.open());
-    ASSERT_EQ(both.count(), 2);
-    EXPECT_EQ(both.item(1)->firstName, QStringLiteral("Druhy"));
-    EXPECT_EQ(both.item(2)->firstName, QStringLiteral("Prvni"));
-    EXPECT_FALSE(both.item(3));
+    std::optional<kx::Contact> c;
+    ASSERT_TRUE(both.next(c) && c);
+    EXPECT_EQ(c->firstName, QStringLiteral("Druhy"));
+    ASSERT_TRUE(both.next(c) && c);
+    EXPECT_EQ(c->firstName, QStringLiteral("Prvni"));
+    EXPECT_FALSE(both.next(c));
 
     kx::VcardContactSource none({missing});
     kx::IniDocument out;
@@ -125,33 +276,112 @@ TEST(Vcard, SeveralFilesAreReadInTheirOrderAndOnlyNoReadableFileAtAllFails) {
     EXPECT_EQ(out.readString(QStringLiteral("1"), QStringLiteral("jm")), QStringLiteral("kept"));
 }
 
-// Mangled copies of the files above (bytes flipped, cut, doubled, the syntax's own
-// characters thrown in) never crash the reader, and whatever it returns is a
-// contact with a name.
+// Mangles a copy of one of the files above: bytes flipped, cut, doubled, dropped,
+// the syntax's own characters and control bytes thrown in.
+QByteArray mangled(std::mt19937 &random) {
+    static const QByteArray syntax = raw(":;=,\\\"\r\n \tQP\0\x01\x1f\x7f");
+    QByteArray bytes = kFiles[random() % std::size(kFiles)].file;
+    const int edits = 1 + int(random() % 12);
+    for (int e = 0; e < edits && !bytes.isEmpty(); ++e) {
+        const qsizetype at = qsizetype(random() % size_t(bytes.size()));
+        switch (random() % 6) {
+        case 0: bytes[at] = char(random() % 256); break;
+        case 1: bytes[at] = syntax[qsizetype(random() % size_t(syntax.size()))]; break;
+        case 2: bytes.truncate(at); break;
+        case 3: bytes.insert(at, bytes.mid(at, qsizetype(random() % 40))); break;
+        case 4: bytes.insert(at, char(random() % 32)); break;
+        default: bytes.remove(at, qsizetype(random() % 8)); break;
+        }
+    }
+    return bytes;
+}
+
+// Mangled files never crash the reader, and every card it returns or skips
+// began with a property line of its own (each such line holds a colon).
 TEST(Vcard, MangledFilesNeverCrashTheReader) {
     std::mt19937 random(20261215);
-    const QByteArray syntax = ":;=,\\\"\r\n \tQP";
     int read = 0;
     for (int round = 0; round < 4000; ++round) {
-        QByteArray bytes = kFiles[random() % std::size(kFiles)].file;
-        const int edits = 1 + int(random() % 12);
-        for (int e = 0; e < edits && !bytes.isEmpty(); ++e) {
-            const qsizetype at = qsizetype(random() % size_t(bytes.size()));
-            switch (random() % 5) {
-            case 0: bytes[at] = char(random() % 256); break;
-            case 1: bytes[at] = syntax[qsizetype(random() % size_t(syntax.size()))]; break;
-            case 2: bytes.truncate(at); break;
-            case 3: bytes.insert(at, bytes.mid(at, qsizetype(random() % 40))); break;
-            default: bytes.remove(at, qsizetype(random() % 8)); break;
-            }
-        }
+        const QByteArray bytes = mangled(random);
         const kx::VcardBatch batch = kx::readVcards(bytes);
-        for (const kx::Contact &c : batch.contacts)
-            ASSERT_FALSE(c.firstName.isEmpty() && c.lastName.isEmpty()) << bytes.toStdString();
         EXPECT_GE(batch.skipped, 0);
+        EXPECT_LE(qsizetype(batch.contacts.size()) + batch.skipped, bytes.count(':'))
+            << bytes.toStdString();
         read += int(batch.contacts.size());
     }
     EXPECT_GT(read, 0); // the mangling leaves many cards readable, so the reader was exercised
+}
+
+// Whatever a mangled file holds, what the import writes is text: no value holds a
+// control character (a tab aside), so outlook.ini, and the data file made of it,
+// always read back.
+TEST(Vcard, NoWrittenValueOfAMangledFileHoldsAControlCharacter) {
+    std::mt19937 random(40401);
+    int records = 0, rounds = 0;
+    for (; rounds < 3000; ++rounds) {
+        BytesSource source(mangled(random), 1 + qint64(random() % 200));
+        kx::IniDocument out;
+        ASSERT_TRUE(kx::contactsToRecords(source, &lookup, out));
+        const QByteArray written = out.serialize();
+        for (qsizetype i = 0; i < written.size(); ++i) {
+            const uchar b = uchar(written[i]);
+            const bool lineEnd = (b == '\r' && i + 1 < written.size() && written[i + 1] == '\n') ||
+                                 (b == '\n' && i > 0 && written[i - 1] == '\r');
+            ASSERT_TRUE(b >= 0x20 && b != 0x7f || b == '\t' || lineEnd)
+                << "byte " << int(b) << " at " << i << " of " << written.toStdString();
+        }
+        kx::IniDocument back;
+        back.parse(written);
+        ASSERT_EQ(back.readInteger(QStringLiteral("pocet"), QStringLiteral("pocet"), -1),
+                  out.readInteger(QStringLiteral("pocet"), QStringLiteral("pocet"), -2));
+        records += out.readInteger(QStringLiteral("pocet"), QStringLiteral("pocet"), 0);
+    }
+    EXPECT_EQ(rounds, 3000);
+    EXPECT_GT(records, 1000); // most mangled files keep cards, so the writer was exercised
+}
+
+// The process's memory as /proc tells it (in bytes): VmRSS now, VmHWM the most
+// it held since the mark that resetPeak sets. A mark of what was taken, not of
+// when: the same on a loaded machine.
+qint64 processMemory(const char *field) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+
+bool resetPeak() {
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+// A file of 20 MB is read a piece at a time: the import's peak memory stays within
+// three times what the records kept take, plus the file's size.
+TEST(Vcard, ALargeFileTakesMemoryNearWhatItsRecordsKeep) {
+    QTemporaryDir dir;
+    const QString vcf = dir.filePath(QStringLiteral("large.vcf")), ini = dir.filePath(QStringLiteral("outlook.ini"));
+    const int cards = kx::test::writeGeneratedVcards(vcf, 20 * 1024 * 1024);
+    const qint64 fileSize = QFileInfo(vcf).size();
+    ASSERT_GE(fileSize, 20 * 1024 * 1024);
+    if (!resetPeak() || processMemory("VmHWM:") < 0)
+        GTEST_SKIP() << "/proc/self/clear_refs cannot be written here";
+    const qint64 before = processMemory("VmRSS:");
+    kx::VcardContactSource source({vcf});
+    const kx::ContactImport imported = kx::importContacts(source, ini);
+    const qint64 peak = processMemory("VmHWM:") - before;
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(imported.records, cards);
+    EXPECT_EQ(imported.skipped, 0);
+    kx::IniDocument kept;
+    ASSERT_EQ(kept.load(ini), kx::IniDocument::LoadResult::Ok);
+    EXPECT_EQ(kept.readInteger(QStringLiteral("pocet"), QStringLiteral("pocet"), 0), cards);
+    const qint64 records = qint64(kept.memoryUsed());
+    EXPECT_LE(peak, 3 * records + fileSize) << "peak " << peak << ", records " << records << ", file " << fileSize;
+    RecordProperty("peak_bytes", QString::number(peak).toStdString());
+    RecordProperty("records_bytes", QString::number(records).toStdString());
 }
 
 } // namespace

@@ -10,16 +10,20 @@
 #include "app/ui/data_export.h"
 #include "app/ui/data_import.h"
 #include "app/ui/exchange_lists.h"
+#include "support/generated_vcards.h"
 #include "texts/state.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -320,6 +324,148 @@ TEST_F(DataExchange, ACancelledOrUnreadableChoiceLeavesAnOlderContactsFileAsItWa
     EXPECT_EQ(MessageBoxes::log().last().text, kx::uiText(597));
     EXPECT_EQ(f.CheckListBox1->count(), 0);
     EXPECT_EQ(home.readProgramFile(QStringLiteral("outlook.ini")), before);
+}
+
+// Two cards that read and one the file cuts off: the list shows the two, and the
+// window says beside it that one card could not be read.
+TEST_F(DataExchange, TheImportWindowListsTheCardsReadAndSaysHowManyCouldNotBeRead) {
+    writeData(kData);
+    otevridata();
+    const QString vcf = target.filePath(QStringLiteral("contacts.vcf"));
+    write(vcf, QByteArray(kCard) + "BEGIN:VCARD\r\nVERSION:3.0\r\nEMAIL:info@example.org\r\nEND:VCARD\r\n"
+                                    "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Useknutá;Olga;;;\r\nTEL:+420 60");
+    exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) { return QStringList{vcf}; };
+    MainWindow &w = open();
+    DataImportDialog f(&w);
+    f.outlookimport = [&w](const QStringList &files) { return w.outlookimport(files); };
+    f.show();
+    EXPECT_TRUE(f.Label5->isHidden());
+    f.JvBitBtn1Click();
+    const QStringList listed = lines(f.CheckListBox1);
+    ASSERT_EQ(listed.size(), 2) << listed.join(QLatin1Char('|')).toStdString();
+    // A contact without a name is listed by its e-mail.
+    EXPECT_EQ(listed.value(0), QStringLiteral("info@example.org"));
+    EXPECT_TRUE(listed.value(1).startsWith(QString::fromUtf8("Nováková Karina")));
+    EXPECT_FALSE(f.Label5->isHidden());
+    EXPECT_EQ(f.Label5->text(), QString::fromUtf8("1 kontakt se nepodařilo přečíst."));
+    EXPECT_GE(f.Label5->width(), f.Label5->fontMetrics().horizontalAdvance(f.Label5->text()));
+    // Another file listed: what was said of the contacts goes with them.
+    write(target.filePath(QStringLiteral("export.ini")), kx::cp1250::encode(QString::fromUtf8(kData)));
+    importFile = target.filePath(QStringLiteral("export.ini"));
+    f.BitBtn1Click();
+    EXPECT_TRUE(f.Label5->isHidden());
+}
+
+// Records without a name (contacts that had none) are listed by an e-mail, else a
+// number, else as a contact without a name; the dates follow as on every line.
+TEST_F(DataExchange, RecordsWithoutANameAreListedByTheirEmailOrNumber) {
+    writeData("[pocet]\r\npocet=4\r\n[1]\r\ne2=druhy@example.org\r\nmo=+420 601 000 000\r\n"
+              "[2]\r\ntl=+420 212 000 000\r\ndn=5\r\nmn=3\r\nrn=1980\r\n[3]\r\nka=0\r\n"
+              "[4]\r\npr=Bike Shop\r\npz=Bike Shop\\n\r\n");
+    otevridata();
+    const std::vector<ExchangeLine> got = exchangeLines(*kx::recordsState().dataini, nullptr);
+    QStringList texts;
+    for (const ExchangeLine &l : got)
+        texts << QString::number(l.item.number) + QLatin1Char(':') + l.text;
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("1:druhy@example.org"),
+                                  QString::fromUtf8("2:+420 212 000 000 (nar.: 5. března 1980)"),
+                                  QString::fromUtf8("3:(kontakt bez jména)"), QStringLiteral("4:Bike Shop ")}))
+        << texts.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(DataExchange, TheCountOfCardsNotReadTakesTheFormOfEachLanguage) {
+    const struct {
+        const char *lang;
+        int cards;
+        const char *text;
+    } cases[] = {
+        {"1", 1, "1 kontakt se nepodařilo přečíst."},
+        {"1", 2, "2 kontakty se nepodařilo přečíst."},
+        {"1", 5, "5 kontaktů se nepodařilo přečíst."},
+        {"2", 3, "3 kontakty sa nepodarilo prečítať."},
+        {"2", 11, "11 kontaktov sa nepodarilo prečítať."},
+        {"5", 1, "1 kontakt nie mógł zostać odczytany."},
+        {"5", 22, "22 kontakty nie mogły zostać odczytane."},
+        {"5", 12, "12 kontaktów nie mogło zostać odczytanych."},
+    };
+    for (const auto &c : cases) {
+        loadLanguage(QString::fromLatin1(c.lang));
+        EXPECT_EQ(unreadContactsText(c.cards), QString::fromUtf8(c.text)) << c.lang << " " << c.cards;
+    }
+}
+
+// A file of 20 MB: the reading shows its progress in a dialog that keeps the
+// windows drawn, and its cancel button stops the reading; nothing is said then and
+// the contacts file of before stays.
+TEST_F(DataExchange, ALargeFileShowsItsReadingInAProgressDialogThatCanStopIt) {
+    writeData(kData);
+    otevridata();
+    const QString vcf = target.filePath(QStringLiteral("large.vcf"));
+    ASSERT_GT(kx::test::writeGeneratedVcards(vcf, 20 * 1024 * 1024), 0);
+    home.writeProgramFile(QStringLiteral("outlook.ini"), QStringLiteral("[1]\r\njm=old\r\n"));
+    const QByteArray before = home.readProgramFile(QStringLiteral("outlook.ini"));
+    exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) { return QStringList{vcf}; };
+    MainWindow &w = open();
+    DataImportDialog f(&w);
+    f.outlookimport = [&w](const QStringList &files) { return w.outlookimport(files); };
+    f.show();
+    QString label, cancel;
+    int seenAt = -1, steps = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QProgressDialog *>(top);
+            if (!dialog || dialog->objectName() != QLatin1String("ContactsProgress") || !dialog->isVisible())
+                continue;
+            // The dialog's own steps run the event loop: this timer is one of its events.
+            if (dialog->value() <= 0 || ++steps < 3)
+                return;
+            label = dialog->labelText();
+            seenAt = dialog->value();
+            cancel = dialog->findChild<QPushButton *>()->text();
+            dialog->findChild<QPushButton *>()->click();
+            poll.stop();
+        }
+    });
+    poll.start(0);
+    const int boxes = int(MessageBoxes::log().size());
+    f.JvBitBtn1Click();
+    poll.stop();
+    EXPECT_EQ(label, QString::fromUtf8("Načítají se kontakty…"));
+    EXPECT_EQ(cancel, kx::uiText(60));
+    EXPECT_GT(seenAt, 0);
+    EXPECT_LT(seenAt, 1000); // stopped before the end
+    EXPECT_EQ(int(MessageBoxes::log().size()), boxes);
+    EXPECT_EQ(f.CheckListBox1->count(), 0);
+    EXPECT_EQ(home.readProgramFile(QStringLiteral("outlook.ini")), before);
+    for (QWidget *top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QProgressDialog *>(top) && top->isVisible());
+}
+
+// A file just past the size that shows progress is read to its end through it.
+TEST_F(DataExchange, AFileReadThroughTheProgressDialogIsListedWhole) {
+    writeData(kData);
+    otevridata();
+    const QString vcf = target.filePath(QStringLiteral("contacts.vcf"));
+    const int cards = kx::test::writeGeneratedVcards(vcf, 1100 * 1024);
+    exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) { return QStringList{vcf}; };
+    MainWindow &w = open();
+    DataImportDialog f(&w);
+    f.outlookimport = [&w](const QStringList &files) { return w.outlookimport(files); };
+    int maximum = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<QProgressDialog *>(top); dialog && dialog->isVisible())
+                maximum = std::max(maximum, dialog->value());
+    });
+    poll.start(0);
+    f.JvBitBtn1Click();
+    poll.stop();
+    EXPECT_GT(maximum, 0);
+    EXPECT_EQ(f.CheckListBox1->count(), cards);
+    EXPECT_TRUE(f.Label5->isHidden());
 }
 
 } // namespace

@@ -17,16 +17,22 @@
 #include "texts/ui_texts.h"
 
 #include "support/hang.h"
+#include "platform/ui/message_box_presenter.h"
 #include "support/testenv.h"
 
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -346,6 +352,126 @@ TEST_F(Startup, AUserWithoutRecordsIsOfferedTheContactsOfVcardFilesOnce) {
     again->FormShow();
     EXPECT_FALSE(asked.contains(kx::uiText(603)));
     exchangeFileDialogs() = saved;
+}
+
+// A data file that could not be read whole was told about at the start; the offer
+// to replace it by contacts is never made then, and comes once the file reads.
+TEST_F(Startup, ADataFileThatCouldNotBeReadIsNeverOfferedToBeReplacedByContacts) {
+    QStringList asked;
+    kx::MessageBoxes::setResponder([&](const kx::MessageBoxes::Shown &s) {
+        asked << s.text;
+        return s.text == kx::uiText(603) ? kx::MessageBoxes::Answer::Yes : kx::MessageBoxes::Answer::No;
+    });
+    int chosen = 0;
+    const ExchangeFileDialogs saved = exchangeFileDialogs();
+    exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) {
+        ++chosen;
+        return QStringList();
+    };
+    const struct {
+        const char *what;
+        QByteArray data;
+        bool offered;
+    } cases[] = {
+        {"a damaged file (binary bytes)", QByteArray("[pocet]\r\npocet=0\r\n\0\0\x01binary", 25), false},
+        {"a cut file (its count past its sections, no line end)", "[pocet]\r\npocet=3\r\n[1]\r\njm=Jana", false},
+        {"a whole file without records", "[pocet]\r\npocet=0\r\n[kat]\r\n1=Rodina\r\n", true},
+    };
+    for (const auto &c : cases) {
+        zapisnastaveni(QStringLiteral("Outlookimport"), QString());
+        QFile f(kx::programFile(QStringLiteral("data.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.data);
+        f.close();
+        asked.clear();
+        chosen = 0;
+        kx::forgetToldMessages();
+        auto w = start();
+        w->FormShow();
+        EXPECT_EQ(asked.contains(kx::uiText(603)), c.offered) << c.what;
+        EXPECT_EQ(chosen, c.offered ? 1 : 0) << c.what;
+        // Not offered: still to come once the file reads.
+        EXPECT_EQ(nastaveni(QStringLiteral("Outlookimport")).isEmpty(), !c.offered) << c.what;
+        EXPECT_EQ(home.readProgramFile(QStringLiteral("data.ini")), c.data) << c.what;
+        delete kx::recordsState().dataini;
+        kx::recordsState().dataini = nullptr;
+    }
+    exchangeFileDialogs() = saved;
+}
+
+// The data file before the contacts is kept, and an older backup with it: the
+// first free name takes the newer one.
+TEST_F(Startup, TakingTheContactsNeverReplacesAnOlderBackup) {
+    QTemporaryDir files;
+    const QString vcf = files.filePath(QStringLiteral("kontakty.vcf"));
+    QFile card(vcf);
+    ASSERT_TRUE(card.open(QIODevice::WriteOnly));
+    card.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nováková;Karina;;;\r\nEND:VCARD\r\n"
+               "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Cut;Card;;;\r\n");
+    card.close();
+    const ExchangeFileDialogs saved = exchangeFileDialogs();
+    exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) { return QStringList{vcf}; };
+    QStringList told;
+    kx::MessageBoxes::setResponder([&](const kx::MessageBoxes::Shown &s) {
+        told << s.text;
+        return s.text == kx::uiText(603) ? kx::MessageBoxes::Answer::Yes : kx::MessageBoxes::Answer::No;
+    });
+    const QString tasksOnly = QStringLiteral("[pocet]\r\npocet=0\r\n[jine]\r\njine=1\r\n[j1]\r\ntx=Zalít\\n\r\n");
+    home.writeProgramFile(QStringLiteral("data.ini"), tasksOnly);
+    home.writeProgramFile(QStringLiteral("databackup.ini"), QStringLiteral("[pocet]\r\npocet=1\r\n[1]\r\njm=Older\r\n"));
+    const QByteArray older = home.readProgramFile(QStringLiteral("databackup.ini"));
+    const QByteArray before = home.readProgramFile(QStringLiteral("data.ini"));
+    zapisnastaveni(QStringLiteral("Outlookimport"), QString());
+    auto w = start();
+    w->FormShow();
+    EXPECT_EQ(home.readProgramFile(QStringLiteral("databackup.ini")), older);
+    EXPECT_EQ(home.readProgramFile(QStringLiteral("databackup2.ini")), before);
+    EXPECT_TRUE(kx::cp1250::decode(home.readProgramFile(QStringLiteral("data.ini")))
+                    .startsWith(QString::fromUtf8("[1]\r\njm=Karina\r\n")));
+    EXPECT_FALSE(QFile::exists(kx::programFile(QStringLiteral("outlook.ini"))));
+    // The cut card is told, once the contacts are in.
+    EXPECT_EQ(told.size(), 2);
+    EXPECT_EQ(told.value(1), QString::fromUtf8("1 kontakt se nepodařilo přečíst."));
+
+    // Started again with both names taken (and the offer given again): the third name.
+    zapisnastaveni(QStringLiteral("Outlookimport"), QString());
+    home.writeProgramFile(QStringLiteral("data.ini"), tasksOnly);
+    delete kx::recordsState().dataini;
+    kx::recordsState().dataini = nullptr;
+    auto again = start();
+    again->FormShow();
+    EXPECT_EQ(home.readProgramFile(QStringLiteral("databackup.ini")), older);
+    EXPECT_EQ(home.readProgramFile(QStringLiteral("databackup2.ini")), before);
+    EXPECT_EQ(home.readProgramFile(QStringLiteral("databackup3.ini")), before);
+    exchangeFileDialogs() = saved;
+}
+
+// The first start asks before the main window is on the screen: the question
+// stands in the middle of the desktop, not at the corner of a window not yet placed.
+TEST_F(Startup, TheContactsQuestionStandsCentredOnTheDesktop) {
+    zapisnastaveni(QStringLiteral("Outlookimport"), QString());
+    auto w = start();
+    kx::MessageBoxes::clearResponder();
+    kx::installMessageBoxPresenter();
+    QRect shown, desktop;
+    QString text;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        text = box->text();
+        shown = box->frameGeometry();
+        desktop = box->screen()->availableGeometry();
+        box->button(QMessageBox::No)->click();
+    });
+    poll.start(0);
+    w->FormShow();
+    poll.stop();
+    kx::MessageBoxes::setPresenter(nullptr);
+    ASSERT_EQ(text, kx::uiText(603));
+    EXPECT_LE(std::abs(shown.center().x() - desktop.center().x()), 2) << shown.x() << "," << shown.y();
+    EXPECT_LE(std::abs(shown.center().y() - desktop.center().y()), 2) << shown.x() << "," << shown.y();
 }
 
 // A user with records whose start holds the silent run's stops, not yet saved,
