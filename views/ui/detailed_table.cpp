@@ -572,8 +572,12 @@ void DetailedTable::FormClose() {
         return;
     closed_ = true;
     if (kx::recordsState().dataini) {
-        kx::writeCategoryTicks(*kx::recordsState().dataini, categoryTicks());
-        ulozdata(this);
+        // The whole file is written only when the ticks or something else in the
+        // document changed: at 32,000 people a save is 16 MB.
+        kx::IniDocument &doc = *kx::recordsState().dataini;
+        kx::writeDetailCategoryTicks(doc, categoryTicks());
+        if (doc.isModified())
+            ulozdata(this);
     }
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         zapisnastaveni(QStringLiteral("45maxi"), QStringLiteral("1"));
