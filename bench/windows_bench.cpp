@@ -1,15 +1,18 @@
-// The windows of the main menu at 5,000 and 32,000 people: from the menu command
-// to the window shown with its first frame painted (offscreen). Each window opens
-// modally from the main window as the user opens it; the time stops when the
-// paint of its first frame has ended, before it closes; the very first opening,
-// which stores the window's first settings, is not timed. cpu_ms is the
-// processor time of that span.
+// The windows of the main menu at 5,000 and 32,000 people, from the menu command
+// to the window shown with its first frame painted (offscreen), or on a real
+// display (QT_QPA_PLATFORM=xcb under Xvfb) to its last frame, what the user
+// waits, with the first frame and the count of frames beside it. Each window
+// opens modally from the main window as the user opens it; the very first
+// opening, which stores the window's first settings, is not timed. cpu_ms is
+// the processor time of that span. Beside them, a new record's save against
+// the save's write alone.
 #include "app/ui/main_window.h"
 #include "bench/bench_data.h"
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
 #include "records/datafile.h"
 #include "records/namedays.h"
+#include "records/ui/record_editor.h"
 #include "records/state.h"
 #include "texts/colours.h"
 #include "texts/language.h"
@@ -21,6 +24,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -60,34 +65,64 @@ void usePeople(int people) {
     loadedPeople = people;
 }
 
-// Ends the modal window when its first frame has been painted; the time of that end.
 double threadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-class FirstFrame : public QObject {
+// Watches the paints of the modal window: a frame is the paints one repaint
+// delivers, ended by the zero timer behind them. Offscreen the window closes
+// when its first frame ends. On a real display (xcb) it stays until no frame
+// has come for kQuiet, so that the time is that of its last frame, what the
+// user waits; frames counts them (1 when the window paints once, filled).
+class Frames : public QObject {
 public:
-    Clock::time_point painted;
-    double paintedCpu = 0;
+    static constexpr int kQuietMs = 250;
+    explicit Frames(bool untilQuiet) : untilQuiet_(untilQuiet) { quiet_.setSingleShot(true); }
+    Clock::time_point first, last;
+    double firstCpu = 0, lastCpu = 0;
+    int frames = 0;
     bool done = false;
     bool eventFilter(QObject *o, QEvent *e) override {
-        if (!done && e->type() == QEvent::Paint && o->isWidgetType()) {
-            QWidget *top = static_cast<QWidget *>(o)->window();
-            if (auto *dialog = qobject_cast<QDialog *>(top); dialog && dialog->isModal()) {
-                done = true;
-                // The rest of this frame's paint runs before the zero timer.
-                QTimer::singleShot(0, dialog, [this, dialog] {
-                    painted = Clock::now();
-                    paintedCpu = threadCpuMs();
-                    dialog->reject();
-                });
+        if (done || e->type() != QEvent::Paint || !o->isWidgetType())
+            return false;
+        QWidget *top = static_cast<QWidget *>(o)->window();
+        auto *dialog = qobject_cast<QDialog *>(top);
+        if (!dialog || !dialog->isModal() || inFrame_)
+            return false;
+        inFrame_ = true;
+        // The rest of this frame's paint runs before the zero timer.
+        QTimer::singleShot(0, dialog, [this, dialog] {
+            inFrame_ = false;
+            last = Clock::now();
+            lastCpu = threadCpuMs();
+            if (++frames == 1) {
+                first = last;
+                firstCpu = lastCpu;
             }
-        }
+            if (!untilQuiet_) {
+                done = true;
+                dialog->reject();
+                return;
+            }
+            quiet_.disconnect();
+            QObject::connect(&quiet_, &QTimer::timeout, dialog, [this, dialog] {
+                done = true;
+                dialog->reject();
+            });
+            quiet_.start(kQuietMs);
+        });
         return false;
     }
+
+private:
+    bool untilQuiet_;
+    bool inFrame_ = false;
+    QTimer quiet_;
 };
+
+bool realDisplay() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
 
 void openWindow(benchmark::State &state, const char *item, int people) {
     usePeople(people);
@@ -99,15 +134,16 @@ void openWindow(benchmark::State &state, const char *item, int people) {
     // The first opening on a file writes what a window stores once (the hidden
     // columns, the shown hint) and saves the file: an opening as the user has it
     // every day is the one after.
+    const bool untilQuiet = realDisplay();
     {
-        FirstFrame frame;
+        Frames frame(untilQuiet);
         qApp->installEventFilter(&frame);
         action->trigger();
         qApp->removeEventFilter(&frame);
     }
-    double cpu = 0;
+    double cpu = 0, firstMs = 0, frames = 0;
     for (auto _ : state) {
-        FirstFrame frame;
+        Frames frame(untilQuiet);
         qApp->installEventFilter(&frame);
         const double startCpu = threadCpuMs();
         const auto start = Clock::now();
@@ -117,12 +153,64 @@ void openWindow(benchmark::State &state, const char *item, int people) {
             state.SkipWithError("window not shown");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(frame.painted - start).count());
-        cpu += frame.paintedCpu - startCpu;
+        state.SetIterationTime(std::chrono::duration<double>(frame.last - start).count());
+        firstMs += std::chrono::duration<double, std::milli>(frame.first - start).count();
+        frames += frame.frames;
+        cpu += frame.lastCpu - startCpu;
     }
     // The same span in processor time of the window's thread: on a busy machine the
     // wall-clock time also holds the waits for a processor.
     state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+    // On a real display: the first frame, and the frames the window painted.
+    state.counters["first_ms"] = benchmark::Counter(firstMs, benchmark::Counter::kAvgIterations);
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+}
+
+// A new record saved from the record editor, from the click on "Přidat" to the
+// question that follows it ("another record?"), beside the save's own write of
+// the same file: the duplicate check, the keys written, the save and the refresh
+// of the main window against the write alone.
+void addRecord(benchmark::State &state, int people) {
+    usePeople(people);
+    Clock::time_point asked;
+    kx::MessageBoxes::setResponder([&asked](const kx::MessageBoxes::Shown &s) {
+        if (s.kind == kx::MessageBoxes::Kind::YesNo) {
+            asked = Clock::now();
+            return kx::MessageBoxes::Answer::No;
+        }
+        return kx::MessageBoxes::Answer::Ok;
+    });
+    int k = 0;
+    for (auto _ : state) {
+        RecordEditor editor(window.get(), RecordEditor::New);
+        editor.show();
+        QCoreApplication::processEvents();
+        editor.Edit1->setText(QStringLiteral("Alena"));
+        editor.Edit2->setText(QStringLiteral("Přidaná %1").arg(++k)); // no duplicate: every record is compared
+        asked = {};
+        const auto start = Clock::now();
+        editor.Button1->click();
+        if (asked == Clock::time_point{}) {
+            state.SkipWithError("not saved");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(asked - start).count());
+    }
+    kx::MessageBoxes::setResponder([](const kx::MessageBoxes::Shown &) { return kx::MessageBoxes::Answer::Ok; });
+    loadedPeople = 0; // the file holds more people now: written afresh for what follows
+}
+
+void saveWrite(benchmark::State &state, int people) {
+    usePeople(people);
+    for (auto _ : state) {
+        kx::recordsState().dataini->setModified(true);
+        const auto start = Clock::now();
+        if (!ulozdata(nullptr)) {
+            state.SkipWithError("not written");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
 }
 
 } // namespace
@@ -156,12 +244,24 @@ int main(int argc, char **argv) {
                           {"WeekPlanner", "kal1"},          {"AddressBook", "adresa1"},
                           {"AllRecordsList", "Zobrazitvechnajmna1"}, {"CurrentReminders", "Spustit1"}};
     // All windows at one size, then at the other: the data file is written once per size.
-    for (int people : {5000, 32000})
+    // The names carry the platform, so that an offscreen and an X run stand side by side.
+    const std::string on = realDisplay() ? "x11" : "offscreen";
+    for (int people : {5000, 32000}) {
         for (const Item &i : items)
-            benchmark::RegisterBenchmark((std::string("BM_") + i.name + "/" + std::to_string(people)).c_str(),
+            benchmark::RegisterBenchmark((std::string("BM_") + i.name + "/" + on + "/" + std::to_string(people)).c_str(),
                                          [i, people](benchmark::State &s) { openWindow(s, i.action, people); })
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
+        // The add and the write alone, one after the other.
+        benchmark::RegisterBenchmark(("BM_SaveWriteAlone/" + std::to_string(people)).c_str(),
+                                     [people](benchmark::State &s) { saveWrite(s, people); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_AddRecord/" + std::to_string(people)).c_str(),
+                                     [people](benchmark::State &s) { addRecord(s, people); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

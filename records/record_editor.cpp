@@ -1,5 +1,6 @@
 #include "records/record_editor.h"
 
+#include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "records/dates.h"
 #include "records/records.h"
@@ -117,16 +118,93 @@ int checkRecord(const RecordForm &form) {
     return 0;
 }
 
+namespace {
+// True when a stored value reads as want (readString's text): the bytes are
+// compared first, in the document's encoding, and decoded only when they match,
+// so that a letter the code page lacks cannot make two names equal.
+bool readsAs(const IniDocument::RawValue &v, const QString &want, const QByteArray &encoded) {
+    if (v.isWritten())
+        return v.text() == want;
+    return v.bytes() == QByteArrayView(encoded) && v.toString() == want;
+}
+} // namespace
+
 int findDuplicate(const IniDocument &doc, const RecordForm &form) {
     const QString year = form.rows[RowBirthday].year.isEmpty() ? QString::number(kNoYear) : form.rows[RowBirthday].year;
     const int count = recordCount(doc);
+    // The three keys of each record straight from the file's text: the check runs
+    // over every record at each new one, and taking every section apart for it
+    // cost more than the save's write of the whole file.
+    const QString want[3] = {form.jm, form.pr, year};
+    QByteArray encoded[3];
+    for (int i = 0; i < 3; ++i)
+        encoded[i] = doc.encoding() == IniDocument::Encoding::Cp1250 ? cp1250::encode(want[i]) : want[i].toUtf8();
+    const std::vector<int> places = doc.numberedSections(count);
     for (int r = 1; r <= count; ++r) {
-        const QString s = recordSection(r);
-        if (doc.readString(s, QStringLiteral("pr")) == form.pr && doc.readString(s, QStringLiteral("jm")) == form.jm &&
-            doc.readString(s, QStringLiteral("rn")) == year)
+        IniDocument::RawValue value[3];
+        bool seen[3] = {};
+        doc.forEachRawLineAt(places[size_t(r)], [&](QByteArrayView k, const IniDocument::RawValue &v) {
+            if (k.size() != 2)
+                return;
+            const char a = char(k[0] | 0x20), b = char(k[1] | 0x20);
+            const int i = a == 'j' && b == 'm' ? 0 : a == 'p' && b == 'r' ? 1 : a == 'r' && b == 'n' ? 2 : -1;
+            if (i >= 0 && !seen[i]) { // the first of a key standing twice, as readString
+                seen[i] = true;
+                value[i] = v;
+            }
+        });
+        bool same = true;
+        for (int i = 0; i < 3 && same; ++i)
+            same = seen[i] ? readsAs(value[i], want[i], encoded[i]) : want[i].isEmpty();
+        if (same)
             return r;
     }
     return 0;
+}
+
+RecordSaveUndo::RecordSaveUndo(const IniDocument &doc, int n) : modified_(doc.isModified()) {
+    for (const QString &section : {recordSection(n), kCountSection, kTaskCountSection}) {
+        Kept k;
+        k.section = section;
+        k.existed = doc.sectionExists(section);
+        doc.forEachValue(section, [&k](QStringView key, QStringView value) {
+            k.keys.emplace_back(key.toString(), value.toString());
+        });
+        kept_.push_back(std::move(k));
+    }
+}
+
+void RecordSaveUndo::restore(IniDocument &doc) const {
+    for (const Kept &k : kept_) {
+        if (!k.existed) {
+            if (doc.sectionExists(k.section))
+                doc.eraseSection(k.section);
+            continue;
+        }
+        auto keptValue = [&k](const QString &key) -> const QString * {
+            for (const auto &[name, value] : k.keys)
+                if (name.compare(key, Qt::CaseInsensitive) == 0)
+                    return &value;
+            return nullptr;
+        };
+        // Keys the save added go; keys it changed take their old values back in place.
+        QStringList added;
+        std::vector<std::pair<QString, QString>> changed;
+        doc.forEachValue(k.section, [&](QStringView key, QStringView value) {
+            const QString name = key.toString();
+            if (const QString *old = keptValue(name)) {
+                if (*old != value)
+                    changed.emplace_back(name, *old);
+            } else {
+                added << name;
+            }
+        });
+        for (const QString &key : added)
+            doc.deleteKey(k.section, key);
+        for (const auto &[key, value] : changed)
+            doc.writeString(k.section, key, value);
+    }
+    doc.setModified(modified_);
 }
 
 void writeRecordForm(IniDocument &doc, int n, const RecordForm &form) {

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace kx {
 class IniDocument;
@@ -63,6 +65,25 @@ int checkRecord(const RecordForm &form);
 // New records: the first record with the same surname, first name and birth
 // year (no year matching a stored "999"); 0 when there is none.
 int findDuplicate(const IniDocument &doc, const RecordForm &form);
+
+// What a save of record n may change in the document, kept before it writes: the
+// record's section and the two counts (a save of a cut file sets them). restore
+// puts them back as they were, the unsaved mark too, when the file write failed:
+// the document then reads as before without a copy of it all.
+class RecordSaveUndo {
+public:
+    RecordSaveUndo(const IniDocument &doc, int n);
+    void restore(IniDocument &doc) const;
+
+private:
+    struct Kept {
+        QString section;
+        bool existed = false;
+        std::vector<std::pair<QString, QString>> keys; // as readString finds them, in file order
+    };
+    std::vector<Kept> kept_;
+    bool modified_ = false;
+};
 
 // Writes the editor's keys of record n in the editor's order. The section is
 // not erased first: keys the editor does not know stay as they are. A lead key

@@ -6,6 +6,7 @@
 #include "records/tasks.h"
 #include "texts/settings.h"
 #include "texts/ui_texts.h"
+#include "views/section_reading.h"
 
 namespace kx {
 
@@ -28,7 +29,7 @@ DateListSettings loadDateListSettings(const IniDocument &doc) {
     return s;
 }
 
-void saveDateListSettings(IniDocument &doc, const DateListSettings &s) {
+bool saveDateListSettings(IniDocument &doc, const DateListSettings &s) {
     zapisnastaveni(QStringLiteral("usecolor"), s.colours ? QStringLiteral("1") : QString());
     zapisnastaveni(QStringLiteral("cyklak1"), flag(s.filter.recurringOnce));
     zapisnastaveni(QStringLiteral("13check1"), flag(s.filter.nameDays));
@@ -36,7 +37,7 @@ void saveDateListSettings(IniDocument &doc, const DateListSettings &s) {
     zapisnastaveni(QStringLiteral("13check3"), flag(s.filter.anniversaries));
     zapisnastaveni(QStringLiteral("13check4"), flag(s.filter.tasks));
     zapisnastaveni(QStringLiteral("13check5"), flag(s.filter.recurringOnce));
-    writeCategoryTicks(doc, s.filter.categories);
+    return rewriteSection(doc, kCheckSection, [&] { writeCategoryTicks(doc, s.filter.categories); });
 }
 
 QString dateListLine(const EventRow &row, bool plain, bool showCategories) {

@@ -24,8 +24,9 @@ struct DateListSettings {
 // for the category items of doc.
 DateListSettings loadDateListSettings(const IniDocument &doc);
 // Registry usecolor ("1" or empty), cyklak1, 13check1 .. 13check5; [check] of doc
-// (not saved: the caller saves the data file).
-void saveDateListSettings(IniDocument &doc, const DateListSettings &settings);
+// (not saved: the caller saves the data file). True when [check] then reads
+// otherwise; ticks as they were stored leave the document's unsaved mark as it was.
+bool saveDateListSettings(IniDocument &doc, const DateListSettings &settings);
 
 // A row's line: coloured lists keep the kind mark "§ " (their drawing leaves it
 // out); plain lines lose it.

@@ -9,6 +9,7 @@
 #include "reminders/engine.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
+#include "views/section_reading.h"
 
 #include <QCollatorSortKey>
 #include <QHash>
@@ -489,6 +490,10 @@ void writeHiddenColumns(IniDocument &doc, const QStringList &headers, const std:
         else
             doc.writeString(kHiddenColumnsSection, key, QStringLiteral("1"));
     }
+}
+
+bool writeDetailCategoryTicks(IniDocument &doc, const CategoryTicks &ticks) {
+    return rewriteSection(doc, kCheckSection, [&] { writeCategoryTicks(doc, ticks); });
 }
 
 QString csvCell(const QString &cell) {

@@ -66,6 +66,10 @@ std::vector<bool> hiddenColumns(const IniDocument &doc, const QStringList &heade
 // [zmiz] from the column list's ticks (columns 1 .. 19): ticked deletes the key,
 // unticked writes "1". Does not save.
 void writeHiddenColumns(IniDocument &doc, const QStringList &headers, const std::vector<bool> &shownOf1to19);
+// [check] from the category list's ticks at the window's close. True when the
+// section then reads otherwise; ticks as they were stored leave the document's
+// unsaved mark as it was, so that a close that changed nothing saves nothing.
+bool writeDetailCategoryTicks(IniDocument &doc, const CategoryTicks &ticks);
 
 // One cell of the file: a cell holding ";", "," or a quotation mark is quoted,
 // its quotation marks doubled (so a spreadsheet reads it as one cell).

@@ -890,13 +890,14 @@ void RecordEditor::Button1Click() {
         return;
     // A save that fails leaves the document as it was and the window open with the
     // typed record, so nothing looks saved that is not, and Save can be tried again.
-    const kx::IniDocument before = *kx::recordsState().dataini;
+    // What the save writes is kept and taken back, not a copy of the whole document.
     const int n = mode_ == Edit ? record_ : kx::recordCount(*kx::recordsState().dataini) + 1;
+    const kx::RecordSaveUndo undo(*kx::recordsState().dataini, n);
     kx::writeRecordForm(*kx::recordsState().dataini, n, f);
     if (mode_ != Edit)
         kx::recordsState().dataini->writeString(kx::kCountSection, kx::kCountSection, QString::number(n));
     if (!ulozdata(this)) {
-        *kx::recordsState().dataini = before;
+        undo.restore(*kx::recordsState().dataini);
         return;
     }
     saved_ = true;

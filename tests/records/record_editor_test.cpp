@@ -218,6 +218,38 @@ TEST(RecordReading, StoredValuesComeBackInTheEditorsTerms) {
     EXPECT_EQ(f.ka, 2);
 }
 
+TEST(RecordDuplicates, TheCheckFindsTheNamesAndYearsThatReadStringReads) {
+    // Keys in capitals, blanks around the values, a key standing twice, question
+    // marks for letters the code page lacks, missing keys, a count beyond the
+    // sections, and a value written since the load.
+    kx::IniDocument doc = docOf("[pocet]\npocet=9\n[1]\nJM=Jan\nPR=Novák\nRN=1970\n[2]\njm = Eva \npr=  Malá\nrn= 999\n"
+                                "[3]\njm=Petr\njm=Pavel\npr=Dvořák\nrn=999\n[4]\njm=??\npr=Ivanov\nrn=999\n"
+                                "[5]\njm=Ota\nrn=999\n[6]\njm=Ema\npr=Jílková\n[7]\njm=Iva\npr=Malá\nrn=999\n");
+    doc.writeString(QStringLiteral("7"), QStringLiteral("pr"), QString::fromUtf8("Veselá"));
+    struct Case {
+        const char *jm, *pr, *year;
+        int found;
+    } cases[] = {
+        {"Jan", "Novák", "1970", 1}, {"Eva", "Malá", "", 2},     {"Petr", "Dvořák", "", 3},
+        {"Pavel", "Dvořák", "", 0},  {"Ян", "Ivanov", "", 0},    {"Ota", "", "", 5},
+        {"Ema", "Jílková", "", 0},   {"Iva", "Veselá", "", 7},   {"Iva", "Malá", "", 0},
+    };
+    for (const Case &c : cases) {
+        RecordForm f = onlyFirstName(c.jm);
+        f.pr = QString::fromUtf8(c.pr);
+        f.rows[kx::RowBirthday].year = QString::fromLatin1(c.year);
+        const QString year = f.rows[kx::RowBirthday].year.isEmpty() ? QStringLiteral("999") : f.rows[kx::RowBirthday].year;
+        int byReadString = 0;
+        for (int r = 1; r <= kx::recordCount(doc) && !byReadString; ++r)
+            if (doc.readString(kx::recordSection(r), QStringLiteral("pr")) == f.pr &&
+                doc.readString(kx::recordSection(r), QStringLiteral("jm")) == f.jm &&
+                doc.readString(kx::recordSection(r), QStringLiteral("rn")) == year)
+                byReadString = r;
+        EXPECT_EQ(byReadString, c.found) << c.jm << " " << c.pr;
+        EXPECT_EQ(kx::findDuplicate(doc, f), c.found) << c.jm << " " << c.pr << " " << c.year;
+    }
+}
+
 TEST(RecordDuplicates, TheSameSurnameFirstNameAndBirthYearAreADuplicate) {
     const kx::IniDocument doc = docOf("[pocet]\npocet=3\n[1]\njm=Eva\npr=Malá\nrn=999\n[2]\njm=Jan\npr=Novák\nrn=999\n"
                                       "[3]\njm=Jan\npr=Novák\nrn=1970\n");

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kx::test {
@@ -50,6 +51,25 @@ private:
     int fd_ = -1;
     int count_ = 0;
     bool lastWasRename_ = false;
+};
+
+// A file as it stands on the disk: its bytes and its inode. A save renames a new
+// file into place, so an unchanged inode means no save at all, not one that
+// wrote the same bytes again.
+struct StoredFile {
+    QByteArray bytes;
+    ino_t inode = 0;
+    bool operator==(const StoredFile &) const = default;
+    static StoredFile of(const QString &path) {
+        StoredFile f;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            f.bytes = file.readAll();
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+            f.inode = st.st_ino;
+        return f;
+    }
 };
 
 } // namespace kx::test

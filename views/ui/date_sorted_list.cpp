@@ -522,6 +522,9 @@ void DateSortedList::FormClose() {
     kx::viewsState().otevrenyprehled = 0;
     if (!kx::recordsState().dataini)
         return;
+    // Saved when the ticks or something else in the document changed: the whole
+    // file is written at a save.
     kx::saveDateListSettings(*kx::recordsState().dataini, filtr());
-    ulozdata(this);
+    if (kx::recordsState().dataini->isModified())
+        ulozdata(this);
 }

@@ -205,6 +205,10 @@ DetailedTable::DetailedTable(QWidget *parent) : QDialog(parent) {
     Label2 = new QLabel(kx::uiText(20) + QLatin1Char(':'), Panel3);
     Label2->setObjectName(QStringLiteral("Label2"));
     CheckListBox2 = checkList(Panel3, "CheckListBox2");
+    SortGrid1->installEventFilter(this);
+    SortGrid1->horizontalHeader()->viewport()->installEventFilter(this);
+    CheckListBox1->viewport()->installEventFilter(this);
+    CheckListBox2->viewport()->installEventFilter(this);
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this] { CheckListBox1ClickCheck(); });
     connect(CheckListBox2, &QListWidget::itemChanged, this, [this] { CheckListBox2ClickCheck(); });
 
@@ -438,6 +442,12 @@ void DetailedTable::resizeEvent(QResizeEvent *event) {
 bool DetailedTable::eventFilter(QObject *watched, QEvent *event) {
     if (watched == SortGrid1->viewport() && event->type() == QEvent::MouseMove)
         posledniotevreny = -1;
+    // The views repaint themselves whole when the window becomes active, which
+    // on a display comes just after the first frame: where the palette looks the
+    // same active and inactive that second frame would paint the same pixels.
+    if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) &&
+        static_cast<QWidget *>(watched)->palette().isEqual(QPalette::Active, QPalette::Inactive))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 
@@ -571,8 +581,12 @@ void DetailedTable::FormClose() {
         return;
     closed_ = true;
     if (kx::recordsState().dataini) {
-        kx::writeCategoryTicks(*kx::recordsState().dataini, categoryTicks());
-        ulozdata(this);
+        // The whole file is written only when the ticks or something else in the
+        // document changed: at 32,000 people a save is 16 MB.
+        kx::IniDocument &doc = *kx::recordsState().dataini;
+        kx::writeDetailCategoryTicks(doc, categoryTicks());
+        if (doc.isModified())
+            ulozdata(this);
     }
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         zapisnastaveni(QStringLiteral("45maxi"), QStringLiteral("1"));

@@ -8,6 +8,7 @@
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 #include "views/address_print.h"
+#include "views/section_reading.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -98,17 +99,21 @@ void ReportSaveDialog::btnUlozClick() {
 void ReportSaveDialog::FormClose() {
     if (!kx::recordsState().dataini)
         return;
-    const QByteArray before = kx::recordsState().dataini->serialize();
-    if (rbtnCsv->isChecked())
-        kx::recordsState().dataini->deleteKey(kx::kAddressPrintSection, kx::kAddressSaveKindKey);
-    else
-        kx::recordsState().dataini->writeString(kx::kAddressPrintSection, kx::kAddressSaveKindKey,
-                             rbtnTxt->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
-    if (chbSpust->isChecked())
-        kx::recordsState().dataini->deleteKey(kx::kAddressPrintSection, kx::kAddressSaveNoAskKey);
-    else
-        kx::recordsState().dataini->writeString(kx::kAddressPrintSection, kx::kAddressSaveNoAskKey, QStringLiteral("1"));
-    if (kx::recordsState().dataini->serialize() != before)
+    kx::IniDocument &doc = *kx::recordsState().dataini;
+    // Saved when the choices' section reads otherwise than before (the one section
+    // compared, not the whole file written out twice).
+    const bool changed = kx::rewriteSection(doc, kx::kAddressPrintSection, [&] {
+        if (rbtnCsv->isChecked())
+            doc.deleteKey(kx::kAddressPrintSection, kx::kAddressSaveKindKey);
+        else
+            doc.writeString(kx::kAddressPrintSection, kx::kAddressSaveKindKey,
+                            rbtnTxt->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
+        if (chbSpust->isChecked())
+            doc.deleteKey(kx::kAddressPrintSection, kx::kAddressSaveNoAskKey);
+        else
+            doc.writeString(kx::kAddressPrintSection, kx::kAddressSaveNoAskKey, QStringLiteral("1"));
+    });
+    if (changed)
         ulozdata(this);
 }
 

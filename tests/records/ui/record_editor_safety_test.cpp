@@ -84,3 +84,39 @@ TEST_F(RecordEditorSafety, AWriteProtectedDataFileIsUnchangedAfterAStartAndASave
     EXPECT_EQ(dataFile(), before);
     EXPECT_EQ(kx::recordCount(*kx::recordsState().dataini), 1);
 }
+
+TEST_F(RecordEditorSafety, AFailedSaveTakesItsKeysBackOutAndTheDocumentReadsAsBefore) {
+    struct Case {
+        const char *what, *data;
+        int record; // 0: a new record
+    } cases[] = {
+        {"new record", "[pocet]\npocet=1\n[1]\njm=Eva\npr=Malá\n[jine]\njine=0\n", 0},
+        {"first record of a file without counts", "[kat]\n1=Rodina\n", 0},
+        // The count reaches beyond the sections: a user's save would set it.
+        {"new record in a cut file", "[pocet]\npocet=3\n[1]\njm=Eva\n[jine]\njine=4\n", 0},
+        {"edited record", "[pocet]\npocet=2\n[1]\njm=Eva\npr=Malá\nx2=-1\nnn=1\nun=7\n[2]\njm=Jan\n", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        useData(c.data);
+        ::chmod(QFile::encodeName(dataPath()).constData(), 0444);
+        otevridata();
+        kx::IniDocument &doc = *kx::recordsState().dataini;
+        const QByteArray before = doc.serialize();
+        const bool unsaved = doc.isModified();
+        kx::MessageBoxes::clearLog();
+        {
+            RecordEditor f(nullptr, c.record ? RecordEditor::Edit : RecordEditor::New, c.record);
+            f.show();
+            f.Edit1->setText(QStringLiteral("Jana"));
+            f.Edit2->setText(QString::fromUtf8("Nováková"));
+            f.Edit6->setText(QStringLiteral("Janička"));
+            f.Button1->click();
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(errorsShown().size(), 1);
+        }
+        EXPECT_EQ(doc.serialize(), before);
+        EXPECT_EQ(doc.isModified(), unsaved);
+        ::chmod(QFile::encodeName(dataPath()).constData(), 0644);
+    }
+}

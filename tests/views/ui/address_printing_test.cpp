@@ -12,6 +12,7 @@
 #include "views/ui/report_save_dialog.h"
 
 #include "support/pdftext.h"
+#include "support/save_counter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -225,6 +226,10 @@ TEST_F(AddressPrintingTest, TheSaveDialogWritesTheFormatOpensTheFileAndRemembers
     EXPECT_FALSE(d.saveFile(dir.filePath(QStringLiteral("no/such/folder/a.csv"))));
     EXPECT_EQ(shown.size(), 1);
     EXPECT_TRUE(launched.isEmpty());
+    // Closed with the choices as they are stored: the data file is not written.
+    const kx::test::StoredFile before = kx::test::StoredFile::of(dataFilePath());
+    d.reject();
+    EXPECT_EQ(kx::test::StoredFile::of(dataFilePath()), before);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "views/ui/detailed_table.h"
 
 #include "support/pdftext.h"
+#include "support/save_counter.h"
 
 #include <QApplication>
 #include <QFile>
@@ -101,6 +102,56 @@ TEST_F(DetailedTableTest, FirstOpeningWritesTheHiddenColumnsAndATickWritesThemAt
     EXPECT_EQ(nastaveni(QStringLiteral("45width")), "800");
     EXPECT_EQ(nastaveni(QStringLiteral("45height")), "500");
     EXPECT_EQ(stored().readString(QStringLiteral("check"), QString::fromUtf8("*nezařazeno")), "1");
+}
+
+TEST_F(DetailedTableTest, ClosingWithoutAChangeLeavesTheDataFileAsItWas) {
+    writeData(kThree);
+    open();
+    QAction *menu = kx::test::child<QAction>(&*window, "detvypis1");
+    auto openAndClose = [&](const std::function<void(DetailedTable &)> &between) {
+        bool shown = false;
+        whenModal<DetailedTable>([&](DetailedTable &t) {
+            shown = true;
+            between(t);
+        });
+        menu->trigger();
+        EXPECT_TRUE(shown);
+    };
+    auto file = [] { return kx::test::StoredFile::of(dataFilePath()); };
+    // The first opening stores the hidden columns.
+    openAndClose([](DetailedTable &) {});
+    const kx::test::StoredFile first = file();
+    ASSERT_NE(first.bytes.indexOf("[zmiz]"), -1);
+    ASSERT_NE(first.inode, 0u);
+    kx::test::SaveCounter counter(dataFilePath());
+    ASSERT_TRUE(counter.ok());
+
+    // Sorted, resized, a category unticked and ticked again: nothing it writes
+    // reads otherwise, and the file is neither written nor replaced.
+    openAndClose([](DetailedTable &t) {
+        t.sortBy(1);
+        t.resize(820, 520);
+        t.CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
+        EXPECT_TRUE(t.rows().empty());
+        t.CheckListBox1->item(0)->setCheckState(Qt::Checked);
+    });
+    EXPECT_EQ(file(), first);
+    EXPECT_EQ(counter.saves(), 0);
+    EXPECT_FALSE(kx::recordsState().dataini->isModified());
+    EXPECT_EQ(nastaveni(QStringLiteral("45width")), "820"); // the size goes to the settings
+
+    // A category left unticked is saved.
+    openAndClose([](DetailedTable &t) { t.CheckListBox1->item(0)->setCheckState(Qt::Unchecked); });
+    const kx::test::StoredFile unticked = file();
+    EXPECT_EQ(counter.saves(), 1);
+    EXPECT_NE(unticked.inode, first.inode);
+    EXPECT_EQ(stored().readString(QStringLiteral("check"), QString::fromUtf8("*nezařazeno")), "0");
+
+    // A change made elsewhere and not yet saved goes with the close.
+    kx::recordsState().dataini->writeString(QStringLiteral("2"), QStringLiteral("pr"), QString::fromUtf8("Bílková"));
+    openAndClose([](DetailedTable &) {});
+    EXPECT_EQ(counter.saves(), 2);
+    EXPECT_EQ(stored().readString(QStringLiteral("2"), QStringLiteral("pr")), QString::fromUtf8("Bílková"));
 }
 
 TEST_F(DetailedTableTest, DeleteRenumbersTheMovedRecordAndTheMainWindow) {

@@ -19,6 +19,7 @@
 #include "views/ui/record_search.h"
 
 #include "support/pdftext.h"
+#include "support/save_counter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -318,6 +319,27 @@ mn=12
         EXPECT_EQ(w.lines(), (QStringList{QStringLiteral("Černá Eva (nar.: 21. prosince)"),
                                           QStringLiteral("Nováková Jana (nar.: 19. prosince)")}));
     });
+}
+
+TEST_F(ListsTest, DateListClosedWithItsTicksAsStoredLeavesTheDataFileAsItWas) {
+    writeData(mwtest::kFixture);
+    open();
+    withDateList([](DateSortedList &) {}); // the first close stores the ticks
+    const kx::test::StoredFile before = kx::test::StoredFile::of(dataFilePath());
+    ASSERT_NE(before.bytes.indexOf("[check]"), -1);
+    kx::test::SaveCounter counter(dataFilePath());
+    ASSERT_TRUE(counter.ok());
+    withDateList([](DateSortedList &w) {
+        w.CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
+        w.CheckListBox1->item(0)->setCheckState(Qt::Checked);
+    });
+    EXPECT_EQ(kx::test::StoredFile::of(dataFilePath()), before);
+    EXPECT_EQ(counter.saves(), 0);
+    withDateList([](DateSortedList &w) { w.CheckListBox1->item(0)->setCheckState(Qt::Unchecked); });
+    EXPECT_EQ(counter.saves(), 1);
+    kx::IniDocument d;
+    d.load(dataFilePath());
+    EXPECT_EQ(d.readString(QStringLiteral("check"), QStringLiteral("*nezařazeno")), QStringLiteral("0"));
 }
 
 TEST_F(ListsTest, KindBoxesRerunTheListAndTheMainTableStaysForTheTimer) {
