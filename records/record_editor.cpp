@@ -143,7 +143,7 @@ int findDuplicate(const IniDocument &doc, const RecordForm &form) {
     for (int r = 1; r <= count; ++r) {
         IniDocument::RawValue value[3];
         bool seen[3] = {};
-        doc.forEachRawLineAt(places[size_t(r)], [&](QByteArrayView k, const IniDocument::RawValue &v) {
+        doc.forEachRawLine(places[size_t(r)], [&](QByteArrayView k, const IniDocument::RawValue &v) {
             if (k.size() != 2)
                 return;
             const char a = char(k[0] | 0x20), b = char(k[1] | 0x20);
@@ -167,8 +167,8 @@ RecordSaveUndo::RecordSaveUndo(const IniDocument &doc, int n) : modified_(doc.is
         Kept k;
         k.section = section;
         k.existed = doc.sectionExists(section);
-        doc.forEachValue(section, [&k](QStringView key, QStringView value) {
-            k.keys.emplace_back(key.toString(), value.toString());
+        doc.forEachRawLine(section, [&k, &doc](QByteArrayView key, const IniDocument::RawValue &value) {
+            k.keys.emplace_back(doc.decoded(key), value.toString());
         });
         kept_.push_back(std::move(k));
     }
@@ -190,8 +190,11 @@ void RecordSaveUndo::restore(IniDocument &doc) const {
         // Keys the save added go; keys it changed take their old values back in place.
         QStringList added;
         std::vector<std::pair<QString, QString>> changed;
-        doc.forEachValue(k.section, [&](QStringView key, QStringView value) {
-            const QString name = key.toString();
+        doc.forEachRawLine(k.section, [&](QByteArrayView key, const IniDocument::RawValue &raw) {
+            const QString name = doc.decoded(key);
+            const QString value = raw.toString();
+            if (added.contains(name, Qt::CaseInsensitive))
+                return; // a key standing twice: its first line is the one a read finds
             if (const QString *old = keptValue(name)) {
                 if (*old != value)
                     changed.emplace_back(name, *old);
