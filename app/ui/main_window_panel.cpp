@@ -10,6 +10,7 @@
 #include "texts/colours.h"
 #include "texts/state.h"
 #include "platform/heap.h"
+#include "platform/ui/paint_now.h"
 
 #include <QAction>
 #include <QLabel>
@@ -33,6 +34,19 @@ kx::ColorValue rowColour(int row) {
     default:
         return kx::textsState().barvaukol;
     }
+}
+
+// A label is set, moved and resized only when that changes something: each of
+// these marks the label and the panel beneath for repainting (and a move or a
+// resize recomputes the panel's opaque places), every three seconds all day.
+void setTextIfChanged(QLabel *label, const QString &text) {
+    if (label->text() != text)
+        label->setText(text);
+}
+
+void moveIfElsewhere(QLabel *label, const QPoint &to) {
+    if (label->pos() != to)
+        label->move(to);
 }
 
 } // namespace
@@ -95,9 +109,9 @@ void MainWindow::showRow(int row, int pos) {
     };
     const kx::RotationEntry e = kx::rotationEntry(nejblizsiradky[size_t(row)], pos);
     QLabel *label = labels[row][0], *name = labels[row][1], *details = labels[row][2];
-    label->setText(e.label);
-    name->setText(e.name);
-    details->setText(e.details);
+    setTextIfChanged(label, e.label);
+    setTextIfChanged(name, e.name);
+    setTextIfChanged(details, e.details);
     // The row's colour rarely changes between its entries: setting the same palette
     // again still costs a propagation and a repaint of the name.
     const QColor ink = kx::toQColor(rowColour(row));
@@ -112,8 +126,8 @@ void MainWindow::showRow(int row, int pos) {
     // The three texts read as one line: each label starts where the one before ends.
     for (QLabel *l : {label, name, details})
         fitRowLabel(l);
-    name->move(label->x() + label->width(), label->y());
-    details->move(name->x() + name->width(), label->y());
+    moveIfElsewhere(name, QPoint(label->x() + label->width(), label->y()));
+    moveIfElsewhere(details, QPoint(name->x() + name->width(), label->y()));
     // While the program is locked the rows show nothing of the records.
     name->setVisible(!zamceno && !e.name.isEmpty());
     details->setVisible(!zamceno && !e.details.isEmpty());
@@ -153,6 +167,8 @@ void MainWindow::posunradky() {
         poziceradku[size_t(r)] = next;
         showRow(r, next);
     }
+    // The rows go to the display together, not in one box with the clock far above.
+    kx::paintNow(Panel3);
 }
 
 void MainWindow::openRecordOfRow(int row) {

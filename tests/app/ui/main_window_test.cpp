@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -168,6 +169,47 @@ TEST_F(MainWindowTests, ThreeBirthdaysFiveDaysAwayRotate) {
     w.posunradky();
     w.resetujrotaci();
     EXPECT_EQ(w.poziceradku[kx::BirthdayRow], 1);
+}
+
+// A turn of the rows every three seconds repaints the labels whose text or place
+// changed, and nothing of the rows that stayed as they were.
+TEST_F(MainWindowTests, ARotationRepaintsOnlyTheLabelsThatChanged) {
+    writeData(mwtest::kFixture);
+    MainWindow &w = open();
+    w.show();
+    QApplication::processEvents();
+    struct PaintCounter : QObject {
+        QHash<QObject *, int> paints;
+        bool eventFilter(QObject *o, QEvent *e) override {
+            paints[o] += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    struct Seen {
+        QLabel *label;
+        QString text;
+        QRect place;
+    };
+    std::vector<Seen> before;
+    for (const char *name : {"Label2", "Label29", "Label30", "Label1", "Label31", "Label32", "Label18", "Label33",
+                             "Label34", "Label20", "Label35", "Label36", "Label19", "Label37", "Label38", "Label44",
+                             "Label45", "Label22", "Label24"}) {
+        QLabel *l = kx::test::child<QLabel>(&w, name);
+        l->installEventFilter(&counter);
+        before.push_back({l, l->text(), l->geometry()});
+    }
+    w.posunradky(); // the task row moves on to its second task; the other rows have one entry
+    QApplication::processEvents();
+    int changed = 0;
+    for (const Seen &s : before) {
+        const bool same = s.label->text() == s.text && s.label->geometry() == s.place;
+        changed += !same;
+        if (same)
+            EXPECT_EQ(counter.paints.value(s.label), 0) << s.label->objectName().toStdString();
+        else
+            EXPECT_GE(counter.paints.value(s.label), 1) << s.label->objectName().toStdString();
+    }
+    EXPECT_EQ(changed, 3); // the task row's three labels
 }
 
 TEST_F(MainWindowTests, WithoutRecordsTheRecordCommandsAreOffUntilOneIsAdded) {
