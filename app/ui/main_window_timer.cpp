@@ -113,7 +113,7 @@ void MainWindow::Timer1Timer() {
     if (pocettiku % 3 == 0) {
         if (pocettiku % 2 == 0)
             posunpranostiky();
-        posunradky();
+        nearestEvents_->posunradky();
     }
 
     // 6. The alarm clock.

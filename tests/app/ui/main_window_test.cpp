@@ -143,10 +143,10 @@ TEST_F(MainWindowTests, PanelShowsTheNearestEventOfEachKind) {
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label29")->palette().color(QPalette::WindowText), kx::toQColor(kx::textsState().barvanarozeniny));
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label37")->palette().color(QPalette::WindowText), kx::toQColor(kx::textsState().barvaukol));
     // The task row shows the second task of the day in turn.
-    w.posunradky();
+    w.nearestEvents().posunradky();
     EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label19"), kx::test::child<QLabel>(&w, "Label37"), kx::test::child<QLabel>(&w, "Label38")),
               (QStringList{"Nejbližší úkol: (2/2) : ", "Zubař", "  (DNES v 10:30) "}));
-    w.posunradky();
+    w.nearestEvents().posunradky();
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label19")->text(), "Nejbližší úkol: (1/2) : ");
     // Rows with one entry stay still.
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label29")->text(), "Josef Dvořák");
@@ -160,15 +160,15 @@ TEST_F(MainWindowTests, ThreeBirthdaysFiveDaysAwayRotate) {
     MainWindow &w = open();
     QStringList seen{kx::test::child<QLabel>(&w, "Label2")->text()};
     for (int step = 0; step < 3; ++step) {
-        w.posunradky();
+        w.nearestEvents().posunradky();
         seen << kx::test::child<QLabel>(&w, "Label2")->text();
     }
     EXPECT_EQ(seen, (QStringList{"Nejbližší narozeniny: (1/3) : ", "Nejbližší narozeniny: (2/3) : ",
                                  "Nejbližší narozeniny: (3/3) : ", "Nejbližší narozeniny: (1/3) : "}));
     // The timer's first ticks put every row back to its first entry.
-    w.posunradky();
+    w.nearestEvents().posunradky();
     w.resetujrotaci();
-    EXPECT_EQ(w.poziceradku[kx::BirthdayRow], 1);
+    EXPECT_EQ(w.nearestEvents().pozice(kx::BirthdayRow), 1);
 }
 
 // A turn of the rows every three seconds repaints the labels whose text or place
@@ -198,7 +198,7 @@ TEST_F(MainWindowTests, ARotationRepaintsOnlyTheLabelsThatChanged) {
         l->installEventFilter(&counter);
         before.push_back({l, l->text(), l->geometry()});
     }
-    w.posunradky(); // the task row moves on to its second task; the other rows have one entry
+    w.nearestEvents().posunradky(); // the task row moves on to its second task; the other rows have one entry
     QApplication::processEvents();
     int changed = 0;
     for (const Seen &s : before) {
@@ -471,7 +471,7 @@ TEST_F(MainWindowTests, ClickingANameOpensTheRecordOrTaskTheRowShows) {
     EXPECT_EQ(seen.record, 3);
     EXPECT_EQ(kx::recordsState().editace, 0);
 
-    w.posunradky(); // the task row shows its second task, Zubař (task 1)
+    w.nearestEvents().posunradky(); // the task row shows its second task, Zubař (task 1)
     ModalSeen task;
     closeNextModal(task);
     click(kx::test::child<QLabel>(&w, "Label37"));
