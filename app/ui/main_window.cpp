@@ -62,6 +62,11 @@ void setColour(QWidget *w, const QColor &c) {
     w->setPalette(pal);
 }
 
+// The clock, the rotating rows and the sayings repaint all day. They stand on the
+// window's plain ground and fill it themselves, so a repaint of one of them draws
+// that label alone, not the panels beneath it too.
+void fillsOwnGround(QLabel *label) { label->setAutoFillBackground(true); }
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
@@ -364,8 +369,10 @@ void MainWindow::buildPanels() {
     Label24 = label(Panel1, "Label24", Label23->x() + Label23->width(), 12, clockFont);
     Label24->setText(QStringLiteral("00"));
     Label24->adjustSize();
-    for (QLabel *l : {Label22, Label23, Label24})
+    for (QLabel *l : {Label22, Label23, Label24}) {
         setColour(l, navy);
+        fillsOwnGround(l);
+    }
     RxClock1 = new AnalogClock(Panel1);
     RxClock1->setObjectName(QStringLiteral("RxClock1"));
     RxClock1->setGeometry(kWindowWidth - 8 - 62, 6, 54, 54);
@@ -408,6 +415,7 @@ void MainWindow::buildPanels() {
         l->setFixedSize(headerTextWidth, 17);
         l->clear();
         setColour(l, QColor(0x00, 0x50, 0x00));
+        fillsOwnGround(l);
     }
 
     GroupBox3 = new QGroupBox(Panel3);
@@ -487,10 +495,20 @@ void MainWindow::buildPanels() {
         *rowLabels[r * 3] = label(Panel3, rowNames[r][0], kRowsLeft, y, normal);
         *rowLabels[r * 3 + 1] = label(Panel3, rowNames[r][1], 300, y, bold);
         *rowLabels[r * 3 + 2] = label(Panel3, rowNames[r][2], 400, y, normal);
+        for (int i = 0; i < 3; ++i)
+            fillsOwnGround(*rowLabels[r * 3 + i]);
         (*rowLabels[r * 3 + 1])->setCursor(Qt::PointingHandCursor);
         (*rowLabels[r * 3 + 1])->clear();
         (*rowLabels[r * 3 + 2])->clear();
     }
+
+    nearestEvents_ = std::make_unique<NearestEventsPanel>(
+        NearestEventsPanel::RowLabels{{{Label2, Label29, Label30},
+                                       {Label1, Label31, Label32},
+                                       {Label18, Label33, Label34},
+                                       {Label20, Label35, Label36},
+                                       {Label19, Label37, Label38}}},
+        [this] { return zamceno; });
 
     // Edition links.
     Label13 = label(Panel3, "Label13", 500, 280, normal);

@@ -3,6 +3,8 @@
 // The main window and the program's run state. Its methods live in several files
 // of app/ui/, one per concern; each concern keeps its declarations in its own block.
 #include "reminders/engine.h"
+#include "app/ui/nearest_events_panel.h"
+#include "app/ui/quick_launch_strip.h"
 #include "reminders/panel.h"
 
 #include <QDate>
@@ -17,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace kx {
@@ -236,10 +239,9 @@ public:
     // Rewrites the today header for today's date.
     void napisuvodnisvatky();
     // Rotation steps of the main timer: all eight positions back to 1 (its first
-    // four ticks); the five nearest-event rows move on (every third tick); the
-    // sayings and on-this-day lines move on (every sixth tick, before the rows).
+    // four ticks); the sayings and on-this-day lines move on (every sixth tick,
+    // before the rows; the rows move on in nearestEvents()).
     void resetujrotaci();
-    void posunradky();
     void posunpranostiky();
     // Opens a web or "mailto:" address; an empty address is reported instead.
     void poslimail(const QString &address);
@@ -247,9 +249,8 @@ public:
     // edition's web and e-mail links, the application title and the caption.
     void zmennapisy();
 
-    // The five rotation lists of the nearest-event rows and the position each shows (1-based).
-    kx::NearestRows nejblizsiradky;
-    std::array<int, kx::PanelRowCount> poziceradku{1, 1, 1, 1, 1};
+    // The five nearest-event rows, shown in turn (main_window_panel.cpp, nearest_events_panel.cpp).
+    NearestEventsPanel &nearestEvents() { return *nearestEvents_; }
     // The sayings and on-this-day lines of the header, with their positions.
     QStringList pranostikydne, pranostikymesice, staloseradky;
     int poziceprandne = 1, poziceprmesice = 1, pozicestalose = 1;
@@ -284,7 +285,7 @@ public:
     // empty while the program has no month calendar, and then nothing is offered.
     std::function<void(const QDate &from, const QDate &to)> missedEventsCalendar;
 
-    // ---- alarm clock, quick launch, timed launches (main_window_alarms.cpp) ----
+    // ---- alarm clock, quick launch, timed launches (main_window_alarms.cpp, quick_launch_strip.cpp) ----
     // The nearest alarm (mode 1 also refills the open alarm clock's chooser), then
     // its time and name; the alarm clock window's ring loop for a file.
     void nejblbudik(int mode);
@@ -294,21 +295,11 @@ public:
     void odpocetbudiku();
     // The timed launches that are due now.
     void spustprogramy();
-    // The quick-launch strip from the registry; a button opens its entry's file.
-    void nactitoolbar();
-    void spustprogram(const QString &path);
-    static QString napisjmenosouboru(const QString &path);
     void Budk1Click();
     void Rychlspoutnprogram1Click();
     void casovanespoust1Click();
-    // Button k of the strip (1 .. 30) opens the file of entry k.
-    void launchEntry(int k);
-    // ToolButton31 ... ToolButton63 in the strip's order: button k serves entry k.
-    std::array<QToolButton *, 30> rychlatlacitka{};
-    // The strip's icons; 0 is the icon of a file that is not there.
-    QList<QIcon> ImageList2;
-    // The paths of the strip's entries, slots 1 .. 100.
-    std::array<QString, 101> cestyprogramu;
+    // The quick-launch strip along the bottom (ToolBar2), with its buttons and entries.
+    QuickLaunchStrip &quickLaunch() { return *ToolBar2; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -338,7 +329,7 @@ private:
     QAction *Obecnnastaven1 = nullptr, *Nastavenjazyku1 = nullptr, *N41 = nullptr, *Nastavenbarev1 = nullptr,
             *Rychlspoutnprogram1 = nullptr, *Spoutnprogramu1 = nullptr;
     QAction *Oprogramu1 = nullptr, *ipy1 = nullptr, *OKalvorixnaPC1 = nullptr, *vodnstrnka1 = nullptr,
-            *Downloadprogramu1 = nullptr, *up1 = nullptr;
+            *Downloadprogramu1 = nullptr;
     // The toolbar; each button does the command of its menu item.
     QToolBar *ToolBar1 = nullptr;
     QToolButton *ToolButton15 = nullptr, *ToolButton2 = nullptr, *ToolButton3 = nullptr, *ToolButton7 = nullptr,
@@ -371,8 +362,7 @@ private:
     QWidget *RxClock1 = nullptr;
     QSystemTrayIcon *RxTrayIcon1 = nullptr;
     // The quick-launch strip.
-    QToolBar *ToolBar2 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
+    QuickLaunchStrip *ToolBar2 = nullptr;
     // Swaps the tray icon while an alarm is counted down.
     QTimer *animacetray = nullptr;
 
@@ -397,16 +387,7 @@ private:
     void keepTableHead(size_t from, size_t to);
     bool trimScheduled_ = false;
     bool ikonaNastavena_ = false; // the window icon is set after the first frame
-    // Writes entry pos of a row into its three labels and lays them side by side.
-    void showRow(int row, int pos);
-    // The size of a row label for its text: the rows come round every few seconds,
-    // so each text is measured once (for the label's font of the time).
-    struct RowTextSizes {
-        QFont font;
-        QHash<QString, QSize> sizes;
-    };
-    QHash<const QLabel *, RowTextSizes> rowTextSizes_;
-    void fitRowLabel(QLabel *label);
+    std::unique_ptr<NearestEventsPanel> nearestEvents_;
     // Writes the sayings lines at their positions.
     void showSayings();
     void openRecordOfRow(int row);

@@ -4,6 +4,7 @@
 
 #include "texts/edition.h"
 #include "app/ui/main_icons.h"
+#include "app/ui/quick_launch_strip.h"
 #include "platform/clock.h"
 #include "platform/launcher.h"
 #include "platform/lazy_icon.h"
@@ -40,10 +41,6 @@ namespace {
 constexpr int kClockTop = 6;
 constexpr int kClockTopWithAlarm = 10;
 
-// The strip's buttons in the order of their entries.
-constexpr int kStripButtons[30] = {31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 43, 45, 46, 47,
-                                   44, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 60, 61, 62, 63};
-
 QIcon alarmTrayIcon() {
     return commandIcon(QStringLiteral("alarm-symbolic"), QStringLiteral("\u25f7"), QColor(0xb0, 0x30, 0x30));
 }
@@ -53,7 +50,7 @@ QIcon alarmTrayIcon() {
 void MainWindow::bindAlarmCommands() {
     setCommand(Budk1, [this] { Budk1Click(); });
     setCommand(Rychlspoutnprogram1, [this] { Rychlspoutnprogram1Click(); });
-    setCommand(up1, [this] { Rychlspoutnprogram1Click(); });
+    setCommand(ToolBar2->up1(), [this] { Rychlspoutnprogram1Click(); });
     setCommand(casovanespoust1, [this] { casovanespoust1Click(); });
 }
 
@@ -154,89 +151,8 @@ void MainWindow::casovanespoust1Click() {
 // Quick launch.
 
 void MainWindow::buildToolBar2() {
-    ToolBar2 = new QToolBar(this);
-    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    ToolBar2->setMovable(false);
-    ToolBar2->setFloatable(false);
-    ToolBar2->setIconSize(QSize(16, 16));
-    ToolBar2->setMinimumHeight(26);
+    ToolBar2 = new QuickLaunchStrip(this);
     addToolBar(Qt::BottomToolBarArea, ToolBar2);
-    for (int k = 0; k < 30; ++k) {
-        auto *b = new QToolButton(ToolBar2);
-        b->setObjectName(QStringLiteral("ToolButton%1").arg(kStripButtons[k]));
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        QAction *place = ToolBar2->addWidget(b);
-        place->setVisible(false);
-        b->setProperty("place", QVariant::fromValue(static_cast<QObject *>(place)));
-        rychlatlacitka[size_t(k)] = b;
-    }
-    for (int k = 0; k < 30; ++k)
-        connect(rychlatlacitka[size_t(k)], &QToolButton::clicked, this, [this, k] { launchEntry(k + 1); });
-
-    // The strip's context menu opens the quick-launch editor.
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    up1 = new QAction(this);
-    up1->setObjectName(QStringLiteral("up1"));
-    up1->setText(QStringLiteral("up1"));
-    PopupMenu1->addAction(up1);
-    ToolBar2->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ToolBar2, &QToolBar::customContextMenuRequested, this,
-            [this](const QPoint &p) { PopupMenu1->popup(ToolBar2->mapToGlobal(p)); });
-}
-
-void MainWindow::nactitoolbar() {
-    for (QToolButton *b : rychlatlacitka)
-        if (auto *place = qobject_cast<QAction *>(b->property("place").value<QObject *>()))
-            place->setVisible(false);
-    for (QString &p : cestyprogramu)
-        p.clear();
-    ImageList2.clear();
-    // The style's file icon costs a theme lookup; it is made when a button shows it.
-    ImageList2.append(kx::lazyIcon([style = style()] { return style->standardIcon(QStyle::SP_FileIcon); }, true));
-    const QList<kx::QuickLaunchEntry> entries = kx::quickLaunchButtons();
-    for (int k = 0; k < entries.size() && k < 30; ++k) {
-        const kx::QuickLaunchEntry &e = entries[k];
-        cestyprogramu[size_t(k + 1)] = e.path;
-        QToolButton *b = rychlatlacitka[size_t(k)];
-        b->setToolTip(e.name);
-        b->setAccessibleName(e.name);
-        int index = 0;
-        if (!e.path.isEmpty() && QFileInfo::exists(e.path)) {
-            // Drawn first as at the last start, looked up in the icon theme after that frame.
-            ImageList2.append(kx::rememberedIcon(
-                QStringLiteral("quick-launch ") + e.path, ToolBar2->iconSize().width(),
-                [path = e.path, generic = ImageList2[0]] {
-                    const QIcon icon = kx::quickLaunchIcon(path);
-                    return icon.isNull() ? generic : icon;
-                },
-                [b = QPointer<QToolButton>(b)] {
-                    if (b)
-                        b->update();
-                }));
-            index = int(ImageList2.size()) - 1;
-        }
-        b->setIcon(ImageList2[index]);
-        b->setProperty("imageIndex", index);
-        if (auto *place = qobject_cast<QAction *>(b->property("place").value<QObject *>()))
-            place->setVisible(true);
-    }
-}
-
-QString MainWindow::napisjmenosouboru(const QString &path) { return kx::napisjmenosouboru(path); }
-
-void MainWindow::launchEntry(int k) {
-    if (k >= 1 && k < int(cestyprogramu.size()))
-        spustprogram(cestyprogramu[size_t(k)]);
-}
-
-void MainWindow::spustprogram(const QString &path) {
-    if (!path.isEmpty() && QFileInfo::exists(path)) {
-        kx::launchFile(path, kx::WindowMode::Normal);
-        return;
-    }
-    kx::MessageBoxes::error(this, kx::uiText(517) + QStringLiteral(" \"") + path + QStringLiteral("\" ") + kx::uiText(518));
 }
 
 void MainWindow::Rychlspoutnprogram1Click() {

@@ -10,6 +10,7 @@
 #include "records/name_dictionary.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
+#include "platform/ui/paint_now.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -172,10 +173,18 @@ void MainWindow::posunpranostiky() {
 }
 
 void MainWindow::showSayings() {
-    Label44->setText(entryOr(pranostikydne, poziceprandne, kx::emptyTodaySayings()));
+    // A line that stays as it was is not set again (a set text repaints it); each
+    // line that changed goes to the display on its own.
+    auto show = [](QLabel *line, const QString &text) {
+        if (line->text() == text)
+            return;
+        line->setText(text);
+        kx::paintNow(line);
+    };
+    show(Label44, entryOr(pranostikydne, poziceprandne, kx::emptyTodaySayings()));
     // The Polish interface shows the on-this-day line in place of the month's sayings.
     if (kx::textsState().cislojazyka == 3)
-        Label45->setText(entryOr(staloseradky, pozicestalose, kx::emptyOnThisDay()));
+        show(Label45, entryOr(staloseradky, pozicestalose, kx::emptyOnThisDay()));
     else
-        Label45->setText(entryOr(pranostikymesice, poziceprmesice, kx::emptyMonthSayings()));
+        show(Label45, entryOr(pranostikymesice, poziceprmesice, kx::emptyMonthSayings()));
 }

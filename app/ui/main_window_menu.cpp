@@ -71,8 +71,7 @@ void MainWindow::bindCommands() {
             f.exec();
         }
         // The names of the rows take the colours at once.
-        for (int r = 0; r < kx::PanelRowCount; ++r)
-            showRow(r, poziceradku[size_t(r)]);
+        nearestEvents_->showAgain();
     });
     setCommand(Obecnnastaven1, [this] { Obecnnastaven1Click(); });
     setCommand(Nastavenjazyku1, [this] { Nastavenjazyku1Click(); });

@@ -3,6 +3,7 @@
 #include "app/ui/main_window.h"
 
 #include "records/state.h"
+#include "app/ui/nearest_events_panel.h"
 #include "reminders/engine.h"
 #include "reminders/panel.h"
 #include "records/datafile.h"
@@ -17,25 +18,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
-namespace {
-
-kx::ColorValue rowColour(int row) {
-    switch (row) {
-    case kx::BirthdayRow:
-        return kx::textsState().barvanarozeniny;
-    case kx::NameDayRow:
-        return kx::textsState().barvasvatek;
-    case kx::WeddingRow:
-        return kx::textsState().barvasvatba;
-    case kx::AnniversaryRow:
-        return kx::textsState().barvavyroci;
-    default:
-        return kx::textsState().barvaukol;
-    }
-}
-
-} // namespace
 
 void MainWindow::aktualizuj() {
     // A fresh document on data.ini: every writer has saved its change before this.
@@ -59,11 +43,9 @@ void MainWindow::aktualizuj() {
     const kx::EventTable &table = kx::remindersState().tabulkaoslav;
     const size_t first = kx::firstUpcomingRow(table);
     size_t read = 0;
-    nejblizsiradky = kx::nearestRowsOfTable(table, read, kx::panelTextsFromUi());
+    kx::NearestRows rows = kx::nearestRowsOfTable(table, read, kx::panelTextsFromUi());
     keepTableHead(first, first + read);
-    // A refresh starts every row again from its first entry; the positions stay the timer's.
-    for (int r = 0; r < kx::PanelRowCount; ++r)
-        showRow(r, 1);
+    nearestEvents_->setRows(std::move(rows));
 
     enableRecordCommands(counts.records > 0);
     // An open date-sorted list shows the refreshed data (its lines keep their own rows).
@@ -88,75 +70,18 @@ void MainWindow::keepTableHead(size_t from, size_t to) {
     }
 }
 
-void MainWindow::showRow(int row, int pos) {
-    QLabel *const labels[kx::PanelRowCount][3] = {
-        {Label2, Label29, Label30}, {Label1, Label31, Label32}, {Label18, Label33, Label34},
-        {Label20, Label35, Label36}, {Label19, Label37, Label38},
-    };
-    const kx::RotationEntry e = kx::rotationEntry(nejblizsiradky[size_t(row)], pos);
-    QLabel *label = labels[row][0], *name = labels[row][1], *details = labels[row][2];
-    label->setText(e.label);
-    name->setText(e.name);
-    details->setText(e.details);
-    // The row's colour rarely changes between its entries: setting the same palette
-    // again still costs a propagation and a repaint of the name.
-    const QColor ink = kx::toQColor(rowColour(row));
-    const QPalette &now = name->palette();
-    if (now.color(QPalette::Active, QPalette::WindowText) != ink ||
-        now.color(QPalette::Inactive, QPalette::WindowText) != ink ||
-        now.color(QPalette::Disabled, QPalette::WindowText) != ink) {
-        QPalette pal = name->palette();
-        pal.setColor(QPalette::WindowText, ink);
-        name->setPalette(pal);
-    }
-    // The three texts read as one line: each label starts where the one before ends.
-    for (QLabel *l : {label, name, details})
-        fitRowLabel(l);
-    name->move(label->x() + label->width(), label->y());
-    details->move(name->x() + name->width(), label->y());
-    // While the program is locked the rows show nothing of the records.
-    name->setVisible(!zamceno && !e.name.isEmpty());
-    details->setVisible(!zamceno && !e.details.isEmpty());
-}
 
-void MainWindow::fitRowLabel(QLabel *label) {
-    RowTextSizes &known = rowTextSizes_[label];
-    if (known.font != label->font() || known.sizes.size() > 200) {
-        known.font = label->font();
-        known.sizes.clear();
-    }
-    auto it = known.sizes.constFind(label->text());
-    if (it == known.sizes.constEnd()) {
-        label->adjustSize();
-        known.sizes.insert(label->text(), label->size());
-    } else if (label->size() != *it) {
-        label->resize(*it);
-    }
-}
+
+
 
 void MainWindow::resetujrotaci() {
-    poziceradku.fill(1);
+    nearestEvents_->resetujrotaci();
     poziceprandne = poziceprmesice = pozicestalose = 1;
-    // The labels show what the positions say, or a row moved on at tick 3 would
-    // stand on its second entry until tick 6.
-    for (int r = 0; r < kx::PanelRowCount; ++r)
-        showRow(r, 1);
     showSayings();
 }
 
-void MainWindow::posunradky() {
-    for (int r = 0; r < kx::PanelRowCount; ++r) {
-        const int next = kx::nextRotationPosition(nejblizsiradky[size_t(r)], poziceradku[size_t(r)]);
-        // A row of one entry stays as it is shown (a refresh and the lock show rows anew).
-        if (next == poziceradku[size_t(r)])
-            continue;
-        poziceradku[size_t(r)] = next;
-        showRow(r, next);
-    }
-}
-
 void MainWindow::openRecordOfRow(int row) {
-    const kx::RotationEntry e = kx::rotationEntry(nejblizsiradky[size_t(row)], poziceradku[size_t(row)]);
+    const kx::RotationEntry e = nearestEvents_->shownEntry(row);
     if (e.number.isEmpty())
         return;
     openRowEntry(row, e.number.toInt());

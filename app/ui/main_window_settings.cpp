@@ -95,6 +95,5 @@ void MainWindow::nastavzamceni(bool locked) {
     zamceno = locked;
     if (GroupBox1)
         GroupBox1->setVisible(!locked);
-    for (int r = 0; r < kx::PanelRowCount; ++r)
-        showRow(r, poziceradku[size_t(r)]);
+    nearestEvents_->showAgain();
 }

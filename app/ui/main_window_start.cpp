@@ -167,7 +167,7 @@ void MainWindow::FormCreate() {
     kx::prvninaplnenirychlehospousteni(kx::textsState().cislojazyka == 3   ? QStringLiteral("pl")
                                        : kx::textsState().cislojazyka == 2 ? QStringLiteral("sk")
                                                           : QStringLiteral("cs"));
-    nactitoolbar();
+    ToolBar2->nactitoolbar();
     nejblbudik(0);
     prectibudik();
     // An autostart shows the current reminders first and often ends there: the

@@ -14,6 +14,7 @@
 #include "texts/settings.h"
 #include "texts/ui_texts.h"
 #include "platform/sound.h"
+#include "platform/ui/paint_now.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -55,6 +56,9 @@ void showClock(const ClockLabels &clock, int tick, const QTime &t) {
         if (analog->toolTip() != hint)
             analog->setToolTip(hint);
     }
+    // The clock goes to the display now, on its own: the rows and sayings that
+    // move on after it are sent apart, or one box would take in the panel between.
+    kx::paintNow(clock.minutes);
 }
 
 } // namespace
@@ -109,7 +113,7 @@ void MainWindow::Timer1Timer() {
     if (pocettiku % 3 == 0) {
         if (pocettiku % 2 == 0)
             posunpranostiky();
-        posunradky();
+        nearestEvents_->posunradky();
     }
 
     // 6. The alarm clock.

@@ -80,7 +80,7 @@ void MainWindow::bindProgramCommands() {
     };
     c.reloadQuickLaunch = [] {
         if (Form1)
-            Form1->nactitoolbar();
+            Form1->quickLaunch().nactitoolbar();
     };
     c.missedEventsCalendar = [](const QDate &from, const QDate &to) {
         if (Form1 && Form1->missedEventsCalendar)

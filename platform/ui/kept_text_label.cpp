@@ -129,7 +129,12 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
         drawLine();
         return;
     }
-    const size_t ground = groundOf(*window, onTarget);
+    // A label that fills its own ground with one colour stands on that colour:
+    // its pixels need not be read back to know it.
+    const QBrush &fill = palette().brush(backgroundRole());
+    const size_t ground = autoFillBackground() && fill.style() == Qt::SolidPattern && fill.isOpaque()
+                              ? qHash(quint64(fill.color().rgba64()))
+                              : groundOf(*window, onTarget);
     if (!k.drawn.isNull() && k.ground == ground && k.colour == ink.color() && k.area == area && k.at == at &&
         k.drawn.size() == onTarget.size() && k.drawn.format() == window->format()) {
         ++copiedPaints_;

@@ -45,7 +45,7 @@ TEST_F(WindowsInLanguages, PolishPanelRowsCountTheYearsByThePolishRule) {
               (QStringList{u8"Najbliższe imieniny: ", u8"Radana Malá", u8" ( !!! DZIŚ !!! ) "}));
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label34")->text(), QString::fromUtf8(u8" – 25 lat (POJUTRZE) "));
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label36")->text(), QString::fromUtf8(u8", Promoce – 10 lat (za 5 dni) "));
-    w.posunradky();
+    w.nearestEvents().posunradky();
     EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label19"), kx::test::child<QLabel>(&w, "Label37"), kx::test::child<QLabel>(&w, "Label38")),
               (QStringList{u8"Najbliższe zadanie (2/2): ", u8"Zubař", u8" (DZIŚ o 10:30) "}));
 }
@@ -57,7 +57,7 @@ TEST_F(WindowsInLanguages, SlovakPanelRowsAreSlovak) {
     EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label2"), kx::test::child<QLabel>(&w, "Label29"), kx::test::child<QLabel>(&w, "Label30")),
               (QStringList{u8"Najbližšie narodeniny: ", u8"Anna Nowak", u8" – 32 rokov ( !!! DNES !!! ) "}));
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label34")->text(), QString::fromUtf8(u8" – 25 rokov (POZAJTRA) "));
-    w.posunradky();
+    w.nearestEvents().posunradky();
     EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label19"), kx::test::child<QLabel>(&w, "Label37"), kx::test::child<QLabel>(&w, "Label38")),
               (QStringList{u8"Najbližšia úloha (2/2): ", u8"Zubař", u8" (DNES o 10:30) "}));
 }

@@ -108,7 +108,7 @@ TEST_F(MainWindowIcons, AProgramsIconIsDrawnAsAtTheLastStartUntilItIsLookedUp) {
 
     // No pixmap kept: looked up when first drawn, then kept.
     writeData(mwtest::kFixture);
-    open().nactitoolbar();
+    open().quickLaunch().nactitoolbar();
     EXPECT_EQ(shownColour(), QColor(Qt::red));
     afterTheFrame();
     const QStringList kept = QDir(kx::iconCacheFolder()).entryList(QDir::Files);
@@ -117,7 +117,7 @@ TEST_F(MainWindowIcons, AProgramsIconIsDrawnAsAtTheLastStartUntilItIsLookedUp) {
     // The program's icon changed since: the next start draws the kept one first.
     ASSERT_TRUE(filled(Qt::blue).save(picture));
     window.reset();
-    open().nactitoolbar();
+    open().quickLaunch().nactitoolbar();
     EXPECT_EQ(shownColour(), QColor(Qt::red));
     EXPECT_EQ(shownColour(), QColor(Qt::red));
     afterTheFrame();

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -142,10 +143,10 @@ TEST_F(MainWindowTests, PanelShowsTheNearestEventOfEachKind) {
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label29")->palette().color(QPalette::WindowText), kx::toQColor(kx::textsState().barvanarozeniny));
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label37")->palette().color(QPalette::WindowText), kx::toQColor(kx::textsState().barvaukol));
     // The task row shows the second task of the day in turn.
-    w.posunradky();
+    w.nearestEvents().posunradky();
     EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label19"), kx::test::child<QLabel>(&w, "Label37"), kx::test::child<QLabel>(&w, "Label38")),
               (QStringList{"Nejbližší úkol: (2/2) : ", "Zubař", "  (DNES v 10:30) "}));
-    w.posunradky();
+    w.nearestEvents().posunradky();
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label19")->text(), "Nejbližší úkol: (1/2) : ");
     // Rows with one entry stay still.
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label29")->text(), "Josef Dvořák");
@@ -159,15 +160,56 @@ TEST_F(MainWindowTests, ThreeBirthdaysFiveDaysAwayRotate) {
     MainWindow &w = open();
     QStringList seen{kx::test::child<QLabel>(&w, "Label2")->text()};
     for (int step = 0; step < 3; ++step) {
-        w.posunradky();
+        w.nearestEvents().posunradky();
         seen << kx::test::child<QLabel>(&w, "Label2")->text();
     }
     EXPECT_EQ(seen, (QStringList{"Nejbližší narozeniny: (1/3) : ", "Nejbližší narozeniny: (2/3) : ",
                                  "Nejbližší narozeniny: (3/3) : ", "Nejbližší narozeniny: (1/3) : "}));
     // The timer's first ticks put every row back to its first entry.
-    w.posunradky();
+    w.nearestEvents().posunradky();
     w.resetujrotaci();
-    EXPECT_EQ(w.poziceradku[kx::BirthdayRow], 1);
+    EXPECT_EQ(w.nearestEvents().pozice(kx::BirthdayRow), 1);
+}
+
+// A turn of the rows every three seconds repaints the labels whose text or place
+// changed, and nothing of the rows that stayed as they were.
+TEST_F(MainWindowTests, ARotationRepaintsOnlyTheLabelsThatChanged) {
+    writeData(mwtest::kFixture);
+    MainWindow &w = open();
+    w.show();
+    QApplication::processEvents();
+    struct PaintCounter : QObject {
+        QHash<QObject *, int> paints;
+        bool eventFilter(QObject *o, QEvent *e) override {
+            paints[o] += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    struct Seen {
+        QLabel *label;
+        QString text;
+        QRect place;
+    };
+    std::vector<Seen> before;
+    for (const char *name : {"Label2", "Label29", "Label30", "Label1", "Label31", "Label32", "Label18", "Label33",
+                             "Label34", "Label20", "Label35", "Label36", "Label19", "Label37", "Label38", "Label44",
+                             "Label45", "Label22", "Label24"}) {
+        QLabel *l = kx::test::child<QLabel>(&w, name);
+        l->installEventFilter(&counter);
+        before.push_back({l, l->text(), l->geometry()});
+    }
+    w.nearestEvents().posunradky(); // the task row moves on to its second task; the other rows have one entry
+    QApplication::processEvents();
+    int changed = 0;
+    for (const Seen &s : before) {
+        const bool same = s.label->text() == s.text && s.label->geometry() == s.place;
+        changed += !same;
+        if (same)
+            EXPECT_EQ(counter.paints.value(s.label), 0) << s.label->objectName().toStdString();
+        else
+            EXPECT_GE(counter.paints.value(s.label), 1) << s.label->objectName().toStdString();
+    }
+    EXPECT_EQ(changed, 3); // the task row's three labels
 }
 
 TEST_F(MainWindowTests, WithoutRecordsTheRecordCommandsAreOffUntilOneIsAdded) {
@@ -429,7 +471,7 @@ TEST_F(MainWindowTests, ClickingANameOpensTheRecordOrTaskTheRowShows) {
     EXPECT_EQ(seen.name, "Form7");
     EXPECT_EQ(seen.record, 3);
 
-    w.posunradky(); // the task row shows its second task, Zubař (task 1)
+    w.nearestEvents().posunradky(); // the task row shows its second task, Zubař (task 1)
     ModalSeen task;
     closeNextModal(task);
     click(kx::test::child<QLabel>(&w, "Label37"));

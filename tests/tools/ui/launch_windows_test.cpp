@@ -76,7 +76,7 @@ protected:
     QList<QToolButton *> shownButtons(MainWindow &w) {
         QList<QToolButton *> out;
         // A strip button shows through its place on the toolbar.
-        for (QToolButton *b : w.rychlatlacitka)
+        for (QToolButton *b : w.quickLaunch().rychlatlacitka())
             if (auto *place = qobject_cast<QAction *>(b->property("place").value<QObject *>()); place && place->isVisible())
                 out << b;
         return out;
@@ -94,11 +94,11 @@ TEST_F(LaunchWindows, TheStripAndTheEditorReadTheSameListTheirOwnWay) {
     quick("rsname3", "C");
     quick("rspath3", b);
     MainWindow &w = open();
-    w.nactitoolbar();
+    w.quickLaunch().nactitoolbar();
     ASSERT_EQ(shownButtons(w).size(), 1);
     EXPECT_EQ(shownButtons(w)[0]->objectName(), "ToolButton31");
     EXPECT_EQ(shownButtons(w)[0]->toolTip(), "A");
-    EXPECT_EQ(w.cestyprogramu[1], a);
+    EXPECT_EQ(w.quickLaunch().cestaprogramu(1), a);
     EXPECT_EQ(kx::test::child<QToolBar>(&w, "ToolBar2"), w.findChild<QToolBar *>("ToolBar2"));
     EXPECT_EQ(w.toolBarArea(kx::test::child<QToolBar>(&w, "ToolBar2")), Qt::BottomToolBarArea);
 
@@ -119,7 +119,7 @@ TEST_F(LaunchWindows, TheThirtyButtonsInTheirOrderAndTheStripMenu) {
         many.append({QStringLiteral("P%1").arg(i), QStringLiteral("/nic/%1").arg(i)});
     writeQuickLaunchList(many);
     MainWindow &w = open();
-    w.nactitoolbar();
+    w.quickLaunch().nactitoolbar();
     const char *order[30] = {"ToolButton31", "ToolButton32", "ToolButton33", "ToolButton34", "ToolButton35",
                              "ToolButton36", "ToolButton37", "ToolButton38", "ToolButton39", "ToolButton40",
                              "ToolButton41", "ToolButton43", "ToolButton45", "ToolButton46", "ToolButton47",
@@ -127,9 +127,9 @@ TEST_F(LaunchWindows, TheThirtyButtonsInTheirOrderAndTheStripMenu) {
                              "ToolButton53", "ToolButton54", "ToolButton55", "ToolButton56", "ToolButton57",
                              "ToolButton58", "ToolButton60", "ToolButton61", "ToolButton62", "ToolButton63"};
     for (int k = 0; k < 30; ++k) {
-        EXPECT_EQ(w.rychlatlacitka[size_t(k)]->objectName(), QLatin1String(order[k]));
-        EXPECT_EQ(w.rychlatlacitka[size_t(k)]->toolTip(), QStringLiteral("P%1").arg(k + 1));
-        EXPECT_EQ(w.rychlatlacitka[size_t(k)]->property("imageIndex").toInt(), 0); // no such file
+        EXPECT_EQ(w.quickLaunch().rychlatlacitka()[size_t(k)]->objectName(), QLatin1String(order[k]));
+        EXPECT_EQ(w.quickLaunch().rychlatlacitka()[size_t(k)]->toolTip(), QStringLiteral("P%1").arg(k + 1));
+        EXPECT_EQ(w.quickLaunch().rychlatlacitka()[size_t(k)]->property("imageIndex").toInt(), 0); // no such file
     }
     // A missing file is reported with its path.
     w.findChild<QToolButton *>("ToolButton44")->click();
@@ -152,7 +152,7 @@ TEST_F(LaunchWindows, AnExecutableWithAShellCharacterInItsNameStartsAsItself) {
     quick("rsname1", "A");
     quick("rspath1", odd);
     MainWindow &w = open();
-    w.nactitoolbar();
+    w.quickLaunch().nactitoolbar();
     w.findChild<QToolButton *>(QStringLiteral("ToolButton31"))->click();
     QElapsedTimer t;
     t.start();
@@ -208,7 +208,7 @@ TEST_F(LaunchWindows, EditingRemovingAndSavingTheQuickLaunchList) {
     editor.BitBtn5Click();
     EXPECT_EQ(readQuickLaunchList(),
               (QList<QuickLaunchEntry>{{QString::fromUtf8("Nový program"), QString()}, {"A", a}}));
-    EXPECT_EQ(w.rychlatlacitka[0]->toolTip(), QString::fromUtf8("Nový program"));
+    EXPECT_EQ(w.quickLaunch().rychlatlacitka()[0]->toolTip(), QString::fromUtf8("Nový program"));
     EXPECT_EQ(shownButtons(w).size(), 2);
 }
 
