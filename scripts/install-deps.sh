@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config
       qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-translations-l10n libgl-dev
-      libjpeg62-turbo-dev libsodium-dev libicu-dev libxcb1-dev libfontconfig-dev libgtest-dev libbenchmark-dev
+      libsodium-dev libicu-dev libxcb1-dev libfontconfig-dev libgtest-dev libbenchmark-dev
       gstreamer1.0-plugins-good gstreamer1.0-plugins-bad timgm6mb-soundfont
       fonts-dejavu-core fonts-liberation2 poppler-utils xdg-utils
       libglib2.0-bin desktop-file-utils appstream groff-base)

@@ -3,6 +3,8 @@
 #include "platform/folders.h"
 #include "texts/state.h"
 
+#include <array>
+#include <cstdint>
 
 namespace {
 
@@ -15,9 +17,75 @@ constexpr BuiltInText kCzechTexts[] = {
 #include "texts/ui_texts_cs.inc"
 };
 
-const BuiltInText kSlovakTexts[] = {
+constexpr BuiltInText kSlovakTexts[] = {
 #include "texts/ui_texts_sk.inc"
 };
+
+// The tables above in UTF-16, made by the compiler: every start fills the slots
+// with strings that point into them, so nothing is converted or allocated for the
+// 1,700 texts (a text changed later, by a language file, gets its own copy).
+// Each text is one code point sequence of valid UTF-8, as the compiler wrote it.
+constexpr uint32_t kNoText = UINT32_MAX;
+
+constexpr size_t utf16Length(const char8_t *s) {
+    size_t n = 0;
+    for (; *s; ++s)
+        if ((*s & 0xC0) != 0x80)
+            n += (*s & 0xF8) == 0xF0 ? 2 : 1; // past the basic plane: a surrogate pair
+    return n;
+}
+
+template <size_t Count> constexpr size_t utf16Units(const BuiltInText (&table)[Count]) {
+    size_t n = 0;
+    for (const BuiltInText &t : table)
+        if (t.text)
+            n += utf16Length(t.text);
+    return n;
+}
+
+template <size_t Count, size_t Units> struct Utf16Texts {
+    std::array<char16_t, Units> units{};
+    std::array<int, Count> slot{};
+    std::array<uint32_t, Count> at{};  // kNoText where the table has nullptr
+    std::array<uint32_t, Count> size{};
+    QString text(size_t i) const {
+        if (at[i] == kNoText)
+            return QString();
+        return QString::fromRawData(reinterpret_cast<const QChar *>(units.data() + at[i]), qsizetype(size[i]));
+    }
+};
+
+template <size_t Units, size_t Count> constexpr Utf16Texts<Count, Units> toUtf16(const BuiltInText (&table)[Count]) {
+    Utf16Texts<Count, Units> out;
+    size_t n = 0;
+    for (size_t i = 0; i < Count; ++i) {
+        out.slot[i] = table[i].slot;
+        if (!table[i].text) {
+            out.at[i] = kNoText;
+            continue;
+        }
+        out.at[i] = uint32_t(n);
+        for (const char8_t *s = table[i].text; *s;) {
+            const unsigned c = *s;
+            const int more = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : 3;
+            char32_t cp = more == 0 ? c : more == 1 ? c & 0x1F : more == 2 ? c & 0x0F : c & 0x07;
+            ++s;
+            for (int k = 0; k < more && *s; ++k, ++s)
+                cp = (cp << 6) | (*s & 0x3F);
+            if (cp >= 0x10000) {
+                out.units[n++] = char16_t(0xD800 + ((cp - 0x10000) >> 10));
+                out.units[n++] = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+            } else {
+                out.units[n++] = char16_t(cp);
+            }
+        }
+        out.size[i] = uint32_t(n - out.at[i]);
+    }
+    return out;
+}
+
+constexpr auto kCzechUtf16 = toUtf16<utf16Units(kCzechTexts)>(kCzechTexts);
+constexpr auto kSlovakUtf16 = toUtf16<utf16Units(kSlovakTexts)>(kSlovakTexts);
 
 // Slots 0 to 832 in order, one a line; the later slots follow them.
 constexpr bool firstSlotsInOrder() {
@@ -44,22 +112,23 @@ bool hasBuiltInText(int slot) {
     if (slot < 0 || slot >= kUiTextSlots)
         return false;
     if (slot >= kFilledUiTexts) {
-        for (size_t i = kFilledUiTexts; i < std::size(kCzechTexts); ++i)
-            if (kCzechTexts[i].slot == slot)
+        for (size_t i = kFilledUiTexts; i < kCzechUtf16.slot.size(); ++i)
+            if (kCzechUtf16.slot[i] == slot)
                 return true;
         return false;
     }
     for (int s : kComposedSlots)
         if (s == slot)
             return true;
-    return kCzechTexts[slot].text != nullptr;
+    return kCzechUtf16.at[size_t(slot)] != kNoText;
 }
 
 void assignCzechTexts() {
     for (QString &t : kx::textsState().uitexty)
         t.clear();
-    for (const BuiltInText &t : kCzechTexts)
-        kx::textsState().uitexty[t.slot] = t.text ? q(t.text) : QString::number(t.slot);
+    for (size_t i = 0; i < kCzechUtf16.slot.size(); ++i)
+        kx::textsState().uitexty[kCzechUtf16.slot[i]] =
+            kCzechUtf16.at[i] != kNoText ? kCzechUtf16.text(i) : QString::number(kCzechUtf16.slot[i]);
 
     kx::textsState().uitexty[75] = q(u8"Spouštět ") + quoted(kx::uiText(15)) + q(u8" při startu počítače");
     kx::textsState().uitexty[488] = q(u8"Je-li zapnuto automatické spouštění funkce ") + kx::uiText(15) +
@@ -81,9 +150,9 @@ void insertProgramFolder() {
 }
 
 void assignSlovakTexts() {
-    for (const BuiltInText &t : kSlovakTexts)
-        if (t.slot != 448)
-            kx::textsState().uitexty[t.slot] = q(t.text);
+    for (size_t i = 0; i < kSlovakUtf16.slot.size(); ++i)
+        if (kSlovakUtf16.slot[i] != 448)
+            kx::textsState().uitexty[kSlovakUtf16.slot[i]] = kSlovakUtf16.text(i);
 
     kx::textsState().uitexty[75] = q(u8"Spúšťať ") + quoted(kx::uiText(15)) + q(u8" pri štarte počítača");
     kx::textsState().uitexty[488] = q(u8"Ak je zapnuté automatické spúšťanie, program Kalvorant zobrazí pri štarte PC \"Aktuálne "
