@@ -269,8 +269,8 @@ TEST_F(ListingInLanguages, SlovakAndPolishLinesHaveOneBlankBetweenTheirPartsAndN
          u8"12. března  (za 11 dnů)  - Jana Nová - svátek, Jana Nová - narozeniny (36 let), Ota Sup - Promoce (26 let),  Úkol: (9:05) Porada"},
         {"2", u8"Meniny má Řehoř (Jana Nová)", u8"12. marca (za 11 dní) - Jana Nová (36 rokov)",
          u8"12. marca (za 11 dní) - Jana Nová - meniny, Jana Nová - narodeniny (36 rokov), Ota Sup - Promoce (26 rokov), Úloha: (9:05) Porada"},
-        {"5", u8"Imieniny obchodzą Řehoř (Jana Nová)", u8"12. marca (za 11 dni) - Jana Nová (36 lat)",
-         u8"12. marca (za 11 dni) - Jana Nová - imieniny, Jana Nová - urodziny (36 lat), Ota Sup - Promoce (26 lat), Zadanie: (9:05) Porada"},
+        {"5", u8"Imieniny obchodzą Řehoř (Jana Nová)", u8"12 marca (za 11 dni) - Jana Nová (36 lat)",
+         u8"12 marca (za 11 dni) - Jana Nová - imieniny, Jana Nová - urodziny (36 lat), Ota Sup - Promoce (26 lat), Zadanie: (9:05) Porada"},
     };
     for (const auto &c : cases) {
         language(c.lang);

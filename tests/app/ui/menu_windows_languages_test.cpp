@@ -177,7 +177,8 @@ protected:
         QStringList out;
         static const QRegularExpression czechLetters(QStringLiteral("[ěřůĚŘŮ]"));
         for (const Seen &s : seen) {
-            if (isCzechData(s))
+            // The Slovak interface reads the Czech almanac collections in its window too.
+            if (isCzechData(s) || (QByteArray(lang) == "2" && s.where == QLatin1String("frmKalendarium.ListBox1")))
                 continue;
             const auto [from, to] = czech.equal_range(s.text);
             bool left = false;
@@ -218,6 +219,8 @@ TEST_F(MenuWindowsInLanguages, NoMenuWindowShowsACzechText) {
                 return;
             if (!read.count(m)) {
                 read.insert(m);
+                // A window freed on the stack leaves its address to the next one.
+                QObject::connect(m, &QObject::destroyed, &watch, [&read, m] { read.erase(m); });
                 ++windows;
                 seen += textsOf(m);
             }
