@@ -49,10 +49,10 @@ std::vector<ExchangeLine> exchangeLines(const kx::IniDocument &doc, const std::f
         else
             lines.push_back({l.text, {kx::ExchangeKind::Record, l.record}});
     }
-    for (int t = 1, n = kx::exchangeTaskCount(doc); t <= n; ++t)
-        if (doc.sectionExists(kx::taskSection(t)))
-            lines.push_back({kx::exchangeTaskLine(doc, t), {kx::ExchangeKind::Task, t}});
-    for (int g = 1, n = kx::exchangeGreetingCount(doc); g <= n; ++g)
+    // The tasks and greetings present, however far the stored counts reach.
+    for (const kx::NumberedPlace &t : kx::presentTasks(doc))
+        lines.push_back({kx::exchangeTaskLine(doc, t.number), {kx::ExchangeKind::Task, t.number}});
+    for (const int g : kx::presentGreetings(doc))
         lines.push_back({kx::exchangeGreetingLine(doc, g, kx::uiText(21)), {kx::ExchangeKind::Greeting, g}});
     return lines;
 }

@@ -12,20 +12,26 @@ namespace {
 
 // The editor's own keys that are plain texts.
 struct TextKey {
-    const char *key;
+    RecordKey key;
     QString RecordForm::*field;
 };
 const TextKey kTextKeys[] = {
-    {"jm", &RecordForm::jm}, {"pr", &RecordForm::pr}, {"ni", &RecordForm::ni}, {"em", &RecordForm::em},
-    {"e2", &RecordForm::e2}, {"tl", &RecordForm::tl}, {"t2", &RecordForm::t2}, {"mo", &RecordForm::mo},
-    {"fa", &RecordForm::fa}, {"au", &RecordForm::au}, {"am", &RecordForm::am}, {"ap", &RecordForm::ap},
-    {"ti", &RecordForm::ti},
+    {RecordKey::FirstName, &RecordForm::jm}, {RecordKey::Surname, &RecordForm::pr},
+    {RecordKey::Nickname, &RecordForm::ni},  {RecordKey::Email, &RecordForm::em},
+    {RecordKey::Email2, &RecordForm::e2},    {RecordKey::Phone, &RecordForm::tl},
+    {RecordKey::Phone2, &RecordForm::t2},    {RecordKey::Mobile, &RecordForm::mo},
+    {RecordKey::Fax, &RecordForm::fa},       {RecordKey::Street, &RecordForm::au},
+    {RecordKey::Town, &RecordForm::am},      {RecordKey::Postcode, &RecordForm::ap},
+    {RecordKey::Title, &RecordForm::ti},
 };
 
 QString key(const char *k) { return QString::fromLatin1(k); }
 
-int readIndex(const IniDocument &doc, const QString &section, const char *k, int last) {
-    const int v = doc.readInteger(section, key(k), 0);
+// A number as readInteger reads it (0 where the key is absent).
+int numberOf(const RecordFields &r, RecordKey k) { return r[k].toInt(0); }
+
+int readIndex(const RecordFields &r, RecordKey k, int last) {
+    const int v = numberOf(r, k);
     return v >= 0 && v <= last ? v : 0;
 }
 
@@ -52,27 +58,27 @@ bool isRealYear(const QString &text) {
 }
 
 RecordForm readRecordForm(const IniDocument &doc, int n) {
-    const QString s = recordSection(n);
+    const RecordFields s = readRecordFields(doc, n);
     RecordForm f;
     for (const TextKey &t : kTextKeys)
-        f.*t.field = doc.readString(s, key(t.key));
-    f.ka = doc.readInteger(s, QStringLiteral("ka"), 0);
-    f.notes = notesFromStored(doc.readString(s, QStringLiteral("pz")));
-    f.jn = doc.readString(s, QStringLiteral("jn")) == QLatin1String("1");
-    f.zv = readIndex(doc, s, "zv", 12);
+        f.*t.field = s.text(t.key);
+    f.ka = numberOf(s, RecordKey::Category);
+    f.notes = notesFromStored(s.text(RecordKey::Notes));
+    f.jn = s.text(RecordKey::NicknameOnly) == QLatin1String("1");
+    f.zv = readIndex(s, RecordKey::Zodiac, 12);
     for (const EventKeys &k : kEventKeys) {
         DateRow &r = f.rows[size_t(k.kind - 1)];
-        r.day = readIndex(doc, s, k.day, 31);
-        r.month = readIndex(doc, s, k.month, 12);
+        r.day = readIndex(s, eventKey(RecordKey::Day, k.kind), 31);
+        r.month = readIndex(s, eventKey(RecordKey::Month, k.kind), 12);
         if (k.year) {
-            const QString y = doc.readString(s, key(k.year), QStringLiteral("0")).trimmed();
+            const QString y = s.text(eventKey(RecordKey::Year, k.kind), QStringLiteral("0")).trimmed();
             r.year = isRealYear(y) ? QString::number(y.toInt()) : QString();
         }
         if (k.name)
-            r.name = doc.readString(s, key(k.name));
-        const int lead = doc.readInteger(s, key(k.lead), 0);
+            r.name = s.text(k.kind == 4 ? RecordKey::OwnName : RecordKey::OwnName2);
+        const int lead = numberOf(s, eventKey(RecordKey::Lead, k.kind));
         r.lead = lead != 0 ? indexobdobi(lead) : -1;
-        r.ticked = doc.readString(s, key(k.flag)) == QLatin1String("1");
+        r.ticked = s.text(eventKey(RecordKey::Flag, k.kind)) == QLatin1String("1");
     }
     return f;
 }

@@ -43,13 +43,11 @@ RecordFields readRecordFields(const IniDocument &doc, int n) { return readRecord
 
 namespace {
 
-// The keys of a record the reader knows, each with its mark among those seen: the
-// first of a key that stands twice is the one kept. Per event kind 1..6 (name
-// day, birthday, wedding, other, death, second other) in runs of six.
-enum RecordKey {
-    kFlag = 0, kDay = 6, kMonth = 12, kYear = 18, kLead = 24, kThreshold = 30, kDismissal = 36,
-    kOwnName = 42, kOwnName2, kFirstName, kSurname, kNickname, kNicknameOnly, kCategory, kNotKnown = -1
-};
+// The keys of a record, each with its mark among those seen: the first of a key
+// that stands twice is the one kept.
+using K = RecordKey;
+constexpr int kFlag = int(K::Flag), kDay = int(K::Day), kMonth = int(K::Month), kYear = int(K::Year),
+              kLead = int(K::Lead), kThreshold = int(K::Threshold), kDismissal = int(K::Dismissal);
 struct KnownKey {
     const char *key;
     int field;
@@ -65,20 +63,28 @@ constexpr KnownKey kKnownKeys[] = {
     {"x4", kThreshold + 3}, {"x5", kThreshold + 4}, {"x6", kThreshold + 5},
     {"y1", kDismissal + 0}, {"y2", kDismissal + 1}, {"y3", kDismissal + 2},
     {"y4", kDismissal + 3}, {"y5", kDismissal + 4}, {"y6", kDismissal + 5},
-    {"ud", kOwnName}, {"ud2", kOwnName2}, {"jm", kFirstName}, {"pr", kSurname}, {"ni", kNickname},
-    {"jn", kNicknameOnly}, {"ka", kCategory},
+    {"ud", int(K::OwnName)}, {"ud2", int(K::OwnName2)}, {"jm", int(K::FirstName)}, {"pr", int(K::Surname)},
+    {"ni", int(K::Nickname)}, {"jn", int(K::NicknameOnly)}, {"ka", int(K::Category)},
+    {"em", int(K::Email)}, {"e2", int(K::Email2)}, {"tl", int(K::Phone)}, {"t2", int(K::Phone2)},
+    {"mo", int(K::Mobile)}, {"fa", int(K::Fax)}, {"au", int(K::Street)}, {"am", int(K::Town)},
+    {"ap", int(K::Postcode)}, {"ti", int(K::Title)}, {"ti2", int(K::TitleAfter)}, {"aosl", int(K::Salutation)},
+    {"as", int(K::Country)}, {"pz", int(K::Notes)}, {"zv", int(K::Zodiac)},
 };
+static_assert(std::size(kKnownKeys) == size_t(K::Count) - 1, "every RecordKey but the name day's year has its key");
 
-// A key of two or three bytes as one word: its bytes and its length in the top
-// byte (so that a NUL in a key matches no shorter key).
-constexpr uint32_t keyWord(const char *k) {
-    return k[2] ? uint32_t(k[0]) | uint32_t(k[1]) << 8 | uint32_t(k[2]) << 16 | 3u << 24
-                : uint32_t(k[0]) | uint32_t(k[1]) << 8 | 2u << 24;
+// A key of two to four bytes as one word: its bytes and its length above them
+// (so that a NUL in a key matches no shorter key).
+constexpr uint64_t keyWord(const char *k) {
+    uint64_t w = 0;
+    int n = 0;
+    for (; k[n]; ++n)
+        w |= uint64_t(uint8_t(k[n])) << (8 * n);
+    return w | uint64_t(n) << 32;
 }
 // Sets 0x20 in each byte that has 0x40: 'A'..'Z' become small letters, and no
 // byte that is not a capital becomes a small letter or a digit, which is all the
 // known keys are made of.
-constexpr uint32_t foldedWord(uint32_t w) { return w | (w >> 1 & 0x20202020u); }
+constexpr uint64_t foldedWord(uint64_t w) { return w | (w >> 1 & 0x20202020u); }
 constexpr bool smallLettersAndDigits(const char *k) {
     for (; *k; ++k)
         if (!((*k >= 'a' && *k <= 'z') || (*k >= '0' && *k <= '9')))
@@ -86,15 +92,15 @@ constexpr bool smallLettersAndDigits(const char *k) {
     return true;
 }
 
-// The known keys in a table of 256 places, found by a multiplier that gives each
+// The known keys in a table of 512 places, found by a multiplier that gives each
 // its own place (looked for while compiling): one look tells a line's field.
-constexpr int kKeyBits = 8;
+constexpr int kKeyBits = 9;
 struct KeySlot {
-    uint32_t word = 0; // 0: an empty place, which no key of two or three bytes gives
+    uint64_t word = 0; // 0: an empty place, which no key of two to four bytes gives
     uint8_t field = 0, group = 0, index = 0; // RecordKey, its run of six and its place in that
 };
-constexpr uint32_t keyPlace(uint32_t word, uint32_t multiplier) { return (word * multiplier) >> (32 - kKeyBits); }
-constexpr bool placesAll(uint32_t multiplier) {
+constexpr uint32_t keyPlace(uint64_t word, uint64_t multiplier) { return uint32_t((word * multiplier) >> (64 - kKeyBits)); }
+constexpr bool placesAll(uint64_t multiplier) {
     bool taken[1 << kKeyBits] = {};
     for (const KnownKey &k : kKnownKeys) {
         const uint32_t at = keyPlace(keyWord(k.key), multiplier);
@@ -104,13 +110,13 @@ constexpr bool placesAll(uint32_t multiplier) {
     }
     return true;
 }
-constexpr uint32_t findMultiplier() {
-    uint32_t m = 0x9E3779B1u;
+constexpr uint64_t findMultiplier() {
+    uint64_t m = 0x9E3779B97F4A7C15u;
     while (!placesAll(m))
-        m = (m * 1664525u + 1013904223u) | 1u;
+        m = (m * 6364136223846793005u + 1442695040888963407u) | 1u;
     return m;
 }
-constexpr uint32_t kKeyMultiplier = findMultiplier();
+constexpr uint64_t kKeyMultiplier = findMultiplier();
 struct KeyTable {
     KeySlot slot[1 << kKeyBits];
     constexpr KeyTable() {
@@ -145,21 +151,23 @@ Q_ALWAYS_INLINE void readDatePart(const IniDocument::RawValue &value, int &numbe
 // here): a key seen before is passed over by its mark.
 struct FieldReader {
     RecordFields &r;
-    uint64_t seen = 0;
     Q_ALWAYS_INLINE void operator()(QByteArrayView key, const IniDocument::RawValue &value) {
         const qsizetype n = key.size();
-        if (n != 2 && n != 3)
+        if (n < 2 || n > 4)
             return; // no known key is shorter or longer
         const auto *k = reinterpret_cast<const unsigned char *>(key.data());
-        uint32_t word = uint32_t(k[0]) | uint32_t(k[1]) << 8;
-        word = foldedWord(n == 2 ? word | 2u << 24 : word | uint32_t(k[2]) << 16 | 3u << 24);
+        uint64_t word = uint64_t(k[0]) | uint64_t(k[1]) << 8;
+        if (n > 2)
+            word |= uint64_t(k[2]) << 16 | (n > 3 ? uint64_t(k[3]) << 24 : 0);
+        word = foldedWord(word | uint64_t(n) << 32);
         const KeySlot &s = kKeyTable.slot[keyPlace(word, kKeyMultiplier)];
         if (s.word != word)
             return;
         const int f = s.field;
-        if (seen >> f & 1)
+        if (r.present >> f & 1)
             return;
-        seen |= uint64_t(1) << f;
+        r.present |= uint64_t(1) << f;
+        r.raw_[f].v = value;
         const int i = s.index;
         switch (s.group) {
         case kFlag / 6: r.flag[i] = ini::toInt(value, 0); break;
@@ -176,14 +184,15 @@ struct FieldReader {
             r.hasDismissal[i] = true;
             break;
         default:
-            switch (f) {
-            case kOwnName: r.ownName[0] = value, r.hasOwnName[0] = true; break;
-            case kOwnName2: r.ownName[1] = value, r.hasOwnName[1] = true; break;
-            case kFirstName: r.firstName = value; break;
-            case kSurname: r.surname = value; break;
-            case kNickname: r.nickname = value; break;
-            case kNicknameOnly: r.nicknameOnly = value; break;
-            default: r.category = value, r.hasCategory = true; break;
+            switch (K(f)) {
+            case K::OwnName: r.ownName[0] = value, r.hasOwnName[0] = true; break;
+            case K::OwnName2: r.ownName[1] = value, r.hasOwnName[1] = true; break;
+            case K::FirstName: r.firstName = value; break;
+            case K::Surname: r.surname = value; break;
+            case K::Nickname: r.nickname = value; break;
+            case K::NicknameOnly: r.nicknameOnly = value; break;
+            case K::Category: r.category = value, r.hasCategory = true; break;
+            default: break; // kept as stored only
             }
         }
     }
@@ -200,9 +209,20 @@ RecordFields readRecordFields(const IniDocument &doc, const QString &section) {
 
 RecordFields readRecordFieldsAt(const IniDocument &doc, int place) {
     RecordFields r;
+    if (place < 0)
+        return r;
     FieldReader read{r};
     ini::eachRawLine(doc, place, read);
     return r;
+}
+
+const IniDocument::RawValue RecordFields::kAbsent;
+
+const char *recordKeyName(RecordKey key) {
+    for (const KnownKey &k : kKnownKeys)
+        if (k.field == int(key))
+            return k.key;
+    return "";
 }
 
 QString RecordFields::shownName() const {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace kx {
@@ -57,8 +58,25 @@ struct StoredNumber {
 // The number a raw value holds, in the form above.
 StoredNumber storedNumber(const IniDocument::RawValue &value);
 
-// The fields of record n that the engine, the lists and the calendars read, in one
-// pass over its section. Events are at [kind - 1] (kEventKeys' order); numbers
+// Every key of a record section that some reader takes: the one table of them.
+// Per event kind 1..6 (name day, birthday, wedding, other, death, second other)
+// in runs of six: flags ss nn pp jj xx jj2, days ds dn dp dj dx dj2, months,
+// years (a name day has none: Year + 0 is no key), leads us un ..., x1..x6, y1..y6.
+enum class RecordKey : uint8_t {
+    Flag = 0, Day = 6, Month = 12, Year = 18, Lead = 24, Threshold = 30, Dismissal = 36,
+    OwnName = 42, OwnName2, FirstName, Surname, Nickname, NicknameOnly, Category,
+    Email, Email2, Phone, Phone2, Mobile, Fax, Street, Town, Postcode, Title, TitleAfter,
+    Salutation, Country, Notes, Zodiac, // em e2 tl t2 mo fa au am ap ti ti2 aosl as pz zv
+    Count
+};
+// The key of a run above for event kind 1..6 (RecordKey::Day, 2: dn).
+constexpr RecordKey eventKey(RecordKey run, int kind) { return RecordKey(int(run) + kind - 1); }
+static_assert(int(RecordKey::Count) <= 64, "a record's keys are marked in one 64-bit word");
+// The key as stored (lower case), e.g. "dj2".
+const char *recordKeyName(RecordKey key);
+
+// The fields of record n that the engine, the lists, the calendars and the editor
+// read, in one pass over its section: every reader of a record reads it here. Events are at [kind - 1] (kEventKeys' order); numbers
 // read as readInteger reads them, with the default shown where the key holds none.
 // The texts stay undecoded (toString() when wanted): valid while the document is unchanged.
 struct RecordFields {
@@ -72,11 +90,28 @@ struct RecordFields {
     IniDocument::RawValue firstName, surname, nickname, nicknameOnly, category; // jm, pr, ni, jn, ka
     bool hasCategory = false; // without a ka key the category is "0"
 
+    // Every key of RecordKey as stored; of a key that stands twice (in any case)
+    // the first, the one IniDocument::readString finds.
+    uint64_t present = 0;
+    bool has(RecordKey k) const { return present >> int(k) & 1; }
+    const IniDocument::RawValue &value(RecordKey k) const { return has(k) ? raw_[int(k)].v : kAbsent; }
+    const IniDocument::RawValue &operator[](RecordKey k) const { return value(k); }
+    // The value's text; def where the key is absent.
+    QString text(RecordKey k, const QString &def = QString()) const { return has(k) ? value(k).toString() : def; }
+
     // A date of death is there.
     bool deceased() const { return day[4] > 0 || month[4] > 0 || year[4] > 1000; }
     // The name the reminders and lists show: the nickname alone when jn is 1, else
     // "FirstName Surname (nickname)".
     QString shownName() const;
+
+    // Filled only where present is set: a reader of every record at every run
+    // writes the keys it meets, not all of them.
+    union Slot {
+        Slot() {}
+        IniDocument::RawValue v;
+    } raw_[int(RecordKey::Count)];
+    static const IniDocument::RawValue kAbsent;
 };
 RecordFields readRecordFields(const IniDocument &doc, int n);
 // The same for a section name the caller already has.

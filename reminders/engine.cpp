@@ -835,14 +835,6 @@ void applyWrites(IniDocument &doc, const std::vector<KeyWrite> &writes) {
     }
 }
 
-const QString &rowKindCode(RowKind kind) {
-    static const QString codes[7] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                     QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
-                                     QStringLiteral("7")};
-    const int i = int(kind) - 1;
-    return codes[i >= 0 && i < 7 ? i : 0];
-}
-
 const QString &reminderVerb(const EventRow &row) {
     if (!row.deceased)
         return uiText(311);

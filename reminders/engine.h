@@ -27,8 +27,6 @@ enum class RowKind : unsigned char {
     RecurringTask = 6,
     Death = 7,
 };
-// "1" .. "7", as a list's row kind role carries it.
-const QString &rowKindCode(RowKind kind);
 
 // One row of the event table, in the twelve columns the windows have always read:
 //  0 name      the person's name or the task's text (shared with the record's text)

@@ -91,18 +91,18 @@ PanelTexts panelTextsFromUi() {
 
 namespace {
 
-bool rowTakes(int row, const QString &code) {
+bool rowTakes(int row, RowKind kind) {
     switch (row) {
     case BirthdayRow:
-        return code == QLatin1String("2");
+        return kind == RowKind::Birthday;
     case NameDayRow:
-        return code == QLatin1String("1");
+        return kind == RowKind::NameDay;
     case WeddingRow:
-        return code == QLatin1String("3");
+        return kind == RowKind::Wedding;
     case AnniversaryRow:
-        return code == QLatin1String("4");
+        return kind == RowKind::Other;
     default: // one-off and recurring tasks share the task row
-        return code == QLatin1String("5") || code == QLatin1String("6");
+        return kind == RowKind::Task || kind == RowKind::RecurringTask;
     }
 }
 
@@ -112,7 +112,7 @@ bool rowTakes(int row, const QString &code) {
 int groupSize(size_t count, const std::function<const PanelEvent &(size_t)> &at, size_t from, int row) {
     int n = 1;
     for (size_t j = from; j + 1 < count && at(j + 1).daysLeft == at(j).daysLeft; ++j)
-        if (rowTakes(row, at(j + 1).code))
+        if (rowTakes(row, at(j + 1).kind))
             ++n;
     return n;
 }
@@ -159,7 +159,7 @@ NearestRows nearestRows(size_t count, const std::function<const PanelEvent &(siz
         }
         bool anyOpen = false;
         for (int r = 0; r < PanelRowCount; ++r) {
-            if (!open[r] || !rowTakes(r, e.code))
+            if (!open[r] || !rowTakes(r, e.kind))
                 continue;
             if (r == TaskRow && e.daysLeft.toInt() < 0)
                 continue;
@@ -232,7 +232,7 @@ PanelEvent panelEvent(const EventRow &row) {
             row.kindText,
             row.dueText,
             QString::number(row.number),
-            rowKindCode(row.kind),
+            row.kind,
             QString::number(row.days),
             row.age >= 0 ? QString::number(row.age) : QString()};
 }

@@ -35,7 +35,7 @@ struct PanelEvent {
     QString kindText; // "§ ..." kind text of a record row
     QString due;      // " (ZÍTRA) " and the like
     QString number;   // record or task number
-    QString code;     // kind code "1" .. "7"
+    RowKind kind{};   // of the event row
     QString daysLeft; // days left, as text
     QString age;      // years, empty without a year
 };

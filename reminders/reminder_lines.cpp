@@ -2,19 +2,20 @@
 
 #include "platform/clock.h"
 #include "records/dates.h"
+#include "texts/colours.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
 namespace kx {
 
-LinePieces splitReminderLine(const QString &line, bool isTask, const QString &rowKind) {
+LinePieces splitReminderLine(const QString &line, bool isTask, RowKind kind) {
     LinePieces p;
     QString s = line;
     qsizetype a = -1, b = -1; // 0-based: piece 1 is [0, a), piece 2 [a, b), piece 3 [b, end)
     bool trimMark = false;
     if (isTask) {
-        a = (rowKind == QLatin1String("5") ? uiText(326) : uiText(327)).size();
+        a = (kind == RowKind::Task ? uiText(326) : uiText(327)).size();
         // The text follows the first ": ", with or without a blank before the colon.
         const qsizetype colon = s.indexOf(QStringLiteral(": "));
         b = colon < 0 ? -1 : colon + 1;
@@ -49,20 +50,21 @@ LinePieces splitReminderLine(const QString &line, bool isTask, const QString &ro
 }
 
 
-QString spokenReminderLine(const QString &line, bool isTask, const QString &rowKind) {
-    const LinePieces p = splitReminderLine(line, isTask, rowKind);
+QString spokenReminderLine(const QString &line, bool isTask, RowKind kind) {
+    const LinePieces p = splitReminderLine(line, isTask, kind);
     return p.first + p.middle + p.third;
 }
 
-QString eventNameText(const QString &rowKind) {
-    if (rowKind == QLatin1String("1"))
-        return uiText(788);
-    if (rowKind == QLatin1String("2"))
-        return uiText(789) + QLatin1Char(' ') + uiText(5);
-    if (rowKind == QLatin1String("3"))
-        return uiText(790);
-    return uiText(791);
+QString eventNameText(RowKind kind) {
+    switch (kind) {
+    case RowKind::NameDay: return uiText(788);
+    case RowKind::Birthday: return uiText(789) + QLatin1Char(' ') + uiText(5);
+    case RowKind::Wedding: return uiText(790);
+    default: return uiText(791);
+    }
 }
+
+ColorValue rowKindColour(RowKind kind) { return barvaradku(int(kind)); }
 
 void storeRunToday() {
     const QString today = shortDate(Clock::today());

@@ -168,10 +168,14 @@ void prectibarvy() {
     }
 }
 
-kx::ColorValue barvaradku(const QString &rowKind) {
+kx::ColorValue barvaradku(int k) {
     // Row kinds: 1 name day, 2 birthday, 3 wedding, 4 other, 5 task, 6 recurring task, 7 death.
     static constexpr int colourOfKind[8] = {0, 1, 2, 3, 5, 4, 6, 7};
+    return k >= 1 && k <= 7 ? kx::displayColor(colourOfKind[k]) : kx::clBlack;
+}
+
+kx::ColorValue barvaradku(const QString &rowKind) {
     bool ok = false;
     const int k = rowKind.toInt(&ok);
-    return ok && k >= 1 && k <= 7 ? kx::displayColor(colourOfKind[k]) : kx::clBlack;
+    return barvaradku(ok ? k : 0);
 }

@@ -53,3 +53,5 @@ void prectibarvy();
 
 // Colour of an event table row kind "1" .. "7" (column 5); black for any other.
 kx::ColorValue barvaradku(const QString &rowKind);
+// The same for the kind as a number 1..7 (reminders' RowKind).
+kx::ColorValue barvaradku(int rowKind);

@@ -163,17 +163,19 @@ WizardPage renderWizardPage(GreetingWizardState &st, const IniDocument &doc, con
             v.memo = uiText(388);
             v.label1 = uiText(389);
             v.comboVisible = true;
-            const int n = recordCount(doc);
-            for (int i = 1; i <= n; ++i) {
-                const QString sec = recordSection(i);
+            // The records present, however far the stored count reaches.
+            for (const NumberedPlace &at : presentRecords(doc)) {
+                const QString sec = recordSection(at.number);
                 const QString em = doc.readString(sec, QStringLiteral("em"));
                 const QString item = doc.readString(sec, QStringLiteral("pr")) + QLatin1Char(' ') +
                                      doc.readString(sec, QStringLiteral("jm")) + QStringLiteral(" (") + em +
                                      QLatin1Char(')');
                 v.hiddenItems << item;
+                v.hiddenRecords << at.number;
                 if (!em.isEmpty())
                     v.comboItems << item;
             }
+            const int n = int(v.hiddenItems.size());
             czechSort(v.comboItems);
             if (!v.comboItems.isEmpty()) {
                 v.button5Visible = true;
@@ -265,7 +267,8 @@ WizardStep wizardContinue(GreetingWizardState &st, const IniDocument &doc, const
     }
     if (st.krokpruvodce == 3) {
         // Equal entries map to the first record that has them.
-        st.zaznamadresata = int(in.hiddenItems.indexOf(in.comboText)) + 1;
+        const qsizetype i = in.hiddenItems.indexOf(in.comboText);
+        st.zaznamadresata = i < 0 ? 0 : i < in.hiddenRecords.size() ? in.hiddenRecords[i] : int(i) + 1;
         st.emailadresata = st.zaznamadresata > 0
                                ? doc.readString(recordSection(st.zaznamadresata), QStringLiteral("em"))
                                : QString();

@@ -74,7 +74,8 @@ struct WizardPage {
     QString edit1;
     bool comboVisible = false;
     QStringList comboItems;  // records with an address, sorted
-    QStringList hiddenItems; // every record in record order
+    QStringList hiddenItems;    // every record present, in record order
+    QList<int> hiddenRecords;   // the record number of each
     bool button4Visible = false, button4Enabled = false, button5Visible = false;
     bool continueEnabled = true;
     bool backEnabled = false;
@@ -95,6 +96,7 @@ struct WizardInput {
     QString edit1;
     QString comboText; // the chosen ComboBox1 entry
     QStringList hiddenItems;
+    QList<int> hiddenRecords; // as the page gave them; empty: the records 1, 2, ...
     std::array<bool, 4> radioChecked{};
 };
 struct WizardStep {

@@ -32,59 +32,37 @@ QString addressCaption(const cAdresa &a) {
 
 namespace {
 
-// The field of a record key (any case), or -1: aosl, ti, jm, pr, ti2, au, am, ap, as.
-int addressFieldOf(QByteArrayView key) {
-    if (key.size() < 2 || key.size() > 4)
-        return -1;
-    uint32_t c = 0;
-    for (const char ch : key)
-        c = c << 8 | uchar(ch >= 'A' && ch <= 'Z' ? ch + 32 : ch);
-    constexpr auto code = [](const char *k) {
-        uint32_t v = 0;
-        for (; *k; ++k)
-            v = v << 8 | uchar(*k);
-        return v;
-    };
-    switch (c) {
-    case code("aosl"): return cAdresa::Osloveni;
-    case code("ti"): return cAdresa::TitulPred;
-    case code("jm"): return cAdresa::Jmeno;
-    case code("pr"): return cAdresa::Prijmeni;
-    case code("ti2"): return cAdresa::TitulZa;
-    case code("au"): return cAdresa::Ulice;
-    case code("am"): return cAdresa::Mesto;
-    case code("ap"): return cAdresa::Psc;
-    case code("as"): return cAdresa::Stat;
-    default: return -1;
-    }
+// The record key of each field: aosl, ti, jm, pr, ti2, au, am, ap, as.
+constexpr RecordKey kFieldKeys[cAdresa::FieldCount] = {
+    RecordKey::Salutation, RecordKey::Title,  RecordKey::FirstName, RecordKey::Surname, RecordKey::TitleAfter,
+    RecordKey::Street,     RecordKey::Town,   RecordKey::Postcode,  RecordKey::Country};
+
+cAdresa addressOf(int n, const RecordFields &r) {
+    std::array<QString, cAdresa::FieldCount> fields;
+    for (int f = 0; f < cAdresa::FieldCount; ++f)
+        fields[size_t(f)] = r.text(kFieldKeys[f]);
+    return cAdresa(n, std::move(fields));
 }
 
 } // namespace
 
 std::vector<cAdresa> readAddresses(const IniDocument &doc, bool withNew) {
-    const int count = std::max(recordCount(doc), 0);
+    // The records present, however far the stored count reaches: the list holds
+    // them in record order, so its row i + first is present[i].
+    const std::vector<NumberedPlace> present = presentRecords(doc);
+    const int count = int(present.size());
     const size_t first = withNew ? 1 : 0;
     std::vector<cAdresa> list(first + size_t(count));
     // A large file is read in runs of records side by side, each into its own
-    // places of the list, as the engine reads it.
-    const std::vector<int> places = doc.numberedSections(count);
-    const int parts = recordThreads(count);
-    auto firstOf = [&](int t) { return 1 + int(qint64(count) * t / parts); };
+    // places of the list, as the engine reads it (sections found by name are read
+    // in one run: a lookup may index the document).
+    const int parts = present.empty() || present.front().place >= 0 ? recordThreads(count) : 1;
+    auto firstOf = [&](int t) { return int(qint64(count) * t / parts); };
     runInParts(parts, [&](int t) {
-        for (int n = firstOf(t), last = firstOf(t + 1) - 1; n <= last; ++n) {
-            // One pass over the record's lines, each key told by a switch (the few-key
-            // reader compares every line with each of its keys unless all are two
-            // letters); the first of a key that stands twice is the one a read finds.
-            std::array<QString, cAdresa::FieldCount> fields;
-            unsigned seen = 0;
-            doc.forEachRawLine(places[size_t(n)], [&](QByteArrayView key, const IniDocument::RawValue &value) {
-                const int f = addressFieldOf(key);
-                if (f < 0 || (seen >> f & 1))
-                    return;
-                seen |= 1u << f;
-                fields[size_t(f)] = value.toString();
-            });
-            list[first + size_t(n - 1)] = cAdresa(n, std::move(fields));
+        for (int i = firstOf(t), end = firstOf(t + 1); i < end; ++i) {
+            const NumberedPlace &at = present[size_t(i)];
+            list[first + size_t(i)] =
+                addressOf(at.number, at.place >= 0 ? readRecordFieldsAt(doc, at.place) : readRecordFields(doc, at.number));
         }
     });
     return list;

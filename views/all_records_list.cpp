@@ -28,67 +28,30 @@ namespace {
 enum Field { JM, PR, NI, KA, DS, MS, DN, MN, RN, DJ, MJ, RJ, UD, DP, MP, RP, DX, MX, RX,
              TL, T2, PZ, AU, AM, AP, EM, E2, FieldCount };
 
-constexpr int pair(char a, char b) { return (a << 8) | b; }
-
-int fieldOf(char a, char b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
-    switch (pair(lower(a), lower(b))) {
-    case pair('j', 'm'): return JM;
-    case pair('p', 'r'): return PR;
-    case pair('n', 'i'): return NI;
-    case pair('k', 'a'): return KA;
-    case pair('d', 's'): return DS;
-    case pair('m', 's'): return MS;
-    case pair('d', 'n'): return DN;
-    case pair('m', 'n'): return MN;
-    case pair('r', 'n'): return RN;
-    case pair('d', 'j'): return DJ;
-    case pair('m', 'j'): return MJ;
-    case pair('r', 'j'): return RJ;
-    case pair('u', 'd'): return UD;
-    case pair('d', 'p'): return DP;
-    case pair('m', 'p'): return MP;
-    case pair('r', 'p'): return RP;
-    case pair('d', 'x'): return DX;
-    case pair('m', 'x'): return MX;
-    case pair('r', 'x'): return RX;
-    case pair('t', 'l'): return TL;
-    case pair('t', '2'): return T2;
-    case pair('p', 'z'): return PZ;
-    case pair('a', 'u'): return AU;
-    case pair('a', 'm'): return AM;
-    case pair('a', 'p'): return AP;
-    case pair('e', 'm'): return EM;
-    case pair('e', '2'): return E2;
-    default: return -1;
-    }
-}
+// The record key of each field.
+using K = RecordKey;
+constexpr K kKeyOf[FieldCount] = {
+    K::FirstName, K::Surname, K::Nickname, K::Category,
+    eventKey(K::Day, 1), eventKey(K::Month, 1), eventKey(K::Day, 2), eventKey(K::Month, 2), eventKey(K::Year, 2),
+    eventKey(K::Day, 4), eventKey(K::Month, 4), eventKey(K::Year, 4), K::OwnName,
+    eventKey(K::Day, 3), eventKey(K::Month, 3), eventKey(K::Year, 3),
+    eventKey(K::Day, 5), eventKey(K::Month, 5), eventKey(K::Year, 5),
+    K::Phone, K::Phone2, K::Notes, K::Street, K::Town, K::Postcode, K::Email, K::Email2,
+};
 
 // The keys of a line (name, category, dates) come first in Field; the others only
 // matter to a search.
 constexpr int kLineFields = TL;
 static_assert(kLineFields == 19, "readLineFields names the line's keys in Field's order");
 
-// The stored values of a line's keys, read in one pass without decoding: a line
+// The stored values of a record's keys, read in one pass without decoding: a line
 // decodes its names straight into its text, and its dates are numbers.
 struct LineFields {
-    std::array<IniDocument::RawValue, kLineFields> v{};
-    const IniDocument::RawValue &operator[](Field f) const { return v[size_t(f)]; }
+    RecordFields r;
+    const IniDocument::RawValue &operator[](Field f) const { return r[kKeyOf[f]]; }
 };
 
-LineFields readLineFields(const IniDocument &doc, const QString &section) {
-    LineFields f;
-    // The line's keys are two letters each; of duplicate keys the first is the one a read finds.
-    uint32_t seen = 0;
-    doc.forEachRawLine(section, [&f, &seen](QByteArrayView key, const IniDocument::RawValue &value) {
-        const int i = key.size() == 2 ? fieldOf(key[0], key[1]) : -1;
-        if (i < 0 || i >= kLineFields || seen >> i & 1)
-            return;
-        seen |= 1u << i;
-        f.v[size_t(i)] = value;
-    });
-    return f;
-}
+LineFields readLineFields(const IniDocument &doc, const QString &section) { return {readRecordFields(doc, section)}; }
 
 // A line being built: its UTF-16 units written straight into a buffer kept from
 // line to line (a QString checks its room and its sharing at every piece), the
@@ -281,27 +244,24 @@ std::array<bool, FieldCount> searchedFields(const SearchOptions &options) {
     return s;
 }
 
-// t is already folded; every letter of the field is folded as it is compared. Reads
-// the section in place: nothing is copied for a record that does not match.
+// t is already folded; every letter of the field is folded as it is compared.
+bool fieldsMatch(const LineFields &f, const QString &t, const std::array<bool, FieldCount> &searched) {
+    QString text; // a searched value's text, one buffer for the record
+    for (int i = 0; i < FieldCount; ++i) {
+        if (!searched[size_t(i)])
+            continue;
+        text.clear();
+        f[Field(i)].appendTo(text);
+        if (text.contains(t, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// The same of a section read in place: nothing is copied for a record that does not match.
 bool sectionMatches(const IniDocument &doc, const QString &section, const QString &t,
                     const std::array<bool, FieldCount> &searched) {
-    std::array<bool, FieldCount> seen{};
-    bool found = false;
-    QString text; // a searched value's text, one buffer for the record
-    doc.forEachRawLine(section, [&](QByteArrayView key, const IniDocument::RawValue &value) {
-        if (found)
-            return;
-        const int i = key.size() == 2 ? fieldOf(key[0], key[1]) : -1;
-        if (i < 0 || seen[size_t(i)])
-            return;
-        seen[size_t(i)] = true; // the first of duplicate keys is the one a read finds
-        if (!searched[size_t(i)])
-            return;
-        text.clear();
-        value.appendTo(text);
-        found = text.contains(t, Qt::CaseInsensitive);
-    });
-    return found;
+    return fieldsMatch(readLineFields(doc, section), t, searched);
 }
 
 const QString kSethKey = QStringLiteral("seth");
@@ -355,7 +315,9 @@ RecordList buildRecordList(const RecordListRequest &rq) {
     if (!rq.doc)
         return out;
     const IniDocument &doc = *rq.doc;
-    const int count = int(std::min<qsizetype>(recordCount(doc), doc.sectionCount()));
+    // The records present, however far the stored count reaches.
+    const std::vector<NumberedPlace> present = presentRecords(doc);
+    const int count = int(present.size());
     const bool search = !rq.search.isEmpty();
     const QString folded = foldName(rq.search);
     const std::array<bool, FieldCount> searched = searchedFields(rq.options);
@@ -365,16 +327,16 @@ RecordList buildRecordList(const RecordListRequest &rq) {
     // read: the category names' section, and every record section whose name
     // stands twice, are taken apart before they start. A search reads the
     // records' texts as a whole and stays on one thread.
-    const int parts = search ? 1 : recordThreads(count);
-    if (parts > 1) {
+    // Sections without a place are found by name, which may index the document: one run.
+    const bool placed = present.empty() || present.front().place >= 0;
+    const int parts = search || !placed ? 1 : recordThreads(count);
+    if (parts > 1)
         (void)doc.valueExists(kCategorySection, QStringLiteral("0"));
-        (void)doc.numberedSections(count);
-    }
     struct Part {
         explicit Part(IniDocument::Encoding e) : scratch(e) {}
         // [kat] looked up once per key; a record's key (trimmed) is built in key.
         QHash<QString, QString> categoryOfKey;
-        QString key, section;
+        QString key;
         LineBuffer scratch;
         std::vector<RecordListLine> lines, all;
     };
@@ -382,21 +344,20 @@ RecordList buildRecordList(const RecordListRequest &rq) {
     found.reserve(size_t(parts));
     for (int t = 0; t < parts; ++t)
         found.emplace_back(doc.encoding());
-    auto firstOf = [&](int t) { return 1 + int(qint64(std::max(count, 0)) * t / parts); };
+    auto firstOf = [&](int t) { return int(qint64(count) * t / parts); };
     runInParts(parts, [&](int t) {
         Part &part = found[size_t(t)];
-        QString &key = part.key, &section = part.section;
-        const int first = firstOf(t), last = firstOf(t + 1) - 1;
+        QString &key = part.key;
+        const int first = firstOf(t), end = firstOf(t + 1);
         if (rq.allLines)
-            part.all.reserve(size_t(std::max(0, last - first + 1)));
-        part.lines.reserve(size_t(std::max(0, last - first + 1)));
-        for (int n = first; n <= last; ++n) {
-            section.setNum(n);
-            if (!doc.sectionExists(section))
+            part.all.reserve(size_t(std::max(0, end - first)));
+        part.lines.reserve(size_t(std::max(0, end - first)));
+        for (int i = first; i < end; ++i) {
+            const int n = present[size_t(i)].number;
+            const int place = present[size_t(i)].place;
+            const LineFields f{place >= 0 ? readRecordFieldsAt(doc, place) : readRecordFields(doc, n)};
+            if (search && !rq.allLines && !fieldsMatch(f, folded, searched))
                 continue;
-            if (search && !rq.allLines && !sectionMatches(doc, section, folded, searched))
-                continue;
-            const LineFields f = readLineFields(doc, section);
             key.clear();
             if (f[KA].isEmpty()) {
                 key += QLatin1Char('0');
@@ -415,7 +376,7 @@ RecordList buildRecordList(const RecordListRequest &rq) {
                 const QString name = doc.readString(kCategorySection, key);
                 cat = part.categoryOfKey.insert(QString(key.constData(), key.size()), name.isEmpty() ? noCategory : name);
             }
-            const bool passes = search ? (rq.allLines ? sectionMatches(doc, section, folded, searched) : true)
+            const bool passes = search ? (rq.allLines ? fieldsMatch(f, folded, searched) : true)
                                        : categoryPasses(rq.categories, *cat);
             if (!passes && !rq.allLines)
                 continue;

@@ -57,11 +57,8 @@ QString textOf(const IniDocument::RawValue &value) {
 
 // Event indexes in the record's pre-read table (the order the by-date listing uses).
 enum Ev { NameDay, Birth, Other, Other2, Wedding, Death, EvCount };
-const char *const kEvDay[EvCount] = {"ds", "dn", "dj", "dj2", "dp", "dx"};
-const char *const kEvMonth[EvCount] = {"ms", "mn", "mj", "mj2", "mp", "mx"};
-const char *const kEvYear[EvCount] = {nullptr, "rn", "rj", "rj2", "rp", "rx"};
-
 struct PersonDates {
+    int number = 0; // the record's
     int day[EvCount], month[EvCount], year[EvCount];
     QString ud, ud2;
     mutable QString name0, name1;
@@ -90,11 +87,14 @@ public:
             if (m >= 1 && m <= 12 && d >= 1 && d <= 31)
                 eventDays_[size_t(m)][size_t(d)] = 1;
         };
-        const int count = recordCount(doc);
-        people_.resize(size_t(std::max(0, count)));
-        for (int n = 1; n <= count; ++n) {
-            PersonDates &p = people_[size_t(n - 1)];
-            const RecordDateValues rd = readRecordDateValues(doc, n);
+        // The records and tasks present, however far the stored counts reach.
+        const std::vector<NumberedPlace> records = presentRecords(doc);
+        people_.resize(records.size());
+        for (size_t i = 0; i < records.size(); ++i) {
+            PersonDates &p = people_[i];
+            p.number = records[i].number;
+            const RecordDateValues rd = records[i].place >= 0 ? readRecordDateValuesAt(doc, records[i].place)
+                                                              : readRecordDateValues(doc, p.number);
             for (int e = 0; e < EvCount; ++e) {
                 p.day[e] = plainNumber(rd.day[e]);
                 p.month[e] = plainNumber(rd.month[e]);
@@ -109,11 +109,11 @@ public:
             p.ud = rd.udPresent ? textOf(rd.ud) : QString(QLatin1String(""));
             p.ud2 = rd.ud2Present ? textOf(rd.ud2) : QString(QLatin1String(""));
         }
-        const int tasks = taskCount(doc);
-        tasks_.resize(size_t(std::max(0, tasks)));
-        for (int n = 1; n <= tasks; ++n) {
-            TaskDates &t = tasks_[size_t(n - 1)];
-            const Task task = readTask(doc, n);
+        const std::vector<NumberedPlace> tasks = presentTasks(doc);
+        tasks_.resize(tasks.size());
+        for (size_t i = 0; i < tasks.size(); ++i) {
+            TaskDates &t = tasks_[i];
+            const Task task = tasks[i].place >= 0 ? readTaskAt(doc, tasks[i].place) : readTask(doc, tasks[i].number);
             for (const TaskDate &date : task.dates) {
                 if (!date.given())
                     break;
@@ -158,13 +158,13 @@ public:
         const PersonDates &p = people_[i];
         if (form == 0) {
             if (!p.named0) {
-                p.name0 = napisjmeno(doc_, int(i) + 1, 0);
+                p.name0 = napisjmeno(doc_, p.number, 0);
                 p.named0 = true;
             }
             return p.name0;
         }
         if (!p.named1) {
-            p.name1 = napisjmeno(doc_, int(i) + 1, 1);
+            p.name1 = napisjmeno(doc_, p.number, 1);
             p.named1 = true;
         }
         return p.name1;

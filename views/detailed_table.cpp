@@ -73,94 +73,21 @@ QStringList detailHeaders() {
 
 namespace {
 
-// The keys of a record the table shows, taken in one pass over its section.
-enum Key { JM, PR, NI, DS, MS, DN, MN, RN, DP, MP, RP, DX, MX, RX, DJ, MJ, RJ, UD, DJ2, MJ2, RJ2, UD2,
-           TL, T2, MO, FA, EM, E2, AU, AM, AP, PZ, KA, KeyCount };
-
-constexpr int packed(char a, char b, char c = 0) { return (a << 16) | (b << 8) | c; }
-
-// Every key of every record passes here: one switch, not a search through the names.
-int keyOf(QByteArrayView key) {
-    if (key.size() < 2 || key.size() > 3)
-        return -1;
-    char c[3] = {0, 0, 0};
-    for (qsizetype i = 0; i < key.size(); ++i) {
-        const uchar u = uchar(key[i]);
-        if (u > 127)
-            return -1;
-        c[i] = char(u >= 'A' && u <= 'Z' ? u + 32 : u);
-    }
-    switch (packed(c[0], c[1], c[2])) {
-    case packed('j', 'm'): return JM;
-    case packed('p', 'r'): return PR;
-    case packed('n', 'i'): return NI;
-    case packed('d', 's'): return DS;
-    case packed('m', 's'): return MS;
-    case packed('d', 'n'): return DN;
-    case packed('m', 'n'): return MN;
-    case packed('r', 'n'): return RN;
-    case packed('d', 'p'): return DP;
-    case packed('m', 'p'): return MP;
-    case packed('r', 'p'): return RP;
-    case packed('d', 'x'): return DX;
-    case packed('m', 'x'): return MX;
-    case packed('r', 'x'): return RX;
-    case packed('d', 'j'): return DJ;
-    case packed('m', 'j'): return MJ;
-    case packed('r', 'j'): return RJ;
-    case packed('u', 'd'): return UD;
-    case packed('d', 'j', '2'): return DJ2;
-    case packed('m', 'j', '2'): return MJ2;
-    case packed('r', 'j', '2'): return RJ2;
-    case packed('u', 'd', '2'): return UD2;
-    case packed('t', 'l'): return TL;
-    case packed('t', '2'): return T2;
-    case packed('m', 'o'): return MO;
-    case packed('f', 'a'): return FA;
-    case packed('e', 'm'): return EM;
-    case packed('e', '2'): return E2;
-    case packed('a', 'u'): return AU;
-    case packed('a', 'm'): return AM;
-    case packed('a', 'p'): return AP;
-    case packed('p', 'z'): return PZ;
-    case packed('k', 'a'): return KA;
-    default: return -1;
-    }
-}
+// The keys of a record the table shows.
+using K = RecordKey;
+constexpr K JM = K::FirstName, PR = K::Surname, NI = K::Nickname, KA = K::Category, UD = K::OwnName,
+            UD2 = K::OwnName2, TL = K::Phone, T2 = K::Phone2, MO = K::Mobile, FA = K::Fax, EM = K::Email,
+            E2 = K::Email2, AU = K::Street, AM = K::Town, AP = K::Postcode, PZ = K::Notes;
+constexpr K DS = eventKey(K::Day, 1), MS = eventKey(K::Month, 1);
+constexpr K DN = eventKey(K::Day, 2), MN = eventKey(K::Month, 2), RN = eventKey(K::Year, 2);
+constexpr K DP = eventKey(K::Day, 3), MP = eventKey(K::Month, 3), RP = eventKey(K::Year, 3);
+constexpr K DJ = eventKey(K::Day, 4), MJ = eventKey(K::Month, 4), RJ = eventKey(K::Year, 4);
+constexpr K DX = eventKey(K::Day, 5), MX = eventKey(K::Month, 5), RX = eventKey(K::Year, 5);
+constexpr K DJ2 = eventKey(K::Day, 6), MJ2 = eventKey(K::Month, 6), RJ2 = eventKey(K::Year, 6);
 
 using Raw = IniDocument::RawValue;
-
-// The stored values of the keys, read in one pass and decoded only into the cells.
-struct RecordKeys {
-    std::array<Raw, KeyCount> v{};
-    std::array<bool, KeyCount> seen{};
-    const Raw &operator[](Key k) const { return v[size_t(k)]; }
-};
-
-RecordKeys readKeysAt(const IniDocument &doc, int place) {
-    RecordKeys f;
-    doc.forEachRawLine(place, [&](QByteArrayView key, const Raw &value) {
-        const int i = keyOf(key);
-        // The first of duplicate keys is the one a read finds.
-        if (i >= 0 && !f.seen[size_t(i)]) {
-            f.seen[size_t(i)] = true;
-            f.v[size_t(i)] = value;
-        }
-    });
-    return f;
-}
-
-RecordKeys readKeys(const IniDocument &doc, const QString &section) {
-    RecordKeys f;
-    doc.forEachRawLine(section, [&](QByteArrayView key, const Raw &value) {
-        const int i = keyOf(key);
-        if (i >= 0 && !f.seen[size_t(i)]) {
-            f.seen[size_t(i)] = true;
-            f.v[size_t(i)] = value;
-        }
-    });
-    return f;
-}
+// The stored values, decoded only into the cells.
+using RecordKeys = RecordFields;
 
 // The value as QString::toInt reads its text (0 when it is no number).
 int toInt(const Raw &v) {
@@ -266,7 +193,7 @@ DetailRow rowOf(const RecordKeys &k, int n, RowWriter &w) {
     char digits[12];
     w.append(QByteArrayView(digits, std::snprintf(digits, sizeof digits, "%d", n)));
     w.endCell(0);
-    const Key plain[] = {JM, PR, NI};
+    const K plain[] = {JM, PR, NI};
     for (int c = 1; c <= 3; ++c) {
         w.append(k[plain[c - 1]]);
         w.endCell(c);
@@ -284,13 +211,13 @@ DetailRow rowOf(const RecordKeys &k, int n, RowWriter &w) {
     w.endCell(8);
     w.date(k[DJ2], k[MJ2], &k[RJ2], &k[UD2]);
     w.endCell(9);
-    const Key contacts[] = {TL, T2, MO, FA, EM, E2};
+    const K contacts[] = {TL, T2, MO, FA, EM, E2};
     for (int c = 10; c <= 15; ++c) {
         w.append(k[contacts[c - 10]]);
         w.endCell(c);
     }
     bool any = false;
-    for (Key key : {AU, AM, AP})
+    for (K key : {AU, AM, AP})
         if (!k[key].isEmpty()) {
             if (any)
                 w.append(QByteArrayView(", "));
@@ -340,18 +267,20 @@ void DetailRow::renumber(int n) {
 
 DetailRow detailRow(const IniDocument &doc, int n) {
     RowWriter w(doc);
-    return rowOf(readKeys(doc, recordSection(n)), n, w);
+    return rowOf(readRecordFields(doc, n), n, w);
 }
 
 DetailTable buildDetailTable(const IniDocument &doc, const CategoryTicks &ticks) {
     DetailTable t;
     t.headers = detailHeaders();
-    const int count = std::max(recordCount(doc), 0);
-    // A large file is read in runs of records side by side, as the engine reads
-    // it; the runs join in record order. While they run the document is only
-    // read: the category names' section is taken apart before they start.
-    const std::vector<int> places = doc.numberedSections(count);
-    const int parts = recordThreads(count);
+    // The records present, however far the stored count reaches. A large file is
+    // read in runs of records side by side, as the engine reads it; the runs join
+    // in record order. While they run the document is only read: the category
+    // names' section is taken apart before they start.
+    const std::vector<NumberedPlace> present = presentRecords(doc);
+    const int count = int(present.size());
+    // Sections found by name are not read side by side (a lookup may index the document).
+    const int parts = present.empty() || present.front().place >= 0 ? recordThreads(count) : 1;
     if (parts > 1)
         (void)doc.valueExists(kCategorySection, QStringLiteral("0"));
     const QString noCategory = noCategoryItem();
@@ -365,15 +294,17 @@ DetailTable buildDetailTable(const IniDocument &doc, const CategoryTicks &ticks)
     found.reserve(size_t(parts));
     for (int t = 0; t < parts; ++t)
         found.emplace_back(doc);
-    auto firstOf = [&](int t) { return 1 + int(qint64(count) * t / parts); };
+    auto firstOf = [&](int t) { return int(qint64(count) * t / parts); };
     runInParts(parts, [&](int p) {
         Part &part = found[size_t(p)];
-        const int first = firstOf(p), last = firstOf(p + 1) - 1;
-        part.rows.reserve(size_t(std::max(0, last - first + 1)));
-        for (int n = first; n <= last; ++n) {
-            const RecordKeys k = readKeysAt(doc, places[size_t(n)]);
+        const int first = firstOf(p), end = firstOf(p + 1);
+        part.rows.reserve(size_t(std::max(0, end - first)));
+        for (int i = first; i < end; ++i) {
+            const NumberedPlace &at = present[size_t(i)];
+            const int n = at.number;
+            const RecordKeys k = at.place >= 0 ? readRecordFieldsAt(doc, at.place) : readRecordFields(doc, n);
             // A record without "ka" is in category 0, as categoryItemOf reads it.
-            const QString ka = k.seen[KA] ? k[KA].toString().trimmed() : QStringLiteral("0");
+            const QString ka = k.has(KA) ? k[KA].toString().trimmed() : QStringLiteral("0");
             auto passes = part.passesOfKey.constFind(ka);
             if (passes == part.passesOfKey.constEnd()) {
                 const QString name = doc.readString(kCategorySection, ka);

@@ -37,15 +37,18 @@ void MarkedDayTable::build(const IniDocument &doc) {
             markDay(d, m);
     };
     // One pass over each section: the dated keys of a record, a task's dates in order.
-    const int count = recordCount(doc);
-    for (int n = 1; n <= count && unmarked > 0; ++n) {
-        const RecordDateTexts rd = readRecordDates(doc, n);
+    // The records and tasks present, however far the stored counts reach.
+    for (const NumberedPlace &at : presentRecords(doc)) {
+        if (unmarked <= 0)
+            break;
+        const RecordDateTexts rd = readRecordDates(doc, at.number);
         for (int e = 0; e < 6; ++e)
             mark(rd.day[e], rd.month[e]);
     }
-    const int tasks = taskCount(doc);
-    for (int n = 1; n <= tasks && unmarked > 0; ++n) {
-        const Task task = readTask(doc, n);
+    for (const NumberedPlace &at : presentTasks(doc)) {
+        if (unmarked <= 0)
+            break;
+        const Task task = readTask(doc, at.number);
         for (const TaskDate &date : task.dates) {
             if (!date.given())
                 break;

@@ -52,11 +52,12 @@ TaskListLine taskListLine(const IniDocument &doc, int n, const QDate &today) {
 }
 
 std::vector<TaskListLine> buildTaskList(const IniDocument &doc, const QDate &today) {
-    const int count = taskCount(doc);
+    // The tasks present, however far the stored count reaches.
+    const std::vector<NumberedPlace> present = presentTasks(doc);
     std::vector<TaskListLine> lines;
-    lines.reserve(size_t(std::max(count, 0)));
-    for (int n = 1; n <= count; ++n)
-        lines.push_back(taskListLine(doc, n, today));
+    lines.reserve(present.size());
+    for (const NumberedPlace &at : present)
+        lines.push_back(taskListLine(doc, at.number, today));
     std::stable_sort(lines.begin(), lines.end(), [](const TaskListLine &a, const TaskListLine &b) {
         if (a.sortKey != b.sortKey)
             return a.sortKey < b.sortKey;

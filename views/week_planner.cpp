@@ -208,11 +208,12 @@ ExternalEntries::ExternalEntries(const IniDocument &doc, const QList<int> &years
         last_ = QDate(*hi, 12, 31);
     }
     if (tasks) {
-        const int count = taskCount(doc);
-        for (int n = 1; n <= count; ++n) {
-            const Task task = readTask(doc, n);
+        // The tasks present, however far the stored count reaches.
+        for (const NumberedPlace &at : presentTasks(doc)) {
+            const int n = at.number;
+            const Task task = at.place >= 0 ? readTaskAt(doc, at.place) : readTask(doc, n);
             const size_t stored = std::min(task.dates.size(), size_t(1001));
-            taskTexts_.append(uiText(9) + QStringLiteral(": ") + odlomitkuj(task.text));
+            taskTexts_.insert(n, uiText(9) + QStringLiteral(": ") + odlomitkuj(task.text));
             for (size_t k = 0; k < stored; ++k) {
                 const kx::TaskDate &date = task.dates[k];
                 const int d = date.day.value, m = date.month.value, y = date.year.value;
@@ -267,7 +268,7 @@ cSeznamExternich ExternalEntries::between(const QDate &from, const QDate &to) co
                     kindOf(a.record, a.source) + QStringLiteral(": ") + *name, when, false, 1, a.record));
             }
         for (; task != taskDates_.end() && task->day == int(d.toJulianDay()); ++task)
-            out.push_back(std::make_unique<cExterniZaznamvkalendari>(taskTexts_[task->task - 1], when, false, 2,
+            out.push_back(std::make_unique<cExterniZaznamvkalendari>(taskTexts_.value(task->task), when, false, 2,
                                                                      task->task));
     }
     return out;

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -109,7 +110,7 @@ private:
     QList<int> years_;
     std::vector<Anniversary> bySlot_[12 * 31];  // per day of the year, in record order
     std::vector<TaskDate> taskDates_;           // by date, then task order
-    QStringList taskTexts_;                     // per task number - 1
+    QHash<int, QString> taskTexts_;             // per task number, of the tasks present
     QDate first_, last_;
 };
 

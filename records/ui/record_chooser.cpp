@@ -66,11 +66,11 @@ void RecordChooser::naplnseznam() {
         int record;
     };
     std::vector<Entry> entries;
-    const int count = kx::recordCount(*kx::recordsState().dataini);
-    for (int i = 1; i <= count; ++i) {
-        const QString name = kx::surnameThenName(*kx::recordsState().dataini, i);
-        ComboBox2->addItem(name);
-        entries.push_back({name, i});
+    // The records present, however far the stored count reaches.
+    for (const kx::NumberedPlace &at : kx::presentRecords(*kx::recordsState().dataini)) {
+        const QString name = kx::surnameThenName(*kx::recordsState().dataini, at.number);
+        ComboBox2->addItem(name, at.number);
+        entries.push_back({name, at.number});
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry &a, const Entry &b) { return kx::czechLess(a.name, b.name); });

@@ -355,7 +355,7 @@ void CurrentReminders::stopClick() {
     if (!row || row->isTask())
         return;
     const int kind = row->eventKind, record = row->number, days = row->days;
-    const QString eventName = kx::eventNameText(kx::rowKindCode(row->kind));
+    const QString eventName = kx::eventNameText(row->kind);
     const bool phase = kx::autostartPending();
     if (Button5->text() == kx::uiText(787)) {
         uloz(kind, record, -1, 1);

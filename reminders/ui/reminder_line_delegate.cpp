@@ -11,10 +11,10 @@ namespace kx {
 void ReminderLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const {
     const QString line = index.data(Qt::DisplayRole).toString();
-    const QString rowKind = index.data(RowKindRole).toString();
+    const RowKind kind = RowKind(index.data(RowKindRole).toInt()); // 0 where the line has none
     const bool isTask = index.data(IsTaskRole).toBool();
-    const LinePieces pieces = splitReminderLine(line, isTask, rowKind);
-    const QColor kindColour = toQColor(barvaradku(rowKind));
+    const LinePieces pieces = splitReminderLine(line, isTask, kind);
+    const QColor kindColour = toQColor(rowKindColour(kind));
 
     painter->save();
     const QRect r = option.rect;

@@ -37,11 +37,11 @@ QVariant ReminderLinesModel::data(const QModelIndex &index, int role) const {
     case Qt::DisplayRole:
         return line(index.row());
     case ReminderLineDelegate::RowKindRole:
-        return rowKindCode(row.kind);
+        return int(row.kind);
     case ReminderLineDelegate::IsTaskRole:
         return row.isTask();
     case Qt::AccessibleTextRole:
-        return spokenReminderLine(line(index.row()), row.isTask(), rowKindCode(row.kind));
+        return spokenReminderLine(line(index.row()), row.isTask(), row.kind);
     default:
         return {};
     }

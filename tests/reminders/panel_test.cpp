@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using kx::PanelEvent;
 using kx::RotationEntry;
 
@@ -32,7 +34,7 @@ PanelEvent ev(const char *code, int days, const char *name, const char *age = ""
     e.kindText = QString::fromUtf8(kindText);
     e.due = QStringLiteral(" (za %1 dnů) ").arg(days);
     e.number = QString::fromLatin1(number);
-    e.code = QString::fromLatin1(code);
+    e.kind = kx::RowKind(std::atoi(code));
     e.daysLeft = QString::number(days);
     e.age = QString::fromLatin1(age);
     return e;
@@ -157,7 +159,7 @@ TEST(NearestRows, RowsWithoutEventsKeepTheirDashAndOverdueTasksArePassedOver) {
 
 TEST(NearestRows, AnEmptyTableRowEndsTheScan) {
     PanelEvent end;
-    end.code = QStringLiteral("2");
+    end.kind = kx::RowKind::Birthday;
     const auto rows = kx::nearestRows({end, ev("2", 1, "After")}, czechTexts());
     EXPECT_EQ(rows[kx::BirthdayRow][0].label, "Nejbližší narozeniny: --");
 }

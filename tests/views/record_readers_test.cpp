@@ -3,11 +3,15 @@
 // stands twice, in any case, as readString finds it.
 #include "views/address_book.h"
 #include "views/all_records_list.h"
+#include "views/day_listing.h"
 #include "views/detailed_table.h"
 #include "views/section_reading.h"
+#include "views/task_list.h"
 
 #include "platform/cp1250.h"
 #include "platform/ini.h"
+#include "records/record_editor.h"
+#include "records/records.h"
 #include "records/tasks.h"
 #include "texts/ui_texts.h"
 
@@ -66,6 +70,37 @@ TEST_F(RecordReadersTest, EachReaderKeepsTheFirstOfAKeyThatStandsTwice) {
              return fields.join(QLatin1Char('|'));
          },
          "Vážená paní|Ing.|Jana|Nováková|CSc.|Dlouhá 5|Praha||"},
+        {"record editor",
+         [](const kx::IniDocument &d) {
+             const kx::RecordForm f = kx::readRecordForm(d, 1);
+             const kx::DateRow &b = f.rows[kx::RowBirthday], &o = f.rows[kx::RowOther];
+             return QStringList({f.jm, f.pr, QString::number(b.day), QString::number(b.month), b.year,
+                                 QString::number(o.day), o.name, f.tl, f.ti})
+                 .join(QLatin1Char('|'));
+         },
+         "Jana|Nováková|6|3|1986|3|Promoce|123|Ing."},
+        {"engine",
+         [](const kx::IniDocument &d) {
+             const kx::RecordFields r = kx::readRecordFields(d, 1);
+             return QStringList({r.shownName(), QString::number(r.day[1]), QString::number(r.month[1]),
+                                 QString::number(r.year[1]), QString::number(r.day[3]), r.ownName[0].toString()})
+                 .join(QLatin1Char('|'));
+         },
+         "Jana Nováková|6|3|1986|3|Promoce"},
+        {"day listing",
+         [](const kx::IniDocument &d) {
+             kx::DayListingRequest rq;
+             rq.start = rq.end = QDate(2026, 3, 6);
+             rq.latest = QDate(2026, 12, 31);
+             rq.today = QDate(2026, 3, 1);
+             const QStringList lines = kx::MonthCalendar2Click(d, rq).lines;
+             // The birthday of 6 March is there; that of the second dn (9 April) is not.
+             rq.start = rq.end = QDate(2026, 4, 9);
+             const QStringList other = kx::MonthCalendar2Click(d, rq).lines;
+             return QString::number(lines.filter(QStringLiteral("Jana Nováková")).size()) + QLatin1Char('|') +
+                    QString::number(other.filter(QStringLiteral("Jana")).size());
+         },
+         "1|0"},
         {"task",
          [](const kx::IniDocument &d) {
              const kx::Task t = kx::readTask(d, 1);
@@ -86,6 +121,58 @@ TEST_F(RecordReadersTest, EachReaderKeepsTheFirstOfAKeyThatStandsTwice) {
         for (const Case &c : cases)
             EXPECT_EQ(c.read(doc), QString::fromUtf8(c.expected)) << c.what << (written ? " (written)" : "");
     }
+}
+
+// A hand-edited or damaged count (pocet=2147483647, jine the same) beside one
+// record and one task numbered so: each window lists that one, under its own
+// number, and builds nothing of the count's size.
+TEST_F(RecordReadersTest, AHugeCountListsTheEntriesPresentUnderTheirNumbers) {
+    const QByteArray text = kx::cp1250::encode(QString::fromUtf8(
+        "[pocet]\npocet=2147483647\n[jine]\njine=2147483647\n"
+        "[2147483647]\njm=Jana\npr=Nováková\ndn=6\nmn=3\nrn=1986\nnn=1\nau=Dlouhá 5\n"
+        "[j2147483647]\ndd=6\nmm=3\nyy=2026\ntx=Dort\n"));
+    kx::IniDocument doc;
+    doc.parse(text);
+    const size_t before = doc.memoryUsed();
+
+    const std::vector<kx::NumberedPlace> records = kx::presentRecords(doc), tasks = kx::presentTasks(doc);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].number, 2147483647);
+    ASSERT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(tasks[0].number, 2147483647);
+
+    const kx::DetailTable table = kx::buildDetailTable(doc, {});
+    ASSERT_EQ(table.rows.size(), 1u);
+    EXPECT_EQ(table.rows[0].record, 2147483647);
+    EXPECT_EQ(table.rows[0].cell(0), QStringLiteral("2147483647"));
+    EXPECT_EQ(table.rows[0].cell(2), QString::fromUtf8("Nováková"));
+
+    const std::vector<kx::cAdresa> book = kx::readAddresses(doc, true);
+    ASSERT_EQ(book.size(), 2u); // the new address, then the record
+    EXPECT_EQ(book[1].cislo(), 2147483647);
+    EXPECT_EQ(book[1].field(kx::cAdresa::Ulice), QString::fromUtf8("Dlouhá 5"));
+
+    kx::RecordListRequest rq;
+    rq.doc = &doc;
+    const kx::RecordList list = kx::buildRecordList(rq);
+    ASSERT_EQ(list.lines.size(), 1u);
+    EXPECT_EQ(list.lines[0].record, 2147483647);
+
+    const std::vector<kx::TaskListLine> taskLines = kx::buildTaskList(doc, QDate(2026, 3, 1));
+    ASSERT_EQ(taskLines.size(), 1u);
+    EXPECT_EQ(taskLines[0].task, 2147483647);
+
+    kx::DayListingRequest day;
+    day.start = day.end = QDate(2026, 3, 6);
+    day.latest = QDate(2026, 12, 31);
+    day.today = QDate(2026, 3, 1);
+    const QStringList lines = kx::MonthCalendar2Click(doc, day).lines;
+    EXPECT_EQ(lines.filter(QString::fromUtf8("Jana Nováková")).size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("Dort")).size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+
+    // Reading took no table of the count's size into the document (a table of
+    // 2^31 places would be gigabytes).
+    EXPECT_LT(doc.memoryUsed(), before + 64 * 1024);
 }
 
 } // namespace

@@ -115,7 +115,8 @@ void GreetingWizard::FormShow() {
         ComboBox1->addItems(v.comboItems);
         ComboBox1->setCurrentIndex(v.comboItems.isEmpty() ? -1 : 0);
         ComboBox2->clear();
-        ComboBox2->addItems(v.hiddenItems);
+        for (qsizetype i = 0; i < v.hiddenItems.size(); ++i)
+            ComboBox2->addItem(v.hiddenItems[i], v.hiddenRecords.value(i));
     }
     Button4->setVisible(v.button4Visible);
     Button4->setEnabled(v.button4Enabled);
@@ -152,8 +153,10 @@ void GreetingWizard::Button2Click() {
     kx::WizardInput in;
     in.edit1 = Edit1->text();
     in.comboText = ComboBox1->currentText();
-    for (int i = 0; i < ComboBox2->count(); ++i)
+    for (int i = 0; i < ComboBox2->count(); ++i) {
         in.hiddenItems << ComboBox2->itemText(i);
+        in.hiddenRecords << ComboBox2->itemData(i).toInt();
+    }
     // A button hidden for this record counts as not chosen, whatever it showed before.
     const QRadioButton *radios[4] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
     for (int i = 0; i < 4; ++i)

@@ -271,7 +271,7 @@ void AllRecordsList::zobraz(const kx::RecordList &list, bool search) {
     std::vector<kx::LineListModel::Line> lines;
     lines.reserve(lines_.size());
     for (const kx::RecordListLine &l : lines_)
-        lines.push_back({l.text, QString(), false});
+        lines.push_back({l.text, {}, false});
     model_->setLines(std::move(lines));
     setWindowTitle(kx::recordListCaption(int(lines_.size()), search));
     if (!lines_.empty())

@@ -274,7 +274,7 @@ void DateSortedList::naplnit() {
     std::vector<kx::LineListModel::Line> lines;
     lines.reserve(rows_.size());
     for (const kx::EventRow &row : rows_)
-        lines.push_back({kx::dateListLine(row, plain, kx::textsState().zobrazovatkategorie), kx::rowKindCode(row.kind), row.isTask()});
+        lines.push_back({kx::dateListLine(row, plain, kx::textsState().zobrazovatkategorie), row.kind, row.isTask()});
     model_->setLines(std::move(lines));
 
     const bool any = !rows_.empty();

@@ -32,12 +32,12 @@ QVariant LineListModel::data(const QModelIndex &index, int role) const {
     case Qt::DisplayRole:
         return l.text;
     case ReminderLineDelegate::RowKindRole:
-        return l.rowKind;
+        return int(l.rowKind);
     case ReminderLineDelegate::IsTaskRole:
         return l.isTask;
     case Qt::AccessibleTextRole:
         // A line without a row kind is plain text, spoken as it stands.
-        return l.rowKind.isEmpty() ? l.text : spokenReminderLine(l.text, l.isTask, l.rowKind);
+        return l.rowKind == RowKind{} ? l.text : spokenReminderLine(l.text, l.isTask, l.rowKind);
     default:
         return {};
     }

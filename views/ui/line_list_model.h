@@ -1,6 +1,8 @@
 // The lines of the list windows as a model: one text per line, with the row kind
 // and the task mark the coloured drawing reads.
 #pragma once
+#include "reminders/engine.h"
+
 #include <QAbstractListModel>
 #include <QStringList>
 
@@ -16,7 +18,7 @@ public:
     using QAbstractListModel::QAbstractListModel;
     struct Line {
         QString text;
-        QString rowKind; // "1" .. "7" (ReminderLineDelegate::RowKindRole); empty for a record list
+        RowKind rowKind{}; // ReminderLineDelegate::RowKindRole; none (0) for a record list
         bool isTask = false;
     };
     // Replaces every line at once (one reset, however long the list).

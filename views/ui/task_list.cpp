@@ -121,7 +121,7 @@ void TaskList::FormShow() {
     std::vector<kx::LineListModel::Line> rows;
     rows.reserve(lines_.size());
     for (const kx::TaskListLine &l : lines_)
-        rows.push_back({l.text, QString(), true});
+        rows.push_back({l.text, {}, true});
     model_->setLines(std::move(rows));
     Label1->setText(kx::taskListCaption(int(lines_.size())));
     const bool any = !lines_.empty();

@@ -157,17 +157,18 @@ TEST_F(ReminderWindows, ReminderLinesSplitIntoNameMiddleAndKindWithoutTheMarks) 
     const struct {
         const char *line;
         bool task;
-        const char *kind, *first, *middle, *third;
+        kx::RowKind kind;
+        const char *first, *middle, *third;
     } cases[] = {
-        {"Radana Malá bude mít v úterý 15. 12. ( !!! DNES !!! ) § svátek", false, "1", "Radana Malá ",
+        {"Radana Malá bude mít v úterý 15. 12. ( !!! DNES !!! ) § svátek", false, kx::RowKind::NameDay, "Radana Malá ",
          "bude mít v úterý 15. 12. ( !!! DNES !!! ) ", "svátek"},
-        {"Josef Dvořák by měl(a) ve středu 16. 12. (ZÍTRA) § 90. narozeniny", false, "2", "Josef Dvořák ",
+        {"Josef Dvořák by měl(a) ve středu 16. 12. (ZÍTRA) § 90. narozeniny", false, kx::RowKind::Birthday, "Josef Dvořák ",
          "by měl(a) ve středu 16. 12. (ZÍTRA) ", "90. narozeniny"},
-        {"Áda °[Práce] bude mít v úterý 15. 12. ( !!! DNES !!! ) § narozeniny", false, "2", "Áda ",
+        {"Áda °[Práce] bude mít v úterý 15. 12. ( !!! DNES !!! ) § narozeniny", false, kx::RowKind::Birthday, "Áda ",
          "[Práce] bude mít v úterý 15. 12. ( !!! DNES !!! ) ", "narozeniny"},
-        {"Úkol na úterý 15. 12. (DNES v 10:30) : Zubař", true, "5", "Úkol", " na úterý 15. 12. (DNES v 10:30) :",
+        {"Úkol na úterý 15. 12. (DNES v 10:30) : Zubař", true, kx::RowKind::Task, "Úkol", " na úterý 15. 12. (DNES v 10:30) :",
          " Zubař"},
-        {"Cyklický úkol na úterý 15. 12. (DNES) : Zalít", true, "6", "Cyklický úkol", " na úterý 15. 12. (DNES) :",
+        {"Cyklický úkol na úterý 15. 12. (DNES) : Zalít", true, kx::RowKind::RecurringTask, "Cyklický úkol", " na úterý 15. 12. (DNES) :",
          " Zalít"},
     };
     for (const auto &c : cases) {
@@ -177,7 +178,7 @@ TEST_F(ReminderWindows, ReminderLinesSplitIntoNameMiddleAndKindWithoutTheMarks) 
         EXPECT_EQ(p.middle, QString::fromUtf8(c.middle));
         EXPECT_EQ(p.third, QString::fromUtf8(c.third));
     }
-    const kx::LinePieces none = kx::splitReminderLine("bez značek", false, "1");
+    const kx::LinePieces none = kx::splitReminderLine("bez značek", false, kx::RowKind::NameDay);
     EXPECT_FALSE(none.hasThird);
     EXPECT_EQ(none.first + none.middle, "bez značek");
 }
@@ -187,12 +188,12 @@ TEST_F(ReminderWindows, SlovakLinesSplitAtTheirOwnColonAndTheDashOfTheDead) {
     const struct {
         const char8_t *line;
         bool task;
-        const char *kind;
+        kx::RowKind kind;
         const char8_t *first, *middle, *third;
     } cases[] = {
-        {u8"Úloha na utorok 15. 12. (DNES o 10:30): Zubař", true, "5", u8"Úloha", u8" na utorok 15. 12. (DNES o 10:30):",
+        {u8"Úloha na utorok 15. 12. (DNES o 10:30): Zubař", true, kx::RowKind::Task, u8"Úloha", u8" na utorok 15. 12. (DNES o 10:30):",
          u8" Zubař"},
-        {u8"Josef Dvořák – v nedeľu 3. 1. (za 19 dní) § 7. výročie úmrtia", false, "7", u8"Josef Dvořák ",
+        {u8"Josef Dvořák – v nedeľu 3. 1. (za 19 dní) § 7. výročie úmrtia", false, kx::RowKind::Death, u8"Josef Dvořák ",
          u8"– v nedeľu 3. 1. (za 19 dní) ", u8"7. výročie úmrtia"},
     };
     for (const auto &c : cases) {
