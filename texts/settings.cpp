@@ -171,7 +171,7 @@ void setSenderEmail(const QString &address) { zapisnastaveni(QStringLiteral("e-m
 
 bool autoLockSetting() { return isOne(QStringLiteral("autolock")); }
 
-bool yearsAscendingSetting() { return isOne(QStringLiteral("Startyearset")); }
+bool yearsAscendingSetting() { return nastaveni(QStringLiteral("Startyearset")) == QLatin1String("2"); }
 QString startYearText() { return nastaveni(QStringLiteral("Startyear")); }
 
 bool dateListRecurringOnce() { return nastaveni(QStringLiteral("cyklak1")) != QLatin1String("0"); }
