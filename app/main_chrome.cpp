@@ -23,7 +23,7 @@ QString missedEventsQuestion(const QString &lastrun) {
     return uiText(399) + QLatin1Char(' ') + lastrun + QStringLiteral(". ") + uiText(394);
 }
 
-bool minimisesToTray(const QString &mini, bool trayAvailable) { return mini == QLatin1String("1") && trayAvailable; }
+bool minimisesToTray(bool mini, bool trayAvailable) { return mini && trayAvailable; }
 
 QString downloadPath(int language) {
     return QStringLiteral("/download.php?verze=395&lng=") + QString::number(language);

@@ -16,7 +16,7 @@ QString missedEventsQuestion(const QString &lastrun);
 
 // Minimising hides the window into the tray only when Mini is "1" and the
 // desktop has a tray to bring it back from; otherwise it is an ordinary minimise.
-bool minimisesToTray(const QString &mini, bool trayAvailable);
+bool minimisesToTray(bool mini, bool trayAvailable);
 
 // The path of the download page of the UI language, appended to the web address.
 QString downloadPath(int language);

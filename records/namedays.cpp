@@ -268,12 +268,12 @@ void zjistivelikonoce(int year) {
 }
 
 void zjistisvatky() {
-    const QString langsv = nastaveni(QStringLiteral("Langsv"));
-    const QString file = kx::namedayListFile(langsv);
+    const int list = kx::nameDayListSetting();
+    const QString file = kx::namedayListFile(QString::number(list));
     kx::IniDocument doc;
     if (!file.isEmpty() && doc.load(file) == kx::IniDocument::LoadResult::Ok) {
         kx::fillNamedays(doc);
-        kx::setPolishNamedayList(langsv == QLatin1String("5"));
+        kx::setPolishNamedayList(list == 5);
     } else {
         kx::fillBuiltinNamedays();
     }

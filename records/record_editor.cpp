@@ -315,7 +315,7 @@ QString chineseSignText(const DateRow &birthday) {
     return sign >= 1 && sign <= 12 ? uiText(624 + sign) : QStringLiteral("---");
 }
 
-QStringList yearItems(const QString &startyear, const QString &startyearset, const QDate &today) {
+QStringList yearItems(const QString &startyear, bool ascending, const QDate &today) {
     bool ok = false;
     int first = startyear.trimmed().toInt(&ok);
     if (!ok || first < 1 || first > 9999)
@@ -323,7 +323,7 @@ QStringList yearItems(const QString &startyear, const QString &startyearset, con
     QStringList years;
     for (int y = today.year(); y >= first; --y)
         years.append(QString::number(y));
-    if (startyearset == QLatin1String("2"))
+    if (ascending)
         std::reverse(years.begin(), years.end());
     return years;
 }

@@ -116,8 +116,8 @@ int proposedZodiac(const DateRow &birthday);
 QString chineseSignText(const DateRow &birthday);
 
 // The year list (without its "Rok" item): Startyear (1880 when empty or no
-// number) to the current year, newest first, oldest first when Startyearset is "2".
-QStringList yearItems(const QString &startyear, const QString &startyearset, const QDate &today);
+// number) to the current year, newest first, oldest first when ascending.
+QStringList yearItems(const QString &startyear, bool ascending, const QDate &today);
 // Where a year missing from such a list belongs so that its order holds.
 int yearInsertPosition(const QStringList &years, int year, bool ascending);
 

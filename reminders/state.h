@@ -1,6 +1,6 @@
 #pragma once
-// The reminders subsystem's shared state: the event table of the engine, the
-// open-window words of the reminder windows and the reminder mode. One object, so
+// The reminders subsystem's shared state: the event table of the engine and the
+// open-window words of the reminder windows. One object, so
 // that a test can start afresh with kx::resetRemindersState(); the old global names are
 // references into it.
 #include "reminders/engine.h"
@@ -17,8 +17,6 @@ struct RemindersState {
     int switchedOn = 0;
     // Set from the current reminders' show to their close.
     int otevreneupozorneni = 0;
-    // Registry Upz: 1 remind every day until dismissed, 2 only once; else 0.
-    int rezimupozorneni = 1;
     // The record a command of the current reminders deletes.
     int cislozaznamu = 0;
     // Seconds left in the countdown window.

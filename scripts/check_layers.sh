@@ -7,7 +7,8 @@
 #    tools <- app, and a logic file includes no window of any folder;
 #  - no window outside app/ui/ includes the main window's header;
 #  - no window spells a record's data-file key as a string literal: the keys
-#    stand in records/ (records.h, record_editor.cpp) and windows use those names.
+#    stand in records/ (records.h, record_editor.cpp) and windows use those names;
+#  - no window looks up another window's controls by object name to set them.
 # Usage: check_layers.sh [SOURCE_DIR [QT_HEADERS_DIR]]; prints each offence and
 # exits 1 if there is one.
 set -uo pipefail
@@ -91,6 +92,36 @@ for file in $(find "${!rank[@]}" -path '*/ui/*' \( -name '*.cpp' -o -name '*.h' 
     while IFS= read -r hit; do
         offence "$file" "data-file key literal ${hit}; name it through records/"
     done < <(grep -noE "\"($record_keys)\"" "$file")
+done
+
+# A window sets its own controls' texts: a window file that looks a control up by
+# its object name among another widget's children (x->findChild<T>(name),
+# x.findChildren<T>(name)) reaches into a window that is not its own, and a
+# renamed control there would silently lose what was set. A window reaches its
+# own controls through its members or a bare findChild<T>(name); lookups by type
+# alone (a spin box's line edit, every date field of a window) name no control.
+# Allowed for a while: window_texts.cpp still sets the main window's, the name-day
+# search's and the record search's texts by name; the change that lets each
+# window apply its own texts removes it, and this line with it.
+by_name_allowed=(texts/ui/window_texts.cpp)
+by_name_offences() { # by_name_offences FILE: "line: call" of each named lookup on another object
+    grep -noE '(->|\.)[[:space:]]*findChild(ren)?<[^>]*>[[:space:]]*\([^)]*\)' "$1" |
+        grep -vE 'findChild(ren)?<[^>]*>[[:space:]]*\([[:space:]]*(QString[[:space:]]*\([[:space:]]*\)|""|Qt::[A-Za-z:]+)?[[:space:]]*([,)]|$)'
+}
+for file in $(find "${!rank[@]}" -path '*/ui/*' \( -name '*.cpp' -o -name '*.h' \) | sort); do
+    hits=$(by_name_offences "$file")
+    [[ -z $hits ]] && continue
+    if [[ " ${by_name_allowed[*]} " == *" $file "* ]]; then
+        continue
+    fi
+    while IFS= read -r hit; do
+        offence "$file" "looks a control up by name in another window (line ${hit%%:*}); that window sets its own controls"
+    done <<<"$hits"
+done
+for file in "${by_name_allowed[@]}"; do
+    if [[ -f $file && -z $(by_name_offences "$file") ]]; then
+        echo "note: $file no longer looks controls up by name; take it off by_name_allowed"
+    fi
 done
 
 # A subsystem's shared state holds state, not a conversation between windows: no

@@ -27,7 +27,7 @@ GeneralSettings readGeneralSettings() {
     const int timeout = nastaveni(QStringLiteral("Timeout")).trimmed().toInt(&ok);
     s.timeout = ok ? qBound(1, timeout, 60) : 7;
     s.showAfterStart = isOne(QStringLiteral("Runakt"));
-    s.remindOnce = !isOne(QStringLiteral("Upz"));
+    s.remindOnce = reminderMode() != ReminderMode::Daily;
     s.hints = isOne(QStringLiteral("Napoveda"));
     s.trayMinimise = isOne(QStringLiteral("Mini"));
     s.noExitQuestion = isOne(QStringLiteral("Confirm"));
@@ -43,7 +43,7 @@ GeneralSettings readGeneralSettings() {
 }
 
 void storeGeneralSettings(const GeneralSettings &s) {
-    zapisnastaveni(QStringLiteral("Default"), s.standard.text());
+    setStandardNotices(s.standard);
     zapisnastaveni(QStringLiteral("Timeout"), QString::number(s.timeout));
     // An unticked sound keeps its file for the next time it is switched on.
     if (s.reminderSound)
@@ -52,7 +52,7 @@ void storeGeneralSettings(const GeneralSettings &s) {
     if (s.taskSound)
         zapisnastaveni(QStringLiteral("Soundukl"), s.taskSoundFile);
     zapisnastaveni(QStringLiteral("Soundukluse"), flag(s.taskSound));
-    zapisnastaveni(QStringLiteral("Upz"), s.remindOnce ? QStringLiteral("2") : QStringLiteral("1"));
+    setReminderMode(s.remindOnce ? ReminderMode::Once : ReminderMode::Daily);
     zapisnastaveni(QStringLiteral("Runakt"), flag(s.showAfterStart));
     zapisnastaveni(QStringLiteral("Minipoesc"), flag(s.escMinimises));
     textsState().minimalizovatpoesc = s.escMinimises;

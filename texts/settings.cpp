@@ -102,6 +102,103 @@ StandardNotices repairStandardNotices() {
     return standardNoticesFrom(stored);
 }
 
+void setStandardNotices(const StandardNotices &notices) { zapisnastaveni(QStringLiteral("Default"), notices.text()); }
+
+namespace {
+
+bool isOne(const QString &name) { return nastaveni(name) == QLatin1String("1"); }
+void setFlag(const QString &name, bool on) { zapisnastaveni(name, on ? QStringLiteral("1") : QStringLiteral("0")); }
+int numberOr0(const QString &name) {
+    bool ok = false;
+    const int n = nastaveni(name).toInt(&ok);
+    return ok ? n : 0;
+}
+
+int oneToFive(const QString &name) {
+    const QString v = nastaveni(name);
+    return v.size() == 1 && v.at(0) >= QLatin1Char('1') && v.at(0) <= QLatin1Char('5') ? v.at(0).unicode() - u'0' : 1;
+}
+
+} // namespace
+
+int languageSetting() { return oneToFive(QStringLiteral("Lang")); }
+void setLanguageSetting(int language) { zapisnastaveni(QStringLiteral("Lang"), QString::number(std::clamp(language, 1, 5))); }
+int nameDayListSetting() { return oneToFive(QStringLiteral("Langsv")); }
+void setNameDayListSetting(int list) { zapisnastaveni(QStringLiteral("Langsv"), QString::number(std::clamp(list, 1, 5))); }
+
+ReminderMode reminderMode() {
+    const QString upz = nastaveni(QStringLiteral("Upz"));
+    return upz == QLatin1String("1") ? ReminderMode::Daily : upz == QLatin1String("2") ? ReminderMode::Once : ReminderMode::Other;
+}
+
+void setReminderMode(ReminderMode mode) {
+    zapisnastaveni(QStringLiteral("Upz"), mode == ReminderMode::Once ? QStringLiteral("2") : QStringLiteral("1"));
+}
+
+int countdownSeconds() {
+    bool ok = false;
+    const int seconds = nastaveni(QStringLiteral("Timeout")).trimmed().toInt(&ok);
+    return ok ? std::clamp(seconds, 1, 60) : 7;
+}
+
+bool showRemindersAfterStart() { return isOne(QStringLiteral("Runakt")); }
+bool reminderSoundOn() { return isOne(QStringLiteral("Soundaktuse")); }
+QString reminderSoundFile() { return nastaveni(QStringLiteral("Soundakt")); }
+bool taskSoundOn() { return isOne(QStringLiteral("Soundukluse")); }
+QString taskSoundFile() { return nastaveni(QStringLiteral("Soundukl")); }
+bool showCategorySetting() { return isOne(QStringLiteral("ZobrazKategorie")); }
+bool trayMinimiseSetting() { return isOne(QStringLiteral("Mini")); }
+bool noExitQuestion() { return isOne(QStringLiteral("Confirm")); }
+
+bool formerEditionRemoved() { return !nastaveni(QStringLiteral("verze29")).isEmpty(); }
+void setFormerEditionRemoved() { zapisnastaveni(QStringLiteral("verze29"), QStringLiteral("1")); }
+bool contactImportOffered() { return !nastaveni(QStringLiteral("Outlookimport")).isEmpty(); }
+void setContactImportOffered() { zapisnastaveni(QStringLiteral("Outlookimport"), QStringLiteral("1")); }
+
+QString lastRunText() { return nastaveni(QStringLiteral("lastrun")); }
+void setLastRun(const QString &day) {
+    if (lastRunText() != day)
+        zapisnastaveni(QStringLiteral("lastrun"), day);
+}
+
+QString exportFolder() { return nastaveni(QStringLiteral("Exportpath")); }
+void setExportFolder(const QString &folder) {
+    zapisnastaveni(QStringLiteral("Exportpath"), folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
+QString senderEmail() { return nastaveni(QStringLiteral("e-mail")); }
+void setSenderEmail(const QString &address) { zapisnastaveni(QStringLiteral("e-mail"), address); }
+
+bool autoLockSetting() { return isOne(QStringLiteral("autolock")); }
+
+bool yearsAscendingSetting() { return nastaveni(QStringLiteral("Startyearset")) == QLatin1String("2"); }
+QString startYearText() { return nastaveni(QStringLiteral("Startyear")); }
+
+bool dateListRecurringOnce() { return nastaveni(QStringLiteral("cyklak1")) != QLatin1String("0"); }
+
+WindowSize detailedTableSize() {
+    return {numberOr0(QStringLiteral("45width")), numberOr0(QStringLiteral("45height")), isOne(QStringLiteral("45maxi"))};
+}
+
+void setDetailedTableSize(const WindowSize &size) {
+    if (size.maximised) {
+        zapisnastaveni(QStringLiteral("45maxi"), QStringLiteral("1"));
+        return;
+    }
+    zapisnastaveni(QStringLiteral("45width"), QString::number(size.width));
+    zapisnastaveni(QStringLiteral("45height"), QString::number(size.height));
+    smaznastaveni(QStringLiteral("45maxi"));
+}
+
+QString calendarDaysText() { return nastaveni(QStringLiteral("kal_pocetdnu")); }
+bool calendarLeavesOutPast() { return isOne(QStringLiteral("kal_check")); }
+bool calendarListsByKind() { return isOne(QStringLiteral("kal_radio")); }
+void setCalendarListing(int days, bool leaveOutPast, bool byKind) {
+    zapisnastaveni(QStringLiteral("kal_pocetdnu"), QString::number(days));
+    setFlag(QStringLiteral("kal_check"), leaveOutPast);
+    zapisnastaveni(QStringLiteral("kal_radio"), byKind ? QStringLiteral("1") : QStringLiteral("2"));
+}
+
 } // namespace kx
 
 QString vychozizvuk() {

@@ -61,6 +61,83 @@ StandardNotices standardNotices();
 // Default of another length than five or six is written back as "676633".
 StandardNotices repairStandardNotices();
 
+// StandardNotices as Default stores them (six digits).
+void setStandardNotices(const StandardNotices &notices);
+
+// The values of Software\Vrok that windows read, one typed accessor each. Each
+// reads the store afresh (nothing is cached) and applies the value's own default;
+// flags are "1" for on unless a line says otherwise.
+
+// Lang: the UI language 1 .. 5 (Czech, Slovak, the user translations lng1.ini and
+// lng2.ini, Polish); Langsv: the name-day list 1 .. 5 (Czech built in, Slovak,
+// lngn1.ini, lngn2.ini, Polish). Any other value is 1.
+int languageSetting();
+void setLanguageSetting(int language);
+int nameDayListSetting();
+void setNameDayListSetting(int list);
+
+// Upz: record events remind every day until dismissed ("1") or once ("2"); any
+// other value is neither (the engine then dismisses nothing by itself).
+enum class ReminderMode { Other = 0, Daily = 1, Once = 2 };
+ReminderMode reminderMode();
+void setReminderMode(ReminderMode mode); // Other is stored as Daily
+// Timeout: the countdown's seconds, 1 .. 60; 7 when empty or no number.
+int countdownSeconds();
+// Runakt: the current reminders are shown when the main window first shows.
+bool showRemindersAfterStart();
+// Soundaktuse / Soundakt: the sound of the current reminders at an autostart.
+bool reminderSoundOn();
+QString reminderSoundFile();
+// Soundukluse / Soundukl: the sound of a timed task that comes due.
+bool taskSoundOn();
+QString taskSoundFile();
+// ZobrazKategorie: the current reminders show the record's category.
+bool showCategorySetting();
+// Mini: minimising hides the program to the notification area.
+bool trayMinimiseSetting();
+// Confirm: no question when closing while an alarm is set.
+bool noExitQuestion();
+// verze29 (any value): the former edition's leftovers were removed.
+bool formerEditionRemoved();
+void setFormerEditionRemoved();
+// Outlookimport (any value): the contact import was offered.
+bool contactImportOffered();
+void setContactImportOffered();
+// lastrun: the last day the program was used, as stored ("d.m.YYYY"; the reader
+// judges an unreadable one) / a day in that form, written only when it differs.
+QString lastRunText();
+void setLastRun(const QString &day);
+// Exportpath: the last export or import folder, with its trailing "/"; empty when
+// none was kept.
+QString exportFolder();
+void setExportFolder(const QString &folder);
+// e-mail: the user's own address as the greetings' sender.
+QString senderEmail();
+void setSenderEmail(const QString &address);
+// autolock: lock again when the program ends.
+bool autoLockSetting();
+// Startyearset: year lists run ascending ("2"); anything else descending.
+bool yearsAscendingSetting();
+// Startyear as stored; each year list applies its own first year to a bad one.
+QString startYearText();
+// cyklak1: the date-sorted list lists a recurring task once; on unless "0".
+bool dateListRecurringOnce();
+// 45width, 45height, 45maxi: the detailed table's last size; a missing or bad
+// number is 0. Maximised is stored as 45maxi "1" alone, a size deletes 45maxi.
+struct WindowSize {
+    int width = 0, height = 0;
+    bool maximised = false;
+};
+WindowSize detailedTableSize();
+void setDetailedTableSize(const WindowSize &size);
+// kal_pocetdnu, kal_check, kal_radio: the month calendar's coming days as stored
+// (the calendar bounds them), its "leave out the past" box, and its listing by
+// kind ("1"; by date otherwise, stored as "2").
+QString calendarDaysText();
+bool calendarLeavesOutPast();
+bool calendarListsByKind();
+void setCalendarListing(int days, bool leaveOutPast, bool byKind);
+
 } // namespace kx
 struct DefaultColour {
     const char *name;   // barva1 .. barva7

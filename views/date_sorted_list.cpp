@@ -5,6 +5,7 @@
 #include "records/records.h"
 #include "records/tasks.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/ui_texts.h"
 #include "views/section_reading.h"
 
@@ -23,10 +24,23 @@ DateListSettings loadDateListSettings(const IniDocument &doc) {
     s.filter.tasks = ticked(QStringLiteral("13check4"));
     // 13check5 is read by the loader, cyklak1 again when the window is shown; the
     // second decides, and one run with the box the user then sees is enough.
-    s.filter.recurringOnce = ticked(QStringLiteral("cyklak1"));
+    s.filter.recurringOnce = dateListRecurringOnce();
     s.filter.categories = readCategoryTicks(doc, categoryItems(doc));
     s.colours = nastaveni(QStringLiteral("usecolor")) == QLatin1String("1");
     return s;
+}
+
+EngineInput dateListInput(const IniDocument &doc, const ListFilter &filter, const QDate &today, bool autostartPhase) {
+    EngineInput in;
+    in.doc = &doc;
+    in.today = today;
+    in.mode = EngineMode::List;
+    in.autostartPhase = autostartPhase;
+    in.settings.notices = standardNotices();
+    in.settings.upz = int(reminderMode());
+    in.settings.showCategories = textsState().zobrazovatkategorie;
+    in.filter = filter;
+    return in;
 }
 
 bool saveDateListSettings(IniDocument &doc, const DateListSettings &s) {

@@ -28,6 +28,11 @@ DateListSettings loadDateListSettings(const IniDocument &doc);
 // otherwise; ticks as they were stored leave the document's unsaved mark as it was.
 bool saveDateListSettings(IniDocument &doc, const DateListSettings &settings);
 
+// The engine's list-mode run over doc for the list's filter, with the settings
+// every run reads (Default, Upz, the categories shown). The list keeps the rows;
+// the caller writes the result's dismissal keys and saves, as every run does.
+EngineInput dateListInput(const IniDocument &doc, const ListFilter &filter, const QDate &today, bool autostartPhase);
+
 // A row's line: coloured lists keep the kind mark "§ " (their drawing leaves it
 // out); plain lines lose it.
 QString dateListLine(const EventRow &row, bool plain, bool showCategories);

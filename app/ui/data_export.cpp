@@ -137,7 +137,7 @@ bool DataExportDialog::Button2Click() {
         kx::MessageBoxes::error(this, kx::uiText(356));
         return false;
     }
-    const QString stored = nastaveni(QStringLiteral("Exportpath"));
+    const QString stored = kx::exportFolder();
     const QString start = QFileInfo(stored).isDir() ? stored : QDir::homePath();
     const QString folder = exchangeFileDialogs().saveExport(this, kx::uiText(367), start);
     if (folder.isEmpty())
@@ -158,7 +158,7 @@ bool DataExportDialog::Button2Click() {
         kx::MessageBoxes::error(this, kx::uiText(792));
         return false;
     }
-    zapisnastaveni(QStringLiteral("Exportpath"), QDir(folder).absolutePath() + QLatin1Char('/'));
+    kx::setExportFolder(QDir(folder).absolutePath());
     kx::MessageBoxes::information(this, kx::uiText(357));
     return true;
 }

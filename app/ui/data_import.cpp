@@ -121,12 +121,12 @@ void DataImportDialog::BitBtn1Click() {
     if (importzoutlooku) {
         path = kx::programFile(QStringLiteral("outlook.ini"));
     } else {
-        const QString stored = nastaveni(QStringLiteral("Exportpath"));
+        const QString stored = kx::exportFolder();
         const QString start = QFileInfo(stored).isDir() ? stored : QDir::homePath();
         path = exchangeFileDialogs().openImport(this, kx::uiText(366), start);
         if (path.isEmpty())
             return;
-        zapisnastaveni(QStringLiteral("Exportpath"), QFileInfo(path).absolutePath() + QLatin1Char('/'));
+        kx::setExportFolder(QFileInfo(path).absolutePath());
         Label5->hide(); // it spoke of the contacts listed before
     }
     listFile(path);

@@ -271,7 +271,7 @@ bool GeneralSettingsDialog::Button1Click() {
             ulozdata(this);
         }
     }
-    const bool wasDaily = nastaveni(QStringLiteral("Upz")) == QLatin1String("1");
+    const bool wasDaily = kx::reminderMode() == kx::ReminderMode::Daily;
     storeGeneralSettings(s);
     if (!s.remindOnce) {
         // Turning daily reminders on makes every dismissed event remind again.

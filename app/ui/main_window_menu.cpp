@@ -164,7 +164,7 @@ void MainWindow::exit1Click() { close(); }
 
 void MainWindow::AppEvents1Minimize() {
     // Without a tray the hidden window could never be brought back.
-    if (!kx::minimisesToTray(nastaveni(QStringLiteral("Mini")), QSystemTrayIcon::isSystemTrayAvailable()))
+    if (!kx::minimisesToTray(kx::trayMinimiseSetting(), QSystemTrayIcon::isSystemTrayAvailable()))
         return;
     // Hide once the minimise has been handled by the window system.
     QTimer::singleShot(0, this, [this] {
@@ -206,7 +206,7 @@ void MainWindow::Panel1MouseMove() {
     zmeskanenabidnuto = true;
 
     const QDate today = kx::Clock::today();
-    const QString lastrun = nastaveni(QStringLiteral("lastrun"));
+    const QString lastrun = kx::lastRunText();
     const bool startedPlain = startArgument1.isEmpty() && startArgument2.isEmpty();
     // The offer opens the month calendar on the missed days; without that window
     // there is nothing to show, so nothing is asked.
@@ -218,9 +218,7 @@ void MainWindow::Panel1MouseMove() {
             missedEventsCalendar(last.addDays(1), today);
         }
     }
-    const QString todayText = kx::shortDate(today);
-    if (lastrun != todayText)
-        zapisnastaveni(QStringLiteral("lastrun"), todayText);
+    kx::setLastRun(kx::shortDate(today));
 }
 
 // ---------------------------------------------------------------------------

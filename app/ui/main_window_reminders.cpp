@@ -51,16 +51,13 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
     if (!kx::recordsState().dataini)
         otevridata(this);
 
-    const QString upz = nastaveni(QStringLiteral("Upz"));
-    kx::remindersState().rezimupozorneni = upz == QLatin1String("1") ? 1 : upz == QLatin1String("2") ? 2 : 0;
-
     kx::EngineInput in;
     in.doc = kx::recordsState().dataini;
     in.today = kx::Clock::today();
     in.mode = seznam ? kx::EngineMode::List : zobrazitvse ? kx::EngineMode::Silent : kx::EngineMode::CurrentReminders;
     in.autostartPhase = autostartPhase();
     in.settings.notices = kx::standardNotices();
-    in.settings.upz = kx::remindersState().rezimupozorneni;
+    in.settings.upz = int(kx::reminderMode());
     // Set at start-up and by the general settings from ZobrazKategorie.
     in.settings.showCategories = kx::textsState().zobrazovatkategorie;
     in.filter = seznamfiltr;
@@ -101,8 +98,8 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
             // The sound starts once the window is up: loading the audio stack must not
             // hold the window back. A window closed at once still had its sound.
             auto soundDue = std::make_shared<QString>();
-            if ((mainHidden || zobrazenipostartu) && nastaveni(QStringLiteral("Soundaktuse")) == QLatin1String("1")) {
-                *soundDue = nastaveni(QStringLiteral("Soundakt"));
+            if ((mainHidden || zobrazenipostartu) && kx::reminderSoundOn()) {
+                *soundDue = kx::reminderSoundFile();
                 QTimer::singleShot(0, w, [w, soundDue] { playWhenShown(w, soundDue); });
             }
             if (zamceno && kx::programCommands().lockDialog)
@@ -132,7 +129,7 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
         } else if (autostartPhase()) {
             CountdownWindow countdown;
             Form8 = &countdown;
-            countdown.start(nastaveni(QStringLiteral("Timeout")));
+            countdown.start(QString::number(kx::countdownSeconds()));
             hide();
             setWindowFlag(Qt::WindowStaysOnTopHint, true);
             countdown.setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -138,7 +138,7 @@ void MainWindow::FormCreate() {
     prvnispusteni();
     zapisvychozinastaveni();
     nastav_slunce_mesic(0, kx::Clock::now());
-    kx::textsState().zobrazovatkategorie = nastaveni(QStringLiteral("ZobrazKategorie")) == QLatin1String("1");
+    kx::textsState().zobrazovatkategorie = kx::showCategorySetting();
     setWindowTitle(kx::uiText(468) + QLatin1Char(' ') + verzeprogramu);
 
     // 15.-18. Start dates, the month lengths, the backup.
@@ -206,8 +206,8 @@ void MainWindow::FormShow() {
     // 3.-4. Leftovers of a former installation, from the program folder only. The
     // former edition's uninstall entry and shortcuts have no counterpart here.
     QFile::remove(kx::programFile(QStringLiteral("slov.ini")));
-    if (nastaveni(QStringLiteral("verze29")).isEmpty()) {
-        zapisnastaveni(QStringLiteral("verze29"), QStringLiteral("1"));
+    if (!kx::formerEditionRemoved()) {
+        kx::setFormerEditionRemoved();
         QFile::remove(kx::programFile(QStringLiteral("kalvorix.exe")));
     }
 
@@ -216,9 +216,9 @@ void MainWindow::FormShow() {
     // the screen yet: the question and its dialogs stand centred on the desktop.
     if (!startSaveWaits)
         savePendingData(this);
-    if (nastaveni(QStringLiteral("Outlookimport")).isEmpty() && startArgument1 != QLatin1String("s") &&
+    if (!kx::contactImportOffered() && startArgument1 != QLatin1String("s") &&
         readWithoutRecords(startSaveWaits)) {
-        zapisnastaveni(QStringLiteral("Outlookimport"), QStringLiteral("1"));
+        kx::setContactImportOffered();
         const QStringList files = kx::MessageBoxes::yesNo(nullptr, kx::uiText(603), kx::uiText(485)) == kx::MessageBoxes::Answer::Yes
                                       ? chooseContactFiles(nullptr)
                                       : QStringList();
@@ -253,7 +253,7 @@ bool MainWindow::textyPriZobrazeni() const { return BitBtn2 && BitBtn2->text() =
 
 void MainWindow::FormCloseQuery(bool &canClose) {
     canClose = true;
-    if (Label21 && !Label21->isHidden() && nastaveni(QStringLiteral("Confirm")) != QLatin1String("1"))
+    if (Label21 && !Label21->isHidden() && !kx::noExitQuestion())
         canClose = kx::MessageBoxes::yesNo(this, kx::uiText(484), kx::uiText(485)) == kx::MessageBoxes::Answer::Yes;
     // Notes typed in the open pad do not go with the program: the pad asks first.
     if (NotesPad *pad = NotesPad::current(); canClose && pad && !pad->close())

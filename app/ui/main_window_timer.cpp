@@ -122,7 +122,7 @@ void MainWindow::Timer1Timer() {
     // 7. The first showing of the current reminders after start.
     if (!prvnizobrazenivyrizeno && (isVisible() || oknozobrazeno) && !programotevren) {
         zobrazenipostartu = prvnizobrazenivyrizeno = programotevren = true;
-        if (nastaveni(QStringLiteral("Runakt")) == QLatin1String("1")) {
+        if (kx::showRemindersAfterStart()) {
             auto window = std::make_unique<CurrentReminders>();
             Form4 = window.get();
             QApplication::setActiveWindow(this);
@@ -197,8 +197,8 @@ void MainWindow::upozornenanaukol(const QDateTime &now) {
         auto editor = std::make_unique<TaskEditor>(nullptr, TaskEditor::Edit, due.cislo);
         Form26 = editor.get();
         editor->setAlarmMode(true);
-        if (nastaveni(QStringLiteral("Soundukluse")) == QLatin1String("1"))
-            prehrajsoubor(nastaveni(QStringLiteral("Soundukl")));
+        if (kx::taskSoundOn())
+            prehrajsoubor(kx::taskSoundFile());
         editor->show();
         editor->raise();
         editor->activateWindow();

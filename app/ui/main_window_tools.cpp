@@ -114,13 +114,6 @@ void MainWindow::bindProgramCommands() {
         if (Form1 && Form1->Label21)
             Form1->Label21->hide();
     };
-    kx::dateListEngineRun() = [](const kx::ListFilter &filter) {
-        if (!Form1)
-            return false;
-        Form1->seznamfiltr = filter;
-        Form1->Oslava(true, false, true);
-        return true;
-    };
 }
 
 void MainWindow::openfoto(int record, const QString &name) {

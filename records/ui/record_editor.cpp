@@ -390,8 +390,7 @@ void RecordEditor::FormCreate() {
     nacitani = 0;
     const QDate today = kx::Clock::today();
 
-    const QStringList years = kx::yearItems(nastaveni(QStringLiteral("Startyear")),
-                                            nastaveni(QStringLiteral("Startyearset")), today);
+    const QStringList years = kx::yearItems(kx::startYearText(), kx::yearsAscendingSetting(), today);
     const QString yearHead = zvets(kx::uiText(312));
     QStringList dayItems{kx::uiText(65)};
     for (int d = 1; d <= 31; ++d)
@@ -555,7 +554,7 @@ void RecordEditor::vyberrok(int r, const QString &year) {
         QStringList years;
         for (int k = 1; k < list->count(); ++k)
             years.append(list->itemText(k));
-        const bool ascending = nastaveni(QStringLiteral("Startyearset")) == QLatin1String("2");
+        const bool ascending = kx::yearsAscendingSetting();
         i = kx::yearInsertPosition(years, year.toInt(), ascending) + 1;
         list->insertItem(i, year);
     }

@@ -212,10 +212,8 @@ void CurrentReminders::FormShow() {
     if (ListBox1->count() > 0)
         ListBox1->setCurrentRow(0);
     ListBox1Click();
-    const QString upz = nastaveni(QStringLiteral("Upz"));
-    kx::remindersState().rezimupozorneni = upz == QLatin1String("1") ? 1 : upz == QLatin1String("2") ? 2 : 0;
     const bool phase = kx::autostartPending();
-    Button5->setText(phase && kx::remindersState().rezimupozorneni == 2 ? kx::uiText(787) : kx::uiText(157));
+    Button5->setText(phase && kx::reminderMode() == kx::ReminderMode::Once ? kx::uiText(787) : kx::uiText(157));
     ListBox1->setFocus();
 }
 

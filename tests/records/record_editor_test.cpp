@@ -179,13 +179,13 @@ TEST(RecordLeads, TheStandardLeadsComeFromSixDigits) {
 
 TEST(RecordYears, TheYearListRunsFromStartyearToThisYear) {
     const QDate today(2026, 2, 10);
-    const QStringList down = kx::yearItems(QStringLiteral("1880"), QString(), today);
+    const QStringList down = kx::yearItems(QStringLiteral("1880"), false, today);
     EXPECT_EQ(down.size(), 2026 - 1880 + 1);
     EXPECT_EQ(down.first(), QStringLiteral("2026"));
     EXPECT_EQ(down.last(), QStringLiteral("1880"));
-    EXPECT_EQ(kx::yearItems(QString(), QStringLiteral("2"), today).first(), QStringLiteral("1880"));
-    EXPECT_EQ(kx::yearItems(QStringLiteral("abc"), QString(), today).size(), down.size());
-    EXPECT_TRUE(kx::yearItems(QStringLiteral("2030"), QString(), today).isEmpty());
+    EXPECT_EQ(kx::yearItems(QString(), true, today).first(), QStringLiteral("1880"));
+    EXPECT_EQ(kx::yearItems(QStringLiteral("abc"), false, today).size(), down.size());
+    EXPECT_TRUE(kx::yearItems(QStringLiteral("2030"), false, today).isEmpty());
     // A year missing from the list goes where its order puts it.
     EXPECT_EQ(kx::yearInsertPosition(down, 1850, false), int(down.size()));
     EXPECT_EQ(kx::yearInsertPosition(down, 2030, false), 0);

@@ -10,7 +10,7 @@ failed=0
 # A tree with one file per folder that keeps the rules.
 clean_tree() {
     rm -rf "$tmp/tree"
-    for d in platform texts records reminders views tools app app/ui views/ui reminders/ui; do
+    for d in platform texts texts/ui records reminders views tools app app/ui views/ui reminders/ui; do
         mkdir -p "$tmp/tree/$d"
     done
     printf '#include <QString>\n#include "platform/ini.h"\n' >"$tmp/tree/records/dates.cpp"
@@ -47,4 +47,12 @@ expect 1 records/state.h '    std::function<void()> obnovaposuloze;' "a hook fie
 expect 1 views/state.h '    std::function<void(int)> after;' "any std::function field in a state"
 expect 1 records/state.h '    int cisloukolu = 0, ukolzmenen = 0;' "a hand-over field in a state"
 expect 0 records/state.h '    // no cisloukolu: the editor takes its task' "a hand-over word in a comment"
+expect 1 views/ui/task_list.cpp 'Form1->findChild<QLabel *>(QStringLiteral("Label12"))->setText(t);' "a window setting another window's control found by name"
+expect 1 reminders/ui/countdown_window.cpp '    for (QObject *o : root->findChildren<QObject *>(n))' "a named lookup among another widget's children"
+expect 1 app/ui/main_window_x.cpp 'search.findChild<QLineEdit *>("Edit1")->clear();' "a named lookup through an object, not a pointer"
+expect 0 views/ui/task_list.cpp 'auto *row = findChild<QHBoxLayout *>(QStringLiteral("buttons"));' "a window finding its own control by name"
+expect 0 views/ui/task_list.cpp 'SpinEdit1->findChild<QLineEdit *>()->installEventFilter(this);' "a lookup by type alone"
+expect 0 views/ui/task_list.cpp 'for (QAction *a : w->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))' "an unnamed lookup with options"
+expect 0 views/task_list.cpp 'w->findChild<QLabel *>(QStringLiteral("Label12"));' "a logic file is not a window (its widget includes fail elsewhere)"
+expect 0 texts/ui/window_texts.cpp '    for (QObject *o : root->findChildren<QObject *>(n))' "the window texts, allowed until each window sets its own"
 exit $failed

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 
 class SettingsRules : public kx::test::Fixture {};
@@ -57,6 +59,78 @@ TEST_F(SettingsRules, AnUntickedSoundKeepsItsFileAndTheSwitchesFollowAtOnce) {
     EXPECT_TRUE(kx::textsState().zobrazovatkategorie);
     kx::textsState().minimalizovatpoesc = true;
     kx::textsState().zobrazovatkategorie = false;
+}
+
+// Each typed setting as the windows read it, over the odd values users' stores hold.
+TEST_F(SettingsRules, TypedSettingsReadTheirValueRulesAndDefaults) {
+    struct Case {
+        const char *name, *stored;
+        std::function<int()> read;
+        int expected;
+    } const cases[] = {
+        {"Upz", "1", [] { return int(kx::reminderMode()); }, int(kx::ReminderMode::Daily)},
+        {"Upz", "2", [] { return int(kx::reminderMode()); }, int(kx::ReminderMode::Once)},
+        {"Upz", "", [] { return int(kx::reminderMode()); }, int(kx::ReminderMode::Other)}, // neither: nothing dismissed
+        {"Upz", "3", [] { return int(kx::reminderMode()); }, int(kx::ReminderMode::Other)},
+        {"Timeout", "", kx::countdownSeconds, 7},
+        {"Timeout", "abc", kx::countdownSeconds, 7},
+        {"Timeout", " 3 ", kx::countdownSeconds, 3},
+        {"Timeout", "0", kx::countdownSeconds, 1},    // the countdown shows at least one second
+        {"Timeout", "600", kx::countdownSeconds, 60},
+        {"Runakt", "1", kx::showRemindersAfterStart, 1},
+        {"Runakt", "", kx::showRemindersAfterStart, 0},
+        {"Soundukluse", "x", kx::taskSoundOn, 0}, // only "1" plays
+        {"Soundaktuse", "1", kx::reminderSoundOn, 1},
+        {"Mini", "", kx::trayMinimiseSetting, 0},
+        {"Mini", "1", kx::trayMinimiseSetting, 1},
+        {"Confirm", "0", kx::noExitQuestion, 0},
+        {"verze29", "", kx::formerEditionRemoved, 0},
+        {"verze29", "x", kx::formerEditionRemoved, 1}, // any value marks it done
+        {"Outlookimport", "0", kx::contactImportOffered, 1},
+        {"cyklak1", "", kx::dateListRecurringOnce, 1}, // ticked unless "0"
+        {"cyklak1", "0", kx::dateListRecurringOnce, 0},
+        {"Startyearset", "2", kx::yearsAscendingSetting, 1},
+        {"Startyearset", "1", kx::yearsAscendingSetting, 0},
+        {"kal_radio", "2", kx::calendarListsByKind, 0},
+        {"Lang", "5", kx::languageSetting, 5},
+        {"Lang", "6", kx::languageSetting, 1},
+        {"Lang", "", kx::languageSetting, 1},
+        {"Langsv", "22", kx::nameDayListSetting, 1},
+        {"Langsv", "2", kx::nameDayListSetting, 2},
+    };
+    for (const Case &c : cases) {
+        zapisnastaveni(QString::fromLatin1(c.name), QString::fromLatin1(c.stored));
+        EXPECT_EQ(c.read(), c.expected) << c.name << " \"" << c.stored << '"';
+    }
+}
+
+// The writers keep the stored forms the readers and older versions know.
+TEST_F(SettingsRules, TypedSettingsWriteTheStoredForms) {
+    kx::setReminderMode(kx::ReminderMode::Once);
+    EXPECT_EQ(nastaveni(QStringLiteral("Upz")), QStringLiteral("2"));
+    kx::setReminderMode(kx::ReminderMode::Other);
+    EXPECT_EQ(nastaveni(QStringLiteral("Upz")), QStringLiteral("1"));
+    kx::setExportFolder(QStringLiteral("/home/u/export"));
+    EXPECT_EQ(kx::exportFolder(), QStringLiteral("/home/u/export/"));
+    kx::setCalendarListing(21, true, false);
+    EXPECT_EQ(nastaveni(QStringLiteral("kal_pocetdnu")), QStringLiteral("21"));
+    EXPECT_EQ(nastaveni(QStringLiteral("kal_check")), QStringLiteral("1"));
+    EXPECT_EQ(nastaveni(QStringLiteral("kal_radio")), QStringLiteral("2"));
+    // A size deletes the maximised mark; maximised keeps the last size.
+    kx::setDetailedTableSize({900, 600, true});
+    kx::setDetailedTableSize({1000, 700, false});
+    EXPECT_EQ(nastaveni(QStringLiteral("45maxi")), QString());
+    kx::setDetailedTableSize({0, 0, true});
+    const kx::WindowSize last = kx::detailedTableSize();
+    EXPECT_TRUE(last.maximised);
+    EXPECT_EQ(last.width, 1000);
+    EXPECT_EQ(last.height, 700);
+    zapisnastaveni(QStringLiteral("45width"), QStringLiteral("wide"));
+    EXPECT_EQ(kx::detailedTableSize().width, 0); // no number: the window's own size
+    kx::setLastRun(QStringLiteral("15.12.2026"));
+    EXPECT_EQ(kx::lastRunText(), QStringLiteral("15.12.2026"));
+    kx::setStandardNotices(kx::standardNoticesFrom(QStringLiteral("123451")));
+    EXPECT_EQ(nastaveni(QStringLiteral("Default")), QStringLiteral("123451"));
 }
 
 TEST(SettingsWords, SecondsAndQuotedFileNames) {

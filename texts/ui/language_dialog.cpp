@@ -128,20 +128,10 @@ void LanguageDialog::showEvent(QShowEvent *event) {
 }
 
 void LanguageDialog::FormShow() {
-    const QString names = nastaveni(QStringLiteral("Langsv"));
-    QRadioButton *n = names == QLatin1String("2")   ? RadioButton2
-                      : names == QLatin1String("3") ? RadioButton7
-                      : names == QLatin1String("4") ? RadioButton8
-                      : names == QLatin1String("5") ? RadioButton10
-                                                    : RadioButton1;
-    n->setChecked(true);
-    const QString lang = nastaveni(QStringLiteral("Lang"));
-    QRadioButton *l = lang == QLatin1String("2")   ? RadioButton4
-                      : lang == QLatin1String("3") ? RadioButton5
-                      : lang == QLatin1String("4") ? RadioButton6
-                      : lang == QLatin1String("5") ? RadioButton9
-                                                   : RadioButton3;
-    l->setChecked(true);
+    QRadioButton *const lists[5] = {RadioButton1, RadioButton2, RadioButton7, RadioButton8, RadioButton10};
+    lists[kx::nameDayListSetting() - 1]->setChecked(true);
+    QRadioButton *const languages[5] = {RadioButton3, RadioButton4, RadioButton5, RadioButton6, RadioButton9};
+    languages[kx::languageSetting() - 1]->setChecked(true);
     // The Slovak list is offered only where it is installed.
     const bool slovak = !kx::findDataFile(QStringLiteral("meniny.ini")).isEmpty();
     RadioButton2->setEnabled(slovak);
@@ -159,18 +149,18 @@ void LanguageDialog::LinkClick(const QString &file, QRadioButton *radio) {
 }
 
 void LanguageDialog::Button1Click() {
-    const QString names = RadioButton2->isChecked()    ? QStringLiteral("2")
-                          : RadioButton7->isChecked()  ? QStringLiteral("3")
-                          : RadioButton8->isChecked()  ? QStringLiteral("4")
-                          : RadioButton10->isChecked() ? QStringLiteral("5")
-                                                       : QStringLiteral("1");
-    const QString lang = RadioButton4->isChecked()   ? QStringLiteral("2")
-                         : RadioButton5->isChecked() ? QStringLiteral("3")
-                         : RadioButton6->isChecked() ? QStringLiteral("4")
-                         : RadioButton9->isChecked() ? QStringLiteral("5")
-                                                     : QStringLiteral("1");
-    zapisnastaveni(QStringLiteral("Langsv"), names);
-    zapisnastaveni(QStringLiteral("Lang"), lang);
+    const int names = RadioButton2->isChecked()    ? 2
+                      : RadioButton7->isChecked()  ? 3
+                      : RadioButton8->isChecked()  ? 4
+                      : RadioButton10->isChecked() ? 5
+                                                   : 1;
+    const int lang = RadioButton4->isChecked()   ? 2
+                     : RadioButton5->isChecked() ? 3
+                     : RadioButton6->isChecked() ? 4
+                     : RadioButton9->isChecked() ? 5
+                                                 : 1;
+    kx::setNameDayListSetting(names);
+    kx::setLanguageSetting(lang);
     if (poUlozeni)
         poUlozeni();
 }

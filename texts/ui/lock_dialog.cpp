@@ -110,7 +110,7 @@ void LockDialog::FormCreate() {
         CheckBox1->hide();
         Label2->hide();
         CheckBox2->show();
-        CheckBox2->setChecked(nastaveni(QStringLiteral("autolock")) == QLatin1String("1"));
+        CheckBox2->setChecked(kx::autoLockSetting());
     } else {
         CheckBox2->hide();
         Button2->setText(kx::uiText(60));

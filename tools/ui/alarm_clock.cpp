@@ -1,6 +1,5 @@
 #include "tools/ui/alarm_clock.h"
 
-#include "reminders/state.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/message_boxes.h"
@@ -69,12 +68,7 @@ void nejblbudik(int mode) {
         toolsState().alarms.budik->naplnvyber(nearest.lines);
 }
 
-void prectibudik() {
-    if (!toolsState().alarms.prectibudik())
-        return;
-    const QString upz = nastaveni(QStringLiteral("Upz"));
-    remindersState().rezimupozorneni = upz == QLatin1String("1") ? 1 : upz == QLatin1String("2") ? 2 : 0;
-}
+void prectibudik() { toolsState().alarms.prectibudik(); }
 
 } // namespace kx
 

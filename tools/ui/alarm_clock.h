@@ -85,7 +85,7 @@ namespace kx {
 // nejblbudik: the nearest alarm into the alarm state; with mode 1 also the lines of
 // the open alarm clock's chooser.
 void nejblbudik(int mode);
-// prectibudik: the nearest alarm's time and name; when it is set the reminder mode
-// is read again.
+// prectibudik: the nearest alarm's time and name. (The reminder mode is no
+// business of the alarms: its readers ask kx::reminderMode() when they need it.)
 void prectibudik();
 } // namespace kx

@@ -155,7 +155,7 @@ void GreetingEditor::Button3Click() {
         return;
     }
     const QByteArray request =
-        kx::prepareGreetingRequest(kx::toolsState().pruvodce, web, memoText(), nastaveni(QStringLiteral("e-mail")));
+        kx::prepareGreetingRequest(kx::toolsState().pruvodce, web, memoText(), kx::senderEmail());
     // The bytes go as they are: the site reads the Windows-1250 encoding.
     kx::openUrl(QUrl::fromEncoded(request));
     Button2->setFocus();

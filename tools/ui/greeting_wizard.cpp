@@ -101,7 +101,7 @@ GreetingWizard::GreetingWizard(QWidget *parent) : QDialog(parent) {
 
 void GreetingWizard::FormShow() {
     const kx::WizardPage v =
-        kx::renderWizardPage(kx::toolsState().pruvodce, dataFile(), nastaveni(QStringLiteral("e-mail")), kx::Clock::today());
+        kx::renderWizardPage(kx::toolsState().pruvodce, dataFile(), kx::senderEmail(), kx::Clock::today());
     setWindowTitle(v.caption);
     Memo1->setPlainText(v.memo);
     Label1->setText(v.label1);
@@ -165,7 +165,7 @@ void GreetingWizard::Button2Click() {
     kx::GreetingWizardState &st = kx::toolsState().pruvodce;
     const kx::WizardStep step = kx::wizardContinue(st, dataFile(), kx::greetingWebAddress(), in);
     if (!step.newEmail.isEmpty())
-        zapisnastaveni(QStringLiteral("e-mail"), step.newEmail);
+        kx::setSenderEmail(step.newEmail);
     switch (step.result) {
     case kx::WizardStep::MissingEmail:
         kx::MessageBoxes::error(this, kx::uiText(387) + QLatin1Char('.'));
@@ -219,7 +219,7 @@ void sendGreetingFromReminder(QWidget *parent, int record, int occasion) {
     toolsState().pruvodce.zaznamadresata = record;
     toolsState().pruvodce.prilezitost = occasion;
     toolsState().pruvodce.emailadresata = kx::recordField(kx::recordsState().dataini, record, kx::kMailKey);
-    toolsState().pruvodce.emailodesilatele = nastaveni(QStringLiteral("e-mail"));
+    toolsState().pruvodce.emailodesilatele = senderEmail();
     GreetingWizard wizard(parent);
     if (!toolsState().pruvodce.emailodesilatele.isEmpty() && occasion != 0) {
         toolsState().pruvodce.krokpruvodce = 3;

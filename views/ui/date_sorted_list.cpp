@@ -2,12 +2,12 @@
 #include "views/ui/record_icons.h"
 
 #include "texts/edition.h"
-#include "reminders/state.h"
 #include "reminders/ui/current_reminders.h"
 #include "reminders/ui/reminder_line_delegate.h"
 #include "platform/ui/program_commands.h"
 #include "records/ui/record_chooser.h"
 #include "views/ui/address_book.h"
+#include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
@@ -54,11 +54,6 @@ namespace {
 constexpr int kCategoryColumns = 7;
 
 } // namespace
-
-std::function<bool(const kx::ListFilter &)> &kx::dateListEngineRun() {
-    static std::function<bool(const ListFilter &)> run;
-    return run;
-}
 
 DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form13"));
@@ -253,20 +248,19 @@ void DateSortedList::applyStyle(bool colours) {
 }
 
 void DateSortedList::naplnit() {
-    if (!kx::dateListEngineRun())
+    if (!kx::recordsState().dataini)
+        otevridata(this);
+    if (!kx::recordsState().dataini)
         return;
     const int keep = ListBox1->currentIndex().row();
-    // The list takes its rows with it; the main table stays what the timer and the
-    // panel read (the silent rebuild of the last refresh).
-    kx::EventTable mainTable = std::move(kx::remindersState().tabulkaoslav);
-    const int mainCount = kx::remindersState().pocetoslav;
-    if (!kx::dateListEngineRun()(filtr().filter)) {
-        kx::remindersState().tabulkaoslav = std::move(mainTable);
-        return;
-    }
-    rows_ = std::move(kx::remindersState().tabulkaoslav);
-    kx::remindersState().tabulkaoslav = std::move(mainTable);
-    kx::remindersState().pocetoslav = mainCount;
+    // The program's event table stays what the timer and the panel read (the
+    // silent rebuild of the last refresh); the list keeps rows of its own.
+    kx::IniDocument &doc = *kx::recordsState().dataini;
+    kx::EngineResult result =
+        kx::runEngine(kx::dateListInput(doc, filtr().filter, kx::Clock::today(), kx::autostartPending(QStringLiteral("s"))));
+    kx::applyWrites(doc, result.writes);
+    ulozdata(this, kx::SaveKind::Background);
+    rows_ = std::move(result.rows);
 
     // The engine draws coloured lines unless the plain list is chosen.
     const bool plain = RadioButton2->isChecked();
@@ -497,7 +491,7 @@ void DateSortedList::FormShow() {
         selectRow(0);
     ListBox1->setFocus();
     // The box's last word: cyklak1 (ticked unless "0").
-    const bool once = nastaveni(QStringLiteral("cyklak1")) != QLatin1String("0");
+    const bool once = kx::dateListRecurringOnce();
     if (CheckBox5->isChecked() != once) {
         CheckBox5->setChecked(once);
         naplnit();

@@ -1,15 +1,14 @@
 // The date-sorted list (Form13): every event and task by the days left, with its filters and commands.
 #pragma once
-// The reminder engine writes the lines (list mode, filtered by this window's
-// boxes); the window keeps a copy of each line's row, so its commands act on the
-// record or task the line was made for even after the main table was rebuilt.
+// The window runs the reminder engine in list mode, filtered by its boxes, and
+// keeps the rows it gets, so its commands act on the record or task a line was
+// made for even after the program's event table was rebuilt.
 // Opened (or refilled) by MainWindow::Seazenpodledataoslavy1Click.
 #include "reminders/engine.h"
 #include "views/date_sorted_list.h"
 
 #include <QDialog>
 
-#include <functional>
 #include <vector>
 
 class QAction;
@@ -26,9 +25,6 @@ class QToolButton;
 namespace kx {
 class LineListModel;
 class ReminderLineDelegate;
-// The engine's list-mode run for this list, filtered; the program sets it. False
-// while there is no program to run it (the list then stays as it is).
-std::function<bool(const ListFilter &filter)> &dateListEngineRun();
 }
 
 class DateSortedList : public QDialog {

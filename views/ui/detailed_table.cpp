@@ -235,14 +235,12 @@ DetailedTable::DetailedTable(QWidget *parent) : QDialog(parent) {
 
     updateSmallestSize();
     // The last size, or maximised.
-    if (nastaveni(QStringLiteral("45maxi")) == QLatin1String("1")) {
+    if (const kx::WindowSize last = kx::detailedTableSize(); last.maximised) {
         resize(900, 560);
         setWindowState(Qt::WindowMaximized);
     } else {
-        bool okW = false, okH = false;
-        const int w = nastaveni(QStringLiteral("45width")).toInt(&okW);
-        const int h = nastaveni(QStringLiteral("45height")).toInt(&okH);
-        resize(okW ? std::max(w, minimumWidth()) : std::max(900, minimumWidth()), okH ? std::max(h, 414) : 560);
+        resize(last.width ? std::max(last.width, minimumWidth()) : std::max(900, minimumWidth()),
+               last.height ? std::max(last.height, 414) : 560);
     }
 
     if (!kx::recordsState().dataini)
@@ -588,11 +586,5 @@ void DetailedTable::FormClose() {
         if (doc.isModified())
             ulozdata(this);
     }
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        zapisnastaveni(QStringLiteral("45maxi"), QStringLiteral("1"));
-    } else {
-        zapisnastaveni(QStringLiteral("45width"), QString::number(width()));
-        zapisnastaveni(QStringLiteral("45height"), QString::number(height()));
-        smaznastaveni(QStringLiteral("45maxi"));
-    }
+    kx::setDetailedTableSize({width(), height(), bool(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))});
 }

@@ -186,8 +186,8 @@ void MonthCalendar::showEvent(QShowEvent *e) {
 }
 
 void MonthCalendar::FormShow() {
-    SpinEdit1->setValue(kx::nextDaysFromSetting(nastaveni(QStringLiteral("kal_pocetdnu"))));
-    if (nastaveni(QStringLiteral("kal_radio")) == QLatin1String("1"))
+    SpinEdit1->setValue(kx::nextDaysFromSetting(kx::calendarDaysText()));
+    if (kx::calendarListsByKind())
         RadioButton2->setChecked(true);
     else
         RadioButton1->setChecked(true);
@@ -197,7 +197,7 @@ void MonthCalendar::FormShow() {
         w->setEnabled(true);
     const QDate today = kx::Clock::today();
     if (!kx::viewsState().pouzeobnovit) {
-        CheckBox1->setChecked(nastaveni(QStringLiteral("kal_check")) == QLatin1String("1"));
+        CheckBox1->setChecked(kx::calendarLeavesOutPast());
         MonthCalendar2->setMaximumDate(kx::latestCalendarDay(today, today));
         MonthCalendar2->setSelection(today, today);
     }
@@ -216,9 +216,7 @@ void MonthCalendar::FormClose() {
     MonthCalendar2->setSelection(today, today);
     kx::viewsState().kalendarnidny.tabulkapripravena = false;
     kx::viewsState().pouzeobnovit = 0;
-    zapisnastaveni(QStringLiteral("kal_pocetdnu"), QString::number(SpinEdit1->value()));
-    zapisnastaveni(QStringLiteral("kal_check"), CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    zapisnastaveni(QStringLiteral("kal_radio"), RadioButton2->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
+    kx::setCalendarListing(SpinEdit1->value(), CheckBox1->isChecked(), RadioButton2->isChecked());
 }
 
 const kx::DayListingData &MonthCalendar::listingData() {

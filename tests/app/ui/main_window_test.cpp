@@ -318,10 +318,9 @@ TEST_F(MainWindowTests, AnAddressCannotAddMailHeaders) {
 }
 
 TEST_F(MainWindowTests, MinimisingHidesIntoTheTrayOnlyWhenThereIsOne) {
-    EXPECT_TRUE(kx::minimisesToTray(QStringLiteral("1"), true));
-    EXPECT_FALSE(kx::minimisesToTray(QStringLiteral("1"), false));
-    EXPECT_FALSE(kx::minimisesToTray(QStringLiteral("0"), true));
-    EXPECT_FALSE(kx::minimisesToTray(QString(), true));
+    EXPECT_TRUE(kx::minimisesToTray(true, true));
+    EXPECT_FALSE(kx::minimisesToTray(true, false));
+    EXPECT_FALSE(kx::minimisesToTray(false, true));
 
     // The test platform has no tray: with Mini "1" the window is still there after minimising.
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
