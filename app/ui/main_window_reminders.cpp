@@ -55,7 +55,7 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
     kx::remindersState().rezimupozorneni = upz == QLatin1String("1") ? 1 : upz == QLatin1String("2") ? 2 : 0;
 
     kx::EngineInput in;
-    in.doc = kx::recordsState().dataini;
+    in.doc = kx::recordsState().dataini.get();
     in.today = kx::Clock::today();
     in.mode = seznam ? kx::EngineMode::List : zobrazitvse ? kx::EngineMode::Silent : kx::EngineMode::CurrentReminders;
     in.autostartPhase = autostartPhase();
@@ -105,8 +105,8 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
                 *soundDue = nastaveni(QStringLiteral("Soundakt"));
                 QTimer::singleShot(0, w, [w, soundDue] { playWhenShown(w, soundDue); });
             }
-            if (zamceno && kx::programCommands().lockDialog)
-                kx::programCommands().lockDialog();
+            if (zamceno)
+                kx::showLockDialog();
             // Dismissals written for this display reach the file even if the program
             // ends from it: saved as soon as the window is up (a file of thousands of
             // people takes a while to write), and again below when it closes.
