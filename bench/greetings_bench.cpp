@@ -4,7 +4,7 @@
 #include "records/records.h"
 #include "texts/ui_texts.h"
 #include "tools/greetings.h"
-#include "tools/phonebook.h"
+#include "tools/phone_book.h"
 #include "tools/urlencode.h"
 
 #include <benchmark/benchmark.h>

@@ -16,7 +16,7 @@
 #include "records/state.h"
 #include "texts/colours.h"
 #include "texts/language.h"
-#include "texts/ui/window_texts.h"
+#include "texts/window_texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,8 +57,7 @@ void usePeople(int people) {
     // and saves; the windows are then opened as on any later day: the file read
     // afresh at a start, whose run finds those keys and writes nothing.
     for (int start = 0; start < 2; ++start) {
-        delete kx::recordsState().dataini;
-        kx::recordsState().dataini = nullptr;
+        kx::recordsState().dataini.reset();
         otevridata(nullptr);
         window->aktualizuj();
     }
@@ -235,7 +234,7 @@ int main(int argc, char **argv) {
     prectibarvy();
     window = std::make_unique<MainWindow>();
     Form1 = window.get();
-    zmenjazyk(window.get(), nullptr, nullptr);
+    window->zmenjazyk();
 
     struct Item {
         const char *name, *action;
@@ -266,7 +265,6 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     window.reset();
-    delete kx::recordsState().dataini;
-    kx::recordsState().dataini = nullptr;
+    kx::recordsState().dataini.reset();
     return 0;
 }

@@ -61,7 +61,7 @@ DataFileState checkDataFile(const QString &path) {
     // opening that follows finds it read already.
     if (path == dataFilePath() && (!recordsState().dataini || !recordsState().dataini->isModified())) {
         if (!recordsState().dataini)
-            recordsState().dataini = new IniDocument();
+            recordsState().dataini = std::make_unique<IniDocument>();
         loadDataDocument(*recordsState().dataini, path);
         return stateOf(*recordsState().dataini, path);
     }
@@ -155,7 +155,7 @@ QString dataFilePath() {
 
 void otevridata(QWidget *parent) {
     if (!kx::recordsState().dataini)
-        kx::recordsState().dataini = new kx::IniDocument();
+        kx::recordsState().dataini = std::make_unique<kx::IniDocument>();
     const QString path = dataFilePath();
     kx::loadDataDocument(*kx::recordsState().dataini, path);
     kx::g_state = kx::stateOf(*kx::recordsState().dataini, path);

@@ -57,13 +57,13 @@ void dialRecord(QWidget *parent, const QString &number) {
 }
 
 void dialRecordPhone(QWidget *parent, int n) {
-    const QString number = recordField(recordsState().dataini, n, kPhoneKey);
+    const QString number = recordField(recordsState().dataini.get(), n, kPhoneKey);
     if (!number.isEmpty())
         dialRecord(parent, number);
 }
 
 void mailRecord(int n) {
-    const QString address = recordField(recordsState().dataini, n, kMailKey);
+    const QString address = recordField(recordsState().dataini.get(), n, kMailKey);
     if (!address.isEmpty())
         openUrl(mailUrl(address));
 }

@@ -1,5 +1,7 @@
 #include "records/state.h"
 
+#include "platform/ini.h"
+
 namespace kx {
 
 RecordsState &recordsState() {

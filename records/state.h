@@ -7,12 +7,15 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace kx {
 class IniDocument;
 
 struct RecordsState {
-    // The document of data.ini; never null after otevridata().
-    IniDocument *dataini = nullptr;
+    // The document of data.ini; never null after otevridata(). Owned here, so that
+    // resetRecordsState() frees it.
+    std::unique_ptr<IniDocument> dataini;
     // The names and the public holiday of each day (12 x 31 slots); the March and
     // April rows of the holidays belong to the Easter of rokvelikonoc.
     QString kalendarjmen[kSlotuKalendare];

@@ -1,8 +1,8 @@
 #pragma once
 // The reminders subsystem's shared state: the event table of the engine and the
-// open-window words of the reminder windows. One object, so
-// that a test can start afresh with kx::resetRemindersState(); the old global names are
-// references into it.
+// open-window words of the reminder windows. One object, so that a test can start
+// afresh with kx::resetRemindersState(); code names the object
+// (kx::remindersState().tabulkaoslav).
 #include "reminders/engine.h"
 
 #include <vector>

@@ -159,6 +159,12 @@ public:
     void pulnocniobnova(const QDateTime &now);
     Q_SIGNAL void pulnocniobnovaprobehla();
 
+    // ---- texts (main_window_texts.cpp) ----
+    // The loaded language's texts: the weekday and month names, this window's
+    // captions, menus and hints, then the name-day search and the search options
+    // set theirs, where they are made.
+    void zmenjazyk();
+
     // ---- settings dialogs and the password lock (main_window_settings.cpp) ----
     // "Obecná nastavení", "Nastavení jazyka", "Zámek".
     void Obecnnastaven1Click();

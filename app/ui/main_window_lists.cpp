@@ -13,6 +13,7 @@
 #include "views/ui/all_records_list.h"
 #include "views/ui/date_sorted_list.h"
 #include "views/ui/record_search.h"
+#include "views/ui/search_options.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,7 +91,7 @@ void MainWindow::Zobrazitvechnajmna1Click() {
     list->nactiporadi();
 
     kx::RecordListRequest rq;
-    rq.doc = kx::recordsState().dataini;
+    rq.doc = kx::recordsState().dataini.get();
     rq.sort = list->trideni();
     rq.descending = list->sestupne();
     rq.categories = list->kategorie();

@@ -52,7 +52,7 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
         otevridata(this);
 
     kx::EngineInput in;
-    in.doc = kx::recordsState().dataini;
+    in.doc = kx::recordsState().dataini.get();
     in.today = kx::Clock::today();
     in.mode = seznam ? kx::EngineMode::List : zobrazitvse ? kx::EngineMode::Silent : kx::EngineMode::CurrentReminders;
     in.autostartPhase = autostartPhase();
@@ -102,8 +102,8 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
                 *soundDue = kx::reminderSoundFile();
                 QTimer::singleShot(0, w, [w, soundDue] { playWhenShown(w, soundDue); });
             }
-            if (zamceno && kx::programCommands().lockDialog)
-                kx::programCommands().lockDialog();
+            if (zamceno)
+                kx::showLockDialog();
             // Dismissals written for this display reach the file even if the program
             // ends from it: saved as soon as the window is up (a file of thousands of
             // people takes a while to write), and again below when it closes.

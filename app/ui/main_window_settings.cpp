@@ -5,7 +5,6 @@
 #include "reminders/ui/current_reminders.h"
 #include "platform/clock.h"
 #include "records/namedays.h"
-#include "records/ui/nameday_search.h"
 #include "texts/language.h"
 #include "texts/password_lock.h"
 #include "texts/settings.h"
@@ -13,9 +12,7 @@
 #include "app/ui/general_settings.h"
 #include "texts/ui/language_dialog.h"
 #include "texts/ui/lock_dialog.h"
-#include "texts/ui/window_texts.h"
 #include "texts/ui_texts.h"
-#include "views/ui/record_search.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -56,7 +53,7 @@ void MainWindow::prejazykuj() {
     // range of the language's towns follows the language.
     prectimisto();
     step("zmenjazyk");
-    zmenjazyk(this, Form2, Form34);
+    zmenjazyk();
     zmennapisy();
     step("zjistisvatky");
     zjistisvatky();

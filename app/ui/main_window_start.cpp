@@ -14,7 +14,6 @@
 #include "records/name_dictionary.h"
 #include "records/tasks.h"
 #include "app/ui/data_import.h"
-#include "records/ui/nameday_search.h"
 #include "reminders/state.h"
 #include "texts/autostart.h"
 #include "texts/colours.h"
@@ -22,10 +21,9 @@
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "texts/ui/window_texts.h"
 #include "tools/quick_launch.h"
 #include "tools/timed_launches.h"
-#include "views/ui/record_search.h"
+#include "views/ui/search_options.h"
 #include "tools/ui/notes_pad.h"
 
 #include <QAction>
@@ -81,7 +79,7 @@ bool readWithoutRecords(bool onlyStartStopsHeld) {
     // of records: a user with records meets this question at every start, and the
     // file is not read twice (at 32,000 people a second read takes longer than the
     // rest of the show).
-    const kx::IniDocument *doc = kx::recordsState().dataini;
+    const kx::IniDocument *doc = kx::recordsState().dataini.get();
     kx::IniDocument stored;
     if (!doc || (doc->isModified() && !onlyStartStopsHeld) || doc->fileName() != dataFilePath()) {
         stored.load(dataFilePath());
@@ -197,7 +195,7 @@ void MainWindow::FormShow() {
     }
     // 1.-2. The texts on the first show, the today header and the edition texts.
     if (textyPriZobrazeni()) {
-        zmenjazyk(this, Form2, Form34);
+        zmenjazyk();
         zmennapisy();
     }
     napisuvodnisvatky();

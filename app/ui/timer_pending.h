@@ -1,8 +1,9 @@
-// Main-timer steps of the main window (Form1) that other windows carry out; empty until built.
+// Main-timer steps of the main window (Form1) that other windows carry out.
 #pragma once
-// Steps of the main timer's tick that other parts of the program carry out. Until
-// a part lands its step is an empty routine here, so the tick keeps its order; the
-// call sites in main_window_timer.cpp switch to the real routine when it comes.
+// Steps of the main timer's tick that another window carries out. Once a task
+// that the tick popped up is saved, the open task list shows it anew
+// (upozornenanaukol in main_window_timer.cpp); the tick calls the step here and
+// does not reach into the task list itself.
 class MainWindow;
 
 namespace pending {

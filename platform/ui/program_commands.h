@@ -58,17 +58,32 @@ struct ProgramCommands {
 };
 ProgramCommands &programCommands();
 
-// The commands as calls that do nothing while unset.
+// The commands as calls that do nothing while unset; windows call these, and
+// only the main window (and a test standing in for it) sets the fields above.
 void refreshProgram();
 void openPhoto(int record, const QString &name = QString());
+bool canOpenPhoto();
 void dial(const QString &number, const QString &name);
 void sendSms(const QString &number);
 void openAddressBookOf(int record, QWidget *parent);
 void chooseRecordToEdit();
 void showAllRecords();
+bool canShowAllRecords();
 bool showSunAndMoon(int mode, const QDateTime &date);
 void reloadQuickLaunch();
 bool hasMissedEventsCalendar();
 void showMissedEvents(const QDate &from, const QDate &to);
+// False while unset (nothing was saved).
+bool editRecordOf(int index, QWidget *caller);
+void sendGreetingOf(QWidget *parent, int record, int occasion);
+void rerunEngine();
+void showLockDialog();
+// Empty, and the program counted as opened, while there is no main window.
+QString startArgument();
+bool programOpened();
+void openProgram();
+void endProgram();
+void releaseOnTop();
+void alarmRingingShown();
 
 } // namespace kx

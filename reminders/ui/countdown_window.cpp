@@ -85,14 +85,11 @@ void CountdownWindow::cancelAction() {
         return;
     finished_ = true;
     Timer1->stop();
-    const kx::ProgramCommands &hooks = kx::programCommands();
     if (kx::autostartPending(QStringLiteral("s"))) {
         kx::storeRunToday();
-        if (hooks.endProgram)
-            hooks.endProgram(); // ends once the engine has saved
+        kx::endProgram(); // ends once the engine has saved
     }
-    if (hooks.releaseOnTop)
-        hooks.releaseOnTop();
+    kx::releaseOnTop();
     hide();
     done(QDialog::Rejected);
 }
@@ -105,11 +102,8 @@ void CountdownWindow::Button1Click() {
     finished_ = true;
     hide();
     kx::storeRunToday();
-    const kx::ProgramCommands &hooks = kx::programCommands();
-    if (hooks.openProgram)
-        hooks.openProgram();
-    if (hooks.releaseOnTop)
-        hooks.releaseOnTop();
+    kx::openProgram();
+    kx::releaseOnTop();
     Timer1->stop();
     done(QDialog::Accepted);
 }

@@ -39,11 +39,8 @@ CurrentReminders *Form4 = nullptr;
 namespace kx {
 
 bool autostartPending(const QString &argument) {
-    const ProgramCommands &hooks = programCommands();
-    if (!hooks.startArgument || !hooks.programOpened)
-        return false;
-    const QString given = hooks.startArgument();
-    return (argument.isEmpty() ? !given.isEmpty() : given == argument) && !hooks.programOpened();
+    const QString given = startArgument();
+    return (argument.isEmpty() ? !given.isEmpty() : given == argument) && !programOpened();
 }
 
 } // namespace kx
@@ -243,11 +240,11 @@ void CurrentReminders::ListBox1Click() {
     Image4->show();
     photo1->setEnabled(true);
     Button5->setEnabled(true);
-    const bool mail = !kx::recordField(kx::recordsState().dataini, row->number, kx::kMailKey).isEmpty();
+    const bool mail = !kx::recordField(kx::recordsState().dataini.get(), row->number, kx::kMailKey).isEmpty();
     Button3->setEnabled(mail);
     Image2->setVisible(mail);
     N41->setEnabled(mail);
-    const bool phone = !kx::recordField(kx::recordsState().dataini, row->number, kx::kPhoneKey).isEmpty();
+    const bool phone = !kx::recordField(kx::recordsState().dataini.get(), row->number, kx::kPhoneKey).isEmpty();
     Image1->setVisible(phone);
     N51->setEnabled(phone);
 }
@@ -289,8 +286,7 @@ bool CurrentReminders::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void CurrentReminders::rerunEngine() {
-    if (kx::programCommands().rerunEngine)
-        kx::programCommands().rerunEngine();
+    kx::rerunEngine();
     if (isVisible())
         ListBox1->setFocus();
 }
@@ -308,14 +304,13 @@ void CurrentReminders::editClick() {
             outcome = editor.outcome();
         }
         if (outcome != TaskEditor::Unchanged) {
-            if (kx::programCommands().refresh)
-                kx::programCommands().refresh();
+            kx::refreshProgram();
             rerunEngine();
         }
         return;
     }
     const int record = row->number;
-    if (kx::programCommands().editRecord && kx::programCommands().editRecord(record - 1, this))
+    if (kx::editRecordOf(record - 1, this))
         rerunEngine();
 }
 
@@ -335,8 +330,7 @@ void CurrentReminders::deleteClick() {
             return;
         kx::remindersState().cislozaznamu = n;
     }
-    if (kx::programCommands().refresh)
-        kx::programCommands().refresh();
+    kx::refreshProgram();
     rerunEngine();
 }
 
@@ -398,8 +392,7 @@ void CurrentReminders::greetingClick() {
     // Name day, birthday, wedding and the first other anniversary are occasions of
     // the site (the same numbers); for the others the user chooses on page 3.
     const int kind = row->eventKind;
-    if (kx::programCommands().sendGreeting)
-        kx::programCommands().sendGreeting(this, row->number, kind >= 1 && kind <= 4 ? kind : 0);
+    kx::sendGreetingOf(this, row->number, kind >= 1 && kind <= 4 ? kind : 0);
 }
 
 void CurrentReminders::photoClick() {
@@ -407,8 +400,7 @@ void CurrentReminders::photoClick() {
     const kx::EventRow *row = selectedRow();
     if (!row || row->isTask())
         return;
-    if (kx::programCommands().openPhoto)
-        kx::programCommands().openPhoto(row->number, QString());
+    kx::openPhoto(row->number);
 }
 
 void CurrentReminders::Button1Click() {
@@ -416,8 +408,7 @@ void CurrentReminders::Button1Click() {
     if (autostart_ && kx::autostartPending(QStringLiteral("s"))) {
         // The program ends once the engine has saved what this run wrote.
         kx::storeRunToday();
-        if (kx::programCommands().endProgram)
-            kx::programCommands().endProgram();
+        kx::endProgram();
     }
     hide();
     done(QDialog::Rejected);
@@ -426,8 +417,7 @@ void CurrentReminders::Button1Click() {
 
 void CurrentReminders::Button2Click() {
     zastavzvuk();
-    if (kx::programCommands().openProgram)
-        kx::programCommands().openProgram();
+    kx::openProgram();
     hide();
     done(QDialog::Accepted);
     finishClose();

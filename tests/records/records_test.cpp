@@ -71,10 +71,6 @@ TEST(RecordDeletion, ANumberOutsideTheRecordsChangesNothing) {
 
 class DataFile : public kx::test::Fixture {
 protected:
-    void TearDown() override {
-        delete kx::recordsState().dataini;
-        kx::recordsState().dataini = nullptr;
-    }
 };
 
 TEST_F(DataFile, WithoutAFileEveryCountIsZero) {

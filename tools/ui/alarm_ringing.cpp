@@ -113,8 +113,7 @@ void AlarmRinging::FormShow() {
     kx::toolsState().alarms.blikani = 1;
     kx::toolsState().alarms.zavrenotlacitkem = false;
     // The main window hides its line of the coming alarm while one rings.
-    if (kx::programCommands().alarmRingingShown)
-        kx::programCommands().alarmRingingShown();
+    kx::alarmRingingShown();
     Button2->setFocus();
 
     const kx::RegistryStore &reg = kx::RegistryStore::instance();

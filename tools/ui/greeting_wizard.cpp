@@ -218,7 +218,7 @@ void sendGreeting(QWidget *parent) {
 void sendGreetingFromReminder(QWidget *parent, int record, int occasion) {
     toolsState().pruvodce.zaznamadresata = record;
     toolsState().pruvodce.prilezitost = occasion;
-    toolsState().pruvodce.emailadresata = kx::recordField(kx::recordsState().dataini, record, kx::kMailKey);
+    toolsState().pruvodce.emailadresata = kx::recordField(kx::recordsState().dataini.get(), record, kx::kMailKey);
     toolsState().pruvodce.emailodesilatele = senderEmail();
     GreetingWizard wizard(parent);
     if (!toolsState().pruvodce.emailodesilatele.isEmpty() && occasion != 0) {

@@ -1,6 +1,6 @@
 // The SMS phone book (Form41): the people with a mobile number and the number to send to.
 #pragma once
-#include "tools/phonebook.h"
+#include "tools/phone_book.h"
 
 #include <QDialog>
 

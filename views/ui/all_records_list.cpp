@@ -24,7 +24,7 @@
 #include "views/state.h"
 #include "views/ui/line_list_model.h"
 #include "views/ui/list_output.h"
-#include "views/ui/record_search.h"
+#include "views/ui/search_options.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -299,7 +299,7 @@ void AllRecordsList::selectRow(int row) {
 }
 
 void AllRecordsList::rebuild(bool keepFilter) {
-    if (!kx::programCommands().showAllRecords)
+    if (!kx::canShowAllRecords())
         return;
     const bool before = kx::viewsState().pouzeobnovit;
     kx::viewsState().pouzeobnovit = keepFilter;
@@ -331,13 +331,13 @@ void AllRecordsList::aktualizujmenu() {
     N61->setText(Image2->toolTip());
     N31->setText(BitBtn1->text());
     N41->setText(BitBtn2->text());
-    const bool photo = kx::programCommands().openPhoto != nullptr;
+    const bool photo = kx::canOpenPhoto();
     photo1->setEnabled(photo);
     Image4->setVisible(photo);
-    const bool phone = !kx::recordField(kx::recordsState().dataini, line->record, kx::kPhoneKey).isEmpty();
+    const bool phone = !kx::recordField(kx::recordsState().dataini.get(), line->record, kx::kPhoneKey).isEmpty();
     N51->setEnabled(phone);
     Image1->setVisible(phone);
-    const bool mail = !kx::recordField(kx::recordsState().dataini, line->record, kx::kMailKey).isEmpty();
+    const bool mail = !kx::recordField(kx::recordsState().dataini.get(), line->record, kx::kMailKey).isEmpty();
     N61->setEnabled(mail);
     Image2->setVisible(mail);
     Image7->show();
@@ -455,8 +455,8 @@ void AllRecordsList::Image2Click() {
 
 void AllRecordsList::Image4Click() {
     const int n = selectedRecord();
-    if (n > 0 && kx::programCommands().openPhoto)
-        kx::programCommands().openPhoto(n, QString());
+    if (n > 0)
+        kx::openPhoto(n);
 }
 
 namespace {

@@ -298,7 +298,7 @@ void DateSortedList::selectRow(int row) {
 
 void DateSortedList::aktualizujnabidku() {
     const kx::EventRow *row = selectedRow();
-    const bool photo = kx::programCommands().openPhoto != nullptr;
+    const bool photo = kx::canOpenPhoto();
     if (!row) {
         ListBox1->setContextMenuPolicy(Qt::NoContextMenu);
         for (QToolButton *b : {Image1, Image2, Image4, Image7})
@@ -327,10 +327,10 @@ void DateSortedList::aktualizujnabidku() {
     N31->setText(N31->text() + quoted);
     foto1->setEnabled(photo);
     Image4->setVisible(photo);
-    const bool mail = !kx::recordField(kx::recordsState().dataini, row->number, kx::kMailKey).isEmpty();
+    const bool mail = !kx::recordField(kx::recordsState().dataini.get(), row->number, kx::kMailKey).isEmpty();
     N71->setEnabled(mail);
     Image2->setVisible(mail);
-    const bool phone = !kx::recordField(kx::recordsState().dataini, row->number, kx::kPhoneKey).isEmpty();
+    const bool phone = !kx::recordField(kx::recordsState().dataini.get(), row->number, kx::kPhoneKey).isEmpty();
     N61->setEnabled(phone);
     Image1->setVisible(phone);
 }
@@ -454,9 +454,9 @@ void DateSortedList::Image7Click() {
 
 void DateSortedList::Image4Click() {
     const kx::EventRow *row = selectedRow();
-    if (!row || row->isTask() || !kx::programCommands().openPhoto)
+    if (!row || row->isTask())
         return;
-    kx::programCommands().openPhoto(row->number, QString());
+    kx::openPhoto(row->number);
 }
 
 namespace {

@@ -220,9 +220,9 @@ void MonthCalendar::FormClose() {
 }
 
 const kx::DayListingData &MonthCalendar::listingData() {
-    if (!dates_ || datesOf_ != kx::recordsState().dataini) {
+    if (!dates_ || datesOf_ != kx::recordsState().dataini.get()) {
         dates_ = kx::readDayListingData(*kx::recordsState().dataini);
-        datesOf_ = kx::recordsState().dataini;
+        datesOf_ = kx::recordsState().dataini.get();
     }
     return *dates_;
 }

@@ -65,8 +65,6 @@ protected:
             window->ukoncitprogram();
         window.reset();
         Form1 = nullptr;
-        delete kx::recordsState().dataini;
-        kx::recordsState().dataini = nullptr;
     }
     // The start-up as the main block runs it, up to the shown main window.
     MainWindow &start() {
@@ -212,8 +210,7 @@ TEST_F(EarlyRead, AFileChangedAfterTheEarlyReadingIsReadAnew) {
         window->ukoncitprogram();
         window.reset();
         Form1 = nullptr;
-        delete kx::recordsState().dataini;
-        kx::recordsState().dataini = nullptr;
+        kx::recordsState().dataini.reset();
     }
 }
 
@@ -267,8 +264,7 @@ TEST_F(EarlyRead, DamagedCutAndMissingFilesAreToldAsWithoutIt) {
             EXPECT_EQ(readFile(dataPath()), c.bytes);
         window.reset();
         Form1 = nullptr;
-        delete kx::recordsState().dataini;
-        kx::recordsState().dataini = nullptr;
+        kx::recordsState().dataini.reset();
     }
 }
 

@@ -13,7 +13,7 @@
 #include "texts/language.h"
 #include "texts/settings.h"
 #include "texts/ui_texts.h"
-#include "texts/ui/window_texts.h"
+#include "texts/window_texts.h"
 
 #include "support/testenv.h"
 #include "reminders/fixture_data.h"
@@ -35,8 +35,6 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        delete kx::recordsState().dataini;
-        kx::recordsState().dataini = nullptr;
     }
     void loadLanguage(const QString &lang) {
         if (!lang.isEmpty())
@@ -50,7 +48,7 @@ protected:
     MainWindow &open() {
         window = std::make_unique<MainWindow>();
         Form1 = window.get();
-        zmenjazyk(window.get(), nullptr, nullptr);
+        window->zmenjazyk();
         window->aktualizuj();
         window->napisuvodnisvatky();
         return *window;

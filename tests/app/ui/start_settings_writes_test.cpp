@@ -42,10 +42,6 @@ protected:
         kx::Clock::set(QDate(2026, 12, 15), QTime(8, 30));
         home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(kData));
     }
-    void TearDown() override {
-        delete kx::recordsState().dataini;
-        kx::recordsState().dataini = nullptr;
-    }
     void startOnce(const QString &arg1 = QString(), const QString &arg2 = QString()) {
         MainWindow w;
         Form1 = &w;
@@ -56,8 +52,7 @@ protected:
             w.FormShow();
         w.ukoncuje = true; // no close question when the window goes
         Form1 = nullptr;
-        delete kx::recordsState().dataini;
-        kx::recordsState().dataini = nullptr;
+        kx::recordsState().dataini.reset();
     }
     QString registryFile() const { return kx::RegistryStore::instance().filePath(); }
     // The settings file as text, with this run's own paths put as names.

@@ -59,10 +59,6 @@ QString runEntry() { return kx::RegistryStore::instance().readString(kx::kRunKey
 class Startup : public kx::test::Fixture {
 protected:
     void SetUp() override { kx::Clock::set(kToday, QTime(8, 30)); }
-    void TearDown() override {
-        delete kx::recordsState().dataini;
-        kx::recordsState().dataini = nullptr;
-    }
     // Creates the main window and runs its creation handler with the given arguments.
     std::unique_ptr<MainWindow> start(const QString &arg1 = QString(), const QString &arg2 = QString()) {
         auto w = std::make_unique<MainWindow>();
@@ -337,8 +333,7 @@ TEST_F(Startup, AUserWithoutRecordsIsOfferedTheContactsOfVcardFilesOnce) {
         w->FormShow();
         EXPECT_EQ(asked.contains(kx::uiText(603)), c.offered) << c.what;
         EXPECT_EQ(chosen, c.offered ? 1 : 0) << c.what;
-        delete kx::recordsState().dataini;
-        kx::recordsState().dataini = nullptr;
+        kx::recordsState().dataini.reset();
     }
     const QString data = kx::cp1250::decode(home.readProgramFile(QStringLiteral("data.ini")));
     EXPECT_TRUE(data.contains(QString::fromUtf8("jm=Karina\r\nds=2\r\nms=1\r\nss=1\r\npr=Nováková\r\n"
@@ -393,8 +388,7 @@ TEST_F(Startup, ADataFileThatCouldNotBeReadIsNeverOfferedToBeReplacedByContacts)
         // Not offered: still to come once the file reads.
         EXPECT_EQ(nastaveni(QStringLiteral("Outlookimport")).isEmpty(), !c.offered) << c.what;
         EXPECT_EQ(home.readProgramFile(QStringLiteral("data.ini")), c.data) << c.what;
-        delete kx::recordsState().dataini;
-        kx::recordsState().dataini = nullptr;
+        kx::recordsState().dataini.reset();
     }
     exchangeFileDialogs() = saved;
 }
@@ -436,8 +430,7 @@ TEST_F(Startup, TakingTheContactsNeverReplacesAnOlderBackup) {
     // Started again with both names taken (and the offer given again): the third name.
     zapisnastaveni(QStringLiteral("Outlookimport"), QString());
     home.writeProgramFile(QStringLiteral("data.ini"), tasksOnly);
-    delete kx::recordsState().dataini;
-    kx::recordsState().dataini = nullptr;
+    kx::recordsState().dataini.reset();
     auto again = start();
     again->FormShow();
     EXPECT_EQ(home.readProgramFile(QStringLiteral("databackup.ini")), older);
@@ -633,8 +626,7 @@ TEST_F(Startup, ADamagedDataFileNeverCrashesTheStartAndIsKept) {
         w->ukoncitprogram();
         if (c.kept)
             EXPECT_EQ(fresh.readProgramFile(QStringLiteral("data.ini")), c.bytes) << c.what;
-        delete kx::recordsState().dataini;
-        kx::recordsState().dataini = nullptr;
+        kx::recordsState().dataini.reset();
     }
 }
 

@@ -101,7 +101,7 @@ protected:
     }
     static void buildTable() {
         EngineInput in;
-        in.doc = recordsState().dataini;
+        in.doc = recordsState().dataini.get();
         in.today = Clock::today();
         in.mode = EngineMode::Silent;
         remindersState().tabulkaoslav = runEngine(in).rows;

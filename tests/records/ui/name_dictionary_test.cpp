@@ -4,7 +4,7 @@
 #include "records/state.h"
 #include "support/testenv.h"
 #include "texts/language.h"
-#include "texts/ui/window_texts.h"
+#include "texts/window_texts.h"
 #include "texts/settings.h"
 #include "texts/ui_texts.h"
 
@@ -73,7 +73,7 @@ class Dictionary : public kx::test::Fixture {
 protected:
     void SetUp() override {
         zjistijazyk();
-        zmenjazyk(nullptr, nullptr, nullptr);
+        copyWeekdayAndMonthNames();
         nactijmena();
     }
 };

@@ -10,9 +10,10 @@
 #include "support/testenv.h"
 #include "texts/language.h"
 #include "texts/state.h"
-#include "texts/ui/window_texts.h"
+#include "texts/window_texts.h"
 #include "texts/settings.h"
 #include "texts/ui_texts.h"
+#include "support/when_modal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,6 +29,8 @@
 #include <functional>
 #include <ostream>
 
+using kx::test::whenModal;
+
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
@@ -38,25 +41,12 @@ protected:
         kx::setInstalledDataFolder(emptyInstall.path());
         kx::Clock::set(QDate(2026, 12, 15));
         zjistijazyk();
-        zmenjazyk(nullptr, nullptr, nullptr);
+        copyWeekdayAndMonthNames();
         zjistisvatky();
     }
     void TearDown() override { kx::setInstalledDataFolder(QString()); }
     QTemporaryDir emptyInstall;
 
-    // Runs `inside` as soon as a modal window of type W is up (within a nested loop).
-    template <class W> static void whenModal(std::function<void(W &)> inside) {
-        auto *timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [timer, inside] {
-            if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
-                timer->stop();
-                timer->deleteLater();
-                inside(*w);
-            }
-        });
-        timer->start();
-    }
 
     struct Result {
         QString count;

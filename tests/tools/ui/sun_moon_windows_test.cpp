@@ -13,10 +13,11 @@
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "texts/ui/window_texts.h"
+#include "texts/window_texts.h"
 #include "tools/state.h"
 #include "tools/ui/almanac_window.h"
 #include "tools/ui/sun_moon_window.h"
+#include "support/when_modal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +36,8 @@
 
 #include <memory>
 
+using kx::test::whenModal;
+
 using kx::MessageBoxes;
 
 namespace {
@@ -52,8 +55,6 @@ protected:
     void TearDown() override {
         window.reset();
         Form1 = nullptr;
-        delete kx::recordsState().dataini;
-        kx::recordsState().dataini = nullptr;
     }
     // The start as far as the place goes: the language, then the stored place or its defaults.
     void start(const QString &lang = QString()) {
@@ -67,21 +68,8 @@ protected:
     MainWindow &mainWindow() {
         window = std::make_unique<MainWindow>();
         Form1 = window.get();
-        zmenjazyk(window.get(), nullptr, nullptr);
+        window->zmenjazyk();
         return *window;
-    }
-    // Runs `inside` as soon as a modal window of type W is up (within a nested loop).
-    template <class W> static void whenModal(std::function<void(W &)> inside) {
-        auto *timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [timer, inside] {
-            if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
-                timer->stop();
-                timer->deleteLater();
-                inside(*w);
-            }
-        });
-        timer->start();
     }
     static void clickRow(QListWidget *list, const QString &text) {
         const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
@@ -388,8 +376,7 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
         EXPECT_FALSE(dayOf(sayings, dayMonthNumeric(13, 12)).isEmpty());
         window.reset();
         Form1 = nullptr;
-        delete kx::recordsState().dataini;
-        kx::recordsState().dataini = nullptr;
+        kx::recordsState().dataini.reset();
     }
 
     // St Lucy's day: the day's saying in the header, in Czech and in Polish.
@@ -403,7 +390,6 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
         EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label44")->text().endsWith(QStringLiteral(": ") + saying)) << kx::test::child<QLabel>(&w, "Label44")->text().toStdString();
         window.reset();
         Form1 = nullptr;
-        delete kx::recordsState().dataini;
-        kx::recordsState().dataini = nullptr;
+        kx::recordsState().dataini.reset();
     }
 }

@@ -19,7 +19,7 @@
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "texts/ui/window_texts.h"
+#include "texts/window_texts.h"
 #include "records/dialling.h"
 #include "tools/notes.h"
 #include "records/photos.h"
@@ -31,6 +31,7 @@
 #include "tools/ui/notes_pad.h"
 #include "tools/ui/phone_book.h"
 #include "tools/ui/photo_window.h"
+#include "support/when_modal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +51,8 @@
 #include <QToolButton>
 
 #include <memory>
+
+using kx::test::whenModal;
 
 using kx::MessageBoxes;
 
@@ -77,8 +80,6 @@ protected:
         PhotoWindow::choosePicture() = {};
         GreetingWizard::editRecords() = {};
         kx::programCommands() = {};
-        delete kx::recordsState().dataini;
-        kx::recordsState().dataini = nullptr;
     }
     void useData(const char *lines) {
         QString text = QString::fromUtf8(lines);
@@ -89,7 +90,7 @@ protected:
     MainWindow &mainWindow() {
         window = std::make_unique<MainWindow>();
         Form1 = window.get();
-        zmenjazyk(window.get(), nullptr, nullptr);
+        window->zmenjazyk();
         return *window;
     }
     kx::IniDocument savedData() const {
@@ -103,19 +104,6 @@ protected:
         img.fill(Qt::darkCyan);
         EXPECT_TRUE(img.save(path, "PNG"));
         return path;
-    }
-    // Runs `inside` as soon as a modal window of type W is up (within a nested loop).
-    template <class W> static void whenModal(std::function<void(W &)> inside) {
-        auto *timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [timer, inside] {
-            if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
-                timer->stop();
-                timer->deleteLater();
-                inside(*w);
-            }
-        });
-        timer->start();
     }
     static int questions(const QString &text) {
         int n = 0;

@@ -13,6 +13,7 @@
 
 #include "support/pdftext.h"
 #include "support/save_counter.h"
+#include "support/when_modal.h"
 
 #include <QApplication>
 #include <QFile>
@@ -53,18 +54,7 @@ protected:
     }
     // Runs inside once a modal window of type W is up, then closes it.
     template <class W> void whenModal(std::function<void(W &)> inside) {
-        auto *timer = new QTimer(guard.get());
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [timer, inside] {
-            if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
-                timer->stop();
-                timer->deleteLater();
-                inside(*w);
-                if (w->isVisible())
-                    w->reject();
-            }
-        });
-        timer->start();
+        kx::test::whenModal<W>(std::move(inside), kx::test::ThenClose::Yes, guard.get());
     }
     static int rowOf(const DetailedTable &t, const QString &surname) {
         for (size_t i = 0; i < t.rows().size(); ++i)

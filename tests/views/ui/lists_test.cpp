@@ -17,9 +17,11 @@
 #include "views/ui/all_records_list.h"
 #include "views/ui/date_sorted_list.h"
 #include "views/ui/record_search.h"
+#include "views/ui/search_options.h"
 
 #include "support/pdftext.h"
 #include "support/save_counter.h"
+#include "support/when_modal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -65,18 +67,7 @@ protected:
 
     // Runs inside once a modal window of type W is up, then closes it.
     template <class W> void whenModal(std::function<void(W &)> inside) {
-        auto *timer = new QTimer(guard.get());
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [timer, inside] {
-            if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
-                timer->stop();
-                timer->deleteLater();
-                inside(*w);
-                if (w->isVisible())
-                    w->reject();
-            }
-        });
-        timer->start();
+        kx::test::whenModal<W>(std::move(inside), kx::test::ThenClose::Yes, guard.get());
     }
     // The date-sorted list as the menu opens it; inside runs while it is shown.
     void withDateList(std::function<void(DateSortedList &)> inside) {

@@ -17,7 +17,7 @@
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "texts/ui/window_texts.h"
+#include "texts/window_texts.h"
 #include "views/ui/month_grid.h"
 #include "views/ui/note_dialog.h"
 #include "views/ui/printing.h"

@@ -4,7 +4,7 @@
 #include "platform/cp1250.h"
 #include "support/testenv.h"
 #include "records/dialling.h"
-#include "tools/phonebook.h"
+#include "tools/phone_book.h"
 
 #include <QDir>
 #include <QFile>

@@ -269,8 +269,7 @@ TEST_F(ReminderWindows, AnAutostartShowsEveryOccurrenceOfARepeatingTaskWithinIts
         kx::Clock::set(c.today, QTime(9, 0));
         writeData(data);
         window.reset();
-        delete kx::recordsState().dataini;
-        kx::recordsState().dataini = nullptr;
+        kx::recordsState().dataini.reset();
         form4Shows = 0;
         MainWindow &w = autostart("1");
         QStringList lines;

@@ -1,4 +1,4 @@
-#include "tools/phonebook.h"
+#include "tools/phone_book.h"
 
 #include "platform/ini.h"
 #include "records/czech_collate.h"

@@ -1,0 +1,25 @@
+#include "texts/window_texts.h"
+
+#include "texts/state.h"
+#include "texts/ui_texts.h"
+
+void copyWeekdayAndMonthNames() {
+    for (int d = 1; d <= 7; ++d) {
+        kx::textsState().dnytydne[d] = kx::uiText(158 + d);
+        kx::textsState().dnytydne2pad[d] = kx::uiText(165 + d);
+    }
+    for (int m = 1; m <= 12; ++m)
+        kx::textsState().mesice2pad[m] = kx::uiText(172 + m);
+}
+
+namespace kx {
+
+QString almanacBoxCaption() { return uiText(751) + QLatin1Char(' ') + uiText(753) + QLatin1Char(':'); }
+
+QString temperatureBoxCaption() {
+    if (textsState().cislojazyka == 3)
+        return uiText(756) + QLatin1Char(':');
+    return uiText(756) + QLatin1Char(' ') + uiText(753) + QLatin1Char(':');
+}
+
+} // namespace kx
