@@ -100,10 +100,6 @@ done
 # renamed control there would silently lose what was set. A window reaches its
 # own controls through its members or a bare findChild<T>(name); lookups by type
 # alone (a spin box's line edit, every date field of a window) name no control.
-# Allowed for a while: window_texts.cpp still sets the main window's, the name-day
-# search's and the record search's texts by name; the change that lets each
-# window apply its own texts removes it, and this line with it.
-by_name_allowed=(texts/ui/window_texts.cpp)
 by_name_offences() { # by_name_offences FILE: "line: call" of each named lookup on another object
     grep -noE '(->|\.)[[:space:]]*findChild(ren)?<[^>]*>[[:space:]]*\([^)]*\)' "$1" |
         grep -vE 'findChild(ren)?<[^>]*>[[:space:]]*\([[:space:]]*(QString[[:space:]]*\([[:space:]]*\)|""|Qt::[A-Za-z:]+)?[[:space:]]*([,)]|$)'
@@ -111,17 +107,9 @@ by_name_offences() { # by_name_offences FILE: "line: call" of each named lookup 
 for file in $(find "${!rank[@]}" -path '*/ui/*' \( -name '*.cpp' -o -name '*.h' \) | sort); do
     hits=$(by_name_offences "$file")
     [[ -z $hits ]] && continue
-    if [[ " ${by_name_allowed[*]} " == *" $file "* ]]; then
-        continue
-    fi
     while IFS= read -r hit; do
         offence "$file" "looks a control up by name in another window (line ${hit%%:*}); that window sets its own controls"
     done <<<"$hits"
-done
-for file in "${by_name_allowed[@]}"; do
-    if [[ -f $file && -z $(by_name_offences "$file") ]]; then
-        echo "note: $file no longer looks controls up by name; take it off by_name_allowed"
-    fi
 done
 
 # A subsystem's shared state holds state, not a conversation between windows: no

@@ -101,7 +101,7 @@ void MainWindow::zmenjazyk() {
     };
     for (const auto &i : items)
         i.item->setText(kx::uiText(i.slot));
-    up1->setText(kx::uiText(59) + QStringLiteral("..."));
+    ToolBar2->up1()->setText(kx::uiText(59) + QStringLiteral("..."));
     ipy1->setVisible(false);
 
     const struct {

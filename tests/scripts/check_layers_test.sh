@@ -54,5 +54,5 @@ expect 0 views/ui/task_list.cpp 'auto *row = findChild<QHBoxLayout *>(QStringLit
 expect 0 views/ui/task_list.cpp 'SpinEdit1->findChild<QLineEdit *>()->installEventFilter(this);' "a lookup by type alone"
 expect 0 views/ui/task_list.cpp 'for (QAction *a : w->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))' "an unnamed lookup with options"
 expect 0 views/task_list.cpp 'w->findChild<QLabel *>(QStringLiteral("Label12"));' "a logic file is not a window (its widget includes fail elsewhere)"
-expect 0 texts/ui/window_texts.cpp '    for (QObject *o : root->findChildren<QObject *>(n))' "the window texts, allowed until each window sets its own"
+expect 1 texts/ui/window_texts.cpp '    for (QObject *o : root->findChildren<QObject *>(n))' "texts set from below into windows by name"
 exit $failed
