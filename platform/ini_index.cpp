@@ -382,7 +382,7 @@ void IniIndex::removeSlot(Section &s, uint32_t hash, uint32_t entry) {
 
 // ---- the text's sections ----
 
-void IniIndex::parse(const QByteArray &text) {
+void IniIndex::forgetSections() {
     entryTable.clear();
     slotTable.clear();
     sections.clear();
@@ -394,6 +394,10 @@ void IniIndex::parse(const QByteArray &text) {
     sharedCount = 0;
     added.clear();
     hashedSection = -1;
+}
+
+void IniIndex::parse(const QByteArray &text) {
+    forgetSections();
     bytes = text;
     if (block && bytes.constData() != block.get()) {
         block.reset();
@@ -743,20 +747,10 @@ void IniIndex::clear() {
     bytes.clear();
     block.reset();
     blockSize = 0;
-    entryTable.clear();
+    forgetSections();
     entryTable.shrink_to_fit();
-    slotTable.clear();
     slotTable.shrink_to_fit();
-    sections.clear();
-    laterRuns.clear();
-    sectionSlots.clear();
-    sectionSlotsUsed = 0;
-    owned.clear();
-    sharedSlots.clear();
-    sharedCount = 0;
-    added.clear();
     added.shrink_to_fit();
-    hashedSection = -1;
 }
 
 size_t IniIndex::memoryUsed() const {

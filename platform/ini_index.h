@@ -191,6 +191,8 @@ public:
     mutable std::vector<uint32_t> keyHashes;
 
 private:
+    // Empties the sections and their entries, keeping the text and the tables' capacity.
+    void forgetSections();
     bool sameName(const Key &k, const char *p, uint32_t n, const QString *ownedName) const;
     bool keyMatches(const Key &k, const Entry &e) const;
     bool sectionMatches(const Key &k, const Section &s) const;
