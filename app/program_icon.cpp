@@ -12,13 +12,13 @@ namespace {
 // one of them red. Every edge falls on the pixel grid.
 struct SmallLeaf {
     int size;
-    QRect leaf;           // outline, inclusive of the one-pixel border
-    int bandBottom;       // last row of the red top
+    QRect leaf;     // outline, inclusive of the one-pixel border
+    int bandBottom; // last row of the red top
     int ringA, ringB, ringWidth, ringTop;
-    QPoint firstCell;     // top left of the day cells
+    QPoint firstCell; // top left of the day cells
     QSize cell;
-    int columns, rows;    // cells one pixel apart
-    QPoint today;         // the red cell: column, row
+    int columns, rows; // cells one pixel apart
+    QPoint today;      // the red cell: column, row
 };
 constexpr SmallLeaf kSmallLeaves[] = {
     {16, QRect(QPoint(1, 2), QPoint(14, 14)), 5, 4, 11, 1, 0, QPoint(4, 7), QSize(2, 2), 3, 2, QPoint(2, 0)},

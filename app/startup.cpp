@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-
 namespace kx::startup {
 
 namespace {
@@ -40,9 +39,15 @@ void prevezmiaktualizaci() {
 }
 
 QStringList ownProgramFolderFiles() {
-    return {QStringLiteral("data.ini"),     QStringLiteral("outlook.ini"),    QStringLiteral("kalendar.klv"),
-            QStringLiteral("kalendar.xml"), kAddressPacketFile,               QStringLiteral("notes.txt"),
-            QStringLiteral("kalvorint.txt"), QStringLiteral("kalvorint2.txt"), QStringLiteral("kalvorint3.txt")};
+    return {QStringLiteral("data.ini"),
+            QStringLiteral("outlook.ini"),
+            QStringLiteral("kalendar.klv"),
+            QStringLiteral("kalendar.xml"),
+            kAddressPacketFile,
+            QStringLiteral("notes.txt"),
+            QStringLiteral("kalvorint.txt"),
+            QStringLiteral("kalvorint2.txt"),
+            QStringLiteral("kalvorint3.txt")};
 }
 
 void smazpozustatkyaktualizace() {
@@ -94,8 +99,8 @@ bool takeImportedContacts(QString *keptAs) {
         // a backup made between the look and the move is not lost either.
         constexpr int kNames = 10000;
         for (int k = 1; k <= kNames && backup.isEmpty(); ++k) {
-            const QString name = programFile(k == 1 ? QStringLiteral("databackup.ini")
-                                                    : QStringLiteral("databackup%1.ini").arg(k));
+            const QString name =
+                programFile(k == 1 ? QStringLiteral("databackup.ini") : QStringLiteral("databackup%1.ini").arg(k));
             if (QFileInfo::exists(name) || QFileInfo(name).isSymLink())
                 continue;
             if (QFile::rename(data, name))
@@ -154,12 +159,12 @@ int zalohujdata() {
     const int records = storedRecordCount(source);
     // Through a temporary name, read back before it replaces the old copy: the old
     // copy stays until the new one is whole on disk.
-    const bool written = writeFileAtomicallyVerified(
-        slozkazaloh() + QStringLiteral("/backupnew%1.ini").arg(copy), bytes, [records](const QByteArray &back) {
-            IniDocument copy;
-            copy.parse(back);
-            return storedRecordCount(copy) == records;
-        });
+    const bool written = writeFileAtomicallyVerified(slozkazaloh() + QStringLiteral("/backupnew%1.ini").arg(copy),
+                                                     bytes, [records](const QByteArray &back) {
+                                                         IniDocument copy;
+                                                         copy.parse(back);
+                                                         return storedRecordCount(copy) == records;
+                                                     });
     return written ? copy : 0;
 }
 

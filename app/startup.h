@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-
 namespace kx::startup {
 
 // An update's autostart command (2update) becomes the autostart entry only when

@@ -4,8 +4,8 @@
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 
-#include <QDate>
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 
 #include <random>
@@ -82,10 +82,16 @@ inline QByteArray peopleFile(int people, int tasks) {
                                   {"dp", "mp", "rp", "pp", "up"},    {"dj", "mj", "rj", "jj", "uj"},
                                   {"dx", "mx", "rx", "xx", "ux"},    {"dj2", "mj2", "rj2", "jj2", "uj2"}};
         for (auto &k : keys) {
-            t += QStringLiteral("%1=%2\r\n%3=%4\r\n").arg(QLatin1String(k[0])).arg(pick(1, 28)).arg(QLatin1String(k[1])).arg(pick(1, 12));
+            t += QStringLiteral("%1=%2\r\n%3=%4\r\n")
+                     .arg(QLatin1String(k[0]))
+                     .arg(pick(1, 28))
+                     .arg(QLatin1String(k[1]))
+                     .arg(pick(1, 12));
             if (k[2])
                 t += QStringLiteral("%1=%2\r\n").arg(QLatin1String(k[2])).arg(pick(1930, 2020));
-            t += QStringLiteral("%1=1\r\n%2=%3\r\n").arg(QLatin1String(k[3]), QLatin1String(k[4])).arg(leads[pick(0, 6)]);
+            t += QStringLiteral("%1=1\r\n%2=%3\r\n")
+                     .arg(QLatin1String(k[3]), QLatin1String(k[4]))
+                     .arg(leads[pick(0, 6)]);
         }
         t += QStringLiteral("ud=Promoce\r\nud2=Stěhování\r\n\r\n");
     }
@@ -104,7 +110,11 @@ inline QByteArray peopleFile(int people, int tasks) {
             t += QStringLiteral("tp=1\r\ned=31.12.2027\r\nch=10\r\ncm=30\r\n");
             int k = 1;
             for (QDate o = d.addDays(7); o <= QDate(2027, 12, 31); o = o.addDays(7), ++k)
-                t += QStringLiteral("dd%1=%2\r\nmm%1=%3\r\nyy%1=%4\r\npr%1=1\r\n").arg(k).arg(o.day()).arg(o.month()).arg(o.year());
+                t += QStringLiteral("dd%1=%2\r\nmm%1=%3\r\nyy%1=%4\r\npr%1=1\r\n")
+                         .arg(k)
+                         .arg(o.day())
+                         .arg(o.month())
+                         .arg(o.year());
         }
         t += QStringLiteral("\r\n");
     }

@@ -1,10 +1,10 @@
 // A full silent rebuild of the event table: 2,000 records with all six events and
 // 300 tasks, 100 of them recurring weekly with two years of stored occurrences;
 // load + engine of files of 500 to 32,000 people; the main window's refresh.
-#include "reminders/engine.h"
-#include "reminders/panel.h"
 #include "bench/bench_data.h"
 #include "platform/ini.h"
+#include "reminders/engine.h"
+#include "reminders/panel.h"
 #include "texts/language.h"
 
 #include <QDate>
@@ -94,7 +94,13 @@ void BM_LoadAndEngine(benchmark::State &state) {
     state.counters["rows"] = double(rows);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_LoadAndEngine)->Arg(500)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_LoadAndEngine)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // The main window's refresh over a loaded file of N people: the silent run and
 // the panel's rows from its table. Second argument 1: only the panel's head is
@@ -137,7 +143,12 @@ void BM_PanelRefresh(benchmark::State &state) {
     }
     state.counters["rows"] = double(rows);
 }
-BENCHMARK(BM_PanelRefresh)->Args({2000, 0})->Args({2000, 1})->Args({32000, 0})->Args({32000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelRefresh)
+    ->Args({2000, 0})
+    ->Args({2000, 1})
+    ->Args({32000, 0})
+    ->Args({32000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -23,7 +23,8 @@ kx::IniDocument fiveThousandRecords() {
         doc.writeString(s, QStringLiteral("jm"), QString::fromUtf8(first[(n * 7) % 8]));
         doc.writeString(s, QStringLiteral("pr"), QString::fromUtf8(last[(n * 3) % 8]) + QString::number(n % 97));
         doc.writeString(s, QStringLiteral("em"), n % 3 ? QStringLiteral("osoba%1@example.org").arg(n) : QString());
-        doc.writeString(s, QStringLiteral("mo"), n % 2 ? QStringLiteral("+420 601 %1").arg(n, 6, 10, QLatin1Char('0')) : QString());
+        doc.writeString(s, QStringLiteral("mo"),
+                        n % 2 ? QStringLiteral("+420 601 %1").arg(n, 6, 10, QLatin1Char('0')) : QString());
     }
     return doc;
 }

@@ -216,7 +216,12 @@ void BM_SaveAfterEngineRun(benchmark::State &state) {
         return QFile(file.saved).size();
     });
 }
-BENCHMARK(BM_SaveAfterEngineRun)->Args({2000, 0})->Args({2000, 1})->Args({32000, 0})->Args({32000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAfterEngineRun)
+    ->Args({2000, 0})
+    ->Args({2000, 1})
+    ->Args({32000, 0})
+    ->Args({32000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // The same without the file's writing and flushing: what the program spends.
 void BM_SerializeAfterEngineRun(benchmark::State &state) {
@@ -226,7 +231,12 @@ void BM_SerializeAfterEngineRun(benchmark::State &state) {
         return text.size();
     });
 }
-BENCHMARK(BM_SerializeAfterEngineRun)->Args({2000, 0})->Args({2000, 1})->Args({32000, 0})->Args({32000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SerializeAfterEngineRun)
+    ->Args({2000, 0})
+    ->Args({2000, 1})
+    ->Args({32000, 0})
+    ->Args({32000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

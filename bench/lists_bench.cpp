@@ -1,13 +1,13 @@
 // The lists on a large data file: 2,000 records with all six events and 300
 // tasks. The date-sorted list's list-mode run with its lines, the all-records
 // list's build and sort, a search, and a 2,000-line list printed to PDF.
-#include "reminders/engine.h"
 #include "bench/bench_data.h"
 #include "platform/flow_report.h"
 #include "platform/ini.h"
+#include "reminders/engine.h"
 #include "texts/language.h"
-#include "views/date_sorted_list.h"
 #include "views/all_records_list.h"
+#include "views/date_sorted_list.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -19,11 +19,11 @@ namespace {
 
 kx::IniDocument &bigDocument() {
     static kx::IniDocument doc = [] {
-        static const char *first[] = {"Jana", "Petr", "Eva", "Karel", "Šárka", "Čestmír", "Řehoř", "Zdeňka",
-                                      "Adéla", "Chrudoš", "Ivana", "Ondřej", "Tomáš", "Lucie", "Jiří", "Marie"};
-        static const char *last[] = {"Nováková", "Svoboda", "Černá", "Hrubý", "Chalupa", "Cibulka", "Dvořák",
-                                     "Šťastný", "Žák", "Řezníček", "Malá", "Procházka", "Kučera", "Veselá",
-                                     "Horák", "Němcová", "Pokorný", "Marek", "Pospíšil", "Hájek", "Jelínek"};
+        static const char *first[] = {"Jana",  "Petr",    "Eva",   "Karel",  "Šárka", "Čestmír", "Řehoř", "Zdeňka",
+                                      "Adéla", "Chrudoš", "Ivana", "Ondřej", "Tomáš", "Lucie",   "Jiří",  "Marie"};
+        static const char *last[] = {"Nováková", "Svoboda", "Černá",    "Hrubý", "Chalupa",   "Cibulka", "Dvořák",
+                                     "Šťastný",  "Žák",     "Řezníček", "Malá",  "Procházka", "Kučera",  "Veselá",
+                                     "Horák",    "Němcová", "Pokorný",  "Marek", "Pospíšil",  "Hájek",   "Jelínek"};
         kx::IniDocument d;
         const int records = 2000, tasks = 300;
         d.writeInteger("pocet", "pocet", records);

@@ -78,8 +78,8 @@ void BM_PlainPdfWriterSameLines(benchmark::State &state) {
         kx::setReportPageLayout(writer);
         QPainter p(&writer);
         QFont font;
-        font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                          QStringLiteral("DejaVu Serif")});
+        font.setFamilies(
+            {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
         font.setPointSizeF(12);
         p.setFont(font);
         const QFontMetricsF fm(font, &writer);
@@ -114,7 +114,9 @@ int main(int argc, char **argv) {
     zjistijazyk();
     // Interleaved: the print, then its floor, at each size.
     for (int people : {5000}) {
-        benchmark::RegisterBenchmark("BM_DateListPrintToPdf", BM_DateListPrintToPdf)->Arg(people)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_DateListPrintToPdf", BM_DateListPrintToPdf)
+            ->Arg(people)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_PlainPdfWriterSameLines", BM_PlainPdfWriterSameLines)
             ->Arg(people)
             ->Unit(benchmark::kMillisecond);

@@ -10,10 +10,10 @@
 //                                          silent run and the panel's nearest rows
 // A plain program, not a Google Benchmark one: every run pays for each library it
 // links. The benchmark of load + engine is in engine_bench.cpp.
-#include "reminders/engine.h"
-#include "reminders/panel.h"
 #include "platform/heap.h"
 #include "platform/ini.h"
+#include "reminders/engine.h"
+#include "reminders/panel.h"
 #include "texts/language.h"
 
 #include <QDate>
@@ -238,6 +238,9 @@ int main(int argc, char **argv) {
         return memory(argv[2], argc >= 4 ? argv[3] : "15.12.2026");
     if (argc >= 5 && !std::strcmp(argv[1], "silent"))
         return silent(argv[2], argv[3], std::atoi(argv[4]));
-    std::fprintf(stderr, "usage: %s run FILE D.M.YYYY | loop FILE D.M.YYYY N | memory FILE [D.M.YYYY] | silent FILE D.M.YYYY N\n", argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s run FILE D.M.YYYY | loop FILE D.M.YYYY N | memory FILE [D.M.YYYY] | silent FILE D.M.YYYY N\n",
+        argv[0]);
     return 2;
 }

@@ -39,7 +39,8 @@ void YearAllPlacesSharedDay(benchmark::State &state) {
     for (auto _ : state) {
         for (QDate d(2026, 1, 1); d.year() == 2026; d = d.addDays(1)) {
             const kx::astro::DayEphemeris day(d);
-            for (const auto &p : places) benchmark::DoNotOptimize(kx::astro::sunMoonTimes(day, p));
+            for (const auto &p : places)
+                benchmark::DoNotOptimize(kx::astro::sunMoonTimes(day, p));
         }
     }
     state.SetItemsProcessed(state.iterations() * int64_t(places.size()) * 365);
@@ -48,7 +49,8 @@ BENCHMARK(YearAllPlacesSharedDay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void MoonPhasesOfAYear(benchmark::State &state) {
     int y = 2000;
-    for (auto _ : state) benchmark::DoNotOptimize(kx::astro::moonPhases(y++ % 100 + 2000));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kx::astro::moonPhases(y++ % 100 + 2000));
 }
 BENCHMARK(MoonPhasesOfAYear)->Unit(benchmark::kMicrosecond);
 

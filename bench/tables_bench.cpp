@@ -18,8 +18,8 @@ const QDate kToday(2026, 12, 15);
 kx::IniDocument &bigDocument() {
     static kx::IniDocument doc = [] {
         static const char *first[] = {"Jana", "Petr", "Eva", "Karel", "Šárka", "Čestmír", "Řehoř", "Zdeňka"};
-        static const char *last[] = {"Nováková", "Svoboda", "Černá", "Hrubý", "Chalupa", "Cibulka", "Dvořák",
-                                     "Šťastný", "Žák", "Řezníček", "Malá"};
+        static const char *last[] = {"Nováková", "Svoboda", "Černá", "Hrubý",    "Chalupa", "Cibulka",
+                                     "Dvořák",   "Šťastný", "Žák",   "Řezníček", "Malá"};
         kx::IniDocument d;
         const int records = 2000, tasks = 5000;
         d.writeInteger("pocet", "pocet", records);
@@ -58,7 +58,9 @@ kx::IniDocument &bigDocument() {
     return doc;
 }
 
-kx::CategoryTicks ticks() { return kx::readCategoryTicks(bigDocument(), kx::categoryItems(bigDocument()), kx::TickRule::OnlyOne); }
+kx::CategoryTicks ticks() {
+    return kx::readCategoryTicks(bigDocument(), kx::categoryItems(bigDocument()), kx::TickRule::OnlyOne);
+}
 
 void BM_DetailTableFill(benchmark::State &state) {
     const auto t = ticks();

@@ -12,8 +12,8 @@
 #include "platform/message_boxes.h"
 #include "records/datafile.h"
 #include "records/namedays.h"
-#include "records/ui/record_editor.h"
 #include "records/state.h"
+#include "records/ui/record_editor.h"
 #include "texts/colours.h"
 #include "texts/language.h"
 #include "texts/window_texts.h"
@@ -239,16 +239,17 @@ int main(int argc, char **argv) {
     struct Item {
         const char *name, *action;
     };
-    const Item items[] = {{"DetailedTable", "detvypis1"},   {"MonthCalendar", "Zobrazitkalend1"},
-                          {"WeekPlanner", "kal1"},          {"AddressBook", "adresa1"},
-                          {"AllRecordsList", "Zobrazitvechnajmna1"}, {"CurrentReminders", "Spustit1"}};
+    const Item items[] = {
+        {"DetailedTable", "detvypis1"}, {"MonthCalendar", "Zobrazitkalend1"},      {"WeekPlanner", "kal1"},
+        {"AddressBook", "adresa1"},     {"AllRecordsList", "Zobrazitvechnajmna1"}, {"CurrentReminders", "Spustit1"}};
     // All windows at one size, then at the other: the data file is written once per size.
     // The names carry the platform, so that an offscreen and an X run stand side by side.
     const std::string on = realDisplay() ? "x11" : "offscreen";
     for (int people : {5000, 32000}) {
         for (const Item &i : items)
-            benchmark::RegisterBenchmark((std::string("BM_") + i.name + "/" + on + "/" + std::to_string(people)).c_str(),
-                                         [i, people](benchmark::State &s) { openWindow(s, i.action, people); })
+            benchmark::RegisterBenchmark(
+                (std::string("BM_") + i.name + "/" + on + "/" + std::to_string(people)).c_str(),
+                [i, people](benchmark::State &s) { openWindow(s, i.action, people); })
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
         // The add and the write alone, one after the other.

@@ -17,21 +17,16 @@ namespace kx {
 
 FileError fileErrorFromErrno(int error) {
     switch (error) {
-    case 0:
-        return FileError::None;
+    case 0: return FileError::None;
     case ENOENT:
-    case ENOTDIR:
-        return FileError::NotFound;
+    case ENOTDIR: return FileError::NotFound;
     case EACCES:
     case EPERM:
-    case EROFS:
-        return FileError::NoPermission;
+    case EROFS: return FileError::NoPermission;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-        return FileError::DiskFull;
-    default:
-        return FileError::Other;
+    case EFBIG: return FileError::DiskFull;
+    default: return FileError::Other;
     }
 }
 
@@ -49,8 +44,8 @@ QString saveTarget(const QString &path) {
             return current;
         buf.truncate(n);
         const QString link = QFile::decodeName(buf);
-        current = QDir::cleanPath(QDir::isAbsolutePath(link) ? link
-                                                             : QFileInfo(current).absolutePath() + QLatin1Char('/') + link);
+        current = QDir::cleanPath(
+            QDir::isAbsolutePath(link) ? link : QFileInfo(current).absolutePath() + QLatin1Char('/') + link);
     }
     return current;
 }
@@ -79,8 +74,9 @@ bool writeImpl(const QString &path, const std::function<bool(const WritePiece &)
         *kind = FileError::None;
     auto fail = [&](const char *what, int code) {
         if (error)
-            *error = QStringLiteral("%1: %2 (%3)").arg(info.absoluteFilePath(), QString::fromLatin1(what),
-                                                       QString::fromLocal8Bit(std::strerror(code)));
+            *error = QStringLiteral("%1: %2 (%3)")
+                         .arg(info.absoluteFilePath(), QString::fromLatin1(what),
+                              QString::fromLocal8Bit(std::strerror(code)));
         if (kind)
             *kind = fileErrorFromErrno(code);
         return false;
@@ -249,7 +245,8 @@ void removeUnlockedTemporary(const QString &path) {
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return;
-    struct stat opened {}, there {};
+    struct stat opened {
+    }, there{};
     if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
         ::lstat(name.constData(), &there) == 0 && there.st_dev == opened.st_dev && there.st_ino == opened.st_ino)
         ::unlink(name.constData());

@@ -39,8 +39,8 @@ bool writeFileAtomicallyInPieces(const QString &path, const std::function<bool(c
 // disk and handed to verify (its size is checked first); false from verify keeps
 // the old file.
 bool writeFileAtomicallyVerified(const QString &path, const QByteArray &data,
-                                 const std::function<bool(const QByteArray &written)> &verify,
-                                 QString *error = nullptr, FileError *kind = nullptr);
+                                 const std::function<bool(const QByteArray &written)> &verify, QString *error = nullptr,
+                                 FileError *kind = nullptr);
 
 // Copies src over dst the same way (backups overwrite their old copy).
 bool copyFileAtomically(const QString &src, const QString &dst, QString *error = nullptr);

@@ -58,8 +58,7 @@ std::vector<BoxPage> layoutBoxReport(const BoxReport &r) {
         else if (column == 0 && y + r.bandHeightMm > bottom && y > top)
             newPage();
         first = false;
-        placeBand(pages.back(), band, r.marginsMm.left() + column * (colW + r.columnSpaceMm), y, colW,
-                  r.bandHeightMm);
+        placeBand(pages.back(), band, r.marginsMm.left() + column * (colW + r.columnSpaceMm), y, colW, r.bandHeightMm);
         if (++column == n) {
             column = 0;
             y += r.bandHeightMm;
@@ -72,8 +71,8 @@ int paintBoxReport(const BoxReport &r, QPagedPaintDevice &device) {
     const std::vector<BoxPage> pages = layoutBoxReport(r);
     if (pages.empty())
         return 0;
-    device.setPageLayout(QPageLayout(QPageSize(r.paper), r.orientation, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Millimeter));
+    device.setPageLayout(
+        QPageLayout(QPageSize(r.paper), r.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&device))
         return 0;

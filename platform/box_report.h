@@ -39,9 +39,9 @@ struct BoxReport {
     QFont font{QStringLiteral("Arial"), 10};
     int columns = 1;
     double columnSpaceMm = 0;
-    Band header;               // at the top of every page, across the whole width
+    Band header; // at the top of every page, across the whole width
     double headerHeightMm = 0;
-    double bandHeightMm = 10;  // each detail band
+    double bandHeightMm = 10; // each detail band
     bool pageBreakPerBand = false;
     std::vector<Band> bands;
 };

@@ -21,18 +21,18 @@ namespace kx {
 namespace {
 
 // The bands of the layout, in millimetres.
-constexpr double kBandHeight = 10.05;  // page header and page footer
-constexpr double kTextLeft = 2.1;      // title, body and footer from the band's left
-constexpr double kBandTextTop = 4.2;   // title and footer from their band's top
-constexpr double kBodyTop = 6.35;      // the body from the end of the first page's header
+constexpr double kBandHeight = 10.05; // page header and page footer
+constexpr double kTextLeft = 2.1;     // title, body and footer from the band's left
+constexpr double kBandTextTop = 4.2;  // title and footer from their band's top
+constexpr double kBodyTop = 6.35;     // the body from the end of the first page's header
 constexpr double kBodyPoints = 12;
 constexpr double kFooterPoints = 10;
 
 QFont serifFont(double points) {
     QFont f;
     // The first installed of these; fontconfig's serif otherwise.
-    f.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                   QStringLiteral("DejaVu Serif")});
+    f.setFamilies(
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     f.setStyleHint(QFont::Serif);
     f.setPointSizeF(points);
     return f;
@@ -111,7 +111,7 @@ int paintFlowReport(const FlowReport &report, QPagedPaintDevice &device) {
     const double bodyBottom = pageH - footerH;
 
     const std::vector<LineBox> boxes = lineBoxes(body.doc);
-    size_t next = 0;  // first line not yet printed
+    size_t next = 0; // first line not yet printed
     int pages = 0;
     do {
         if (pages > 0 && !device.newPage())

@@ -78,7 +78,6 @@ IniDocument::Identity IniDocument::identityOf(const QString &path, bool forLoad)
     return id;
 }
 
-
 IniDocument::LoadResult IniDocument::load(const QString &path) {
     if (identity_.valid && !modified_ && !protectsDamagedFile() && path == fileName_ &&
         identityOf(path, false) == identity_) {
@@ -136,7 +135,8 @@ IniDocument::LoadResult IniDocument::load(const QString &path) {
         d_->block = std::move(block);
         d_->blockSize = size_t(size);
     }
-    if (d_->sections.empty() && std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return !ini::isBlank(uchar(c)); })) {
+    if (d_->sections.empty() &&
+        std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return !ini::isBlank(uchar(c)); })) {
         loadResult_ = LoadResult::Damaged;
         return loadResult_;
     }
@@ -376,7 +376,6 @@ std::vector<int> IniDocument::numberedSections(int count, QLatin1StringView pref
     }
     return places;
 }
-
 
 QString IniDocument::RawValue::toString() const {
     if (written_)

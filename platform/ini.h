@@ -125,9 +125,7 @@ public:
     // keys written since follow. A key that stands twice in a section read
     // straight from its text is handed over each time: the reader keeps the
     // first, the one readString finds.
-    template <class F> void forEachRawLine(const QString &section, F &&f) const {
-        forEachRawLine(placeOf(section), f);
-    }
+    template <class F> void forEachRawLine(const QString &section, F &&f) const { forEachRawLine(placeOf(section), f); }
     // The same for the section at a place numberedSections gave (-1: none).
     template <class F> void forEachRawLine(int place, F &&f) const {
         using Fn = std::remove_reference_t<F>;

@@ -37,10 +37,10 @@ Key::Key(QStringView s) : text(s), ascii(isAscii(s)) {
 }
 
 Section::Section(const Section &o)
-    : name(o.name), nameLen(o.nameLen), ownName(o.ownName), erased(o.erased), parsed(o.parsed),
-      laterRuns(o.laterRuns), hash(o.hash), number(o.number), letter(o.letter), verbatim(o.verbatim),
-      bodyBegin(o.bodyBegin), bodyEnd(o.bodyEnd), first(o.first), count(o.count), slotFirst(o.slotFirst),
-      slotCount(o.slotCount), added(o.added), grown(o.grown ? std::make_unique<Grown>(*o.grown) : nullptr) {}
+    : name(o.name), nameLen(o.nameLen), ownName(o.ownName), erased(o.erased), parsed(o.parsed), laterRuns(o.laterRuns),
+      hash(o.hash), number(o.number), letter(o.letter), verbatim(o.verbatim), bodyBegin(o.bodyBegin),
+      bodyEnd(o.bodyEnd), first(o.first), count(o.count), slotFirst(o.slotFirst), slotCount(o.slotCount),
+      added(o.added), grown(o.grown ? std::make_unique<Grown>(*o.grown) : nullptr) {}
 
 // ---- text of the buffer ----
 
@@ -68,9 +68,7 @@ int IniIndex::findShared(const QString &text) const {
     return -1;
 }
 
-bool IniIndex::isShared(uint32_t index) const {
-    return index < owned.size() && findShared(owned[index]) == int(index);
-}
+bool IniIndex::isShared(uint32_t index) const { return index < owned.size() && findShared(owned[index]) == int(index); }
 
 void IniIndex::placeShared(uint32_t index) {
     if ((sharedCount + 1) * 4 > sharedSlots.size() * 3) {
@@ -123,7 +121,8 @@ bool IniIndex::sameName(const Key &k, const char *p, uint32_t n, const QString *
 bool IniIndex::keyMatches(const Key &k, const Entry &e) const {
     if (e.raw() || e.deleted())
         return false;
-    return sameName(k, bytes.constData() + (e.ownKey() ? 0 : e.key()), e.keyLen, e.ownKey() ? &owned[e.key()] : nullptr);
+    return sameName(k, bytes.constData() + (e.ownKey() ? 0 : e.key()), e.keyLen,
+                    e.ownKey() ? &owned[e.key()] : nullptr);
 }
 
 bool IniIndex::sectionMatches(const Key &k, const Section &s) const {
@@ -756,8 +755,7 @@ void IniIndex::clear() {
 size_t IniIndex::memoryUsed() const {
     size_t n = size_t(bytes.capacity()) + blockSize + entryTable.capacity() * sizeof(Entry) + slotTable.capacity() * 2 +
                sections.capacity() * sizeof(Section) + sectionSlots.capacity() * 4 +
-               laterRuns.capacity() * sizeof(Run) +
-               owned.capacity() * sizeof(QString) + sharedSlots.capacity() * 4 +
+               laterRuns.capacity() * sizeof(Run) + owned.capacity() * sizeof(QString) + sharedSlots.capacity() * 4 +
                added.capacity() * sizeof(Added) + keyHashes.capacity() * 4;
     for (const Section &s : sections)
         if (s.grown)

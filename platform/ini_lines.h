@@ -45,10 +45,12 @@ Q_ALWAYS_INLINE int storedDigits(const IniDocument::RawValue &value) {
 Q_ALWAYS_INLINE int toInt(const IniDocument::RawValue &value, int def) {
     int v = 0;
     const QByteArrayView b = value.bytes();
-    if (value.isWritten() ? plainDigits(value.text(), v) : b.size() > 0 && b.size() <= 9 && plainDigits(b.data(), b.size(), v))
+    if (value.isWritten() ? plainDigits(value.text(), v)
+                          : b.size() > 0 && b.size() <= 9 && plainDigits(b.data(), b.size(), v))
         return v; // the usual case, read straight from the text
     // "-1", the stop every record holds for each of its events
-    if (!value.isWritten() && b.size() >= 2 && b.size() <= 10 && b[0] == '-' && plainDigits(b.data() + 1, b.size() - 1, v))
+    if (!value.isWritten() && b.size() >= 2 && b.size() <= 10 && b[0] == '-' &&
+        plainDigits(b.data() + 1, b.size() - 1, v))
         return -v;
     v = def;
     return value.parseInt(v) ? v : def;

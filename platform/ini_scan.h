@@ -114,9 +114,9 @@ private:
         }
 #ifdef __SSE2__
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block));
-        const __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')),
-                                                    _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))),
-                                       _mm_cmpeq_epi8(v, _mm_set1_epi8('=')));
+        const __m128i m =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))),
+                         _mm_cmpeq_epi8(v, _mm_set1_epi8('=')));
         mask_ = uint32_t(_mm_movemask_epi8(m));
 #else
         mask_ = 0;

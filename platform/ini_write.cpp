@@ -430,15 +430,16 @@ template <class Out> void IniIndex::writeLines(Out &out, Written &written) const
             // begins with, up to its closing blank line.
             out.put(base + s.bodyBegin + 2, s.bodyEnd - s.bodyBegin - 4);
         } else if (fromText[size_t(&s - sections.data())]) {
-            eachTextLine(base, s.bodyBegin, s.bodyEnd, [&out](const char *k, uint32_t kn, const char *v, uint32_t vn, bool key) {
-                out.put(k, kn);
-                if (key) {
-                    out.put('=');
-                    out.put(v, vn);
-                }
-                out.put("\r\n", 2);
-                return true;
-            });
+            eachTextLine(base, s.bodyBegin, s.bodyEnd,
+                         [&out](const char *k, uint32_t kn, const char *v, uint32_t vn, bool key) {
+                             out.put(k, kn);
+                             if (key) {
+                                 out.put('=');
+                                 out.put(v, vn);
+                             }
+                             out.put("\r\n", 2);
+                             return true;
+                         });
         } else {
             // Lines that stand in the text as a save writes them, one after
             // another, are copied together.

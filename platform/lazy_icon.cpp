@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
-#include <QtEndian>
 #include <QSaveFile>
 #include <QTimer>
+#include <QtEndian>
 
 #include <algorithm>
 #include <map>

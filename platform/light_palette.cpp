@@ -47,9 +47,7 @@ int g_desktopDark = -1; // not noted
 
 void noteDesktopPalette(const QPalette &palette) { g_desktopDark = isDarkPalette(palette) ? 1 : 0; }
 
-bool desktopIsDark() {
-    return g_desktopDark < 0 ? isDarkPalette(QGuiApplication::palette()) : g_desktopDark == 1;
-}
+bool desktopIsDark() { return g_desktopDark < 0 ? isDarkPalette(QGuiApplication::palette()) : g_desktopDark == 1; }
 
 namespace {
 double luminance(const QColor &c) {

@@ -16,10 +16,8 @@ QString defaultTitle(MessageBoxes::Kind kind) {
     switch (kind) {
     case MessageBoxes::Kind::YesNo:
     case MessageBoxes::Kind::OkCancel:
-    case MessageBoxes::Kind::YesNoCancel:
-        return g_questionTitle;
-    default:
-        return g_defaultTitle;
+    case MessageBoxes::Kind::YesNoCancel: return g_questionTitle;
+    default: return g_defaultTitle;
     }
 }
 } // namespace
@@ -34,13 +32,10 @@ MessageBoxes::Answer MessageBoxes::ask(QWidget *parent, Kind kind, const QString
         return g_presenter(parent, shown, stayOnTop);
     // No window layer (logic tests, tools): the safe answer.
     switch (kind) {
-    case Kind::YesNo:
-        return Answer::No;
+    case Kind::YesNo: return Answer::No;
     case Kind::OkCancel:
-    case Kind::YesNoCancel:
-        return Answer::Cancel;
-    default:
-        return Answer::Ok;
+    case Kind::YesNoCancel: return Answer::Cancel;
+    default: return Answer::Ok;
     }
 }
 
@@ -48,7 +43,9 @@ void MessageBoxes::error(QWidget *p, const QString &t, const QString &title) { a
 void MessageBoxes::information(QWidget *p, const QString &t, const QString &title) {
     ask(p, Kind::Information, t, title, false);
 }
-void MessageBoxes::warning(QWidget *p, const QString &t, const QString &title) { ask(p, Kind::Warning, t, title, false); }
+void MessageBoxes::warning(QWidget *p, const QString &t, const QString &title) {
+    ask(p, Kind::Warning, t, title, false);
+}
 MessageBoxes::Answer MessageBoxes::yesNo(QWidget *p, const QString &t, const QString &title) {
     return ask(p, Kind::YesNo, t, title, false);
 }

@@ -231,8 +231,8 @@ SingleInstance::~SingleInstance() {
 QString SingleInstance::canonicalProgramFolder() { return canonicalFolder(programFolderPath()); }
 
 QString SingleInstance::socketPath() {
-    return canonicalProgramFolder() + QLatin1Char('/') + QLatin1String(kPrivateFolder) +
-           QString::number(::geteuid()) + QLatin1Char('/') + QLatin1String(kSocketName);
+    return canonicalProgramFolder() + QLatin1Char('/') + QLatin1String(kPrivateFolder) + QString::number(::geteuid()) +
+           QLatin1Char('/') + QLatin1String(kSocketName);
 }
 
 bool SingleInstance::holdFolder(const QString &folder) {

@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QTimer>
 
-
 namespace kx {
 namespace {
 

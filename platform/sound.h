@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-
 // Plays a WAV or MIDI file once, without waiting; a sound that plays is cut off.
 // A file that does not exist changes nothing (the playing sound goes on); a file
 // that cannot be played, or a machine without an audio output, stays silent.

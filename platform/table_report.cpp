@@ -43,8 +43,8 @@ int paintTableReport(const TableReport &table, QPagedPaintDevice &device) {
         for (int c = 0; c < columns; ++c) {
             const qreal w = width[size_t(c)];
             const QString text = m.elidedText(cells.value(c), Qt::ElideRight, std::max<qreal>(0, w - 2 * pad));
-            p.drawText(QRectF(x + pad, y, std::max<qreal>(0, w - 2 * pad), rowHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter, text);
+            p.drawText(QRectF(x + pad, y, std::max<qreal>(0, w - 2 * pad), rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                       text);
             x += w;
         }
     };

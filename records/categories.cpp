@@ -8,8 +8,6 @@
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
-
-
 namespace kx {
 
 int categoryCount(const IniDocument &doc) {
@@ -85,4 +83,6 @@ QStringList categoryComboEntries() {
     return names;
 }
 
-int zjistikat(const QString &name) { return kx::recordsState().dataini ? kx::findCategory(*kx::recordsState().dataini, name) : 0; }
+int zjistikat(const QString &name) {
+    return kx::recordsState().dataini ? kx::findCategory(*kx::recordsState().dataini, name) : 0;
+}

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-
 namespace kx {
 class IniDocument;
 

@@ -29,8 +29,7 @@ QString categoryItemOf(const IniDocument &doc, int n);
 // How a stored value reads. The date-sorted list and the all-records list take
 // a missing key and anything but "0" as ticked; the detailed table only "1".
 enum class TickRule { AnyButZero, OnlyOne };
-CategoryTicks readCategoryTicks(const IniDocument &doc, const QStringList &items,
-                                TickRule rule = TickRule::AnyButZero);
+CategoryTicks readCategoryTicks(const IniDocument &doc, const QStringList &items, TickRule rule = TickRule::AnyButZero);
 // Writes one key per item ("1"/"0"). Does not save.
 void writeCategoryTicks(IniDocument &doc, const CategoryTicks &ticks);
 // True when the item is ticked; an item not in the list counts as the first

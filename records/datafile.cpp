@@ -11,10 +11,9 @@
 #include <QSet>
 
 #include <cerrno>
-#include <system_error>
 #include <fcntl.h>
+#include <system_error>
 #include <unistd.h>
-
 
 namespace kx {
 
@@ -117,15 +116,11 @@ IniDocument::LoadResult loadDataDocument(IniDocument &doc, const QString &path) 
 
 QString fileErrorText(FileError error) {
     switch (error) {
-    case FileError::NotFound:
-        return uiText(kTextReasonNotFound);
-    case FileError::NoPermission:
-        return uiText(kTextReasonNoPermission);
-    case FileError::DiskFull:
-        return uiText(kTextReasonDiskFull);
+    case FileError::NotFound: return uiText(kTextReasonNotFound);
+    case FileError::NoPermission: return uiText(kTextReasonNoPermission);
+    case FileError::DiskFull: return uiText(kTextReasonDiskFull);
     case FileError::None:
-    case FileError::Other:
-        break;
+    case FileError::Other: break;
     }
     return uiText(kTextReasonOther);
 }
@@ -188,9 +183,11 @@ bool ulozdata(QWidget *parent, kx::SaveKind kind) {
             return false;
         // The records and tasks that are there are what the user saves.
         if (kx::recordCount(*kx::recordsState().dataini) < kx::storedRecordCount(*kx::recordsState().dataini))
-            kx::recordsState().dataini->writeInteger(kx::kCountSection, kx::kCountSection, kx::recordCount(*kx::recordsState().dataini));
+            kx::recordsState().dataini->writeInteger(kx::kCountSection, kx::kCountSection,
+                                                     kx::recordCount(*kx::recordsState().dataini));
         if (kx::taskCount(*kx::recordsState().dataini) < kx::storedTaskCount(*kx::recordsState().dataini))
-            kx::recordsState().dataini->writeInteger(kx::kTaskCountSection, kx::kTaskCountSection, kx::taskCount(*kx::recordsState().dataini));
+            kx::recordsState().dataini->writeInteger(kx::kTaskCountSection, kx::kTaskCountSection,
+                                                     kx::taskCount(*kx::recordsState().dataini));
     }
     QString error;
     kx::FileError failure = kx::FileError::None;

@@ -14,9 +14,8 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <limits>
 #include <array>
-
+#include <limits>
 
 namespace kx {
 
@@ -208,18 +207,18 @@ QString napisjmeno(const kx::IniDocument &doc, int n, int kind) {
         if (doc.readString(sec, QStringLiteral("jn")) == QLatin1String("1"))
             return ni;
         return jm + QLatin1Char(' ') + pr + nick;
-    case 2:
-        return pr + QLatin1Char(' ') + jm + nick;
+    case 2: return pr + QLatin1Char(' ') + jm + nick;
     case 3:
         if (ni.isEmpty())
             return jm + QLatin1Char(' ') + pr;
         return QStringLiteral(" ") + ni + QStringLiteral(" - ") + jm + QLatin1Char(' ') + pr;
-    default:
-        return jm + QLatin1Char(' ') + pr + nick;
+    default: return jm + QLatin1Char(' ') + pr + nick;
     }
 }
 
-QString napisjmeno(int n, int kind) { return kx::recordsState().dataini ? napisjmeno(*kx::recordsState().dataini, n, kind) : QString(); }
+QString napisjmeno(int n, int kind) {
+    return kx::recordsState().dataini ? napisjmeno(*kx::recordsState().dataini, n, kind) : QString();
+}
 
 int zjistiznameni(int day, int month) {
     // Sign up to the month's border day, and after it.
@@ -234,18 +233,14 @@ int zjistiznameni(int day, int month) {
 namespace {
 // The first day of each Chinese year from 1912 to 2030 (the published dates), as day numbers.
 constexpr int kChineseNewYear[119] = {
-    4432, 4786, 5140, 5524, 5878, 6233, 6617, 6972, 7356, 7710,
-    8064, 8448, 8802, 9156, 9541, 9895, 10250, 10634, 10988, 11371,
-    11725, 12080, 12464, 12819, 13173, 13557, 13911, 14295, 14649, 15003,
-    15387, 15742, 16096, 16481, 16835, 17189, 17573, 17927, 18311, 18665,
-    19020, 19404, 19758, 20113, 20497, 20851, 21234, 21589, 21943, 22327,
-    22682, 23036, 23420, 23775, 24128, 24512, 24867, 25251, 25605, 25960,
-    26344, 26698, 27052, 27436, 27790, 28174, 28528, 28883, 29267, 29622,
-    29976, 30360, 30714, 31098, 31452, 31806, 32190, 32545, 32900, 33284,
-    33638, 33992, 34375, 34730, 35114, 35468, 35823, 36207, 36561, 36915,
-    37299, 37653, 38008, 38392, 38746, 39131, 39485, 39839, 40223, 40577,
-    40931, 41315, 41670, 42054, 42408, 42763, 43147, 43501, 43855, 44239,
-    44593, 44948, 45332, 45686, 46070, 46424, 46778, 47162, 47517,
+    4432,  4786,  5140,  5524,  5878,  6233,  6617,  6972,  7356,  7710,  8064,  8448,  8802,  9156,  9541,
+    9895,  10250, 10634, 10988, 11371, 11725, 12080, 12464, 12819, 13173, 13557, 13911, 14295, 14649, 15003,
+    15387, 15742, 16096, 16481, 16835, 17189, 17573, 17927, 18311, 18665, 19020, 19404, 19758, 20113, 20497,
+    20851, 21234, 21589, 21943, 22327, 22682, 23036, 23420, 23775, 24128, 24512, 24867, 25251, 25605, 25960,
+    26344, 26698, 27052, 27436, 27790, 28174, 28528, 28883, 29267, 29622, 29976, 30360, 30714, 31098, 31452,
+    31806, 32190, 32545, 32900, 33284, 33638, 33992, 34375, 34730, 35114, 35468, 35823, 36207, 36561, 36915,
+    37299, 37653, 38008, 38392, 38746, 39131, 39485, 39839, 40223, 40577, 40931, 41315, 41670, 42054, 42408,
+    42763, 43147, 43501, 43855, 44239, 44593, 44948, 45332, 45686, 46070, 46424, 46778, 47162, 47517,
 };
 } // namespace
 

@@ -40,7 +40,6 @@ bool parseShortDate(const QString &text, QDate &out);
 
 } // namespace kx
 
-
 // Day of the year: the months before plus the day; February has 29 days in every
 // year divisible by 4 (no century rule). The day is not checked; a result beyond
 // the range of int is clamped to it.

@@ -1,10 +1,10 @@
 #include "records/dialling.h"
 
+#include "platform/desktop.h"
+#include "platform/message_boxes.h"
 #include "records/contact_links.h"
 #include "records/records.h"
 #include "records/state.h"
-#include "platform/desktop.h"
-#include "platform/message_boxes.h"
 #include "texts/state.h"
 
 #include <QProcess>
@@ -37,9 +37,9 @@ std::optional<QString> runForOutput(const QString &program, const QStringList &a
 } // namespace
 
 bool hasTelephoneHandler() {
-    const std::optional<QString> handler = runForOutput(
-        QStringLiteral("xdg-mime"),
-        {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/tel")});
+    const std::optional<QString> handler =
+        runForOutput(QStringLiteral("xdg-mime"),
+                     {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/tel")});
     return !handler || !handler->trimmed().isEmpty();
 }
 

@@ -90,9 +90,7 @@ IniDocument buildExport(const IniDocument &data, const std::vector<ExchangeItem>
     int records = 0, tasks = 0, greetings = 0;
     for (const ExchangeItem &item : chosen) {
         switch (item.kind) {
-        case ExchangeKind::Task:
-            copySection(data, taskSection(item.number), out, taskSection(++tasks));
-            break;
+        case ExchangeKind::Task: copySection(data, taskSection(item.number), out, taskSection(++tasks)); break;
         case ExchangeKind::Greeting:
             ++greetings;
             out.writeString(kGreetingSection, greetingNameKey(greetings),
@@ -100,9 +98,7 @@ IniDocument buildExport(const IniDocument &data, const std::vector<ExchangeItem>
             out.writeString(kGreetingSection, QString::number(greetings),
                             data.readString(kGreetingSection, QString::number(item.number)));
             break;
-        case ExchangeKind::Record:
-            copySection(data, recordSection(item.number), out, recordSection(++records));
-            break;
+        case ExchangeKind::Record: copySection(data, recordSection(item.number), out, recordSection(++records)); break;
         }
     }
     out.writeInteger(kGreetingSection, kCountSection, greetings);
@@ -191,7 +187,8 @@ MergeResult mergeImport(IniDocument &data, const IniDocument &file, const std::v
             const QString section = recordSection(target);
             const QString photoKey = QStringLiteral("ft"), stepsKey = QStringLiteral("fz");
             const bool hadPhoto = data.valueExists(section, photoKey), hadSteps = data.valueExists(section, stepsKey);
-            const QString keptPhoto = data.readString(section, photoKey), keptSteps = data.readString(section, stepsKey);
+            const QString keptPhoto = data.readString(section, photoKey),
+                          keptSteps = data.readString(section, stepsKey);
             copySection(file, source, data, section, true);
             const QString imported = file.readString(source, photoKey);
             if (photoName && isBareFileName(imported)) {
@@ -375,16 +372,15 @@ std::unique_ptr<ContactSource> makeContactSource(const QStringList &files) {
     return std::make_unique<VcardContactSource>(files);
 }
 
-void setContactSourceFactory(ContactSourceFactory factory) {
-    contactSourceFactory() = std::move(factory);
-}
+void setContactSourceFactory(ContactSourceFactory factory) { contactSourceFactory() = std::move(factory); }
 
 ContactImport importContacts(ContactSource &source, const QString &path) {
     ContactImport result;
     IniDocument out;
     const NamedayFinder namedays;
     const bool read = contactsToRecords(
-        source, [&namedays](const QString &name, int &day, int &month) { return namedays.find(name, day, month); }, out);
+        source, [&namedays](const QString &name, int &day, int &month) { return namedays.find(name, day, month); },
+        out);
     result.skipped = source.skipped();
     if (!read) {
         result.outcome = source.cancelled() ? ContactImport::Outcome::Cancelled : ContactImport::Outcome::NotRead;

@@ -7,9 +7,7 @@
 #include <algorithm>
 
 namespace kx {
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 std::vector<LeadWrite> leadRewrite(const IniDocument &doc, const StandardNotices &oldLeads,
                                    const StandardNotices &newLeads) {
@@ -46,7 +44,8 @@ std::vector<LeadWrite> dismissalReset(const IniDocument &doc) {
     std::vector<LeadWrite> writes;
     for (const NumberedPlace &record : presentRecords(doc))
         for (int k = 1; k <= 6; ++k)
-            writes.push_back({recordSection(record.number), QLatin1Char('y') + QString::number(k), QStringLiteral("0")});
+            writes.push_back(
+                {recordSection(record.number), QLatin1Char('y') + QString::number(k), QStringLiteral("0")});
     return writes;
 }
 

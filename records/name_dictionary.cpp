@@ -6,8 +6,6 @@
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
-
-
 namespace {
 
 struct SlovnikZaznam {
@@ -19,10 +17,19 @@ const SlovnikZaznam zaznamy[] = {
 static_assert(sizeof(zaznamy) / sizeof(zaznamy[0]) <= kMistVeSlovniku);
 
 const char *const kPuvody[] = {
-    "hebrejský (biblické jméno)", "germánský", "latinský", "řecký",    "keltský",  "německý",
-    "slovanský",                  "hebrejský", "italský",  "švédský", "český",    "skandinávský",
+    "hebrejský (biblické jméno)",
+    "germánský",
+    "latinský",
+    "řecký",
+    "keltský",
+    "německý",
+    "slovanský",
+    "hebrejský",
+    "italský",
+    "švédský",
+    "český",
+    "skandinávský",
 };
-
 
 int filtrzhodnoty(const QString &v) {
     if (v == QLatin1String("1"))

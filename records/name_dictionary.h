@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-
 struct ZaznamSlovniku {
     QString jmeno;   // as written, with diacritics
     QString pohlavi; // "1" male, "2" female
@@ -32,7 +31,6 @@ QString druhjmena(const QString &pohlavi);
 int nactifiltrjmen();
 // The names the filter shows, in Czech alphabetical order.
 QStringList jmenaprofiltr(int filtr);
-
 
 // The registry value of the stored filter.
 inline const QString kPuvodValue = QStringLiteral("puvod");

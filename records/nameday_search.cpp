@@ -10,16 +10,15 @@ QString mesic2pad(int month) { return month >= 1 && month <= 12 ? kx::textsState
 } // namespace
 
 QString radekvysledku(const kx::NamedayHit &hit) {
-    return hit.name + QLatin1Char(' ') + kx::uiText(152) + QLatin1Char(' ') + dayAndMonth(hit.day, mesic2pad(hit.month)) +
-           QLatin1Char('.');
+    return hit.name + QLatin1Char(' ') + kx::uiText(152) + QLatin1Char(' ') +
+           dayAndMonth(hit.day, mesic2pad(hit.month)) + QLatin1Char('.');
 }
 
 QString radekpoctu(int n) {
     if (n <= 0)
         return QString();
     switch (kx::pluralForm(kx::textsState().cislojazyka, n)) {
-    case kx::Plural::One:
-        return kx::uiText(350);
+    case kx::Plural::One: return kx::uiText(350);
     case kx::Plural::Few:
         return kx::uiText(351) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + kx::uiText(400) +
                QLatin1Char(':');

@@ -32,8 +32,8 @@ int shrinkStep(int value) {
 QString photosFolder() { return programFile(QStringLiteral("photos")); }
 
 bool isBarePhotoName(const QString &ft) {
-    return !ft.isEmpty() && ft != QLatin1String(".") && ft != QLatin1String("..") &&
-           !ft.contains(QLatin1Char('/')) && !ft.contains(QLatin1Char('\\')) && !ft.contains(QChar(0));
+    return !ft.isEmpty() && ft != QLatin1String(".") && ft != QLatin1String("..") && !ft.contains(QLatin1Char('/')) &&
+           !ft.contains(QLatin1Char('\\')) && !ft.contains(QChar(0));
 }
 
 QString photoFile(const IniDocument &doc, int record) {

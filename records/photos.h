@@ -55,8 +55,8 @@ inline constexpr int kPhotoFrameLeft = 4, kPhotoFrameTop = 10;
 // The photo window's layout: frame, the column of buttons and the window size.
 struct PhotoLayout {
     QRect frame;
-    QRect picture;    // the box the picture is drawn in (at most 600 x 500)
-    int buttonsLeft;  // left of the button column
+    QRect picture;   // the box the picture is drawn in (at most 600 x 500)
+    int buttonsLeft; // left of the button column
     QSize window;
     int button1Top, button3Top; // enlarge and shrink, from the window's top
 };

@@ -20,12 +20,12 @@ inline constexpr int kEditorRows = 6;
 
 // One row as its controls hold it.
 struct DateRow {
-    int day = 0;     // day list index: 0 = "Den", else the day
-    int month = 0;   // month list index: 0 = "Měsíc", else the month
-    QString year;    // year list text; empty while "Rok" is chosen (and for the name day)
+    int day = 0;   // day list index: 0 = "Den", else the day
+    int month = 0; // month list index: 0 = "Měsíc", else the month
+    QString year;  // year list text; empty while "Rok" is chosen (and for the name day)
     bool ticked = false;
-    int lead = -1;   // lead list index, -1 without a choice
-    QString name;    // the two other anniversaries: the name field as shown
+    int lead = -1; // lead list index, -1 without a choice
+    QString name;  // the two other anniversaries: the name field as shown
 
     bool hasDay() const { return day > 0; }
     bool hasMonth() const { return month > 0; }

@@ -1,14 +1,14 @@
 #include "records/records.h"
 
-#include "records/datafile.h"
-#include "records/state.h"
 #include "platform/ini_lines.h"
 #include "platform/message_boxes.h"
+#include "records/datafile.h"
+#include "records/state.h"
 #include "texts/state.h"
 
 #include <QList>
-#include <algorithm>
 #include <QPair>
+#include <algorithm>
 
 namespace kx {
 
@@ -53,22 +53,70 @@ struct KnownKey {
     int field;
 };
 constexpr KnownKey kKnownKeys[] = {
-    {"ss", kFlag + 0}, {"nn", kFlag + 1}, {"pp", kFlag + 2}, {"jj", kFlag + 3}, {"xx", kFlag + 4}, {"jj2", kFlag + 5},
-    {"ds", kDay + 0}, {"dn", kDay + 1}, {"dp", kDay + 2}, {"dj", kDay + 3}, {"dx", kDay + 4}, {"dj2", kDay + 5},
-    {"ms", kMonth + 0}, {"mn", kMonth + 1}, {"mp", kMonth + 2}, {"mj", kMonth + 3}, {"mx", kMonth + 4}, {"mj2", kMonth + 5},
+    {"ss", kFlag + 0},
+    {"nn", kFlag + 1},
+    {"pp", kFlag + 2},
+    {"jj", kFlag + 3},
+    {"xx", kFlag + 4},
+    {"jj2", kFlag + 5},
+    {"ds", kDay + 0},
+    {"dn", kDay + 1},
+    {"dp", kDay + 2},
+    {"dj", kDay + 3},
+    {"dx", kDay + 4},
+    {"dj2", kDay + 5},
+    {"ms", kMonth + 0},
+    {"mn", kMonth + 1},
+    {"mp", kMonth + 2},
+    {"mj", kMonth + 3},
+    {"mx", kMonth + 4},
+    {"mj2", kMonth + 5},
     // a name day has no year
-    {"rn", kYear + 1}, {"rp", kYear + 2}, {"rj", kYear + 3}, {"rx", kYear + 4}, {"rj2", kYear + 5},
-    {"us", kLead + 0}, {"un", kLead + 1}, {"up", kLead + 2}, {"uj", kLead + 3}, {"ux", kLead + 4}, {"uj2", kLead + 5},
-    {"x1", kThreshold + 0}, {"x2", kThreshold + 1}, {"x3", kThreshold + 2},
-    {"x4", kThreshold + 3}, {"x5", kThreshold + 4}, {"x6", kThreshold + 5},
-    {"y1", kDismissal + 0}, {"y2", kDismissal + 1}, {"y3", kDismissal + 2},
-    {"y4", kDismissal + 3}, {"y5", kDismissal + 4}, {"y6", kDismissal + 5},
-    {"ud", int(K::OwnName)}, {"ud2", int(K::OwnName2)}, {"jm", int(K::FirstName)}, {"pr", int(K::Surname)},
-    {"ni", int(K::Nickname)}, {"jn", int(K::NicknameOnly)}, {"ka", int(K::Category)},
-    {"em", int(K::Email)}, {"e2", int(K::Email2)}, {"tl", int(K::Phone)}, {"t2", int(K::Phone2)},
-    {"mo", int(K::Mobile)}, {"fa", int(K::Fax)}, {"au", int(K::Street)}, {"am", int(K::Town)},
-    {"ap", int(K::Postcode)}, {"ti", int(K::Title)}, {"ti2", int(K::TitleAfter)}, {"aosl", int(K::Salutation)},
-    {"as", int(K::Country)}, {"pz", int(K::Notes)}, {"zv", int(K::Zodiac)},
+    {"rn", kYear + 1},
+    {"rp", kYear + 2},
+    {"rj", kYear + 3},
+    {"rx", kYear + 4},
+    {"rj2", kYear + 5},
+    {"us", kLead + 0},
+    {"un", kLead + 1},
+    {"up", kLead + 2},
+    {"uj", kLead + 3},
+    {"ux", kLead + 4},
+    {"uj2", kLead + 5},
+    {"x1", kThreshold + 0},
+    {"x2", kThreshold + 1},
+    {"x3", kThreshold + 2},
+    {"x4", kThreshold + 3},
+    {"x5", kThreshold + 4},
+    {"x6", kThreshold + 5},
+    {"y1", kDismissal + 0},
+    {"y2", kDismissal + 1},
+    {"y3", kDismissal + 2},
+    {"y4", kDismissal + 3},
+    {"y5", kDismissal + 4},
+    {"y6", kDismissal + 5},
+    {"ud", int(K::OwnName)},
+    {"ud2", int(K::OwnName2)},
+    {"jm", int(K::FirstName)},
+    {"pr", int(K::Surname)},
+    {"ni", int(K::Nickname)},
+    {"jn", int(K::NicknameOnly)},
+    {"ka", int(K::Category)},
+    {"em", int(K::Email)},
+    {"e2", int(K::Email2)},
+    {"tl", int(K::Phone)},
+    {"t2", int(K::Phone2)},
+    {"mo", int(K::Mobile)},
+    {"fa", int(K::Fax)},
+    {"au", int(K::Street)},
+    {"am", int(K::Town)},
+    {"ap", int(K::Postcode)},
+    {"ti", int(K::Title)},
+    {"ti2", int(K::TitleAfter)},
+    {"aosl", int(K::Salutation)},
+    {"as", int(K::Country)},
+    {"pz", int(K::Notes)},
+    {"zv", int(K::Zodiac)},
 };
 static_assert(std::size(kKnownKeys) == size_t(K::Count) - 1, "every RecordKey but the name day's year has its key");
 
@@ -96,10 +144,12 @@ constexpr bool smallLettersAndDigits(const char *k) {
 // its own place (looked for while compiling): one look tells a line's field.
 constexpr int kKeyBits = 9;
 struct KeySlot {
-    uint64_t word = 0; // 0: an empty place, which no key of two to four bytes gives
+    uint64_t word = 0;                       // 0: an empty place, which no key of two to four bytes gives
     uint8_t field = 0, group = 0, index = 0; // RecordKey, its run of six and its place in that
 };
-constexpr uint32_t keyPlace(uint64_t word, uint64_t multiplier) { return uint32_t((word * multiplier) >> (64 - kKeyBits)); }
+constexpr uint32_t keyPlace(uint64_t word, uint64_t multiplier) {
+    return uint32_t((word * multiplier) >> (64 - kKeyBits));
+}
 constexpr bool placesAll(uint64_t multiplier) {
     bool taken[1 << kKeyBits] = {};
     for (const KnownKey &k : kKnownKeys) {
@@ -122,7 +172,7 @@ struct KeyTable {
     constexpr KeyTable() {
         for (const KnownKey &k : kKnownKeys)
             slot[keyPlace(keyWord(k.key), kKeyMultiplier)] = {keyWord(k.key), uint8_t(k.field), uint8_t(k.field / 6),
-                                                             uint8_t(k.field % 6)};
+                                                              uint8_t(k.field % 6)};
     }
 };
 constexpr KeyTable kKeyTable;
@@ -295,7 +345,8 @@ QString recordField(const IniDocument *doc, int n, const QString &key) {
 }
 
 QString surnameThenName(const IniDocument &doc, int n) {
-    return doc.readString(recordSection(n), kSurnameKey) + QLatin1Char(' ') + doc.readString(recordSection(n), kFirstNameKey);
+    return doc.readString(recordSection(n), kSurnameKey) + QLatin1Char(' ') +
+           doc.readString(recordSection(n), kFirstNameKey);
 }
 
 namespace {
@@ -320,7 +371,8 @@ std::vector<NumberedPlace> presentSections(const IniDocument &doc, int count, co
         if (n >= 1 && n <= count)
             out.push_back({n, -1});
     }
-    std::sort(out.begin(), out.end(), [](const NumberedPlace &a, const NumberedPlace &b) { return a.number < b.number; });
+    std::sort(out.begin(), out.end(),
+              [](const NumberedPlace &a, const NumberedPlace &b) { return a.number < b.number; });
     out.erase(std::unique(out.begin(), out.end(),
                           [](const NumberedPlace &a, const NumberedPlace &b) { return a.number == b.number; }),
               out.end());
@@ -329,7 +381,9 @@ std::vector<NumberedPlace> presentSections(const IniDocument &doc, int count, co
 
 } // namespace
 
-std::vector<NumberedPlace> presentRecords(const IniDocument &doc) { return presentSections(doc, recordCount(doc), QString()); }
+std::vector<NumberedPlace> presentRecords(const IniDocument &doc) {
+    return presentSections(doc, recordCount(doc), QString());
+}
 std::vector<NumberedPlace> presentTasks(const IniDocument &doc) {
     return presentSections(doc, taskCount(doc), QStringLiteral("j"));
 }

@@ -28,11 +28,11 @@ inline const EventKeys &eventKeys(int kind) { return kEventKeys[size_t(kind - 1)
 // The year of a date whose year was not entered.
 inline constexpr int kNoYear = 999;
 
-inline const QString kCountSection = QStringLiteral("pocet"); // section and key of the record count
+inline const QString kCountSection = QStringLiteral("pocet");    // section and key of the record count
 inline const QString kTaskCountSection = QStringLiteral("jine"); // section and key of the task count
 inline const QString kCategorySection = QStringLiteral("kat");
 inline const QString kGreetingSection = QStringLiteral("blahoprani"); // keys pocet, n1 .. nN, 1 .. N
-inline const QString &kGreetingCountKey = kCountSection; // the greetings are counted by the same word
+inline const QString &kGreetingCountKey = kCountSection;              // the greetings are counted by the same word
 // Ends each line of a multi-line text (notes, task and greeting texts) stored on one line.
 inline const QString kLineMark = QStringLiteral("\\n");
 
@@ -63,10 +63,35 @@ StoredNumber storedNumber(const IniDocument::RawValue &value);
 // in runs of six: flags ss nn pp jj xx jj2, days ds dn dp dj dx dj2, months,
 // years (a name day has none: Year + 0 is no key), leads us un ..., x1..x6, y1..y6.
 enum class RecordKey : uint8_t {
-    Flag = 0, Day = 6, Month = 12, Year = 18, Lead = 24, Threshold = 30, Dismissal = 36,
-    OwnName = 42, OwnName2, FirstName, Surname, Nickname, NicknameOnly, Category,
-    Email, Email2, Phone, Phone2, Mobile, Fax, Street, Town, Postcode, Title, TitleAfter,
-    Salutation, Country, Notes, Zodiac, // em e2 tl t2 mo fa au am ap ti ti2 aosl as pz zv
+    Flag = 0,
+    Day = 6,
+    Month = 12,
+    Year = 18,
+    Lead = 24,
+    Threshold = 30,
+    Dismissal = 36,
+    OwnName = 42,
+    OwnName2,
+    FirstName,
+    Surname,
+    Nickname,
+    NicknameOnly,
+    Category,
+    Email,
+    Email2,
+    Phone,
+    Phone2,
+    Mobile,
+    Fax,
+    Street,
+    Town,
+    Postcode,
+    Title,
+    TitleAfter,
+    Salutation,
+    Country,
+    Notes,
+    Zodiac, // em e2 tl t2 mo fa au am ap ti ti2 aosl as pz zv
     Count
 };
 // The key of a run above for event kind 1..6 (RecordKey::Day, 2: dn).
@@ -76,19 +101,19 @@ static_assert(int(RecordKey::Count) <= 64, "a record's keys are marked in one 64
 const char *recordKeyName(RecordKey key);
 
 // The fields of record n that the engine, the lists, the calendars and the editor
-// read, in one pass over its section: every reader of a record reads it here. Events are at [kind - 1] (kEventKeys' order); numbers
-// read as readInteger reads them, with the default shown where the key holds none.
-// The texts stay undecoded (toString() when wanted): valid while the document is unchanged.
+// read, in one pass over its section: every reader of a record reads it here. Events are at [kind - 1] (kEventKeys'
+// order); numbers read as readInteger reads them, with the default shown where the key holds none. The texts stay
+// undecoded (toString() when wanted): valid while the document is unchanged.
 struct RecordFields {
     int flag[6] = {}, day[6] = {}, month[6] = {}, lead[6] = {};
     int year[6] = {kNoYear, kNoYear, kNoYear, kNoYear, kNoYear, kNoYear};
     int threshold[6] = {-1, -1, -1, -1, -1, -1}, dismissal[6] = {-1, -1, -1, -1, -1, -1}; // x1.., y1..
     bool hasThreshold[6] = {}, hasDismissal[6] = {}; // the key is there, even empty
     bool plainDay[6] = {}, plainMonth[6] = {};       // as StoredNumber::plain
-    IniDocument::RawValue ownName[2]; // ud, ud2: the names of the two other anniversaries
+    IniDocument::RawValue ownName[2];                // ud, ud2: the names of the two other anniversaries
     bool hasOwnName[2] = {};
     IniDocument::RawValue firstName, surname, nickname, nicknameOnly, category; // jm, pr, ni, jn, ka
-    bool hasCategory = false; // without a ka key the category is "0"
+    bool hasCategory = false;                                                   // without a ka key the category is "0"
 
     // Every key of RecordKey as stored; of a key that stands twice (in any case)
     // the first, the one IniDocument::readString finds.

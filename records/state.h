@@ -2,8 +2,8 @@
 // The records subsystem's shared state: the open data file, the name-day tables
 // and the first-name dictionary. One object, so that a test can start afresh with
 // kx::resetRecordsState(); code names it (kx::recordsState().dataini).
-#include "records/namedays.h"
 #include "records/name_dictionary.h"
+#include "records/namedays.h"
 
 #include <QString>
 
@@ -34,4 +34,3 @@ RecordsState &recordsState();
 void resetRecordsState();
 
 } // namespace kx
-

@@ -36,12 +36,9 @@ QDate nextDate(int kind, const QDate &cur, const QDate &own, int k, int period) 
         }
         return QDate(year, month, qMin(cur.day(), daysInMonth(year, month)));
     }
-    case Weekly:
-        return cur.addDays(7);
-    case EveryNDays:
-        return cur.addDays(period);
-    default:
-        return QDate();
+    case Weekly: return cur.addDays(7);
+    case EveryNDays: return cur.addDays(period);
+    default: return QDate();
     }
 }
 
@@ -124,7 +121,8 @@ struct TaskReader {
         plainSeen |= 1u << field;
         return !seen;
     }
-    Q_ALWAYS_INLINE void number(size_t index, StoredNumber TaskDate::*field, int mark, const IniDocument::RawValue &value) {
+    Q_ALWAYS_INLINE void number(size_t index, StoredNumber TaskDate::*field, int mark,
+                                const IniDocument::RawValue &value) {
         if (t.dates.size() <= index) {
             // A date not seen before; a weekly task brings them one by one.
             if (t.dates.size() == index) {
@@ -263,15 +261,9 @@ void writeTask(IniDocument &doc, int n, const Task &task) {
     doc.writeString(s, taskkey::repeats, QStringLiteral("1"));
     doc.writeString(s, taskkey::end, task.end);
     switch (task.kind) {
-    case Weekly:
-        doc.writeString(s, taskkey::kind, QStringLiteral("1"));
-        break;
-    case Yearly:
-        doc.writeString(s, taskkey::kind, QStringLiteral("4"));
-        break;
-    case Monthly:
-        doc.writeString(s, taskkey::kind, QStringLiteral("2"));
-        break;
+    case Weekly: doc.writeString(s, taskkey::kind, QStringLiteral("1")); break;
+    case Yearly: doc.writeString(s, taskkey::kind, QStringLiteral("4")); break;
+    case Monthly: doc.writeString(s, taskkey::kind, QStringLiteral("2")); break;
     default:
         doc.writeString(s, taskkey::kind, QStringLiteral("3"));
         doc.writeInteger(s, taskkey::period, task.period);
@@ -419,16 +411,11 @@ Task taskFromForm(const TaskForm &form) {
 
 int taskProblemText(TaskProblem problem) {
     switch (problem) {
-    case TaskProblem::Incomplete:
-        return 340;
-    case TaskProblem::NoSuchDate:
-        return 497;
-    case TaskProblem::BadEnd:
-        return 506;
-    case TaskProblem::LeadTooLong:
-        return 507;
-    case TaskProblem::None:
-        break;
+    case TaskProblem::Incomplete: return 340;
+    case TaskProblem::NoSuchDate: return 497;
+    case TaskProblem::BadEnd: return 506;
+    case TaskProblem::LeadTooLong: return 507;
+    case TaskProblem::None: break;
     }
     return -1;
 }

@@ -20,7 +20,7 @@ namespace taskkey {
 inline const QString day = QStringLiteral("dd");
 inline const QString month = QStringLiteral("mm");
 inline const QString year = QStringLiteral("yy");
-inline const QString lead = QStringLiteral("pr");    // advance notice in days, as text
+inline const QString lead = QStringLiteral("pr"); // advance notice in days, as text
 inline const QString hour = QStringLiteral("ch");
 inline const QString minute = QStringLiteral("cm");
 inline const QString text = QStringLiteral("tx");    // multi-line text with backslash-n marks
@@ -51,12 +51,12 @@ struct TaskDate {
 // the lists, the calendars and the task editor all read a task through readTask.
 struct Task {
     std::vector<TaskDate> dates = std::vector<TaskDate>(1); // [0] its own date, [k] occurrence k
-    QString text;             // tx, multi-line with backslash-n marks
-    QString hour, minute;     // ch, cm as stored: a task without a time has neither
-    bool repeats = false;     // pe holds 1
-    int kind = NoRepetition;  // tp: Weekly .. Yearly, written only for a repeating task
-    int period = kDefaultTaskPeriod; // pd: the days between occurrences of kind 3
-    QString end;              // ed: last day "d.m.YYYY", empty = no end
+    QString text;                                           // tx, multi-line with backslash-n marks
+    QString hour, minute;                                   // ch, cm as stored: a task without a time has neither
+    bool repeats = false;                                   // pe holds 1
+    int kind = NoRepetition;                                // tp: Weekly .. Yearly, written only for a repeating task
+    int period = kDefaultTaskPeriod;                        // pd: the days between occurrences of kind 3
+    QString end;                                            // ed: last day "d.m.YYYY", empty = no end
 
     const TaskDate &own() const { return dates.front(); }
     TaskDate &own() { return dates.front(); }
@@ -108,8 +108,8 @@ struct TaskForm {
     int year = 0;           // 0 = no choice
     bool hasTime = false;
     int hour = 0, minute = 0;
-    int leadIndex = -1;     // 0..9 of the notice list ("0 dnů" .. "3 týdny"), -1 = no choice
-    QString keptLead;       // a stored notice the list does not hold, written back as it was
+    int leadIndex = -1; // 0..9 of the notice list ("0 dnů" .. "3 týdny"), -1 = no choice
+    QString keptLead;   // a stored notice the list does not hold, written back as it was
     bool repeats = false;
     int kind = Weekly;
     int period = kDefaultTaskPeriod;

@@ -17,14 +17,14 @@ namespace {
 
 // One content line: [group.]NAME;params:value.
 struct Property {
-    QByteArray group;         // upper case: "ITEM1" of "item1.TEL", or empty
-    QByteArray name;          // upper case
-    QList<QByteArray> types;  // lower case; 2.1 gives them as bare parameters
-    QByteArray encoding;      // upper case: QUOTED-PRINTABLE, B, BASE64 or empty
+    QByteArray group;        // upper case: "ITEM1" of "item1.TEL", or empty
+    QByteArray name;         // upper case
+    QList<QByteArray> types; // lower case; 2.1 gives them as bare parameters
+    QByteArray encoding;     // upper case: QUOTED-PRINTABLE, B, BASE64 or empty
     QByteArray charset;
-    QByteArray omitYear;      // a year an address book writes for "no year"
+    QByteArray omitYear; // a year an address book writes for "no year"
     bool pref = false;
-    QByteArray value;         // the bytes after the colon, transfer encoding undone
+    QByteArray value; // the bytes after the colon, transfer encoding undone
 };
 
 // Splits at sep outside double quotes (parameter values may be quoted).
@@ -88,9 +88,7 @@ QByteArray decodeQuotedPrintable(const QByteArray &in) {
     return out;
 }
 
-bool isQuotedPrintableHead(const QByteArray &head) {
-    return head.toUpper().contains("QUOTED-PRINTABLE");
-}
+bool isQuotedPrintableHead(const QByteArray &head) { return head.toUpper().contains("QUOTED-PRINTABLE"); }
 
 // A property head (before the colon) whose value is binary: photos, sounds and
 // keys, which no record takes.
@@ -298,8 +296,8 @@ struct Phone {
 // What one card gathers before it becomes a contact.
 struct Card {
     Contact c;
-    QString formatted, organisation; // FN; the first part of ORG
-    bool showAsCompany = false;      // X-ABShowAs:COMPANY
+    QString formatted, organisation;              // FN; the first part of ORG
+    bool showAsCompany = false;                   // X-ABShowAs:COMPANY
     std::vector<std::pair<bool, QString>> emails; // preferred?, address
     std::vector<Phone> phones;
     QHash<QByteArray, QString> labels; // group: X-ABLabel
@@ -558,7 +556,8 @@ struct VcardReader::Impl {
 
     void take(const char *from, qsizetype length, QByteArray &line, bool &overlong) {
         overlong = discarding || length > kMaxCardBytes;
-        line = discarding ? std::exchange(discardedHead, QByteArray()) : QByteArray(from, std::min(length, kMaxCardBytes));
+        line =
+            discarding ? std::exchange(discardedHead, QByteArray()) : QByteArray(from, std::min(length, kMaxCardBytes));
         discarding = false;
     }
 
@@ -579,8 +578,8 @@ struct VcardReader::Impl {
         const bool softBreak = logicalQP && logical.endsWith('=');
         if (softBreak)
             logical.chop(1);
-        const QByteArrayView rest = line.startsWith(' ') || line.startsWith('\t') ? QByteArrayView(line).sliced(1)
-                                                                                   : QByteArrayView(line);
+        const QByteArrayView rest =
+            line.startsWith(' ') || line.startsWith('\t') ? QByteArrayView(line).sliced(1) : QByteArrayView(line);
         ++logicalLines;
         if (overlong || logical.size() + rest.size() > kMaxCardBytes)
             logicalOverlong = true;
@@ -634,9 +633,8 @@ struct VcardReader::Impl {
         if (card && card->oversized && !mayBeCardBoundary(line))
             return false; // run through to its end
         const std::optional<Property> p = parseProperty(line, unicodeFile);
-        const bool vcardValue =
-            p && (p->name == "BEGIN" || p->name == "END") &&
-            decodeText(*p).trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0;
+        const bool vcardValue = p && (p->name == "BEGIN" || p->name == "END") &&
+                                decodeText(*p).trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0;
         if (vcardValue && p->name == "BEGIN") {
             if (card)
                 ++skipped; // the card before never ended

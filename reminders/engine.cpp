@@ -23,7 +23,6 @@
 #include <memory>
 #include <thread>
 
-
 namespace kx {
 
 namespace {
@@ -65,8 +64,8 @@ QString recordDueText(int days) {
     else if (days == 2)
         part = uiText(309);
     else
-        part = uiText(279) + QLatin1Char(' ') + QString::number(days) + QLatin1Char(' ') +
-               pluralSlot(days, 251, 251, 252);
+        part =
+            uiText(279) + QLatin1Char(' ') + QString::number(days) + QLatin1Char(' ') + pluralSlot(days, 251, 251, 252);
     return QStringLiteral(" (") + part + QStringLiteral(") ");
 }
 
@@ -369,7 +368,7 @@ struct Collected {
     std::vector<RecordTexts> texts;
     std::vector<PreparedTask> tasks;
     std::vector<Candidate> candidates; // in the order of adding
-    int switchedOn = 0; // EngineResult::switchedOn of the records collected
+    int switchedOn = 0;                // EngineResult::switchedOn of the records collected
 };
 
 // What the walk over the records reads alike for every record. Read only while
@@ -507,8 +506,7 @@ void collectTasks(const EngineInput &in, Collected &c, const std::vector<Numbere
         QDate end;
         const bool hasEnd = recurring && parseShortDate(task.end, end);
         const int endNumber = hasEnd ? dayNumber(end) : 0;
-        const bool ended =
-            list && in.filter.recurringOnce && recurring && today > (hasEnd ? end : QDate(2050, 1, 1));
+        const bool ended = list && in.filter.recurringOnce && recurring && today > (hasEnd ? end : QDate(2050, 1, 1));
         const bool timed = task.hasTime();
         const int minutes = timed ? task.hour.toInt() * 60 + task.minute.toInt() : -1;
         const int source = int(c.tasks.size());
@@ -737,8 +735,8 @@ void recordRow(EventRow &row, const Candidate &cand, RecordRef &rec, Collected &
     row.category = t.category;
 }
 
-void taskRow(EventRow &row, const Candidate &cand, const PreparedTask &task, DayTextCache &dayTexts,
-             SharedTexts &texts, int todayNumber) {
+void taskRow(EventRow &row, const Candidate &cand, const PreparedTask &task, DayTextCache &dayTexts, SharedTexts &texts,
+             int todayNumber) {
     const int next = todayNumber + cand.days;
     const DayTexts &dt = dayTexts.get(next);
     row.eventKind = 0;
@@ -779,7 +777,7 @@ EngineResult runEngine(const EngineInput &in) {
         std::vector<RowOutline> outline;
         outline.reserve(sorted.size());
         for (const Candidate &cand : sorted)
-            outline.push_back({cand.days, cand.kind                              ? rowKindOf(cand.kind)
+            outline.push_back({cand.days, cand.kind                                ? rowKindOf(cand.kind)
                                           : c.tasks[size_t(cand.source)].recurring ? RowKind::RecurringTask
                                                                                    : RowKind::Task});
         const auto chosen = in.choose(outline);

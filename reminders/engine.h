@@ -66,9 +66,9 @@ using EventTable = std::vector<EventRow>;
 // threshold x1..x6 or its dismissal y1..y6. Kept as numbers: a first run over a
 // file without these keys writes two for every past event.
 struct KeyWrite {
-    int record = 0;         // the record's number, its section's name
-    int letter : 8 = 'x';   // 'x' threshold, 'y' dismissal
-    int eventKind : 4 = 1;  // 1..6
+    int record = 0;        // the record's number, its section's name
+    int letter : 8 = 'x';  // 'x' threshold, 'y' dismissal
+    int eventKind : 4 = 1; // 1..6
     // -1, 0 or the days an event is off (at most a year): in eight bytes in all, as
     // such a first run writes tens of thousands.
     int value : 20 = 0;
@@ -80,16 +80,16 @@ struct KeyWrite {
 // The settings the engine reads.
 struct EngineSettings {
     StandardNotices notices = standardNoticesFrom(kDefaultLeads); // registry Default
-    int upz = 1;                                     // rezimupozorneni: 1, 2, else 0
-    bool showCategories = false;                     // zobrazovatkategorie
+    int upz = 1;                                                  // rezimupozorneni: 1, 2, else 0
+    bool showCategories = false;                                  // zobrazovatkategorie
 };
 
 // The date-sorted list's filters (list mode). The defaults let everything through.
 struct ListFilter {
-    bool nameDays = true;      // CheckBox1
-    bool birthdays = true;     // CheckBox2
-    bool anniversaries = true; // CheckBox3: wedding, other, death, second other
-    bool tasks = true;         // CheckBox4
+    bool nameDays = true;       // CheckBox1
+    bool birthdays = true;      // CheckBox2
+    bool anniversaries = true;  // CheckBox3: wedding, other, death, second other
+    bool tasks = true;          // CheckBox4
     bool recurringOnce = false; // CheckBox5: a recurring task as one entry
     // CheckListBox1: item texts with their check marks; empty lets every category through.
     std::vector<std::pair<QString, bool>> categories;
@@ -149,12 +149,11 @@ QString reminderLine(const EventRow &row, bool showCategories);
 const QString &reminderVerb(const EventRow &row);
 
 // Dismissal and reminder-flag keys of a record event kind 1..6.
-QString dismissalKey(int eventKind);   // "y1" .. "y6"
-QString thresholdKey(int eventKind);   // "x1" .. "x6"
+QString dismissalKey(int eventKind);    // "y1" .. "y6"
+QString thresholdKey(int eventKind);    // "x1" .. "x6"
 QString reminderFlagKey(int eventKind); // "ss", "nn", "pp", "jj", "xx", "jj2"
 
 } // namespace kx
-
 
 namespace kx {
 // The reminder state a command of the current reminders writes into record

@@ -49,8 +49,8 @@ QStringList readFileDay(const QString &fileName, int month, int day, bool wholeM
 } // namespace
 
 QString dateLine(const QDate &d, const QString weekdays[8], const QString monthsGenitive[13]) {
-    return weekdayAndDate(weekdays[weekdaySundayFirst(d)],
-                          dayAndMonth(d.day(), monthsGenitive[d.month()]) + QLatin1Char(' ') + QString::number(d.year()));
+    return weekdayAndDate(weekdays[weekdaySundayFirst(d)], dayAndMonth(d.day(), monthsGenitive[d.month()]) +
+                                                               QLatin1Char(' ') + QString::number(d.year()));
 }
 
 TemperatureRecord temperatureRecord(const IniDocument &tpltex, const QDate &d) {
@@ -65,7 +65,7 @@ TemperatureTexts temperatureTexts(const TemperatureRecord &r) {
 }
 
 QString sayingsFileName(int language) {
-    return language == 2 ? QStringLiteral("prnstk2.ini")
+    return language == 2   ? QStringLiteral("prnstk2.ini")
            : language == 3 ? QStringLiteral("prnstk_pl.ini")
                            : QStringLiteral("prnstk.ini");
 }
@@ -96,7 +96,8 @@ QStringList rotationTexts(const QStringList &lines, const QString &single, const
         return out;
     }
     // One colon, after the count ("Tego dnia (1/2): "); Czech keeps its own form.
-    const QString form = textsState().cislojazyka == 1 ? QStringLiteral("%1: (%2/%3): ") : QStringLiteral("%1 (%2/%3): ");
+    const QString form =
+        textsState().cislojazyka == 1 ? QStringLiteral("%1: (%2/%3): ") : QStringLiteral("%1 (%2/%3): ");
     for (int k = 0; k < lines.size(); ++k)
         out.append(form.arg(many).arg(k + 1).arg(lines.size()) + lines[k]);
     return out;

@@ -48,7 +48,7 @@ struct DayNamesView {
     QString hint;           // the dictionary's name and meaning, empty without a match
     bool clickable = false; // the names matched one dictionary name
     bool holidayVisible = false;
-    QString holidayLine;    // "Dnes je státní svátek (Štědrý den)"
+    QString holidayLine; // "Dnes je státní svátek (Štědrý den)"
     int holidayPointSize = 0;
 };
 

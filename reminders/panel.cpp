@@ -39,14 +39,15 @@ PanelCounts panelCounts(const IniDocument &doc, int threads) {
         int on = 0;
         for (int i = first; i <= last; ++i) {
             unsigned seen = 0; // of duplicate keys the first is the one a read finds
-            doc.forEachRawLine(recordSection(present[size_t(i)].number), [&on, &seen](QByteArrayView key, const IniDocument::RawValue &value) {
-                const int flag = key.size() == 2 ? countedFlag(key[0], key[1]) : -1;
-                if (flag < 0 || seen >> flag & 1)
-                    return;
-                seen |= 1u << flag;
-                if (value.toInt(0) == 1)
-                    ++on;
-            });
+            doc.forEachRawLine(recordSection(present[size_t(i)].number),
+                               [&on, &seen](QByteArrayView key, const IniDocument::RawValue &value) {
+                                   const int flag = key.size() == 2 ? countedFlag(key[0], key[1]) : -1;
+                                   if (flag < 0 || seen >> flag & 1)
+                                       return;
+                                   seen |= 1u << flag;
+                                   if (value.toInt(0) == 1)
+                                       ++on;
+                               });
         }
         return on;
     };
@@ -93,14 +94,10 @@ namespace {
 
 bool rowTakes(int row, RowKind kind) {
     switch (row) {
-    case BirthdayRow:
-        return kind == RowKind::Birthday;
-    case NameDayRow:
-        return kind == RowKind::NameDay;
-    case WeddingRow:
-        return kind == RowKind::Wedding;
-    case AnniversaryRow:
-        return kind == RowKind::Other;
+    case BirthdayRow: return kind == RowKind::Birthday;
+    case NameDayRow: return kind == RowKind::NameDay;
+    case WeddingRow: return kind == RowKind::Wedding;
+    case AnniversaryRow: return kind == RowKind::Other;
     default: // one-off and recurring tasks share the task row
         return kind == RowKind::Task || kind == RowKind::RecurringTask;
     }
@@ -133,7 +130,8 @@ QString anniversaryName(const PanelEvent &e) {
 } // namespace
 
 NearestRows nearestRows(const std::vector<PanelEvent> &table, const PanelTexts &texts) {
-    return nearestRows(table.size(), [&table](size_t i) -> const PanelEvent & { return table[i]; }, texts);
+    return nearestRows(
+        table.size(), [&table](size_t i) -> const PanelEvent & { return table[i]; }, texts);
 }
 
 NearestRows nearestRows(size_t count, const std::function<const PanelEvent &(size_t)> &at, const PanelTexts &texts) {
@@ -187,15 +185,11 @@ NearestRows nearestRows(size_t count, const std::function<const PanelEvent &(siz
                                     QLatin1Char(' ') + ageWord;
                 entry.details += dueAfter;
                 break;
-            case NameDayRow:
-                entry.details = e.due;
-                break;
+            case NameDayRow: entry.details = e.due; break;
             case AnniversaryRow:
                 entry.details = QStringLiteral(", ") + (czech ? e.kindText.mid(1) : anniversaryName(e)) + dueAfter;
                 break;
-            default:
-                entry.details = dueAfter;
-                break;
+            default: entry.details = dueAfter; break;
             }
             entry.number = e.number;
             if (i == 1)

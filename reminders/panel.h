@@ -57,10 +57,10 @@ using NearestRows = std::array<RotationList, PanelRowCount>;
 
 struct PanelTexts {
     std::array<QString, PanelRowCount> rowText; // "Nejbližší narozeniny" ...
-    QString yearOne;  // "rok"
-    QString yearsFew; // "roky"
-    QString yearsMany; // "let"
-    int language = 1;  // cislojazyka: chooses among the three year words
+    QString yearOne;                            // "rok"
+    QString yearsFew;                           // "roky"
+    QString yearsMany;                          // "let"
+    int language = 1;                           // cislojazyka: chooses among the three year words
 };
 // The texts of the current UI language.
 PanelTexts panelTextsFromUi();

@@ -49,7 +49,6 @@ LinePieces splitReminderLine(const QString &line, bool isTask, RowKind kind) {
     return p;
 }
 
-
 QString spokenReminderLine(const QString &line, bool isTask, RowKind kind) {
     const LinePieces p = splitReminderLine(line, isTask, kind);
     return p.first + p.middle + p.third;

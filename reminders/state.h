@@ -29,4 +29,3 @@ RemindersState &remindersState();
 void resetRemindersState();
 
 } // namespace kx
-

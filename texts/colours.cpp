@@ -10,19 +10,16 @@
 
 #include <limits>
 
-
 namespace kx {
 
 const StandardColor kStandardColors[16] = {
-    {clBlack, "clBlack"},   {clMaroon, "clMaroon"}, {clGreen, "clGreen"},     {clOlive, "clOlive"},
-    {clNavy, "clNavy"},     {clPurple, "clPurple"}, {clTeal, "clTeal"},       {clGray, "clGray"},
-    {clSilver, "clSilver"}, {clRed, "clRed"},       {clLime, "clLime"},       {clYellow, "clYellow"},
-    {clBlue, "clBlue"},     {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"},     {clWhite, "clWhite"},
+    {clBlack, "clBlack"},   {clMaroon, "clMaroon"},   {clGreen, "clGreen"}, {clOlive, "clOlive"},
+    {clNavy, "clNavy"},     {clPurple, "clPurple"},   {clTeal, "clTeal"},   {clGray, "clGray"},
+    {clSilver, "clSilver"}, {clRed, "clRed"},         {clLime, "clLime"},   {clYellow, "clYellow"},
+    {clBlue, "clBlue"},     {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"},   {clWhite, "clWhite"},
 };
 
-QString standardColorName(int index) {
-    return index >= 0 && index < 16 ? uiText(kColourNames + index) : QString();
-}
+QString standardColorName(int index) { return index >= 0 && index < 16 ? uiText(kColourNames + index) : QString(); }
 
 namespace {
 
@@ -33,36 +30,16 @@ struct Named {
 
 // Identifiers beyond the sixteen that stored settings may hold.
 constexpr Named kOtherNames[] = {
-    {0x00C0DCC0, "clMoneyGreen"},
-    {0x00F0CAA6, "clSkyBlue"},
-    {0x00F0FBFF, "clCream"},
-    {0x00A4A0A0, "clMedGray"},
-    {0x80000000, "clScrollBar"},
-    {0x80000001, "clBackground"},
-    {0x80000002, "clActiveCaption"},
-    {0x80000003, "clInactiveCaption"},
-    {0x80000004, "clMenu"},
-    {0x80000005, "clWindow"},
-    {0x80000006, "clWindowFrame"},
-    {0x80000007, "clMenuText"},
-    {0x80000008, "clWindowText"},
-    {0x80000009, "clCaptionText"},
-    {0x8000000A, "clActiveBorder"},
-    {0x8000000B, "clInactiveBorder"},
-    {0x8000000C, "clAppWorkSpace"},
-    {0x8000000D, "clHighlight"},
-    {0x8000000E, "clHighlightText"},
-    {0x8000000F, "clBtnFace"},
-    {0x80000010, "clBtnShadow"},
-    {0x80000011, "clGrayText"},
-    {0x80000012, "clBtnText"},
-    {0x80000013, "clInactiveCaptionText"},
-    {0x80000014, "clBtnHighlight"},
-    {0x80000015, "cl3DDkShadow"},
-    {0x80000016, "cl3DLight"},
-    {0x80000017, "clInfoText"},
-    {0x80000018, "clInfoBk"},
-    {0x1FFFFFFF, "clNone"},
+    {0x00C0DCC0, "clMoneyGreen"},     {0x00F0CAA6, "clSkyBlue"},         {0x00F0FBFF, "clCream"},
+    {0x00A4A0A0, "clMedGray"},        {0x80000000, "clScrollBar"},       {0x80000001, "clBackground"},
+    {0x80000002, "clActiveCaption"},  {0x80000003, "clInactiveCaption"}, {0x80000004, "clMenu"},
+    {0x80000005, "clWindow"},         {0x80000006, "clWindowFrame"},     {0x80000007, "clMenuText"},
+    {0x80000008, "clWindowText"},     {0x80000009, "clCaptionText"},     {0x8000000A, "clActiveBorder"},
+    {0x8000000B, "clInactiveBorder"}, {0x8000000C, "clAppWorkSpace"},    {0x8000000D, "clHighlight"},
+    {0x8000000E, "clHighlightText"},  {0x8000000F, "clBtnFace"},         {0x80000010, "clBtnShadow"},
+    {0x80000011, "clGrayText"},       {0x80000012, "clBtnText"},         {0x80000013, "clInactiveCaptionText"},
+    {0x80000014, "clBtnHighlight"},   {0x80000015, "cl3DDkShadow"},      {0x80000016, "cl3DLight"},
+    {0x80000017, "clInfoText"},       {0x80000018, "clInfoBk"},          {0x1FFFFFFF, "clNone"},
     {0x20000000, "clDefault"},
 };
 

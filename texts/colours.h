@@ -11,12 +11,10 @@ namespace kx {
 
 using ColorValue = std::uint32_t;
 
-inline constexpr ColorValue clBlack = 0x00000000, clMaroon = 0x00000080, clGreen = 0x00008000,
-                            clOlive = 0x00008080, clNavy = 0x00800000, clPurple = 0x00800080,
-                            clTeal = 0x00808000, clGray = 0x00808080, clSilver = 0x00C0C0C0,
-                            clRed = 0x000000FF, clLime = 0x0000FF00, clYellow = 0x0000FFFF,
-                            clBlue = 0x00FF0000, clFuchsia = 0x00FF00FF, clAqua = 0x00FFFF00,
-                            clWhite = 0x00FFFFFF;
+inline constexpr ColorValue clBlack = 0x00000000, clMaroon = 0x00000080, clGreen = 0x00008000, clOlive = 0x00008080,
+                            clNavy = 0x00800000, clPurple = 0x00800080, clTeal = 0x00808000, clGray = 0x00808080,
+                            clSilver = 0x00C0C0C0, clRed = 0x000000FF, clLime = 0x0000FF00, clYellow = 0x0000FFFF,
+                            clBlue = 0x00FF0000, clFuchsia = 0x00FF00FF, clAqua = 0x00FFFF00, clWhite = 0x00FFFFFF;
 inline constexpr ColorValue clBtnFace = 0x8000000F, clWindow = 0x80000005, clWindowText = 0x80000008;
 
 // Stored text of a colour: its identifier when it has one ("clNavy"), otherwise
@@ -41,12 +39,11 @@ QString standardColorName(int index);
 int standardColorIndex(ColorValue c);
 
 // Registry value, in-memory colour and default of each kind, by registry number 1..7.
-QString colorValueName(int n);     // "barva1" .. "barva7"
-ColorValue defaultColor(int n);    // clNavy, clMaroon, clFuchsia, clBlue, clTeal, clBlue, clBlue
-ColorValue &displayColor(int n);   // barvasvatek .. barvaumrti
+QString colorValueName(int n);   // "barva1" .. "barva7"
+ColorValue defaultColor(int n);  // clNavy, clMaroon, clFuchsia, clBlue, clTeal, clBlue, clBlue
+ColorValue &displayColor(int n); // barvasvatek .. barvaumrti
 
 } // namespace kx
-
 
 // Loads the seven colours from the settings; an empty value reads as black.
 void prectibarvy();

@@ -9,17 +9,13 @@
 namespace kx {
 
 QString editionProductName(int language) {
-    return language == 2 ? QStringLiteral("Kalvorant")
+    return language == 2   ? QStringLiteral("Kalvorant")
            : language == 3 ? QStringLiteral("Tesmorildan")
                            : QStringLiteral("Kalvorint");
 }
 
-QString webAddressSetting(int language) {
-    return language == 3 ? QStringLiteral("WebPl") : QStringLiteral("Web");
-}
-QString emailSetting(int language) {
-    return language == 3 ? QStringLiteral("EmailPl") : QStringLiteral("Email");
-}
+QString webAddressSetting(int language) { return language == 3 ? QStringLiteral("WebPl") : QStringLiteral("Web"); }
+QString emailSetting(int language) { return language == 3 ? QStringLiteral("EmailPl") : QStringLiteral("Email"); }
 
 QString editionWebAddress(int language) {
     QString web = nastaveni(webAddressSetting(language)).trimmed();
@@ -32,23 +28,17 @@ QString editionEmail(int language) { return nastaveni(emailSetting(language)).tr
 
 QString webAddressMissingText(int language) {
     switch (language) {
-    case 2:
-        return QStringLiteral("Adresa internetových stránok programu nie je nastavená.");
-    case 3:
-        return QStringLiteral("Adres strony internetowej programu nie został ustawiony.");
-    default:
-        return QStringLiteral("Adresa internetových stránek programu není nastavena.");
+    case 2: return QStringLiteral("Adresa internetových stránok programu nie je nastavená.");
+    case 3: return QStringLiteral("Adres strony internetowej programu nie został ustawiony.");
+    default: return QStringLiteral("Adresa internetových stránek programu není nastavena.");
     }
 }
 
 QString emailMissingText(int language) {
     switch (language) {
-    case 2:
-        return QStringLiteral("Kontaktná e-mailová adresa programu nie je nastavená.");
-    case 3:
-        return QStringLiteral("Kontaktowy adres e-mail programu nie został ustawiony.");
-    default:
-        return QStringLiteral("Kontaktní e-mailová adresa programu není nastavena.");
+    case 2: return QStringLiteral("Kontaktná e-mailová adresa programu nie je nastavená.");
+    case 3: return QStringLiteral("Kontaktowy adres e-mail programu nie został ustawiony.");
+    default: return QStringLiteral("Kontaktní e-mailová adresa programu není nastavena.");
     }
 }
 

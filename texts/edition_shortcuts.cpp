@@ -11,7 +11,7 @@ namespace kx {
 namespace {
 
 struct Edition {
-    const char *name;     // launcher and folder
+    const char *name;      // launcher and folder
     const char *reminders; // the current reminders' launcher in the folder
 };
 const Edition kCzech{"Kalvorint", "Kalvorint - aktuální upozornění"};

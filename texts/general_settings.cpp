@@ -1,7 +1,7 @@
 #include "texts/general_settings.h"
 
-#include "texts/settings.h"
 #include "texts/plural.h"
+#include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 

@@ -9,14 +9,14 @@ namespace kx {
 
 struct GeneralSettings {
     StandardNotices standard = standardNoticesFrom(kDefaultLeads); // Default
-    int timeout = 7;                             // Timeout, seconds 1 .. 60
-    bool remindOnce = false;                     // Upz "2" (else daily, "1")
+    int timeout = 7;                                               // Timeout, seconds 1 .. 60
+    bool remindOnce = false;                                       // Upz "2" (else daily, "1")
     bool hints = false, trayMinimise = false, noExitQuestion = false, showAfterStart = false;
     bool escMinimises = true;
     bool reminderSound = true, taskSound = true;
     QString reminderSoundFile, taskSoundFile;
     bool showCategory = false;
-    int startYear = 1900;     // Startyear, 1800 .. 2000
+    int startYear = 1900;        // Startyear, 1800 .. 2000
     bool yearsAscending = false; // Startyearset "2"
 };
 

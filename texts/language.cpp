@@ -1,9 +1,9 @@
 #include "texts/language.h"
 
 #include "platform/folders.h"
+#include "platform/ini.h"
 #include "platform/message_boxes.h"
 #include "platform/qt_translations.h"
-#include "platform/ini.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"

@@ -19,12 +19,9 @@ Plural pluralForm(int language, long long n) {
 
 const QString &plural(long long n, const QString &one, const QString &few, const QString &many) {
     switch (pluralForm(textsState().cislojazyka, n)) {
-    case Plural::One:
-        return one;
-    case Plural::Few:
-        return few;
-    default:
-        return many;
+    case Plural::One: return one;
+    case Plural::Few: return few;
+    default: return many;
     }
 }
 

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 
-
 QString nastaveni(const QString &name) { return kx::RegistryStore::instance().readString(kSettingsKey, name); }
 
 void zapisnastaveni(const QString &name, const QString &value) {
@@ -122,13 +121,19 @@ int oneToFive(const QString &name) {
 } // namespace
 
 int languageSetting() { return oneToFive(QStringLiteral("Lang")); }
-void setLanguageSetting(int language) { zapisnastaveni(QStringLiteral("Lang"), QString::number(std::clamp(language, 1, 5))); }
+void setLanguageSetting(int language) {
+    zapisnastaveni(QStringLiteral("Lang"), QString::number(std::clamp(language, 1, 5)));
+}
 int nameDayListSetting() { return oneToFive(QStringLiteral("Langsv")); }
-void setNameDayListSetting(int list) { zapisnastaveni(QStringLiteral("Langsv"), QString::number(std::clamp(list, 1, 5))); }
+void setNameDayListSetting(int list) {
+    zapisnastaveni(QStringLiteral("Langsv"), QString::number(std::clamp(list, 1, 5)));
+}
 
 ReminderMode reminderMode() {
     const QString upz = nastaveni(QStringLiteral("Upz"));
-    return upz == QLatin1String("1") ? ReminderMode::Daily : upz == QLatin1String("2") ? ReminderMode::Once : ReminderMode::Other;
+    return upz == QLatin1String("1")   ? ReminderMode::Daily
+           : upz == QLatin1String("2") ? ReminderMode::Once
+                                       : ReminderMode::Other;
 }
 
 void setReminderMode(ReminderMode mode) {
@@ -163,7 +168,8 @@ void setLastRun(const QString &day) {
 
 QString exportFolder() { return nastaveni(QStringLiteral("Exportpath")); }
 void setExportFolder(const QString &folder) {
-    zapisnastaveni(QStringLiteral("Exportpath"), folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+    zapisnastaveni(QStringLiteral("Exportpath"),
+                   folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
 }
 
 QString senderEmail() { return nastaveni(QStringLiteral("e-mail")); }
@@ -177,7 +183,8 @@ QString startYearText() { return nastaveni(QStringLiteral("Startyear")); }
 bool dateListRecurringOnce() { return nastaveni(QStringLiteral("cyklak1")) != QLatin1String("0"); }
 
 WindowSize detailedTableSize() {
-    return {numberOr0(QStringLiteral("45width")), numberOr0(QStringLiteral("45height")), isOne(QStringLiteral("45maxi"))};
+    return {numberOr0(QStringLiteral("45width")), numberOr0(QStringLiteral("45height")),
+            isOne(QStringLiteral("45maxi"))};
 }
 
 void setDetailedTableSize(const WindowSize &size) {
@@ -247,7 +254,9 @@ void zapisvychozinastaveni() {
     // The place: the stored one when all five values are there and are numbers,
     // otherwise the language's place (set by the language load) is stored.
     if (!prectimisto()) {
-        const int values[5] = {kx::textsState().vybranemisto, kx::textsState().sirkastupne, kx::textsState().sirkaminuty, kx::textsState().delkastupne, kx::textsState().delkaminuty};
+        const int values[5] = {kx::textsState().vybranemisto, kx::textsState().sirkastupne,
+                               kx::textsState().sirkaminuty, kx::textsState().delkastupne,
+                               kx::textsState().delkaminuty};
         for (int i = 0; i < 5; ++i)
             zapisnastaveni(kPlaceValues[i], QString::number(values[i]));
     }

@@ -7,12 +7,10 @@
 
 inline const QString kSettingsKey = QStringLiteral("Software\\Vrok");
 
-
 // Reads one value of Software\Vrok (empty when missing) / writes one / deletes one.
 QString nastaveni(const QString &name);
 void zapisnastaveni(const QString &name, const QString &value);
 void smaznastaveni(const QString &name);
-
 
 // Switches the tool tips of the whole application on or off.
 void nastavnapovedu(bool on);

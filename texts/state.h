@@ -31,8 +31,7 @@ struct TextsState {
     // The display colours ($00BBGGRR): name days, birthdays, weddings, tasks, other
     // anniversaries, recurring tasks, death anniversaries (barva1 .. barva7).
     std::uint32_t barvasvatek = 0x00800000, barvanarozeniny = 0x00000080, barvasvatba = 0x00FF00FF,
-                  barvaukol = 0x00FF0000, barvavyroci = 0x00808000, barvacyklicky = 0x00FF0000,
-                  barvaumrti = 0x00FF0000;
+                  barvaukol = 0x00FF0000, barvavyroci = 0x00808000, barvacyklicky = 0x00FF0000, barvaumrti = 0x00FF0000;
 };
 
 TextsState &textsState();
@@ -42,4 +41,3 @@ void resetTextsState();
 inline const QString &uiText(int slot) { return textsState().uitexty[slot]; }
 
 } // namespace kx
-

@@ -46,7 +46,7 @@ template <size_t Count> constexpr size_t utf16Units(const BuiltInText (&table)[C
 template <size_t Count, size_t Units> struct Utf16Texts {
     std::array<char16_t, Units> units{};
     std::array<int, Count> slot{};
-    std::array<uint32_t, Count> at{};  // kNoText where the table has nullptr
+    std::array<uint32_t, Count> at{}; // kNoText where the table has nullptr
     std::array<uint32_t, Count> size{};
     QString text(size_t i) const {
         if (at[i] == kNoText)
@@ -131,23 +131,24 @@ void assignCzechTexts() {
             kCzechUtf16.at[i] != kNoText ? kCzechUtf16.text(i) : QString::number(kCzechUtf16.slot[i]);
 
     kx::textsState().uitexty[75] = q(u8"Spouštět ") + quoted(kx::uiText(15)) + q(u8" při startu počítače");
-    kx::textsState().uitexty[488] = q(u8"Je-li zapnuto automatické spouštění funkce ") + kx::uiText(15) +
-                   q(u8", program Kalvorint zobrazí při startu PC \"Aktuální upozornění\". V případě, že není "
-                     u8"nalezeno žádné výročí, na které jste chtěl upozorňovat, program se po Vámi nastavené době "
-                     u8"sám vypne.");
+    kx::textsState().uitexty[488] =
+        q(u8"Je-li zapnuto automatické spouštění funkce ") + kx::uiText(15) +
+        q(u8", program Kalvorint zobrazí při startu PC \"Aktuální upozornění\". V případě, že není "
+          u8"nalezeno žádné výročí, na které jste chtěl upozorňovat, program se po Vámi nastavené době "
+          u8"sám vypne.");
     kx::textsState().uitexty[509] = q(u8"Zobrazit ") + quoted(kx::uiText(15)) + q(u8" ihned po startu programu");
-    kx::textsState().uitexty[775] = q(u8"Přejete-li si uložit vložené záznamy ve formátu aplikace Microsoft Excel, můžete použít "
-                     u8"nabídku ") +
-                   kx::uiText(20) + QStringLiteral(" -> ") + kx::uiText(662) + QStringLiteral(" -> ") + kx::uiText(373) +
-                   QStringLiteral(". ");
-    kx::textsState().uitexty[776] = q(u8"Pro potřeby zálohování nebo přenesení programu na jiný počítač je možné zkopírovat celou "
-                     u8"složku, ve které je program nainstalovaný (") +
-                   folderWithSeparator() + QLatin1Char(')');
+    kx::textsState().uitexty[775] =
+        q(u8"Přejete-li si uložit vložené záznamy ve formátu aplikace Microsoft Excel, můžete použít "
+          u8"nabídku ") +
+        kx::uiText(20) + QStringLiteral(" -> ") + kx::uiText(662) + QStringLiteral(" -> ") + kx::uiText(373) +
+        QStringLiteral(". ");
+    kx::textsState().uitexty[776] =
+        q(u8"Pro potřeby zálohování nebo přenesení programu na jiný počítač je možné zkopírovat celou "
+          u8"složku, ve které je program nainstalovaný (") +
+        folderWithSeparator() + QLatin1Char(')');
 }
 
-void insertProgramFolder() {
-    kx::textsState().uitexty[776].replace(QStringLiteral("%1"), folderWithSeparator());
-}
+void insertProgramFolder() { kx::textsState().uitexty[776].replace(QStringLiteral("%1"), folderWithSeparator()); }
 
 void assignSlovakTexts() {
     for (size_t i = 0; i < kSlovakUtf16.slot.size(); ++i)
@@ -155,16 +156,18 @@ void assignSlovakTexts() {
             kx::textsState().uitexty[kSlovakUtf16.slot[i]] = kSlovakUtf16.text(i);
 
     kx::textsState().uitexty[75] = q(u8"Spúšťať ") + quoted(kx::uiText(15)) + q(u8" pri štarte počítača");
-    kx::textsState().uitexty[488] = q(u8"Ak je zapnuté automatické spúšťanie, program Kalvorant zobrazí pri štarte PC \"Aktuálne "
-                     u8"upozornenie\". V prípade, že nie je nájdené žiadne výročie, na ktoré ste chceli upozorňovať, "
-                     u8"program sa po Vami nastavenej dobe sám vypne.");
+    kx::textsState().uitexty[488] =
+        q(u8"Ak je zapnuté automatické spúšťanie, program Kalvorant zobrazí pri štarte PC \"Aktuálne "
+          u8"upozornenie\". V prípade, že nie je nájdené žiadne výročie, na ktoré ste chceli upozorňovať, "
+          u8"program sa po Vami nastavenej dobe sám vypne.");
     kx::textsState().uitexty[509] = q(u8"Zobraziť ") + quoted(kx::uiText(15)) + q(u8" ihneď po štarte programu");
-    kx::textsState().uitexty[775] = q(u8"Ak si prajete uložiť vložené záznamy vo formáte aplikácie Excel, môžete použiť ponuku ") +
-                   kx::uiText(20) + QStringLiteral(" -> ") + kx::uiText(662) + QStringLiteral(" -> ") + kx::uiText(373) +
-                   QStringLiteral(". ");
-    kx::textsState().uitexty[776] = q(u8"Pre potreby zálohovania alebo prenesenia programu na iný počítač je možné skopírovať celú "
-                     u8"zložku, v ktorej je program nainštalovaný (") +
-                   folderWithSeparator() + QLatin1Char(')');
+    kx::textsState().uitexty[775] =
+        q(u8"Ak si prajete uložiť vložené záznamy vo formáte aplikácie Excel, môžete použiť ponuku ") + kx::uiText(20) +
+        QStringLiteral(" -> ") + kx::uiText(662) + QStringLiteral(" -> ") + kx::uiText(373) + QStringLiteral(". ");
+    kx::textsState().uitexty[776] =
+        q(u8"Pre potreby zálohovania alebo prenesenia programu na iný počítač je možné skopírovať celú "
+          u8"zložku, v ktorej je program nainštalovaný (") +
+        folderWithSeparator() + QLatin1Char(')');
 }
 
 namespace {

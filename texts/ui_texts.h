@@ -6,15 +6,15 @@ inline constexpr int kUiTextSlots = 975;
 // Slots 0 to 832 are filled at every load; of the later ones only the slots below.
 inline constexpr int kFilledUiTexts = 833;
 // Pieces that a language joins in a form of its own where the first 833 texts share one.
-inline constexpr int kTaskTimeWord = 839;       // "v" before a task's time: "(DNES v 10:30)"
-inline constexpr int kBirthLabel = 838;         // "nar." before a birth date in a record's dates
-inline constexpr int kWeddingLabel = 837;       // "svatba" before a wedding date in a record's dates
-inline constexpr int kNameDayVerbMany = 836;    // "má svátek" before the names of coming days
-inline constexpr int kFollowingDaysFew = 835;   // "Zobrazit následující" before 2 to 4 days
+inline constexpr int kTaskTimeWord = 839;     // "v" before a task's time: "(DNES v 10:30)"
+inline constexpr int kBirthLabel = 838;       // "nar." before a birth date in a record's dates
+inline constexpr int kWeddingLabel = 837;     // "svatba" before a wedding date in a record's dates
+inline constexpr int kNameDayVerbMany = 836;  // "má svátek" before the names of coming days
+inline constexpr int kFollowingDaysFew = 835; // "Zobrazit následující" before 2 to 4 days
 // The data layer's messages: the data file unreadable or unsaved with the reason,
 // the reasons themselves, a cut data file and a settings file put aside.
-inline constexpr int kTextDataUnreadable = 840;    // %1 file, %2 reason
-inline constexpr int kTextDataNotSaved = 841;      // %1 file, %2 reason
+inline constexpr int kTextDataUnreadable = 840; // %1 file, %2 reason
+inline constexpr int kTextDataNotSaved = 841;   // %1 file, %2 reason
 inline constexpr int kTextReasonNotFound = 842;
 inline constexpr int kTextReasonNoPermission = 843;
 inline constexpr int kTextReasonDiskFull = 844;
@@ -41,36 +41,36 @@ inline constexpr int kTextFolderHeldByOtherUser = 970; // %1 folder, %2 the othe
 // A date field left with a text that is no whole date yet ("12.6.75"); 497 says a date that does not exist.
 inline constexpr int kTextUnfinishedDate = 965;
 // Texts of the windows that once were fixed Czech texts of the code.
-inline constexpr int kPlannerNotesNotSaved = 877;   // the week planner's note file could not be written
-inline constexpr int kNameDayOnDateVerb = 878;      // "slaví svátek" between a date and its names
-inline constexpr int kFilterTextFile = 879;         // file-type names of the save dialogs, before "(*.txt)"
+inline constexpr int kPlannerNotesNotSaved = 877; // the week planner's note file could not be written
+inline constexpr int kNameDayOnDateVerb = 878;    // "slaví svátek" between a date and its names
+inline constexpr int kFilterTextFile = 879;       // file-type names of the save dialogs, before "(*.txt)"
 inline constexpr int kFilterWebPage = 880;
 inline constexpr int kFilterCsv = 881;
-inline constexpr int kFilterSounds = 882;           // the general settings' sound files
-inline constexpr int kFilterSoundFiles = 883;       // the alarm's sound files
-inline constexpr int kPrintNotStarted = 884;        // the printer refused to start a page
-inline constexpr int kExportListHint = 885;         // tooltip of the export's list of data
-inline constexpr int kGreetingHints = 886;          // 886 to 890: the greeting editor's five tooltips
-inline constexpr int kGreetingNameDay = 891;        // "Svátek" before " - " and a name day's date
-inline constexpr int kGreetingWedding = 892;        // "Výročí svatby" before " - " and a wedding's date
-inline constexpr int kGreetingYears = 893;          // 893 to 895: the years after a count, one, 2 to 4, many
-inline constexpr int kGreetingSaved = 896;          // "Text zprávy byl uložen."
-inline constexpr int kNewAddress = 897;             // the address book's one-off entry "* nová"
-inline constexpr int kNamesOrigin = 898;            // 898 to 907: the origin-of-names window's captions
-inline constexpr int kHelpMemo = 908;               // the help window's list of commands, lines joined by "\n"
-inline constexpr int kDetailWeddingColumn = 909;    // the detailed table's wedding, death and second
-inline constexpr int kDetailDeathColumn = 910;      // other anniversary columns
+inline constexpr int kFilterSounds = 882;        // the general settings' sound files
+inline constexpr int kFilterSoundFiles = 883;    // the alarm's sound files
+inline constexpr int kPrintNotStarted = 884;     // the printer refused to start a page
+inline constexpr int kExportListHint = 885;      // tooltip of the export's list of data
+inline constexpr int kGreetingHints = 886;       // 886 to 890: the greeting editor's five tooltips
+inline constexpr int kGreetingNameDay = 891;     // "Svátek" before " - " and a name day's date
+inline constexpr int kGreetingWedding = 892;     // "Výročí svatby" before " - " and a wedding's date
+inline constexpr int kGreetingYears = 893;       // 893 to 895: the years after a count, one, 2 to 4, many
+inline constexpr int kGreetingSaved = 896;       // "Text zprávy byl uložen."
+inline constexpr int kNewAddress = 897;          // the address book's one-off entry "* nová"
+inline constexpr int kNamesOrigin = 898;         // 898 to 907: the origin-of-names window's captions
+inline constexpr int kHelpMemo = 908;            // the help window's list of commands, lines joined by "\n"
+inline constexpr int kDetailWeddingColumn = 909; // the detailed table's wedding, death and second
+inline constexpr int kDetailDeathColumn = 910;   // other anniversary columns
 inline constexpr int kDetailOther2Column = 911;
-inline constexpr int kVersionWord = 912;            // "ver." before the program's version
+inline constexpr int kVersionWord = 912; // "ver." before the program's version
 // How a language writes a date in words; %1, %2 are filled in by the code.
-inline constexpr int kDayAndMonth = 913;            // "%1. %2": day, month in the genitive
-inline constexpr int kWeekdayAndDate = 914;         // "%1 %2": weekday, the date in words
-inline constexpr int kDayMonthNumeric = 915;        // "%1. %2.": day and month in figures
-inline constexpr int kLabelledDate = 916;           // "%1: %2": a date's label, the date in words
-inline constexpr int kDaysAgo = 917;                // "před %1 dny": three days and more ago
-inline constexpr int kBirthdayOfDeceased = 918;     // a deceased person's birthday ("90. narozeniny")
-inline constexpr int kMonthListItem = 919;          // "%1 - %2": a month's number and name in a list
-inline constexpr int kLongDateFormat = 920;         // the note dialog's date field, a Qt date format
+inline constexpr int kDayAndMonth = 913;        // "%1. %2": day, month in the genitive
+inline constexpr int kWeekdayAndDate = 914;     // "%1 %2": weekday, the date in words
+inline constexpr int kDayMonthNumeric = 915;    // "%1. %2.": day and month in figures
+inline constexpr int kLabelledDate = 916;       // "%1: %2": a date's label, the date in words
+inline constexpr int kDaysAgo = 917;            // "před %1 dny": three days and more ago
+inline constexpr int kBirthdayOfDeceased = 918; // a deceased person's birthday ("90. narozeniny")
+inline constexpr int kMonthListItem = 919;      // "%1 - %2": a month's number and name in a list
+inline constexpr int kLongDateFormat = 920;     // the note dialog's date field, a Qt date format
 // The contact import: cards of the chosen files that could not be read (%1 the
 // count, in its plural form), the progress of a large file, and the line of a
 // contact with neither a name nor an e-mail or a number.

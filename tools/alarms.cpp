@@ -63,8 +63,8 @@ NearestAlarm findNearestAlarm(const std::array<Alarm, kAlarmCount> &alarms, cons
     int best = -1; // minute of the day of the best so far
     for (int n = 1; n <= kAlarmCount; ++n) {
         const Alarm &a = alarms[size_t(n - 1)];
-        QString line = uiText(45) + QStringLiteral(" \"") + (a.name.isEmpty() ? QString::number(n) : a.name) +
-                       QLatin1Char('"');
+        QString line =
+            uiText(45) + QStringLiteral(" \"") + (a.name.isEmpty() ? QString::number(n) : a.name) + QLatin1Char('"');
         if (!a.set) {
             line += QStringLiteral(" - ") + uiText(kAlarmNotSet);
         } else if (!alarmDueToday(a, today)) {
@@ -132,10 +132,9 @@ QString alarmSummary(int count, const QString &timeText) {
         return uiText(413);
     if (count == 1)
         return uiText(412) + QLatin1Char(' ') + timeText;
-    const QString head = count <= 4 ? uiText(407) + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') +
-                                          uiText(410)
-                                    : uiText(408) + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') +
-                                          uiText(409);
+    const QString head = count <= 4
+                             ? uiText(407) + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') + uiText(410)
+                             : uiText(408) + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') + uiText(409);
     return head + QStringLiteral(" (") + uiText(411) + QLatin1Char(' ') + timeText + QLatin1Char(')');
 }
 

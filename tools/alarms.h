@@ -27,7 +27,7 @@ inline const QString rings = QStringLiteral("Budikspin3");
 inline const QString stop = QStringLiteral("Stop"); // "1": at most Budikspin3 rings
 inline const QString pause = QStringLiteral("Budikspin4");
 inline const QString fromNow = QStringLiteral("Budikspin5");
-inline const QString when = QStringLiteral("Budikkdy");  // "2": set as minutes from now
+inline const QString when = QStringLiteral("Budikkdy");   // "2": set as minutes from now
 inline const QString period = QStringLiteral("Budikper"); // "1" once, "2" daily, "3" weekdays
 inline const QString sound = QStringLiteral("Budiktyp");
 inline const QString file = QStringLiteral("Budik");
@@ -69,10 +69,10 @@ QString alarmTimeText(int hour, int minute);
 QString alarmLabel(const QString &name);
 
 struct NearestAlarm {
-    int number = 0;     // nejblizsibudik, 0 = none
-    int count = 0;      // pocetbudiku: set and due today
-    QString timeText;   // casnejblizsiho
-    QStringList lines;  // the alarm chooser: one line per alarm
+    int number = 0;    // nejblizsibudik, 0 = none
+    int count = 0;     // pocetbudiku: set and due today
+    QString timeText;  // casnejblizsiho
+    QStringList lines; // the alarm chooser: one line per alarm
 };
 // The earliest alarm still to come today (this minute included), or when all of
 // today's have passed the earliest of the day; equal times keep the lower number.
@@ -109,10 +109,10 @@ struct AlarmForm {
     int minutesFromNow = 5;
     bool limitRings = true;
     int rings = 1;
-    int pause = 500; // milliseconds between rings
-    int period = 2;  // 1 once, 2 every day, 3 on the weekdays
+    int pause = 500;                // milliseconds between rings
+    int period = 2;                 // 1 once, 2 every day, 3 on the weekdays
     std::array<bool, 7> weekdays{}; // Monday .. Sunday
-    int sound = 1;   // Budiktyp 1 .. 6
+    int sound = 1;                  // Budiktyp 1 .. 6
     QString text, name;
 };
 // Alarm n as the window shows it (with the window's defaults); the key is made when missing.

@@ -1,8 +1,8 @@
 #include "tools/almanac.h"
 
-#include "reminders/header.h"
 #include "platform/cp1250.h"
 #include "platform/folders.h"
+#include "reminders/header.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
@@ -13,14 +13,17 @@ namespace kx {
 namespace {
 
 QStringList dayPart(const IniDocument &doc, int day, int month) {
-    if (day != 0) return almanacDayEntries(doc, month, day);
+    if (day != 0)
+        return almanacDayEntries(doc, month, day);
     QStringList out;
 
     for (int d = 1; d <= 31; ++d) {
         const QStringList entries = almanacDayEntries(doc, month, d);
-        if (entries.isEmpty()) continue;
+        if (entries.isEmpty())
+            continue;
         out.append(dayMonthNumeric(d, month));
-        for (const QString &e : entries) out.append(QStringLiteral("   ") + e);
+        for (const QString &e : entries)
+            out.append(QStringLiteral("   ") + e);
     }
     return out;
 }
@@ -28,7 +31,8 @@ QStringList dayPart(const IniDocument &doc, int day, int month) {
 IniDocument loadCollection(const QString &fileName) {
     IniDocument doc;
     const QString path = findDataFile(fileName);
-    if (!path.isEmpty()) doc.load(path);
+    if (!path.isEmpty())
+        doc.load(path);
     return doc;
 }
 
@@ -37,10 +41,13 @@ IniDocument loadCollection(const QString &fileName) {
 QStringList almanacLines(const IniDocument &doc, int day, int month) { return dayPart(doc, day, month); }
 
 QStringList sayingsLines(const IniDocument &doc, int day, int month, int mode) {
-    if (mode == 0) return dayPart(doc, day, month);
+    if (mode == 0)
+        return dayPart(doc, day, month);
     QStringList out = almanacMonthEntries(doc, month);
-    if (mode == 2) return out;
-    if (!out.isEmpty()) out.append(QString());
+    if (mode == 2)
+        return out;
+    if (!out.isEmpty())
+        out.append(QString());
     return out + dayPart(doc, day, month);
 }
 
@@ -77,14 +84,18 @@ QByteArray URLEncode(const QString &text, bool spacesAsPlus) {
 
 QByteArray almanacLink(const QString &web, const QString &line, int language) {
     const QByteArray value = URLEncode(line, true);
-    if (value.isEmpty()) return {};
+    if (value.isEmpty())
+        return {};
     // The site address is the user's setting: Qt encodes it; the value goes as the bytes made here.
     const QUrl base = QUrl::fromUserInput(web.trimmed());
-    if (web.trimmed().isEmpty() || !base.isValid()) return {};
+    if (web.trimmed().isEmpty() || !base.isValid())
+        return {};
     QByteArray url = base.toEncoded();
-    while (url.endsWith('/')) url.chop(1);
+    while (url.endsWith('/'))
+        url.chop(1);
     url += "/kalendarium.php?o=" + value;
-    if (language > 0) url += "&lng=" + QByteArray::number(language);
+    if (language > 0)
+        url += "&lng=" + QByteArray::number(language);
     return url;
 }
 

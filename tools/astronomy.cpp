@@ -165,8 +165,7 @@ void sunApparent(double jdUt, double xyz[3]) {
 // Apparent Greenwich sidereal time (Meeus 12.4 and the equation of the equinoxes), radians.
 double apparentSiderealTime(double jdUt) {
     const double T = julianCenturies(jdUt);
-    const double gmst =
-        280.46061837 + 360.98564736629 * (jdUt - kJ2000) + 0.000387933 * T * T - T * T * T / 38710000.0;
+    const double gmst = 280.46061837 + 360.98564736629 * (jdUt - kJ2000) + 0.000387933 * T * T - T * T * T / 38710000.0;
     const Nutation n = nutation(julianCenturies(ttFromUt(jdUt)));
     return norm360(gmst + n.dpsi * std::cos(n.epsilon)) * kDeg;
 }
@@ -197,7 +196,7 @@ struct Sample {
 enum class Body { Sun, Moon };
 
 class Search {
-  public:
+public:
     Search(const DayEphemeris &day, const Observer &obs, const double (&hourCos)[DayEphemeris::kHours + 1],
            const double (&hourSin)[DayEphemeris::kHours + 1], Body body)
         : day_(day), obs_(obs), hourCos_(hourCos), hourSin_(hourSin), body_(body),
@@ -227,16 +226,19 @@ class Search {
         for (int i = 0; i < 60 && b - a > 1e-6; ++i) {
             const double c = (a * fb - b * fa) / (fb - fa);
             const double fc = value(at(c));
-            if (fc == 0) return c;
+            if (fc == 0)
+                return c;
             if ((fc < 0) == (fb < 0)) {
                 b = c;
                 fb = fc;
-                if (side == -1) fa /= 2;
+                if (side == -1)
+                    fa /= 2;
                 side = -1;
             } else {
                 a = c;
                 fa = fc;
-                if (side == 1) fb /= 2;
+                if (side == 1)
+                    fb /= 2;
                 side = 1;
             }
         }
@@ -254,7 +256,8 @@ class Search {
         auto horizon = [](const Sample &x) { return x.horizon; };
         auto east = [](const Sample &x) { return x.east; };
         auto note = [](std::optional<double> &slot, double when) {
-            if (when >= 0 && when < 1 && (!slot || when < *slot)) slot = when;
+            if (when >= 0 && when < 1 && (!slot || when < *slot))
+                slot = when;
         };
         auto crossing = [&](double a, double fa, double b, double fb) {
             const double when = refine(horizon, a, fa, b, fb);
@@ -265,8 +268,10 @@ class Search {
         for (int i = 1; i < kSteps; i += 2) {
             const double y0 = s[i - 1].horizon, y1 = s[i].horizon, y2 = s[i + 1].horizon;
             const bool n0 = y0 < 0, n1 = y1 < 0, n2 = y2 < 0;
-            if (n0 != n1) crossing(t[i - 1], y0, t[i], y1);
-            if (n1 != n2) crossing(t[i], y1, t[i + 1], y2);
+            if (n0 != n1)
+                crossing(t[i - 1], y0, t[i], y1);
+            if (n1 != n2)
+                crossing(t[i], y1, t[i + 1], y2);
             if (n0 == n1 && n1 == n2) {
                 const double a = (y0 + y2) / 2 - y1, b = (y2 - y0) / 2; // y(x) = a x² + b x + y1
                 if (a != 0) {
@@ -289,7 +294,7 @@ class Search {
         }
     }
 
-  private:
+private:
     Sample sample(double v[3], double c, double s) const {
         v[0] -= obs_.rhoCos * c;
         v[1] -= obs_.rhoCos * s;
@@ -336,23 +341,32 @@ double deltaT(double y) {
     // Espenak and Meeus, "Five Millennium Canon of Solar Eclipses" (NASA, 2006).
     auto poly = [](double t, std::initializer_list<double> c) {
         double r = 0;
-        for (auto it = std::rbegin(c); it != std::rend(c); ++it) r = r * t + *it;
+        for (auto it = std::rbegin(c); it != std::rend(c); ++it)
+            r = r * t + *it;
         return r;
     };
     const double u = (y - 1820) / 100;
-    if (y < 1800) return -20 + 32 * u * u;
+    if (y < 1800)
+        return -20 + 32 * u * u;
     if (y < 1860)
-        return poly(y - 1800, {13.72, -0.332447, 0.0068612, 0.0041116, -0.00037436, 0.0000121272, -0.0000001699,
-                               0.000000000875});
-    if (y < 1900) return poly(y - 1860, {7.62, 0.5737, -0.251754, 0.01680668, -0.0004473624, 1.0 / 233174});
-    if (y < 1920) return poly(y - 1900, {-2.79, 1.494119, -0.0598939, 0.0061966, -0.000197});
-    if (y < 1941) return poly(y - 1920, {21.20, 0.84493, -0.076100, 0.0020936});
-    if (y < 1961) return poly(y - 1950, {29.07, 0.407, -1.0 / 233, 1.0 / 2547});
-    if (y < 1986) return poly(y - 1975, {45.45, 1.067, -1.0 / 260, -1.0 / 718});
+        return poly(y - 1800,
+                    {13.72, -0.332447, 0.0068612, 0.0041116, -0.00037436, 0.0000121272, -0.0000001699, 0.000000000875});
+    if (y < 1900)
+        return poly(y - 1860, {7.62, 0.5737, -0.251754, 0.01680668, -0.0004473624, 1.0 / 233174});
+    if (y < 1920)
+        return poly(y - 1900, {-2.79, 1.494119, -0.0598939, 0.0061966, -0.000197});
+    if (y < 1941)
+        return poly(y - 1920, {21.20, 0.84493, -0.076100, 0.0020936});
+    if (y < 1961)
+        return poly(y - 1950, {29.07, 0.407, -1.0 / 233, 1.0 / 2547});
+    if (y < 1986)
+        return poly(y - 1975, {45.45, 1.067, -1.0 / 260, -1.0 / 718});
     if (y < 2005)
         return poly(y - 2000, {63.86, 0.3345, -0.060374, 0.0017275, 0.000651814, 0.00002373599});
-    if (y < 2050) return poly(y - 2000, {62.92, 0.32217, 0.005589});
-    if (y < 2150) return -20 + 32 * u * u - 0.5628 * (2150 - y);
+    if (y < 2050)
+        return poly(y - 2000, {62.92, 0.32217, 0.005589});
+    if (y < 2150)
+        return -20 + 32 * u * u - 0.5628 * (2150 - y);
     return -20 + 32 * u * u;
 }
 
@@ -380,10 +394,13 @@ void DayEphemeris::weights(double t, double w[kNodes]) const {
     static constexpr double denom[kNodes] = {24, -6, 4, -6, 24};
     double prefix[kNodes + 1], suffix[kNodes + 1];
     prefix[0] = 1;
-    for (int k = 0; k < kNodes; ++k) prefix[k + 1] = prefix[k] * (u - k);
+    for (int k = 0; k < kNodes; ++k)
+        prefix[k + 1] = prefix[k] * (u - k);
     suffix[kNodes] = 1;
-    for (int k = kNodes - 1; k >= 0; --k) suffix[k] = suffix[k + 1] * (u - k);
-    for (int k = 0; k < kNodes; ++k) w[k] = prefix[k] * suffix[k + 1] / denom[k];
+    for (int k = kNodes - 1; k >= 0; --k)
+        suffix[k] = suffix[k + 1] * (u - k);
+    for (int k = 0; k < kNodes; ++k)
+        w[k] = prefix[k] * suffix[k + 1] / denom[k];
 }
 
 void DayEphemeris::interpolate(const double (&nodes)[kNodes][3], double t, double xyz[3]) const {
@@ -391,7 +408,8 @@ void DayEphemeris::interpolate(const double (&nodes)[kNodes][3], double t, doubl
     weights(t, w);
     for (int i = 0; i < 3; ++i) {
         double v = 0;
-        for (int k = 0; k < kNodes; ++k) v += w[k] * nodes[k][i];
+        for (int k = 0; k < kNodes; ++k)
+            v += w[k] * nodes[k][i];
         xyz[i] = v;
     }
 }
@@ -400,9 +418,7 @@ void DayEphemeris::sunAt(double t, double xyz[3]) const { interpolate(sun_, t, x
 
 void DayEphemeris::moonAt(double t, double xyz[3]) const { interpolate(moon_, t, xyz); }
 
-QDateTime SunMoonTimes::at(const QTime &t) const {
-    return QDateTime(date, t, QTimeZone(centralEuropeanOffset(date)));
-}
+QDateTime SunMoonTimes::at(const QTime &t) const { return QDateTime(date, t, QTimeZone(centralEuropeanOffset(date))); }
 
 SunMoonTimes sunMoonTimes(const DayEphemeris &day, const Place &place) {
     SunMoonTimes out;
@@ -416,7 +432,8 @@ SunMoonTimes sunMoonTimes(const DayEphemeris &day, const Place &place) {
         hourSin[h] = std::sin(theta);
     }
     auto put = [](const std::optional<double> &t, std::optional<QTime> &slot) {
-        if (t) slot = QTime::fromMSecsSinceStartOfDay(int(std::min<long long>(std::llround(*t * 86400000.0), 86399999)));
+        if (t)
+            slot = QTime::fromMSecsSinceStartOfDay(int(std::min<long long>(std::llround(*t * 86400000.0), 86399999)));
     };
     for (Body body : {Body::Sun, Body::Moon}) {
         std::optional<double> rise, transit, set;
@@ -439,8 +456,10 @@ std::vector<PhaseInstant> moonPhases(int year) {
         moonEcliptic(T, lm, bm, dm);
         sunEcliptic(T, n, ls, rs);
         double e = std::fmod((lm + n.dpsi * kDeg - ls) / kDeg - target, 360.0);
-        if (e > 180) e -= 360;
-        if (e <= -180) e += 360;
+        if (e > 180)
+            e -= 360;
+        if (e <= -180)
+            e += 360;
         return e;
     };
     std::vector<PhaseInstant> out;
@@ -455,16 +474,19 @@ std::vector<PhaseInstant> moonPhases(int year) {
         for (int i = 0; i < 8; ++i) {
             const double step = elongation(jde, full ? 180 : 0) / 12.1907;
             jde -= step;
-            if (std::abs(step) < 1e-7) break;
+            if (std::abs(step) < 1e-7)
+                break;
         }
         double jd = jde - deltaT(decimalYear(jde)) / 86400.0;
-        if (jd < from - 1 || jd >= to + 1) continue;
+        if (jd < from - 1 || jd >= to + 1)
+            continue;
         // The day is the local one whose 24 hours hold the instant.
         const qint64 utcMs = std::llround((jd - 2440587.5) * 86400000.0);
         const QDateTime utc = QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc());
         const QDate plusOne = utc.addSecs(3600).date();
         const QDate local = centralEuropeanOffset(plusOne) == 7200 ? utc.addSecs(7200).date() : plusOne;
-        if (local.year() == year) out.push_back({utc, local, full});
+        if (local.year() == year)
+            out.push_back({utc, local, full});
     }
     std::sort(out.begin(), out.end(), [](const PhaseInstant &a, const PhaseInstant &b) { return a.utc < b.utc; });
     return out;

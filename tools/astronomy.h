@@ -34,7 +34,7 @@ struct Place {
 // The place-independent part of one local day: the geocentric sun and moon
 // through the day. Built once per date, it serves any number of places.
 class DayEphemeris {
-  public:
+public:
     static constexpr int kHours = 24;
 
     explicit DayEphemeris(const QDate &date);
@@ -53,7 +53,7 @@ class DayEphemeris {
     // Apparent sidereal time at Greenwich, radians, at t days after local midnight.
     double siderealTime(double t) const { return gast0_ + gastRate_ * t; }
 
-  private:
+private:
     static constexpr int kNodes = 5;
     void weights(double t, double w[kNodes]) const;
     void interpolate(const double (&nodes)[kNodes][3], double t, double xyz[3]) const;

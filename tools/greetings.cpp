@@ -1,9 +1,9 @@
 #include "tools/greetings.h"
 
-#include "texts/edition.h"
 #include "platform/ini.h"
 #include "records/czech_collate.h"
 #include "records/records.h"
+#include "texts/edition.h"
 #include "texts/plural.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
@@ -211,21 +211,21 @@ WizardPage renderWizardPage(GreetingWizardState &st, const IniDocument &doc, con
             auto flag = [&](const char *k) { return doc.readString(sec, QLatin1String(k), QStringLiteral("1")); };
             if (flag("nn") == QLatin1String("1")) {
                 v.radioVisible[0] = true;
-                v.radioText[0] = uiText(84) + QLatin1Char(' ') + key("dn") + QStringLiteral(". ") + monthName(key("mn"));
+                v.radioText[0] =
+                    uiText(84) + QLatin1Char(' ') + key("dn") + QStringLiteral(". ") + monthName(key("mn"));
                 const int y = yearOf(key("rn"));
                 if (y != kNoYear)
                     v.radioText[0] += yearsText(numberOf(key("dn")), numberOf(key("mn")), y, today);
             }
             if (flag("ss") == QLatin1String("1")) {
                 v.radioVisible[1] = true;
-                v.radioText[1] =
-                    uiText(kGreetingNameDay) + QStringLiteral(" - ") + key("ds") + QStringLiteral(". ") + monthName(key("ms"));
+                v.radioText[1] = uiText(kGreetingNameDay) + QStringLiteral(" - ") + key("ds") + QStringLiteral(". ") +
+                                 monthName(key("ms"));
             }
             if (flag("pp") == QLatin1String("1")) {
                 v.radioVisible[2] = true;
-                v.radioText[2] =
-                    uiText(kGreetingWedding) + QStringLiteral(" - ") + key("dp") + QStringLiteral(". ") +
-                    monthName(key("mp"));
+                v.radioText[2] = uiText(kGreetingWedding) + QStringLiteral(" - ") + key("dp") + QStringLiteral(". ") +
+                                 monthName(key("mp"));
                 const int y = yearOf(key("rp"));
                 if (y != kNoYear)
                     v.radioText[2] += yearsText(numberOf(key("dp")), numberOf(key("mp")), y, today);
@@ -233,7 +233,8 @@ WizardPage renderWizardPage(GreetingWizardState &st, const IniDocument &doc, con
             if (flag("jj") == QLatin1String("1")) {
                 v.radioVisible[3] = true;
                 st.nazev = key("ud");
-                v.radioText[3] = st.nazev + QStringLiteral(" - ") + key("dj") + QStringLiteral(". ") + monthName(key("mj"));
+                v.radioText[3] =
+                    st.nazev + QStringLiteral(" - ") + key("dj") + QStringLiteral(". ") + monthName(key("mj"));
             }
         }
         if (st.prilezitost == 0) {
@@ -269,9 +270,8 @@ WizardStep wizardContinue(GreetingWizardState &st, const IniDocument &doc, const
         // Equal entries map to the first record that has them.
         const qsizetype i = in.hiddenItems.indexOf(in.comboText);
         st.zaznamadresata = i < 0 ? 0 : i < in.hiddenRecords.size() ? in.hiddenRecords[i] : int(i) + 1;
-        st.emailadresata = st.zaznamadresata > 0
-                               ? doc.readString(recordSection(st.zaznamadresata), QStringLiteral("em"))
-                               : QString();
+        st.emailadresata =
+            st.zaznamadresata > 0 ? doc.readString(recordSection(st.zaznamadresata), QStringLiteral("em")) : QString();
     }
     if (st.krokpruvodce < 4) {
         out.result = WizardStep::Rerender;
@@ -352,8 +352,8 @@ QByteArray fullGreetingRequest(const QString &webAddress, const GreetingWizardSt
 }
 
 QByteArray shortGreetingRequest(const QString &webAddress, const QString &memo, const QString &sender) {
-    return webAddress.toUtf8() + "/sendblah.php?text=" + greetingRequestText(memo) + "&odesilatel=" +
-           urlEncode1250(sender);
+    return webAddress.toUtf8() + "/sendblah.php?text=" + greetingRequestText(memo) +
+           "&odesilatel=" + urlEncode1250(sender);
 }
 
 QByteArray prepareGreetingRequest(GreetingWizardState &st, const QString &webAddress, const QString &memo,

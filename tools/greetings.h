@@ -50,7 +50,7 @@ struct GreetingWizardState {
     QString emailodesilatele;
     QString emailadresata; // set: the recipient is chosen and page 2 is skipped
     int zaznamadresata = 0;
-    int prilezitost = 0; // 0 none, 1 name day, 2 birthday, 3 wedding, 4 other anniversary
+    int prilezitost = 0;  // 0 none, 1 name day, 2 birthday, 3 wedding, 4 other anniversary
     QByteArray pozadavek; // the request built by the wizard, waiting for the text
     // The occasion's date and the recipient of the last request of this run.
     int den = 0, mesic = 0, rok = 0;
@@ -73,9 +73,9 @@ struct WizardPage {
     bool setEdit1 = false; // Edit1 takes edit1 (page 1)
     QString edit1;
     bool comboVisible = false;
-    QStringList comboItems;  // records with an address, sorted
-    QStringList hiddenItems;    // every record present, in record order
-    QList<int> hiddenRecords;   // the record number of each
+    QStringList comboItems;   // records with an address, sorted
+    QStringList hiddenItems;  // every record present, in record order
+    QList<int> hiddenRecords; // the record number of each
     bool button4Visible = false, button4Enabled = false, button5Visible = false;
     bool continueEnabled = true;
     bool backEnabled = false;

@@ -7,7 +7,7 @@
 
 namespace kx {
 
-inline constexpr int kPlaceRows = 350;     // rows 1..350; 343..350 stay empty
+inline constexpr int kPlaceRows = 350; // rows 1..350; 343..350 stay empty
 inline constexpr int kFilledPlaceRows = 342;
 
 // One row: name, latitude degrees (north positive), latitude minutes, longitude

@@ -101,8 +101,8 @@ QHash<QString, QStringList> defaultApplications() {
 }
 
 struct Kind {
-    int uiText;                     // the program's own name, 0: the entry's name
-    const char *mime;               // the default handler asked for first
+    int uiText;                                     // the program's own name, 0: the entry's name
+    const char *mime;                               // the default handler asked for first
     std::initializer_list<const char *> ids;        // well-known applications of the kind
     std::initializer_list<const char *> categories; // all of them required
     std::initializer_list<const char *> notCategories;
@@ -121,10 +121,12 @@ const Kind kKinds[] = {
     {814, nullptr, {}, {"Calculator"}, {}},
     {815, nullptr, {}, {"RasterGraphics"}, {"Viewer", "Scanning"}},
     {817, nullptr, {"org.gnome.Characters", "gucharmap", "org.kde.kcharselect", "kcharselect"}, {}, {}},
-    {819, nullptr,
+    {819,
+     nullptr,
      {"org.gnome.SystemMonitor", "gnome-system-monitor", "org.kde.plasma-systemmonitor", "org.kde.ksysguard",
       "mate-system-monitor"},
-     {"System", "Monitor"}, {}},
+     {"System", "Monitor"},
+     {}},
     {821, nullptr, {"xfce4-taskmanager", "lxtask", "lxqt-taskmanager"}, {}, {}},
     {0, nullptr, {}, {"Game"}, {}},
 };
@@ -148,7 +150,8 @@ QList<QuickLaunchEntry> readQuickLaunchList() {
     const RegistryStore &reg = RegistryStore::instance();
     QList<QuickLaunchEntry> out;
     for (int n = 1;; ++n) {
-        QuickLaunchEntry e{reg.readString(kQuickLaunchKey, nameValue(n)), reg.readString(kQuickLaunchKey, pathValue(n))};
+        QuickLaunchEntry e{reg.readString(kQuickLaunchKey, nameValue(n)),
+                           reg.readString(kQuickLaunchKey, pathValue(n))};
         if (e.name.isEmpty() && e.path.isEmpty())
             break;
         out.append(e);

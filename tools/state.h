@@ -28,4 +28,3 @@ ToolsState &toolsState();
 void resetToolsState();
 
 } // namespace kx
-

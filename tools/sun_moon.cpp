@@ -22,12 +22,16 @@ double placeDegrees(int degrees, int minutes) {
     return degrees <= 0 ? degrees - minutes / 60.0 : degrees + minutes / 60.0;
 }
 
-astro::Place chosenPlace() { return {placeDegrees(textsState().sirkastupne, textsState().sirkaminuty), placeDegrees(textsState().delkastupne, textsState().delkaminuty)}; }
+astro::Place chosenPlace() {
+    return {placeDegrees(textsState().sirkastupne, textsState().sirkaminuty),
+            placeDegrees(textsState().delkastupne, textsState().delkaminuty)};
+}
 
 SunMoonLabels sunMoonLabels(const astro::SunMoonTimes &t) {
     SunMoonLabels l;
     l.sunrise = l.sunTransit = l.sunset = l.moonrise = l.moonTransit = l.moonset = kMissing;
-    if (t.sunRiseSetMissing()) return l;
+    if (t.sunRiseSetMissing())
+        return l;
     l.computed = true;
     l.sunrise = shown(t.sunrise);
     l.sunTransit = shown(t.sunTransit);
@@ -40,7 +44,8 @@ SunMoonLabels sunMoonLabels(const astro::SunMoonTimes &t) {
 }
 
 SunMoonLines sunMoonLines(const astro::SunMoonTimes &t) {
-    if (t.sunRiseSetMissing()) return {};
+    if (t.sunRiseSetMissing())
+        return {};
     auto line = [](const QString &body, const QString &rise, const QString &set) {
         return body + QStringLiteral(": ") + uiText(768) + QLatin1Char(' ') + rise + QStringLiteral(", ") +
                uiText(769) + QLatin1Char(' ') + set;

@@ -10,16 +10,16 @@ namespace kx {
 namespace {
 
 const std::array<const char *, 7> kChecklist = {"checklist1", "checklist2", "checklist3", "checklist4",
-                                                 "checklist5", "checklist6", "checklist7"};
+                                                "checklist5", "checklist6", "checklist7"};
 
 struct Field {
     const char *name;
     QString TimedLaunch::*member;
 };
 const Field kFields[] = {
-    {"name", &TimedLaunch::name},     {"path", &TimedLaunch::path},       {"termin", &TimedLaunch::termin},
-    {"date", &TimedLaunch::date},     {"spin1", &TimedLaunch::spin1},     {"cas", &TimedLaunch::cas},
-    {"spin2", &TimedLaunch::spin2},   {"spin3", &TimedLaunch::spin3},     {"check1", &TimedLaunch::check1},
+    {"name", &TimedLaunch::name},       {"path", &TimedLaunch::path},       {"termin", &TimedLaunch::termin},
+    {"date", &TimedLaunch::date},       {"spin1", &TimedLaunch::spin1},     {"cas", &TimedLaunch::cas},
+    {"spin2", &TimedLaunch::spin2},     {"spin3", &TimedLaunch::spin3},     {"check1", &TimedLaunch::check1},
     {"typokna", &TimedLaunch::typokna}, {"lastrun", &TimedLaunch::lastrun},
 };
 
@@ -65,9 +65,8 @@ bool launchDueNow(const TimedLaunch &l, const QDateTime &now) {
         day = l.checklist[size_t(today.dayOfWeek() - 1)] == QLatin1String("1");
     if (!day)
         return false;
-    if (l.cas == QLatin1String("1") &&
-        (l.spin2.trimmed() != QString::number(now.time().hour()) ||
-         l.spin3.trimmed() != QString::number(now.time().minute())))
+    if (l.cas == QLatin1String("1") && (l.spin2.trimmed() != QString::number(now.time().hour()) ||
+                                        l.spin3.trimmed() != QString::number(now.time().minute())))
         return false;
     if (l.check1 == QLatin1String("1") && l.lastrun == todayText)
         return false;

@@ -19,10 +19,10 @@ QString runAppValue(int n); // runapp + n
 // One launch as stored (all values are text).
 struct TimedLaunch {
     QString name, path;
-    QString termin;  // "1" once on date, "2" daily, "3" on the checklist weekdays, "4" on day spin1
-    QString date;    // d.m.YYYY
-    QString spin1;   // day of the month
-    QString cas;     // "1" at spin2:spin3, else at the program's start
+    QString termin; // "1" once on date, "2" daily, "3" on the checklist weekdays, "4" on day spin1
+    QString date;   // d.m.YYYY
+    QString spin1;  // day of the month
+    QString cas;    // "1" at spin2:spin3, else at the program's start
     QString spin2, spin3;
     QString check1;  // "1": at most once a day
     QString typokna; // "1" normal, "2" maximised, "3" minimised

@@ -34,8 +34,8 @@ namespace {
 
 // The record key of each field: aosl, ti, jm, pr, ti2, au, am, ap, as.
 constexpr RecordKey kFieldKeys[cAdresa::FieldCount] = {
-    RecordKey::Salutation, RecordKey::Title,  RecordKey::FirstName, RecordKey::Surname, RecordKey::TitleAfter,
-    RecordKey::Street,     RecordKey::Town,   RecordKey::Postcode,  RecordKey::Country};
+    RecordKey::Salutation, RecordKey::Title, RecordKey::FirstName, RecordKey::Surname, RecordKey::TitleAfter,
+    RecordKey::Street,     RecordKey::Town,  RecordKey::Postcode,  RecordKey::Country};
 
 cAdresa addressOf(int n, const RecordFields &r) {
     std::array<QString, cAdresa::FieldCount> fields;
@@ -61,8 +61,8 @@ std::vector<cAdresa> readAddresses(const IniDocument &doc, bool withNew) {
     runInParts(parts, [&](int t) {
         for (int i = firstOf(t), end = firstOf(t + 1); i < end; ++i) {
             const NumberedPlace &at = present[size_t(i)];
-            list[first + size_t(i)] =
-                addressOf(at.number, at.place >= 0 ? readRecordFieldsAt(doc, at.place) : readRecordFields(doc, at.number));
+            list[first + size_t(i)] = addressOf(at.number, at.place >= 0 ? readRecordFieldsAt(doc, at.place)
+                                                                         : readRecordFields(doc, at.number));
         }
     });
     return list;

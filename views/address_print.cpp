@@ -65,7 +65,8 @@ bool writeAddressPrintSettings(IniDocument &doc, const AddressPrintSettings &s) 
         doc.writeInteger(kAddressPrintSection, QStringLiteral("obtyp"), s.obtyp);
         doc.writeInteger(kAddressPrintSection, QStringLiteral("usrspin1"), s.usrspin1);
         doc.writeInteger(kAddressPrintSection, QStringLiteral("usrspin2"), s.usrspin2);
-        doc.writeString(kAddressPrintSection, QStringLiteral("zobr"), s.zobr ? QStringLiteral("1") : QStringLiteral("0"));
+        doc.writeString(kAddressPrintSection, QStringLiteral("zobr"),
+                        s.zobr ? QStringLiteral("1") : QStringLiteral("0"));
     });
 }
 
@@ -82,7 +83,8 @@ QByteArray addressDataPacket(const std::vector<cAdresa> &ticked, const AddressPr
             continue;
         QString row = QStringLiteral("<ROW");
         auto attr = [&](const char *name, const QString &value) {
-            row += QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + value.toHtmlEscaped() + QLatin1Char('"');
+            row += QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + value.toHtmlEscaped() +
+                   QLatin1Char('"');
         };
         attr("Jmeno", a.jmeno());
         attr("Prijmeni", a.prijmeni());
@@ -167,8 +169,8 @@ BoxReport addressListReport(const std::vector<cAdresa> &ticked, const AddressPri
     if (s.splitList) {
         r.headerHeightMm = 9.26;
         for (int i = 0; i < 4; ++i)
-            r.header.push_back({columnsMm[i], 2.12, i < 3 ? columnsMm[i + 1] - columnsMm[i] : 0, 0,
-                                headings.value(i), true});
+            r.header.push_back(
+                {columnsMm[i], 2.12, i < 3 ? columnsMm[i + 1] - columnsMm[i] : 0, 0, headings.value(i), true});
     }
     for (const cAdresa *a : printed(ticked)) {
         Band band;
@@ -215,8 +217,7 @@ QPoint envelopeOffsets(const AddressPrintSettings &s) {
     }
 }
 
-BoxReport addressEnvelopesReport(const std::vector<cAdresa> &ticked, const AddressPrintSettings &s,
-                                 const QFont &font) {
+BoxReport addressEnvelopesReport(const std::vector<cAdresa> &ticked, const AddressPrintSettings &s, const QFont &font) {
     BoxReport r;
     r.font = font;
     r.orientation = QPageLayout::Landscape;

@@ -3,8 +3,8 @@
 // packet adresar.xml of the ticked addresses, and the text of a label or an
 // envelope. The printed report is drawn from the ticked entries in memory; the
 // file is written for whoever reads it beside the program.
-#include "views/address_book.h"
 #include "platform/box_report.h"
+#include "views/address_book.h"
 
 #include <QByteArray>
 #include <QPoint>
@@ -26,17 +26,17 @@ inline const QString kAddressPacketFile = QStringLiteral("adresar.xml");
 enum class AddressStyle { List = 0, Labels = 1, Envelopes = 2 };
 
 struct AddressPrintSettings {
-    bool pscnanovy = false;  // postcode on a line of its own
-    bool volneradky = false; // an empty line after each address line
+    bool pscnanovy = false;                               // postcode on a line of its own
+    bool volneradky = false;                              // an empty line after each address line
     bool zobosl = false, zoboti = false, zoboti2 = false; // salutation, title before, title after
-    bool splitList = true;   // the list in four columns (sloupcrad "1" = not split)
-    AddressStyle style = AddressStyle::List; // mainch
-    int colnum = 1;          // label columns, 1 .. 10
-    bool pevsir = false;     // fixed label height
-    int pevsirnum = 45;      // in mm, 10 .. 99
-    int obtyp = 0;           // envelope type 0, 1, 2 (custom)
-    int usrspin1 = 50, usrspin2 = 50; // custom envelope offsets, mm
-    bool zobr = false;       // the help message was shown
+    bool splitList = true;                                // the list in four columns (sloupcrad "1" = not split)
+    AddressStyle style = AddressStyle::List;              // mainch
+    int colnum = 1;                                       // label columns, 1 .. 10
+    bool pevsir = false;                                  // fixed label height
+    int pevsirnum = 45;                                   // in mm, 10 .. 99
+    int obtyp = 0;                                        // envelope type 0, 1, 2 (custom)
+    int usrspin1 = 50, usrspin2 = 50;                     // custom envelope offsets, mm
+    bool zobr = false;                                    // the help message was shown
 };
 
 // Flags are on only for "1"; integers missing or unreadable take their defaults.
@@ -65,8 +65,7 @@ BoxReport addressListReport(const std::vector<cAdresa> &ticked, const AddressPri
 // Labels: A4 portrait, 10 mm margins, colnum columns 15 mm apart.
 BoxReport addressLabelsReport(const std::vector<cAdresa> &ticked, const AddressPrintSettings &s, const QFont &font);
 // Envelopes: A4 landscape, one address a page at the envelope type's offsets.
-BoxReport addressEnvelopesReport(const std::vector<cAdresa> &ticked, const AddressPrintSettings &s,
-                                 const QFont &font);
+BoxReport addressEnvelopesReport(const std::vector<cAdresa> &ticked, const AddressPrintSettings &s, const QFont &font);
 // The offsets (left, top) in mm of an envelope type; type 2 takes the custom ones.
 QPoint envelopeOffsets(const AddressPrintSettings &s);
 BoxReport addressReport(const std::vector<cAdresa> &ticked, const AddressPrintSettings &s, const QFont &font,

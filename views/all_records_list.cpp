@@ -8,11 +8,10 @@
 #include "records/namedays.h"
 #include "records/records.h"
 #include "reminders/engine.h"
-#include "texts/settings.h"
 #include "texts/plural.h"
+#include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-
 
 #include <QHash>
 
@@ -25,18 +24,67 @@ namespace kx {
 namespace {
 
 // The keys of a record the lists read, taken in one pass over its section.
-enum Field { JM, PR, NI, KA, DS, MS, DN, MN, RN, DJ, MJ, RJ, UD, DP, MP, RP, DX, MX, RX,
-             TL, T2, PZ, AU, AM, AP, EM, E2, FieldCount };
+enum Field {
+    JM,
+    PR,
+    NI,
+    KA,
+    DS,
+    MS,
+    DN,
+    MN,
+    RN,
+    DJ,
+    MJ,
+    RJ,
+    UD,
+    DP,
+    MP,
+    RP,
+    DX,
+    MX,
+    RX,
+    TL,
+    T2,
+    PZ,
+    AU,
+    AM,
+    AP,
+    EM,
+    E2,
+    FieldCount
+};
 
 // The record key of each field.
 using K = RecordKey;
 constexpr K kKeyOf[FieldCount] = {
-    K::FirstName, K::Surname, K::Nickname, K::Category,
-    eventKey(K::Day, 1), eventKey(K::Month, 1), eventKey(K::Day, 2), eventKey(K::Month, 2), eventKey(K::Year, 2),
-    eventKey(K::Day, 4), eventKey(K::Month, 4), eventKey(K::Year, 4), K::OwnName,
-    eventKey(K::Day, 3), eventKey(K::Month, 3), eventKey(K::Year, 3),
-    eventKey(K::Day, 5), eventKey(K::Month, 5), eventKey(K::Year, 5),
-    K::Phone, K::Phone2, K::Notes, K::Street, K::Town, K::Postcode, K::Email, K::Email2,
+    K::FirstName,
+    K::Surname,
+    K::Nickname,
+    K::Category,
+    eventKey(K::Day, 1),
+    eventKey(K::Month, 1),
+    eventKey(K::Day, 2),
+    eventKey(K::Month, 2),
+    eventKey(K::Year, 2),
+    eventKey(K::Day, 4),
+    eventKey(K::Month, 4),
+    eventKey(K::Year, 4),
+    K::OwnName,
+    eventKey(K::Day, 3),
+    eventKey(K::Month, 3),
+    eventKey(K::Year, 3),
+    eventKey(K::Day, 5),
+    eventKey(K::Month, 5),
+    eventKey(K::Year, 5),
+    K::Phone,
+    K::Phone2,
+    K::Notes,
+    K::Street,
+    K::Town,
+    K::Postcode,
+    K::Email,
+    K::Email2,
 };
 
 // The keys of a line (name, category, dates) come first in Field; the others only
@@ -167,7 +215,7 @@ void appendDates(LineBuffer &out, const LineFields &f) {
     const qsizetype start = out.size();
     appendDatePiece(out, start, f, DS, MS, -1, &uiText(444));
     appendDatePiece(out, start, f, DN, MN, RN, &uiText(kBirthLabel));
-    appendDatePiece(out, start, f, DJ, MJ, RJ, nullptr); // labelled by its own name
+    appendDatePiece(out, start, f, DJ, MJ, RJ, nullptr);                // labelled by its own name
     appendDatePiece(out, start, f, DP, MP, RP, &uiText(kWeddingLabel)); // 429 names the weddings themselves
     appendDatePiece(out, start, f, DX, MX, RX, &uiText(430));
 }
@@ -199,8 +247,7 @@ void appendName(LineBuffer &out, const LineFields &f, RecordSort sort) {
         out += QLatin1Char(' ');
         out.append(pr);
         return;
-    case RecordSort::FirstName:
-        break;
+    case RecordSort::FirstName: break;
     }
     out.append(jm);
     out += QLatin1Char(' ');
@@ -374,10 +421,11 @@ RecordList buildRecordList(const RecordListRequest &rq) {
             auto cat = part.categoryOfKey.constFind(key);
             if (cat == part.categoryOfKey.constEnd()) {
                 const QString name = doc.readString(kCategorySection, key);
-                cat = part.categoryOfKey.insert(QString(key.constData(), key.size()), name.isEmpty() ? noCategory : name);
+                cat =
+                    part.categoryOfKey.insert(QString(key.constData(), key.size()), name.isEmpty() ? noCategory : name);
             }
-            const bool passes = search ? (rq.allLines ? fieldsMatch(f, folded, searched) : true)
-                                       : categoryPasses(rq.categories, *cat);
+            const bool passes =
+                search ? (rq.allLines ? fieldsMatch(f, folded, searched) : true) : categoryPasses(rq.categories, *cat);
             if (!passes && !rq.allLines)
                 continue;
             RecordListLine line{lineText(part.scratch, f, rq.sort, rq.withDates), n, *cat};

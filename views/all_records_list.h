@@ -52,8 +52,8 @@ struct RecordListRequest {
     CategoryTicks categories; // ignored during a search; empty lets every record through
     QString search;           // empty: no search
     SearchOptions options;
-    bool withDates = true;    // false: the display name alone
-    bool allLines = false;    // also every record's line in record order (RecordList::all)
+    bool withDates = true; // false: the display name alone
+    bool allLines = false; // also every record's line in record order (RecordList::all)
 };
 
 struct RecordListLine {

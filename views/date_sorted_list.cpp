@@ -59,8 +59,7 @@ QString dateListLine(const EventRow &row, bool plain, bool showCategories) {
         return reminderLine(row, showCategories);
     // The line of reminderLine, built in one piece: the lists hold thousands of them.
     const QString &kind = row.kindText;
-    const QStringView kindText =
-        plain && kind.contains(QChar(0x00A7)) ? QStringView(kind).mid(2) : QStringView(kind);
+    const QStringView kindText = plain && kind.contains(QChar(0x00A7)) ? QStringView(kind).mid(2) : QStringView(kind);
     const QString &verb = reminderVerb(row);
     const bool mark = showCategories && !row.category.isEmpty();
     QString line;

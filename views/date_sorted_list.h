@@ -2,8 +2,8 @@
 // The date-sorted list apart from its window: its filter and where it is kept,
 // the lines it shows for the reminder engine's rows, and the check that a line
 // still belongs to the record or task it was made for.
-#include "reminders/engine.h"
 #include "records/category_filter.h"
+#include "reminders/engine.h"
 
 #include <QString>
 #include <QStringList>

@@ -136,13 +136,13 @@ public:
         // listing looks at those alone.
         for (size_t i = 0; i < people_.size(); ++i)
             for (int e = 0; e < EvCount; ++e)
-                if (const int slot = slotOf(people_[i].day[e], people_[i].month[e]); slot >= 0 &&
-                    (peopleBySlot_[slot].empty() || peopleBySlot_[slot].back() != i))
+                if (const int slot = slotOf(people_[i].day[e], people_[i].month[e]);
+                    slot >= 0 && (peopleBySlot_[slot].empty() || peopleBySlot_[slot].back() != i))
                     peopleBySlot_[slot].push_back(i);
         for (const TaskDates &t : tasks_)
             for (const TaskDates::Occ &o : t.occ)
-                if (const int slot = slotOf(o.day, o.month); slot >= 0 &&
-                    (tasksBySlot_[slot].empty() || tasksBySlot_[slot].back() != &t))
+                if (const int slot = slotOf(o.day, o.month);
+                    slot >= 0 && (tasksBySlot_[slot].empty() || tasksBySlot_[slot].back() != &t))
                     tasksBySlot_[slot].push_back(&t);
     }
 
@@ -317,9 +317,7 @@ void listByKind(const ListingData &data, const DayListingRequest &r, DayListing 
         const bool person = passes(r, day);
 
         QString line;
-        auto add = [&](const QString &item) {
-            line += line.isEmpty() ? prefix + item : kComma + item;
-        };
+        auto add = [&](const QString &item) { line += line.isEmpty() ? prefix + item : kComma + item; };
         if (person) {
             for (size_t i : data.peopleOn(d, m))
                 if (people[i].on(NameDay, d, m))
@@ -451,8 +449,8 @@ QString slovoroky(int n) { return yearWord(n); }
 
 DayListingStates dayListingStates(const DayListingRequest &r) {
     DayListingStates s;
-    s.nextMonth = !(r.end.month() == r.latest.month() && r.end.year() == r.latest.year() &&
-                    r.latest.year() == r.start.year());
+    s.nextMonth =
+        !(r.end.month() == r.latest.month() && r.end.year() == r.latest.year() && r.latest.year() == r.start.year());
     s.nextWeek = r.end != r.latest;
     const bool single = r.start == r.end;
     s.order = !single;
@@ -482,8 +480,8 @@ DayListing MonthCalendar2Click(const DayListingData &data, const DayListingReque
         return out;
     }
     const bool sameYear = r.start.year() == r.end.year();
-    out.header = uiText(298) + kBlank + uiText(299) + kBlank + longDate(r.start, textsState().dnytydne2pad, !sameYear) + kBlank +
-                 uiText(300) + kBlank + longDate(r.end, textsState().dnytydne2pad, true);
+    out.header = uiText(298) + kBlank + uiText(299) + kBlank + longDate(r.start, textsState().dnytydne2pad, !sameYear) +
+                 kBlank + uiText(300) + kBlank + longDate(r.end, textsState().dnytydne2pad, true);
     if (r.byKind)
         listByKind(data, r, out);
     else
@@ -501,8 +499,9 @@ QStringList workingNotice() {
 QString listingPrintTitle(const QDate &start, const QDate &end) {
     if (start == end)
         return uiText(297) + QStringLiteral(" (") + longDate(start, textsState().dnytydne, true) + QLatin1Char(')');
-    return uiText(298) + QStringLiteral("( ") + uiText(299) + kBlank + longDate(start, textsState().dnytydne2pad, true) + kBlank +
-           uiText(300) + kBlank + longDate(end, textsState().dnytydne2pad, true) + QLatin1Char(')');
+    return uiText(298) + QStringLiteral("( ") + uiText(299) + kBlank +
+           longDate(start, textsState().dnytydne2pad, true) + kBlank + uiText(300) + kBlank +
+           longDate(end, textsState().dnytydne2pad, true) + QLatin1Char(')');
 }
 
 } // namespace kx

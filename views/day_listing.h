@@ -23,15 +23,15 @@ struct DayListingRequest {
 
 // Enabled states the listing sets on the window.
 struct DayListingStates {
-    bool nextWeek = true;  // Button7
-    bool nextMonth = true; // Button9
+    bool nextWeek = true;    // Button7
+    bool nextMonth = true;   // Button9
     bool pastFilter = false; // CheckBox1
     bool order = false;      // RadioButton1, RadioButton2
 };
 DayListingStates dayListingStates(const DayListingRequest &r);
 
 struct DayListing {
-    QString header; // Label10
+    QString header;    // Label10
     QStringList lines; // Memo1
     DayListingStates states;
     bool singleDay = true;

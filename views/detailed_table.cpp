@@ -75,9 +75,9 @@ namespace {
 
 // The keys of a record the table shows.
 using K = RecordKey;
-constexpr K JM = K::FirstName, PR = K::Surname, NI = K::Nickname, KA = K::Category, UD = K::OwnName,
-            UD2 = K::OwnName2, TL = K::Phone, T2 = K::Phone2, MO = K::Mobile, FA = K::Fax, EM = K::Email,
-            E2 = K::Email2, AU = K::Street, AM = K::Town, AP = K::Postcode, PZ = K::Notes;
+constexpr K JM = K::FirstName, PR = K::Surname, NI = K::Nickname, KA = K::Category, UD = K::OwnName, UD2 = K::OwnName2,
+            TL = K::Phone, T2 = K::Phone2, MO = K::Mobile, FA = K::Fax, EM = K::Email, E2 = K::Email2, AU = K::Street,
+            AM = K::Town, AP = K::Postcode, PZ = K::Notes;
 constexpr K DS = eventKey(K::Day, 1), MS = eventKey(K::Month, 1);
 constexpr K DN = eventKey(K::Day, 2), MN = eventKey(K::Month, 2), RN = eventKey(K::Year, 2);
 constexpr K DP = eventKey(K::Day, 3), MP = eventKey(K::Month, 3), RP = eventKey(K::Year, 3);

@@ -158,8 +158,7 @@ Selection moveSelection(SelectionCommand c, const Selection &s, const SelectionB
     // Sunday = 1 .. Saturday = 7, as the calendar counts.
     const int weekday = s.end.dayOfWeek() % 7 + 1;
     switch (c) {
-    case SelectionCommand::Today:
-        return {b.today, b.today};
+    case SelectionCommand::Today: return {b.today, b.today};
     case SelectionCommand::NextDays:
         n = std::max(1, n);
         return {capped(s.end.addDays(1), b), capped(s.end.addDays(n), b)};
@@ -171,10 +170,8 @@ Selection moveSelection(SelectionCommand c, const Selection &s, const SelectionB
         const QDate start = capped(weekday == 1 ? s.end.addDays(1) : s.end.addDays(-weekday + 9), b);
         return {start, capped(start.addDays(6), b)};
     }
-    case SelectionCommand::WholeMonth:
-        return wholeMonth(QDate(s.start.year(), s.start.month(), 1), b);
-    case SelectionCommand::NextMonth:
-        return wholeMonth(QDate(s.start.year(), s.start.month(), 1).addMonths(1), b);
+    case SelectionCommand::WholeMonth: return wholeMonth(QDate(s.start.year(), s.start.month(), 1), b);
+    case SelectionCommand::NextMonth: return wholeMonth(QDate(s.start.year(), s.start.month(), 1).addMonths(1), b);
     }
     return s;
 }

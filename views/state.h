@@ -4,8 +4,8 @@
 // search options as their boxes stand and the month calendar's marked-day table.
 // One object, so that a test can start afresh with kx::resetViewsState(); code
 // names it (viewsState().hledanytext).
-#include "views/month_selection.h"
 #include "views/all_records_list.h"
+#include "views/month_selection.h"
 
 #include <QString>
 

@@ -17,9 +17,9 @@ class IniDocument;
 
 struct TaskListLine {
     QString text;
-    int task = 0;     // the task's number (section "j" + task)
+    int task = 0;          // the task's number (section "j" + task)
     long long sortKey = 0; // year * 10000 + month * 100 + day, year 999 made this or next year
-    int timeKey = -1; // hour * 60 + minute, -1 without a time
+    int timeKey = -1;      // hour * 60 + minute, -1 without a time
 };
 
 // The date a task without a year (999) stands for: this year when its day is today

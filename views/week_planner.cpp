@@ -55,8 +55,8 @@ void addWeek(WeekLists &lists, const List &list, const QDate &monday, int filter
 }
 } // namespace
 
-WeekLists naplntyden(const cSeznamZaznamu &notes, const cSeznamExternich &externals, const QDate &monday,
-                     int filter, const WeekOptions &o) {
+WeekLists naplntyden(const cSeznamZaznamu &notes, const cSeznamExternich &externals, const QDate &monday, int filter,
+                     const WeekOptions &o) {
     WeekLists lists;
     addWeek(lists, notes, monday, filter, o, false);
     addWeek(lists, externals, monday, filter, o, true);
@@ -88,8 +88,9 @@ QString weekLabel(const QDate &d) {
     int isoYear = 0;
     const int week = d.weekNumber(&isoYear);
     return zvets(napisnazevlabelu(d)) + QString::number(d.year()) + QLatin1Char('\n') + QString(7, QLatin1Char(' ')) +
-           QString::number(week) + QStringLiteral(". ") + uiText(685) + kBlank + QString::number(isoWeeksInYear(isoYear)) +
-           kBlank + uiText(686) + kBlank + uiText(687) + kBlank + QString::number(isoYear);
+           QString::number(week) + QStringLiteral(". ") + uiText(685) + kBlank +
+           QString::number(isoWeeksInYear(isoYear)) + kBlank + uiText(686) + kBlank + uiText(687) + kBlank +
+           QString::number(isoYear);
 }
 
 MonthDays spocitejdnymesice(int year, int month) {
@@ -187,8 +188,8 @@ ExternalEntries::ExternalEntries(const IniDocument &doc, const QList<int> &years
             out.reserve(size_t(std::max(0, last - first + 1)) * 4);
             for (int i = first; i <= last; ++i) {
                 const int n = present[size_t(i)].number;
-                const RecordDateValues rd = byName ? readRecordDateValues(doc, n)
-                                                   : readRecordDateValuesAt(doc, present[size_t(i)].place);
+                const RecordDateValues rd =
+                    byName ? readRecordDateValues(doc, n) : readRecordDateValuesAt(doc, present[size_t(i)].place);
                 for (int s = 0; s < 6; ++s) {
                     const AnniversarySource &src = kSources[s];
                     int d = 0, m = 0;
@@ -225,7 +226,8 @@ ExternalEntries::ExternalEntries(const IniDocument &doc, const QList<int> &years
         std::stable_sort(taskDates_.begin(), taskDates_.end(),
                          [](const TaskDate &a, const TaskDate &b) { return a.day < b.day; });
         if (!taskDates_.empty()) {
-            const QDate a = QDate::fromJulianDay(taskDates_.front().day), b = QDate::fromJulianDay(taskDates_.back().day);
+            const QDate a = QDate::fromJulianDay(taskDates_.front().day),
+                        b = QDate::fromJulianDay(taskDates_.back().day);
             first_ = first_.isValid() ? std::min(first_, a) : a;
             last_ = last_.isValid() ? std::max(last_, b) : b;
         }
@@ -268,8 +270,8 @@ cSeznamExternich ExternalEntries::between(const QDate &from, const QDate &to) co
                     kindOf(a.record, a.source) + QStringLiteral(": ") + *name, when, false, 1, a.record));
             }
         for (; task != taskDates_.end() && task->day == int(d.toJulianDay()); ++task)
-            out.push_back(std::make_unique<cExterniZaznamvkalendari>(taskTexts_.value(task->task), when, false, 2,
-                                                                     task->task));
+            out.push_back(
+                std::make_unique<cExterniZaznamvkalendari>(taskTexts_.value(task->task), when, false, 2, task->task));
     }
     return out;
 }
@@ -391,9 +393,9 @@ QList<PrintRow> printRows(const cSeznamZaznamu &notes, int year, int month) {
             r.datum = date;
             previous = date;
         }
-        r.hodina = n->jecasurcen() ? QStringLiteral("(") + n->hodinatext() + QLatin1Char(':') + n->minutatext() +
-                                         QLatin1Char(')')
-                                   : QString(10, QLatin1Char(' '));
+        r.hodina = n->jecasurcen()
+                       ? QStringLiteral("(") + n->hodinatext() + QLatin1Char(':') + n->minutatext() + QLatin1Char(')')
+                       : QString(10, QLatin1Char(' '));
         QString t = n->dejobsah(true);
         t.remove(QStringLiteral("\r\n"));
         t.replace(QLatin1Char('"'), QLatin1Char('\''));

@@ -45,8 +45,8 @@ QString itemText(const cZaznamvkalendari &e, const WeekOptions &o);
 // naplntyden: the own notes, then the external entries of the week that starts on
 // monday (only those of one weekday, 1..7, when filter is not 0), each list ended
 // by one blank item (pridejprazdnepolozky).
-WeekLists naplntyden(const cSeznamZaznamu &notes, const cSeznamExternich &externals, const QDate &monday,
-                     int filter, const WeekOptions &o);
+WeekLists naplntyden(const cSeznamZaznamu &notes, const cSeznamExternich &externals, const QDate &monday, int filter,
+                     const WeekOptions &o);
 
 // "čtvrtek 31. prosince " (napisnazevlabelu).
 QString napisnazevlabelu(const QDate &d);
@@ -108,9 +108,9 @@ private:
     bool hasAnniversary(const QDate &d) const;
     const IniDocument *doc_ = nullptr;
     QList<int> years_;
-    std::vector<Anniversary> bySlot_[12 * 31];  // per day of the year, in record order
-    std::vector<TaskDate> taskDates_;           // by date, then task order
-    QHash<int, QString> taskTexts_;             // per task number, of the tasks present
+    std::vector<Anniversary> bySlot_[12 * 31]; // per day of the year, in record order
+    std::vector<TaskDate> taskDates_;          // by date, then task order
+    QHash<int, QString> taskTexts_;            // per task number, of the tasks present
     QDate first_, last_;
 };
 
@@ -123,9 +123,9 @@ QList<int> anniversaryYears(const QDate &selected);
 // ---- [kalendar] of the data file ----
 
 struct PlannerSettings {
-    bool jedenradek = false; // vn1
-    bool mezery = true;      // mz
-    bool statistics = true;  // s
+    bool jedenradek = false;   // vn1
+    bool mezery = true;        // mz
+    bool statistics = true;    // s
     bool anniversaries = true; // zv
     bool tasks = true;         // zu
     bool maximized = false;    // m

@@ -1,22 +1,22 @@
 #include "app/ui/data_export.h"
-#include "platform/ui/smallest_size.h"
 #include "platform/ui/named.h"
+#include "platform/ui/smallest_size.h"
 
+#include "app/ui/exchange_lists.h"
 #include "platform/atomic_file.h"
 #include "platform/folders.h"
 #include "platform/message_boxes.h"
+#include "records/category_filter.h"
 #include "records/datafile.h"
 #include "records/exchange.h"
 #include "records/state.h"
-#include "app/ui/exchange_lists.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "records/category_filter.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -78,7 +78,8 @@ DataExportDialog::DataExportDialog(QWidget *parent)
     resize(560, 560);
 
     // The category filter, every item ticked.
-    const QStringList items = kx::recordsState().dataini ? kx::categoryItems(*kx::recordsState().dataini) : QStringList{kx::noCategoryItem()};
+    const QStringList items =
+        kx::recordsState().dataini ? kx::categoryItems(*kx::recordsState().dataini) : QStringList{kx::noCategoryItem()};
     for (const QString &item : items) {
         auto *it = new QListWidgetItem(item, CheckListBox4);
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
@@ -127,7 +128,8 @@ void DataExportDialog::Button3Click() {
 bool DataExportDialog::Button2Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::vector<kx::ExchangeItem> chosen = tickedItems(CheckListBox1);
-    const kx::IniDocument out = kx::recordsState().dataini ? kx::buildExport(*kx::recordsState().dataini, chosen) : kx::buildExport(kx::IniDocument(), chosen);
+    const kx::IniDocument out = kx::recordsState().dataini ? kx::buildExport(*kx::recordsState().dataini, chosen)
+                                                           : kx::buildExport(kx::IniDocument(), chosen);
     const QString work = kx::exportWorkFile();
     QFile::remove(work);
     const bool written = out.save(work);
@@ -145,8 +147,9 @@ bool DataExportDialog::Button2Click() {
     // Always export.ini, whatever name was typed: the question names the file replaced.
     const QString target = QDir(folder).filePath(QStringLiteral("export.ini"));
     if (QFileInfo::exists(target) &&
-        kx::MessageBoxes::yesNo(this, QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
-                                          .arg(QDir::toNativeSeparators(target))) != kx::MessageBoxes::Answer::Yes)
+        kx::MessageBoxes::yesNo(
+            this, QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                      .arg(QDir::toNativeSeparators(target))) != kx::MessageBoxes::Answer::Yes)
         return false;
     if (!written || !kx::copyFileAtomically(work, target)) {
         kx::MessageBoxes::error(this, QString::fromUtf8(kCopyFailed));

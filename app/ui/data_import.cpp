@@ -1,14 +1,14 @@
 #include "app/ui/data_import.h"
 #include "platform/ui/named.h"
 
+#include "app/ui/exchange_lists.h"
 #include "platform/atomic_file.h"
 #include "platform/folders.h"
 #include "platform/message_boxes.h"
 #include "records/datafile.h"
 #include "records/exchange.h"
-#include "records/state.h"
-#include "app/ui/exchange_lists.h"
 #include "records/photos.h"
+#include "records/state.h"
 #include "texts/plural.h"
 #include "texts/settings.h"
 #include "texts/state.h"
@@ -37,8 +37,7 @@ QString contactsCommandTitle() {
 QString contactsProgressText() { return kx::uiText(kTextReadingContacts); }
 
 QString unreadContactsText(int cards) {
-    return kx::pluralSlot(cards, kTextContactsUnreadOne, kTextContactsUnreadFew, kTextContactsUnreadMany)
-        .arg(cards);
+    return kx::pluralSlot(cards, kTextContactsUnreadOne, kTextContactsUnreadFew, kTextContactsUnreadMany).arg(cards);
 }
 
 QStringList chooseContactFiles(QWidget *parent) {
@@ -113,7 +112,10 @@ void DataImportDialog::FormShow() {
     CheckBox1->setEnabled(false);
     CheckBox1->setChecked(false);
     // The data kept now, for comparison: names only.
-    fillExchangeList(ListBox1, kx::recordsState().dataini ? exchangeLines(*kx::recordsState().dataini, nullptr, false) : std::vector<ExchangeLine>(), false);
+    fillExchangeList(ListBox1,
+                     kx::recordsState().dataini ? exchangeLines(*kx::recordsState().dataini, nullptr, false)
+                                                : std::vector<ExchangeLine>(),
+                     false);
 }
 
 void DataImportDialog::BitBtn1Click() {
@@ -137,7 +139,8 @@ void DataImportDialog::listFile(const QString &path) {
     doc_.clear();
     doc_.load(path);
     fillExchangeList(CheckListBox1, exchangeLines(doc_, nullptr));
-    const bool planner = !importzoutlooku && QFileInfo(QFileInfo(path).dir().filePath(QStringLiteral("kalexp.klv"))).isFile();
+    const bool planner =
+        !importzoutlooku && QFileInfo(QFileInfo(path).dir().filePath(QStringLiteral("kalexp.klv"))).isFile();
     CheckBox1->setEnabled(planner);
     CheckBox1->setChecked(planner);
     if (CheckListBox1->count() > 0 || planner) {
@@ -167,11 +170,8 @@ void DataImportDialog::JvBitBtn1Click() {
         Label5->setVisible(imported.skipped > 0);
         BitBtn1Click();
         break;
-    case kx::ContactImport::Outcome::Cancelled:
-        break; // the user stopped it: the list stays as it was
-    case kx::ContactImport::Outcome::NotRead:
-        kx::MessageBoxes::error(this, kx::uiText(597));
-        break;
+    case kx::ContactImport::Outcome::Cancelled: break; // the user stopped it: the list stays as it was
+    case kx::ContactImport::Outcome::NotRead: kx::MessageBoxes::error(this, kx::uiText(597)); break;
     }
     importzoutlooku = false;
     QApplication::restoreOverrideCursor();
@@ -196,9 +196,10 @@ bool DataImportDialog::Button2Click() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         // One save after the whole walk: the file holds the old data or all of the merge.
         const QString folder = QFileInfo(file_).absolutePath();
-        merged = kx::mergeImport(*kx::recordsState().dataini, doc_, chosen, [&folder](const QString &imported, const QString &kept) {
-            return kx::adoptImportedPhoto(imported, kept, folder);
-        });
+        merged = kx::mergeImport(*kx::recordsState().dataini, doc_, chosen,
+                                 [&folder](const QString &imported, const QString &kept) {
+                                     return kx::adoptImportedPhoto(imported, kept, folder);
+                                 });
         if (merged.total() > 0 && !ulozdata(this)) {
             // Nothing of the merge stays half: the file on disk is read back.
             otevridata(this);

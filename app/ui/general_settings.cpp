@@ -2,13 +2,13 @@
 #include "platform/ui/named.h"
 
 #include "platform/message_boxes.h"
+#include "platform/sound.h"
 #include "records/datafile.h"
 #include "records/leads.h"
 #include "records/state.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "platform/sound.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,9 +26,7 @@
 
 using kx::named;
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 GeneralSettingsDialog::GeneralSettingsDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -44,9 +42,10 @@ GeneralSettingsDialog::GeneralSettingsDialog(QWidget *parent)
         int text;
         QComboBox **combo;
         const char *comboName;
-    } rows[] = {{&Label1, "Label1", 83, &ComboBox6, "ComboBox6"},     {&Label2, "Label2", 84, &ComboBox12, "ComboBox12"},
-                {&Label3, "Label3", 85, &ComboBox1, "ComboBox1"},     {&Label4, "Label4", 86, &ComboBox2, "ComboBox2"},
-                {&Label18, "Label18", 425, &ComboBox5, "ComboBox5"}, {&Label12, "Label12", 87, &ComboBox3, "ComboBox3"}};
+    } rows[] = {
+        {&Label1, "Label1", 83, &ComboBox6, "ComboBox6"},    {&Label2, "Label2", 84, &ComboBox12, "ComboBox12"},
+        {&Label3, "Label3", 85, &ComboBox1, "ComboBox1"},    {&Label4, "Label4", 86, &ComboBox2, "ComboBox2"},
+        {&Label18, "Label18", 425, &ComboBox5, "ComboBox5"}, {&Label12, "Label12", 87, &ComboBox3, "ComboBox3"}};
     const char *const beforeNames[] = {"Label8", "Label9", "Label10", "Label11", "Label19", "Label13"};
     for (int i = 0; i < 6; ++i) {
         *rows[i].label = named(new QLabel(kx::uiText(rows[i].text), GroupBox1), rows[i].labelName);
@@ -231,7 +230,8 @@ void GeneralSettingsDialog::TestClick(QLineEdit *edit) {
     if (QFileInfo(file).isFile())
         prehrajsoubor(file);
     else
-        kx::MessageBoxes::error(this, kx::uiText(517) + QStringLiteral(" \"") + file + QStringLiteral("\" ") + kx::uiText(518));
+        kx::MessageBoxes::error(this, kx::uiText(517) + QStringLiteral(" \"") + file + QStringLiteral("\" ") +
+                                          kx::uiText(518));
 }
 
 kx::GeneralSettings GeneralSettingsDialog::settings() const {
@@ -267,7 +267,8 @@ bool GeneralSettingsDialog::Button1Click() {
         if (answer == kx::MessageBoxes::Answer::Cancel)
             return false;
         if (answer == kx::MessageBoxes::Answer::Yes && kx::recordsState().dataini) {
-            kx::applyLeadWrites(*kx::recordsState().dataini, kx::leadRewrite(*kx::recordsState().dataini, oldLeads, newLeads));
+            kx::applyLeadWrites(*kx::recordsState().dataini,
+                                kx::leadRewrite(*kx::recordsState().dataini, oldLeads, newLeads));
             ulozdata(this);
         }
     }

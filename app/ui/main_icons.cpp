@@ -7,10 +7,12 @@
 
 QIcon programIcon() {
     // Painted when first shown.
-    return kx::lazyIcon([] {
-        QIcon icon;
-        for (int size : {16, 24, 32, 48, 64})
-            icon.addPixmap(QPixmap::fromImage(kx::programIconImage(size)));
-        return icon;
-    }, true);
+    return kx::lazyIcon(
+        [] {
+            QIcon icon;
+            for (int size : {16, 24, 32, 48, 64})
+                icon.addPixmap(QPixmap::fromImage(kx::programIconImage(size)));
+            return icon;
+        },
+        true);
 }

@@ -502,13 +502,12 @@ void MainWindow::buildPanels() {
         (*rowLabels[r * 3 + 2])->clear();
     }
 
-    nearestEvents_ = std::make_unique<NearestEventsPanel>(
-        NearestEventsPanel::RowLabels{{{Label2, Label29, Label30},
-                                       {Label1, Label31, Label32},
-                                       {Label18, Label33, Label34},
-                                       {Label20, Label35, Label36},
-                                       {Label19, Label37, Label38}}},
-        [this] { return zamceno; });
+    nearestEvents_ = std::make_unique<NearestEventsPanel>(NearestEventsPanel::RowLabels{{{Label2, Label29, Label30},
+                                                                                         {Label1, Label31, Label32},
+                                                                                         {Label18, Label33, Label34},
+                                                                                         {Label20, Label35, Label36},
+                                                                                         {Label19, Label37, Label38}}},
+                                                          [this] { return zamceno; });
 
     // Edition links.
     Label13 = label(Panel3, "Label13", 500, 280, normal);
@@ -629,8 +628,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -2,17 +2,17 @@
 #pragma once
 // The main window and the program's run state. Its methods live in several files
 // of app/ui/, one per concern; each concern keeps its declarations in its own block.
-#include "reminders/engine.h"
 #include "app/ui/nearest_events_panel.h"
 #include "app/ui/quick_launch_strip.h"
+#include "reminders/engine.h"
 #include "reminders/panel.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QFont>
-#include <QMainWindow>
 #include <QHash>
 #include <QIcon>
+#include <QMainWindow>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -264,7 +264,6 @@ public:
     bool zmeskanenabidnuto = false;
     // Tops of the two sayings lines (the Polish interface swaps them).
     static constexpr int kSayingsFirstTop = 128, kSayingsSecondTop = 147;
-
 
     // Commands of the window.
     void Oprogramu1Click();

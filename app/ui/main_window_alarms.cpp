@@ -2,7 +2,6 @@
 // countdown and its ring, the strip along the bottom, the launches of the timer.
 #include "app/ui/main_window.h"
 
-#include "texts/edition.h"
 #include "app/ui/main_icons.h"
 #include "app/ui/quick_launch_strip.h"
 #include "platform/clock.h"
@@ -10,6 +9,7 @@
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
 #include "platform/sound.h"
+#include "texts/edition.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 #include "tools/alarms.h"
@@ -26,8 +26,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QStyle>
 #include <QPointer>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolBar>
@@ -93,12 +93,16 @@ void MainWindow::odpocetbudiku() {
     if (m > kx::kCountdownShownMinutes) {
         quiet();
     } else {
-        const QString line = kx::countdownLine(kx::toolsState().alarms.nazevbudiku, kx::toolsState().alarms.budikhodina, kx::toolsState().alarms.budikminuta, now, kx::textsState().cislojazyka == 2);
+        const QString line =
+            kx::countdownLine(kx::toolsState().alarms.nazevbudiku, kx::toolsState().alarms.budikhodina,
+                              kx::toolsState().alarms.budikminuta, now, kx::textsState().cislojazyka == 2);
         if (Label21->text() != line) {
             Label21->setText(line);
             Label21->adjustSize();
         }
-        const QString hint = kx::countdownTrayHint(product, kx::toolsState().alarms.nazevbudiku, kx::toolsState().alarms.budikhodina, kx::toolsState().alarms.budikminuta, now);
+        const QString hint =
+            kx::countdownTrayHint(product, kx::toolsState().alarms.nazevbudiku, kx::toolsState().alarms.budikhodina,
+                                  kx::toolsState().alarms.budikminuta, now);
         if (RxTrayIcon1->toolTip() != hint)
             RxTrayIcon1->setToolTip(hint);
         if (!animacetray) {
@@ -159,4 +163,3 @@ void MainWindow::Rychlspoutnprogram1Click() {
     QuickLaunchEditor f(this);
     f.exec();
 }
-

@@ -2,13 +2,13 @@
 // of vCard files.
 #include "app/ui/main_window.h"
 
+#include "app/ui/data_export.h"
+#include "app/ui/data_import.h"
 #include "platform/folders.h"
 #include "records/exchange.h"
 #include "records/tasks.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "app/ui/data_export.h"
-#include "app/ui/data_import.h"
 
 #include <QApplication>
 #include <QProgressDialog>
@@ -44,7 +44,8 @@ kx::ContactImport MainWindow::outlookimport(const QStringList &files, QWidget *o
     std::unique_ptr<QProgressDialog> progress;
     source->setProgress([&](qint64 done, qint64 total) {
         if (!progress && total >= kContactsProgressFrom) {
-            progress = std::make_unique<QProgressDialog>(contactsProgressText(), kx::uiText(60), 0, kProgressSteps, over);
+            progress =
+                std::make_unique<QProgressDialog>(contactsProgressText(), kx::uiText(60), 0, kProgressSteps, over);
             progress->setObjectName(QStringLiteral("ContactsProgress"));
             progress->setWindowTitle(contactsCommandTitle());
             // Modal: each step of the bar lets the windows draw and the cancel button be pressed.

@@ -2,15 +2,15 @@
 // temperature records, sayings and almanac lines.
 #include "app/ui/main_window.h"
 
-#include "records/state.h"
-#include "reminders/header.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
-#include "records/namedays.h"
+#include "platform/ui/paint_now.h"
 #include "records/name_dictionary.h"
+#include "records/namedays.h"
+#include "records/state.h"
+#include "reminders/header.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "platform/ui/paint_now.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -49,8 +49,8 @@ void fitWidth(QLabel *label, int pointSize, int available) {
     }
 }
 
-void showDay(const kx::DayNamesView &v, QLabel *caption, QLabel *names, QLabel *holiday, int namesY,
-             int namesPointSize, int right) {
+void showDay(const kx::DayNamesView &v, QLabel *caption, QLabel *names, QLabel *holiday, int namesY, int namesPointSize,
+             int right) {
     caption->adjustSize();
     names->setText(v.names);
     placeAfter(names, caption, 10, namesY);

@@ -2,15 +2,15 @@
 // every writer of the data file calls, and the rows shown in turn.
 #include "app/ui/main_window.h"
 
-#include "records/state.h"
 #include "app/ui/nearest_events_panel.h"
+#include "platform/heap.h"
+#include "records/datafile.h"
+#include "records/state.h"
 #include "reminders/engine.h"
 #include "reminders/panel.h"
-#include "records/datafile.h"
 #include "reminders/state.h"
 #include "texts/colours.h"
 #include "texts/state.h"
-#include "platform/heap.h"
 
 #include <QAction>
 #include <QLabel>
@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <utility>
-
 
 void MainWindow::aktualizuj() {
     // A fresh document on data.ini: every writer has saved its change before this.
@@ -69,10 +68,6 @@ void MainWindow::keepTableHead(size_t from, size_t to) {
         });
     }
 }
-
-
-
-
 
 void MainWindow::resetujrotaci() {
     nearestEvents_->resetujrotaci();

@@ -3,8 +3,8 @@
 
 #include "platform/message_boxes.h"
 #include "records/datafile.h"
-#include "records/state.h"
 #include "records/records.h"
+#include "records/state.h"
 #include "records/ui/record_chooser.h"
 #include "records/ui/record_editor.h"
 #include "texts/state.h"

@@ -3,23 +3,23 @@
 #include "app/ui/main_window.h"
 #include "app/ui/when_shown.h"
 
+#include "platform/clock.h"
+#include "platform/message_boxes.h"
+#include "platform/sound.h"
+#include "platform/ui/program_commands.h"
+#include "records/datafile.h"
+#include "records/records.h"
 #include "records/state.h"
+#include "records/tasks.h"
+#include "records/ui/task_editor.h"
 #include "reminders/engine.h"
 #include "reminders/panel.h"
 #include "reminders/state.h"
-#include "platform/ui/program_commands.h"
-#include "reminders/ui/current_reminders.h"
 #include "reminders/ui/countdown_window.h"
-#include "platform/clock.h"
-#include "platform/message_boxes.h"
-#include "records/datafile.h"
-#include "records/records.h"
-#include "records/tasks.h"
-#include "records/ui/task_editor.h"
+#include "reminders/ui/current_reminders.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "platform/sound.h"
 
 #include <QApplication>
 #include <QSystemTrayIcon>
@@ -107,7 +107,8 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
             // Dismissals written for this display reach the file even if the program
             // ends from it: saved as soon as the window is up (a file of thousands of
             // people takes a while to write), and again below when it closes.
-            QTimer::singleShot(0, w, [this, w] { kx::whenShown(w, this, [this] { ulozdata(this, kx::SaveKind::Background); }); });
+            QTimer::singleShot(
+                0, w, [this, w] { kx::whenShown(w, this, [this] { ulozdata(this, kx::SaveKind::Background); }); });
             w->exec();
             playDueSound(*soundDue);
             if (Form4 == w)

@@ -2,14 +2,14 @@
 // steps that follow it, and the password lock with what it hides.
 #include "app/ui/main_window.h"
 
-#include "reminders/ui/current_reminders.h"
+#include "app/ui/general_settings.h"
 #include "platform/clock.h"
 #include "records/namedays.h"
+#include "reminders/ui/current_reminders.h"
 #include "texts/language.h"
 #include "texts/password_lock.h"
 #include "texts/settings.h"
 #include "texts/state.h"
-#include "app/ui/general_settings.h"
 #include "texts/ui/language_dialog.h"
 #include "texts/ui/lock_dialog.h"
 #include "texts/ui_texts.h"

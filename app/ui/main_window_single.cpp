@@ -29,6 +29,7 @@ void MainWindow::ukazNaZadost(const QString &request) {
 
 void MainWindow::rekniObsazenouSlozku(const QString &user) {
     zjistijazyk();
-    kx::MessageBoxes::error(nullptr, kx::uiText(kTextFolderHeldByOtherUser)
-                                         .arg(QDir::toNativeSeparators(kx::SingleInstance::canonicalProgramFolder()), user));
+    kx::MessageBoxes::error(nullptr,
+                            kx::uiText(kTextFolderHeldByOtherUser)
+                                .arg(QDir::toNativeSeparators(kx::SingleInstance::canonicalProgramFolder()), user));
 }

@@ -3,17 +3,17 @@
 #include "app/startup.h"
 #include "app/ui/main_window.h"
 
+#include "app/ui/data_import.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/message_boxes.h"
 #include "platform/registry.h"
 #include "records/datafile.h"
 #include "records/dates.h"
-#include "records/state.h"
-#include "records/namedays.h"
 #include "records/name_dictionary.h"
+#include "records/namedays.h"
+#include "records/state.h"
 #include "records/tasks.h"
-#include "app/ui/data_import.h"
 #include "reminders/state.h"
 #include "texts/autostart.h"
 #include "texts/colours.h"
@@ -23,8 +23,8 @@
 #include "texts/ui_texts.h"
 #include "tools/quick_launch.h"
 #include "tools/timed_launches.h"
-#include "views/ui/search_options.h"
 #include "tools/ui/notes_pad.h"
+#include "views/ui/search_options.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,7 +64,8 @@ private:
 };
 
 void savePendingData(QWidget *parent) {
-    if (kx::recordsState().dataini && kx::recordsState().dataini->isModified() && !kx::recordsState().dataini->protectsDamagedFile())
+    if (kx::recordsState().dataini && kx::recordsState().dataini->isModified() &&
+        !kx::recordsState().dataini->protectsDamagedFile())
         ulozdata(parent, kx::SaveKind::Background);
 }
 
@@ -164,7 +165,7 @@ void MainWindow::FormCreate() {
     // 22.-23. Quick launch, the nearest alarm, the main window's rows, the dictionary.
     kx::prvninaplnenirychlehospousteni(kx::textsState().cislojazyka == 3   ? QStringLiteral("pl")
                                        : kx::textsState().cislojazyka == 2 ? QStringLiteral("sk")
-                                                          : QStringLiteral("cs"));
+                                                                           : QStringLiteral("cs"));
     ToolBar2->nactitoolbar();
     nejblbudik(0);
     prectibudik();
@@ -214,12 +215,12 @@ void MainWindow::FormShow() {
     // the screen yet: the question and its dialogs stand centred on the desktop.
     if (!startSaveWaits)
         savePendingData(this);
-    if (!kx::contactImportOffered() && startArgument1 != QLatin1String("s") &&
-        readWithoutRecords(startSaveWaits)) {
+    if (!kx::contactImportOffered() && startArgument1 != QLatin1String("s") && readWithoutRecords(startSaveWaits)) {
         kx::setContactImportOffered();
-        const QStringList files = kx::MessageBoxes::yesNo(nullptr, kx::uiText(603), kx::uiText(485)) == kx::MessageBoxes::Answer::Yes
-                                      ? chooseContactFiles(nullptr)
-                                      : QStringList();
+        const QStringList files =
+            kx::MessageBoxes::yesNo(nullptr, kx::uiText(603), kx::uiText(485)) == kx::MessageBoxes::Answer::Yes
+                ? chooseContactFiles(nullptr)
+                : QStringList();
         if (!files.isEmpty()) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             const kx::ContactImport imported = outlookimport(files);

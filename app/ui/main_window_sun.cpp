@@ -1,9 +1,9 @@
 // The main window's sun and moon lines, the moon phase and the almanac openers and links.
 #include "app/ui/main_window.h"
 
-#include "texts/edition.h"
 #include "platform/desktop.h"
 #include "platform/message_boxes.h"
+#include "texts/edition.h"
 #include "texts/state.h"
 #include "tools/almanac.h"
 #include "tools/moon_phase.h"
@@ -30,7 +30,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() != QEvent::MouseButtonRelease) return false;
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
         auto *me = static_cast<QMouseEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);
         if (me->button() != Qt::LeftButton || !widget || !widget->rect().contains(me->position().toPoint()))
@@ -64,7 +65,8 @@ void MainWindow::bindSunMoonCommands() {
     for (QWidget *w : std::initializer_list<QWidget *>{Label52, Label53, Label44, Label45, Label39, GroupBox2}) {
         w->installEventFilter(opener);
     }
-    for (QLabel *l : {Label52, Label53, Label44}) l->setCursor(Qt::PointingHandCursor);
+    for (QLabel *l : {Label52, Label53, Label44})
+        l->setCursor(Qt::PointingHandCursor);
     ListBox1->setCursor(Qt::PointingHandCursor);
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
 }
@@ -72,7 +74,8 @@ void MainWindow::bindSunMoonCommands() {
 void MainWindow::nastav_slunce_mesic(int mode, const QDateTime &date) {
     SunMoonWindow *window = SunMoonWindow::instance();
     if (mode == 1) {
-        if (window) window->zobrazcasy(date.date());
+        if (window)
+            window->zobrazcasy(date.date());
         return;
     }
     // The lines stay empty when the sun neither rises nor sets at the place.
@@ -109,7 +112,8 @@ void MainWindow::Label44Click() { otevrikalendarium(2); }
 void MainWindow::Label45Click() { otevrikalendarium(kx::textsState().cislojazyka == 3 ? 3 : 2); }
 void MainWindow::stalose1Click() { otevrikalendarium(3); }
 void MainWindow::Label39Click() {
-    if (kx::textsState().cislojazyka == 3) otevrikalendarium(3);
+    if (kx::textsState().cislojazyka == 3)
+        otevrikalendarium(3);
 }
 
 void MainWindow::ListBox1Click() {
@@ -121,11 +125,14 @@ void MainWindow::ListBox1Click() {
             kx::MessageBoxes::information(this, kx::webAddressMissingText(kx::textsState().cislojazyka));
         } else {
             // The exact bytes made here, never re-encoded or handed to a shell.
-            const QUrl url = QUrl::fromEncoded(kx::almanacLink(web, line, kx::textsState().cislojazyka), QUrl::StrictMode);
-            if (url.isValid()) kx::openUrl(url);
+            const QUrl url =
+                QUrl::fromEncoded(kx::almanacLink(web, line, kx::textsState().cislojazyka), QUrl::StrictMode);
+            if (url.isValid())
+                kx::openUrl(url);
         }
     }
     ListBox1->clearSelection();
     ListBox1->setCurrentRow(-1);
-    if (Button1) Button1->setFocus();
+    if (Button1)
+        Button1->setFocus();
 }

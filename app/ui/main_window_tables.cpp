@@ -39,4 +39,3 @@ void MainWindow::openDetailedTable() {
     if (Button1)
         Button1->setFocus();
 }
-

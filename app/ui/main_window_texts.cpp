@@ -108,13 +108,12 @@ void MainWindow::zmenjazyk() {
         QToolButton *button;
         int slot;
     } hints[] = {
-        {ToolButton19, 67},  {ToolButton65, 662}, {ToolButton59, 615}, {ToolButton42, 770},
-        {ToolButton15, 473}, {ToolButton2, 134},  {ToolButton3, 29},   {ToolButton64, 621},
-        {ToolButton7, 476},  {ToolButton21, 238}, {ToolButton1, 14},   {ToolButton20, 16},
-        {ToolButton6, 30},   {ToolButton5, 42},   {ToolButton4, 45},   {ToolButton12, 46},
-        {ToolButton8, 73},   {ToolButton10, 50},  {ToolButton9, 51},   {ToolButton26, 32},
-        {ToolButton27, 33},  {ToolButton18, 56},  {ToolButton16, 57},  {ToolButton30, 431},
-        {ToolButton29, 534}, {ToolButton67, 752}, {ToolButton68, 751},
+        {ToolButton19, 67},  {ToolButton65, 662}, {ToolButton59, 615}, {ToolButton42, 770}, {ToolButton15, 473},
+        {ToolButton2, 134},  {ToolButton3, 29},   {ToolButton64, 621}, {ToolButton7, 476},  {ToolButton21, 238},
+        {ToolButton1, 14},   {ToolButton20, 16},  {ToolButton6, 30},   {ToolButton5, 42},   {ToolButton4, 45},
+        {ToolButton12, 46},  {ToolButton8, 73},   {ToolButton10, 50},  {ToolButton9, 51},   {ToolButton26, 32},
+        {ToolButton27, 33},  {ToolButton18, 56},  {ToolButton16, 57},  {ToolButton30, 431}, {ToolButton29, 534},
+        {ToolButton67, 752}, {ToolButton68, 751},
     };
     for (const auto &h : hints)
         h.button->setToolTip(kx::uiText(h.slot));

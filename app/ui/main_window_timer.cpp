@@ -5,16 +5,16 @@
 #include "reminders/state.h"
 #include "texts/state.h"
 
-#include "reminders/engine.h"
 #include "app/ui/timer_pending.h"
-#include "reminders/ui/current_reminders.h"
 #include "platform/clock.h"
-#include "records/state.h"
-#include "records/ui/task_editor.h"
-#include "texts/settings.h"
-#include "texts/ui_texts.h"
 #include "platform/sound.h"
 #include "platform/ui/paint_now.h"
+#include "records/state.h"
+#include "records/ui/task_editor.h"
+#include "reminders/engine.h"
+#include "reminders/ui/current_reminders.h"
+#include "texts/settings.h"
+#include "texts/ui_texts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -151,13 +151,15 @@ void MainWindow::Timer1Timer() {
 
 const std::vector<int> &MainWindow::radkyDnesnichUkolu() {
     TodaysTaskRows &d = dnesniukoly;
-    if (d.table != kx::remindersState().tabulkaoslav.data() || d.size != kx::remindersState().tabulkaoslav.size() || d.count != kx::remindersState().pocetoslav) {
+    if (d.table != kx::remindersState().tabulkaoslav.data() || d.size != kx::remindersState().tabulkaoslav.size() ||
+        d.count != kx::remindersState().pocetoslav) {
         d.table = kx::remindersState().tabulkaoslav.data();
         d.size = kx::remindersState().tabulkaoslav.size();
         d.count = kx::remindersState().pocetoslav;
         d.rows.clear();
         for (int i = 0; i < kx::remindersState().pocetoslav && i < int(kx::remindersState().tabulkaoslav.size()); ++i)
-            if (kx::remindersState().tabulkaoslav[size_t(i)].isTask() && kx::remindersState().tabulkaoslav[size_t(i)].days == 0)
+            if (kx::remindersState().tabulkaoslav[size_t(i)].isTask() &&
+                kx::remindersState().tabulkaoslav[size_t(i)].days == 0)
                 d.rows.push_back(i);
     }
     return d.rows;
@@ -185,7 +187,9 @@ void MainWindow::upozornenanaukol(const QDateTime &now) {
             continue;
         // Still in the table as it is now (a deleted or renumbered task is not popped up).
         bool stillDue = false;
-        for (int i = 0; i < kx::remindersState().pocetoslav && i < int(kx::remindersState().tabulkaoslav.size()) && !stillDue; ++i) {
+        for (int i = 0;
+             i < kx::remindersState().pocetoslav && i < int(kx::remindersState().tabulkaoslav.size()) && !stillDue;
+             ++i) {
             const kx::EventRow &row = kx::remindersState().tabulkaoslav[size_t(i)];
             stillDue = row.isTask() && row.days == 0 && row.minutes == due.minuty && row.number == due.cislo &&
                        row.name == due.text;

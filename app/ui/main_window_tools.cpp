@@ -1,16 +1,14 @@
 // The main window's tools: greetings, the notes pad, photos, the SMS phone book and dialling.
 #include "app/ui/main_window.h"
 
-#include "reminders/ui/current_reminders.h"
 #include "platform/message_boxes.h"
 #include "platform/ui/program_commands.h"
-#include "records/ui/record_chooser.h"
-#include "views/ui/address_book.h"
-#include "views/ui/date_sorted_list.h"
 #include "records/dates.h"
+#include "records/dialling.h"
+#include "records/ui/record_chooser.h"
+#include "reminders/ui/current_reminders.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "records/dialling.h"
 #include "tools/ui/alarm_ringing.h"
 #include "tools/ui/greeting_archive.h"
 #include "tools/ui/greeting_editor.h"
@@ -18,6 +16,8 @@
 #include "tools/ui/notes_pad.h"
 #include "tools/ui/phone_book.h"
 #include "tools/ui/photo_window.h"
+#include "views/ui/address_book.h"
+#include "views/ui/date_sorted_list.h"
 
 #include <QAction>
 #include <QLabel>
@@ -122,9 +122,7 @@ void MainWindow::openfoto(int record, const QString &name) {
     window.exec();
 }
 
-void MainWindow::zavolej(const QString &number, const QString &) {
-    kx::dialRecord(this, number);
-}
+void MainWindow::zavolej(const QString &number, const QString &) { kx::dialRecord(this, number); }
 
 void MainWindow::poslisms(const QString &) {}
 

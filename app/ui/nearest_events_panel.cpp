@@ -12,16 +12,11 @@ namespace {
 
 kx::ColorValue rowColour(int row) {
     switch (row) {
-    case kx::BirthdayRow:
-        return kx::textsState().barvanarozeniny;
-    case kx::NameDayRow:
-        return kx::textsState().barvasvatek;
-    case kx::WeddingRow:
-        return kx::textsState().barvasvatba;
-    case kx::AnniversaryRow:
-        return kx::textsState().barvavyroci;
-    default:
-        return kx::textsState().barvaukol;
+    case kx::BirthdayRow: return kx::textsState().barvanarozeniny;
+    case kx::NameDayRow: return kx::textsState().barvasvatek;
+    case kx::WeddingRow: return kx::textsState().barvasvatba;
+    case kx::AnniversaryRow: return kx::textsState().barvavyroci;
+    default: return kx::textsState().barvaukol;
     }
 }
 

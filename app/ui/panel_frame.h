@@ -1,4 +1,5 @@
-// PanelFrame: the main window's raised panels (Panel1, Panel3), which skip drawing their edge when only their inside is repainted.
+// PanelFrame: the main window's raised panels (Panel1, Panel3), which skip drawing their edge when only their inside is
+// repainted.
 #pragma once
 // The clock and the rotating rows repaint small places inside these panels every
 // second; a plain frame then strokes its whole edge again, clipped away to

@@ -104,5 +104,6 @@ void QuickLaunchStrip::spustprogram(const QString &path) {
         kx::launchFile(path, kx::WindowMode::Normal);
         return;
     }
-    kx::MessageBoxes::error(window(), kx::uiText(517) + QStringLiteral(" \"") + path + QStringLiteral("\" ") + kx::uiText(518));
+    kx::MessageBoxes::error(window(),
+                            kx::uiText(517) + QStringLiteral(" \"") + path + QStringLiteral("\" ") + kx::uiText(518));
 }

@@ -65,7 +65,7 @@ private:
     bool typing_ = false;
     bool settingTyped_ = false; // the field itself takes a typed date
     QString typed_;
-    bool judging_ = false;      // a leaving waits to be judged
+    bool judging_ = false; // a leaving waits to be judged
     bool noDate_ = false;
     QDate ownMinimum_, lastDate_;
 };

@@ -2,10 +2,10 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QHashFunctions>
 #include <QStyle>
 #include <QTextDocument>
 #include <QtMath>
@@ -14,8 +14,8 @@ namespace kx {
 
 bool KeptTextLabel::paintsPlainLine() const {
     const QString t = text();
-    if (!isEnabled() || wordWrap() || frameWidth() != 0 || indent() > 0 || buddy() || movie() ||
-        !pixmap().isNull() || !picture().isNull() || layoutDirection() != Qt::LeftToRight)
+    if (!isEnabled() || wordWrap() || frameWidth() != 0 || indent() > 0 || buddy() || movie() || !pixmap().isNull() ||
+        !picture().isNull() || layoutDirection() != Qt::LeftToRight)
         return false;
     if (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
         return false;
@@ -122,7 +122,8 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
     const QTransform toTarget = p.deviceTransform();
     const QRectF mapped = toTarget.mapRect(QRectF(area));
     const QRect onTarget = mapped.toAlignedRect();
-    const auto *window = target && target->devType() == QInternal::Image ? static_cast<const QImage *>(target) : nullptr;
+    const auto *window =
+        target && target->devType() == QInternal::Image ? static_cast<const QImage *>(target) : nullptr;
     if (!window || window->depth() != 32 || toTarget.type() > QTransform::TxScale || QRectF(onTarget) != mapped ||
         onTarget.isEmpty() || !window->rect().contains(onTarget) || ink.style() != Qt::SolidPattern ||
         !QRegion(area).subtracted(event->region()).isEmpty()) {

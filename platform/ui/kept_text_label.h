@@ -52,7 +52,7 @@ private:
     struct Kept {
         QString text;
         QStaticText laid;
-            // The line as the window showed it: the ground it was drawn on (a hash of
+        // The line as the window showed it: the ground it was drawn on (a hash of
         // its pixels), its colour and its place in the label.
         QImage drawn;
         size_t ground = 0;

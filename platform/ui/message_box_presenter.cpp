@@ -14,8 +14,10 @@ using Answer = MessageBoxes::Answer;
 
 void captionButtons(QMessageBox &box) {
     const MessageBoxes::ButtonTexts t = MessageBoxes::buttonTexts();
-    const std::pair<QMessageBox::StandardButton, const QString *> captions[] = {
-        {QMessageBox::Yes, &t.yes}, {QMessageBox::No, &t.no}, {QMessageBox::Ok, &t.ok}, {QMessageBox::Cancel, &t.cancel}};
+    const std::pair<QMessageBox::StandardButton, const QString *> captions[] = {{QMessageBox::Yes, &t.yes},
+                                                                                {QMessageBox::No, &t.no},
+                                                                                {QMessageBox::Ok, &t.ok},
+                                                                                {QMessageBox::Cancel, &t.cancel}};
     for (const auto &[which, text] : captions)
         if (QAbstractButton *b = box.button(which); b && !text->isEmpty())
             b->setText(*text);
@@ -57,14 +59,10 @@ Answer present(QWidget *parent, const MessageBoxes::Shown &shown, bool stayOnTop
     }
     captionButtons(box);
     switch (box.exec()) {
-    case QMessageBox::Yes:
-        return Answer::Yes;
-    case QMessageBox::No:
-        return Answer::No;
-    case QMessageBox::Ok:
-        return Answer::Ok;
-    default:
-        return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return Answer::Cancel;
     }
 }
 

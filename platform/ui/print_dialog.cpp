@@ -1,8 +1,8 @@
 #include "platform/ui/print_dialog.h"
 
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace kx {
 
@@ -54,8 +54,7 @@ bool printPages(QWidget *parent, const PagePainter &paint, const QString &jobNam
     return paint(printer) > 0;
 }
 
-bool printPagesOn(QPrinter &printer, bool askFirst, QWidget *parent, const PagePainter &paint,
-                  const QString &jobName) {
+bool printPagesOn(QPrinter &printer, bool askFirst, QWidget *parent, const PagePainter &paint, const QString &jobName) {
     if (pagesReplacement())
         return pagesReplacement()(parent, paint, jobName);
     printer.setDocName(jobName);

@@ -37,8 +37,7 @@ void setPagesPrinter(PagesPrinter printer);
 // Paints on a printer the window keeps, without a dialog once the user has set
 // it up (askFirst false); before that the print dialog comes first, so a print
 // never goes silently nowhere. The test replacement of printPages stands in for it.
-bool printPagesOn(QPrinter &printer, bool askFirst, QWidget *parent, const PagePainter &paint,
-                  const QString &jobName);
+bool printPagesOn(QPrinter &printer, bool askFirst, QWidget *parent, const PagePainter &paint, const QString &jobName);
 
 // The same painting in a preview window (QPrintPreviewDialog) on A4 portrait;
 // true when anything was painted. Tests put a function of their own in its place.

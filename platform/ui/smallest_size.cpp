@@ -12,7 +12,9 @@ namespace kx {
 void keepOneRow(QAbstractItemView *view) {
     int row = view->model() && view->model()->rowCount(view->rootIndex()) > 0 ? view->sizeHintForRow(0) : -1;
     if (row <= 0)
-        row = std::max(view->fontMetrics().height(), view->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, view)) + 4;
+        row = std::max(view->fontMetrics().height(),
+                       view->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, view)) +
+              4;
     int height = row + 2 * view->frameWidth();
     if (view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
         height += view->horizontalScrollBar()->sizeHint().height();

@@ -9,7 +9,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-
 class CategoryNameDialog : public QDialog {
     Q_OBJECT
 public:

@@ -9,10 +9,10 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -150,7 +150,8 @@ NameDaySearch *vytvorForm2(QWidget *parent) {
 
 // ---- result window ----
 
-NameDaySearchResult::NameDaySearchResult(const QStringList &lines, QWidget *parent) : QDialog(parent), lines_(int(lines.size())) {
+NameDaySearchResult::NameDaySearchResult(const QStringList &lines, QWidget *parent)
+    : QDialog(parent), lines_(int(lines.size())) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(velkepismeno(kx::uiText(129)));
     Label1 = named(new QLabel(this), "Label1");
@@ -270,9 +271,7 @@ void NameDayDateSearch::showEvent(QShowEvent *e) {
 
 // ---- menu commands ----
 
-void Hledatpodlejmna1Click(QWidget *parent) {
-    vytvorForm2(parent)->ukaz();
-}
+void Hledatpodlejmna1Click(QWidget *parent) { vytvorForm2(parent)->ukaz(); }
 
 void Hledatpodledatumu1Click(QWidget *parent) {
     NameDayDateSearch okno(parent);

@@ -18,7 +18,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-
 class NameDaySearch : public QDialog {
     Q_OBJECT
 public:
@@ -51,7 +50,7 @@ protected:
 private:
     QStringList vysledky_;
     bool nalezeno_ = false;
-    bool vUkazu_ = false;   // ukaz() drives the modal showings
+    bool vUkazu_ = false; // ukaz() drives the modal showings
     bool znovuUkazat_ = false;
 };
 

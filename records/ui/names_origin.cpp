@@ -116,7 +116,8 @@ void NamesOriginWindow::naplnseznamjmen() {
     }
     int row = 0;
     if (!kx::recordsState().vybranejmeno.isEmpty()) {
-        const QList<QListWidgetItem *> found = ListBox1->findItems(kx::recordsState().vybranejmeno, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const QList<QListWidgetItem *> found =
+            ListBox1->findItems(kx::recordsState().vybranejmeno, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (!found.isEmpty())
             row = ListBox1->row(found.first());
     }
@@ -153,7 +154,7 @@ void NamesOriginWindow::RadioButton1Click() {
 }
 
 void NamesOriginWindow::zapisnast() {
-    const QString v = RadioButton1->isChecked() ? QStringLiteral("1")
+    const QString v = RadioButton1->isChecked()   ? QStringLiteral("1")
                       : RadioButton2->isChecked() ? QStringLiteral("2")
                                                   : QStringLiteral("3");
     zapisnastaveni(kPuvodValue, v);

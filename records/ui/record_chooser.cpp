@@ -1,12 +1,12 @@
 #include "records/ui/record_chooser.h"
 
+#include "platform/ui/program_commands.h"
 #include "records/czech_collate.h"
 #include "records/datafile.h"
-#include "records/state.h"
 #include "records/records.h"
-#include "texts/state.h"
+#include "records/state.h"
 #include "records/ui/record_editor.h"
-#include "platform/ui/program_commands.h"
+#include "texts/state.h"
 #include "texts/ui_texts.h"
 
 #include <QComboBox>

@@ -1,31 +1,31 @@
 #include "records/ui/record_editor.h"
 #include "platform/ui/named.h"
 
-#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
+#include "platform/ui/program_commands.h"
 #include "records/categories.h"
-#include "records/ui/category_combo.h"
 #include "records/datafile.h"
-#include "records/dialling.h"
 #include "records/dates.h"
-#include "records/state.h"
+#include "records/dialling.h"
 #include "records/namedays.h"
+#include "records/photos.h"
 #include "records/records.h"
+#include "records/state.h"
+#include "records/ui/category_combo.h"
 #include "records/ui/category_name_dialog.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "records/photos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
-#include <QFrame>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -184,12 +184,18 @@ void RecordEditor::buildControls() {
     Label26 = named(new QLabel(GroupBox1), "Label26");
     Image7 = named(new QToolButton(GroupBox1), "Image7");
 
-    rows_[kx::RowNameDay] = {ComboBox4, ComboBox5, ComboBox21, ComboBox6, DateEdit5, CheckBox2, Label9, Label8, nullptr};
-    rows_[kx::RowBirthday] = {ComboBox1, ComboBox2, ComboBox3, ComboBox12, DateEdit1, CheckBox1, Label10, Label13, nullptr};
-    rows_[kx::RowWedding] = {ComboBox7, ComboBox8, ComboBox9, ComboBox13, DateEdit2, CheckBox4, Label11, Label14, nullptr};
-    rows_[kx::RowOther] = {ComboBox10, ComboBox11, ComboBox15, ComboBox14, DateEdit4, CheckBox3, Label12, Label15, Edit3};
-    rows_[kx::RowDeath] = {ComboBox17, ComboBox18, ComboBox19, ComboBox20, DateEdit3, CheckBox6, Label17, Label18, nullptr};
-    rows_[kx::RowOther2] = {ComboBox23, ComboBox24, ComboBox25, ComboBox26, DateEdit6, CheckBox7, Label27, Label28, Edit15};
+    rows_[kx::RowNameDay] = {ComboBox4, ComboBox5, ComboBox21, ComboBox6, DateEdit5,
+                             CheckBox2, Label9,    Label8,     nullptr};
+    rows_[kx::RowBirthday] = {ComboBox1, ComboBox2, ComboBox3, ComboBox12, DateEdit1,
+                              CheckBox1, Label10,   Label13,   nullptr};
+    rows_[kx::RowWedding] = {ComboBox7, ComboBox8, ComboBox9, ComboBox13, DateEdit2,
+                             CheckBox4, Label11,   Label14,   nullptr};
+    rows_[kx::RowOther] = {ComboBox10, ComboBox11, ComboBox15, ComboBox14, DateEdit4,
+                           CheckBox3,  Label12,    Label15,    Edit3};
+    rows_[kx::RowDeath] = {ComboBox17, ComboBox18, ComboBox19, ComboBox20, DateEdit3,
+                           CheckBox6,  Label17,    Label18,    nullptr};
+    rows_[kx::RowOther2] = {ComboBox23, ComboBox24, ComboBox25, ComboBox26, DateEdit6,
+                            CheckBox7,  Label27,    Label28,    Edit15};
 
     for (const RowControls &r : rows_) {
         r.date->setDisplayFormat(QStringLiteral("d.M.yyyy"));
@@ -299,8 +305,8 @@ void RecordEditor::layoutControls() {
     auto *dates = new QGridLayout(Panel1);
     dates->setContentsMargins(0, 0, 0, 0);
     dates->addWidget(Label5, 0, 6, 1, 3);
-    static const int shown[] = {kx::RowNameDay, kx::RowBirthday, kx::RowWedding, kx::RowOther, kx::RowOther2,
-                                kx::RowDeath};
+    static const int shown[] = {kx::RowNameDay, kx::RowBirthday, kx::RowWedding,
+                                kx::RowOther,   kx::RowOther2,   kx::RowDeath};
     int line2 = 1;
     for (int i : shown) {
         const RowControls &c = rows_[size_t(i)];
@@ -341,7 +347,8 @@ void RecordEditor::connectControls() {
         connect(c.date, &QDateEdit::dateChanged, this, [this, i] { datumZmenen(i); });
         connect(c.date, &kx::DateField::typedDate, this, [this, i] { datumNapsan(i); });
         connect(c.date, &kx::DateField::refused, this, [this](kx::DateField::Refusal why) {
-            kx::MessageBoxes::error(this, kx::uiText(why == kx::DateField::Refusal::NoSuchDate ? 497 : kTextUnfinishedDate));
+            kx::MessageBoxes::error(this,
+                                    kx::uiText(why == kx::DateField::Refusal::NoSuchDate ? 497 : kTextUnfinishedDate));
         });
         connect(c.date, &QDateEdit::editingFinished, this, [this, i] {
             if (halfTyped_[size_t(i)])
@@ -579,7 +586,8 @@ void RecordEditor::nactizaznam(int n) {
     Edit13->setText(f.am);
     Edit14->setText(f.ap);
 
-    const QString category = f.ka > 0 ? kx::recordsState().dataini->readString(kx::kCategorySection, QString::number(f.ka)) : QString();
+    const QString category =
+        f.ka > 0 ? kx::recordsState().dataini->readString(kx::kCategorySection, QString::number(f.ka)) : QString();
     const int ci = category.isEmpty() ? -1 : ComboBox22->findText(category, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ComboBox22->setCurrentIndex(ci > 0 ? ci : 0);
     kategoriezaznamu_ = ci > 0 ? category : QString();
@@ -685,7 +693,8 @@ void RecordEditor::nastavdatumzcomb(int r) {
 
 void RecordEditor::datumZmenen(int r) {
     const kx::DateField *field = rows_[size_t(r)].date;
-    if (nastavujidatum == 0 && (field->isTyping() || (field->hasFocus() && !kx::completeTypedDate(field->text()).isValid()))) {
+    if (nastavujidatum == 0 &&
+        (field->isTyping() || (field->hasFocus() && !kx::completeTypedDate(field->text()).isValid()))) {
         // Half typed (a year 197 on the way to 1975): the lists wait for the whole date.
         halfTyped_[size_t(r)] = true;
         return;
@@ -787,7 +796,8 @@ void RecordEditor::Button9Click() {
     if (mode_ == Edit)
         kx::openPhoto(record_);
     else
-        kx::openPhoto(kx::recordCount(*kx::recordsState().dataini) + 1, Edit1->text() + QLatin1Char(' ') + Edit2->text());
+        kx::openPhoto(kx::recordCount(*kx::recordsState().dataini) + 1,
+                      Edit1->text() + QLatin1Char(' ') + Edit2->text());
 }
 
 void RecordEditor::Button3Click() {
@@ -914,7 +924,8 @@ void RecordEditor::Button1Click() {
 }
 
 void RecordEditor::dalsizaznam() {
-    for (QLineEdit *e : {Edit1, Edit2, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14})
+    for (QLineEdit *e :
+         {Edit1, Edit2, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14})
         e->clear();
     Memo1->clear();
     CheckBox5->setChecked(false);
@@ -956,7 +967,7 @@ void RecordEditor::Image7Click() {
         QLineEdit *edit;
     };
     const Taken taken[] = {{kx::kFirstNameKey, Edit1}, {kx::kSurnameKey, Edit2}, {kx::kTitleKey, Edit9},
-                           {kx::kStreetKey, Edit12},   {kx::kTownKey, Edit13},    {kx::kPostcodeKey, Edit14}};
+                           {kx::kStreetKey, Edit12},   {kx::kTownKey, Edit13},   {kx::kPostcodeKey, Edit14}};
     const QString s = kx::recordSection(record_);
     QStringList before;
     for (const Taken &t : taken)

@@ -108,8 +108,8 @@ private:
     void connectControls();
     kx::DateRow rowState(int r) const;
     void seznamZmenen(int r, kx::RowList changed); // a day, month or year list changed by the user
-    void datumZmenen(int r);                        // a date field changed
-    void datumNapsan(int r);                        // the user typed a whole date into a field
+    void datumZmenen(int r);                       // a date field changed
+    void datumNapsan(int r);                       // the user typed a whole date into a field
     void nastavdatumzcomb(int r);
     void nastavcombazdata(int r, bool typed = false);
     void boxKlik(int r, bool ticked);

@@ -3,24 +3,24 @@
 
 #include <algorithm>
 
-#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
+#include "platform/ui/program_commands.h"
 #include "platform/ui/two_digit_spin_box.h"
 #include "records/datafile.h"
 #include "records/dates.h"
-#include "records/state.h"
 #include "records/records.h"
-#include "texts/settings.h"
+#include "records/state.h"
 #include "texts/plural.h"
+#include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
 #include <QButtonGroup>
-#include <QFontMetrics>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,7 +35,6 @@
 
 using kx::named;
 
-
 TaskEditor *Form26 = nullptr;
 
 namespace {
@@ -43,8 +42,8 @@ namespace {
 const QString kDateFormat = QStringLiteral("d.M.yyyy");
 
 void fixedDialogFlags(QDialog *d) {
-    d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowCloseButtonHint);
 }
 
 // A box of the alarm mode closes: the editor is the window on top again.
@@ -492,8 +491,9 @@ void TaskEditor::Button1Click() {
 }
 
 void TaskEditor::Button3Click() {
-    const bool yes = alarm_ ? TaskAlarmQuestion::ask(this, kx::uiText(485), kx::uiText(489), kx::uiText(62), kx::uiText(60))
-                            : askYes(kx::uiText(489));
+    const bool yes =
+        alarm_ ? TaskAlarmQuestion::ask(this, kx::uiText(485), kx::uiText(489), kx::uiText(62), kx::uiText(60))
+               : askYes(kx::uiText(489));
     if (!yes)
         return;
     vymazukol(task_);
@@ -522,8 +522,8 @@ void giveTextRoom(QLabel *label, const QString &caption) {
 
 } // namespace
 
-TaskAlarmQuestion::TaskAlarmQuestion(QWidget *parent, const QString &caption, const QString &question, const QString &yes,
-                 const QString &no)
+TaskAlarmQuestion::TaskAlarmQuestion(QWidget *parent, const QString &caption, const QString &question,
+                                     const QString &yes, const QString &no)
     : QDialog(parent) {
     setObjectName(QStringLiteral("Form35"));
     fixedDialogFlags(this);
@@ -553,7 +553,7 @@ TaskAlarmQuestion::TaskAlarmQuestion(QWidget *parent, const QString &caption, co
 }
 
 bool TaskAlarmQuestion::ask(QWidget *editor, const QString &caption, const QString &question, const QString &yes,
-                  const QString &no) {
+                            const QString &no) {
     bool answer = false;
     if (kx::MessageBoxes::hasResponder()) {
         answer = kx::MessageBoxes::ask(editor, kx::MessageBoxes::Kind::OkCancel, question, caption, true) ==

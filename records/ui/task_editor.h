@@ -19,9 +19,6 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
-
-
-
 class TaskEditor : public QDialog {
     Q_OBJECT
 public:
@@ -56,9 +53,9 @@ public:
     QComboBox *ComboBox6; // notice "0 dnů" .. "3 týdny"
     QLabel *Label8;
     QGroupBox *GroupBox1;
-    QCheckBox *CheckBox1; // repeat the task
+    QCheckBox *CheckBox1;                                                    // repeat the task
     QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4; // weekly, monthly, every N days, yearly
-    QSpinBox *SpinEdit1;                                                    // N
+    QSpinBox *SpinEdit1;                                                     // N
     QLabel *Label4;
     QRadioButton *RadioButton6, *RadioButton5; // no end, until DateEdit2
     kx::DateField *DateEdit2;
@@ -110,7 +107,7 @@ class TaskAlarmQuestion : public QDialog {
     Q_OBJECT
 public:
     TaskAlarmQuestion(QWidget *parent, const QString &caption, const QString &question, const QString &yes,
-            const QString &no);
+                      const QString &no);
     QLabel *Label1;
     QPushButton *Button2, *Button1;
     // Shows the box on top of every window; true when the answer is yes.

@@ -1,8 +1,8 @@
 #include "reminders/ui/countdown_window.h"
 
+#include "platform/ui/program_commands.h"
 #include "reminders/state.h"
 #include "reminders/ui/current_reminders.h"
-#include "platform/ui/program_commands.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 

@@ -8,7 +8,6 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-
 class CountdownWindow : public QDialog {
     Q_OBJECT
 public:

@@ -6,10 +6,11 @@
 #include "platform/desktop.h"
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
+#include "platform/sound.h"
 #include "platform/ui/program_commands.h"
-#include "records/dates.h"
 #include "records/datafile.h"
-#include "records/state.h"
+#include "records/dates.h"
+#include "records/dialling.h"
 #include "records/records.h"
 #include "records/state.h"
 #include "records/tasks.h"
@@ -19,8 +20,6 @@
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "records/dialling.h"
-#include "platform/sound.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -351,19 +350,22 @@ void CurrentReminders::stopClick() {
     const bool phase = kx::autostartPending();
     if (Button5->text() == kx::uiText(787)) {
         uloz(kind, record, -1, 1);
-        kx::MessageBoxes::information(this, kx::uiText(495) + QLatin1Char(' ') + eventName + QLatin1Char(' ') + kx::uiText(496));
+        kx::MessageBoxes::information(this, kx::uiText(495) + QLatin1Char(' ') + eventName + QLatin1Char(' ') +
+                                                kx::uiText(496));
         return;
     }
     if (phase) {
         if (kx::MessageBoxes::yesNo(this, kx::uiText(490), kx::uiText(485)) != kx::MessageBoxes::Answer::Yes)
             return;
         uloz(kind, record, days, 1);
-        kx::MessageBoxes::information(this, kx::uiText(491) + QLatin1Char(' ') + eventName + QLatin1Char(' ') + kx::uiText(492));
+        kx::MessageBoxes::information(this, kx::uiText(491) + QLatin1Char(' ') + eventName + QLatin1Char(' ') +
+                                                kx::uiText(492));
     } else {
         if (kx::MessageBoxes::yesNo(this, kx::uiText(493), kx::uiText(485)) != kx::MessageBoxes::Answer::Yes)
             return;
         uloz(kind, record, 0, 2);
-        kx::MessageBoxes::information(this, kx::uiText(494) + QLatin1Char(' ') + eventName + QLatin1Char(' ') + kx::uiText(492));
+        kx::MessageBoxes::information(this, kx::uiText(494) + QLatin1Char(' ') + eventName + QLatin1Char(' ') +
+                                                kx::uiText(492));
     }
     rerunEngine();
 }

@@ -19,7 +19,6 @@ class QAction;
 class QPushButton;
 class QToolButton;
 
-
 namespace kx {
 
 class ReminderList;
@@ -38,12 +37,12 @@ public:
 
     kx::ReminderList *ListBox1;
     QLabel *Label2, *Label3;
-    QPushButton *Button1; // cancel
-    QPushButton *Button2; // open the program (autostart phase only)
-    QPushButton *Button6; // edit
-    QPushButton *Button4; // delete
-    QPushButton *Button5; // stop reminding / remind again next time
-    QPushButton *Button3; // greeting: hidden in this design
+    QPushButton *Button1;                  // cancel
+    QPushButton *Button2;                  // open the program (autostart phase only)
+    QPushButton *Button6;                  // edit
+    QPushButton *Button4;                  // delete
+    QPushButton *Button5;                  // stop reminding / remind again next time
+    QPushButton *Button3;                  // greeting: hidden in this design
     QToolButton *Image2, *Image1, *Image4; // e-mail, dial, photo
     QMenu *PopupMenu1;
     QAction *N11, *N21, *N31, *photo1, *N51, *N41;
@@ -60,15 +59,15 @@ public:
 
     void FormShow();
     void ListBox1Click();
-    void editClick();    // Button6, N11, double click
-    void deleteClick();  // Button4, N21
-    void stopClick();    // Button5, N31
-    void mailClick();    // Image2, N41
-    void dialClick();    // Image1, N51
-    void photoClick();   // Image4, photo1
+    void editClick();     // Button6, N11, double click
+    void deleteClick();   // Button4, N21
+    void stopClick();     // Button5, N31
+    void mailClick();     // Image2, N41
+    void dialClick();     // Image1, N51
+    void photoClick();    // Image4, photo1
     void greetingClick(); // Button3 (hidden): the greeting wizard with recipient and occasion preset
-    void Button1Click(); // cancel
-    void Button2Click(); // open the program
+    void Button1Click();  // cancel
+    void Button2Click();  // open the program
     // mode 1: dismissal key y<kind> := value; mode 2: the reminder flag := "0". Saves.
     void uloz(int kind, int record, int value, int mode);
 

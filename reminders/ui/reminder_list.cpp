@@ -25,25 +25,18 @@ const QString &ReminderLinesModel::line(int row) const {
     return lines_[i];
 }
 
-int ReminderLinesModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(rows_.size());
-}
+int ReminderLinesModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 QVariant ReminderLinesModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= int(rows_.size()))
         return {};
     const EventRow &row = rows_[size_t(index.row())];
     switch (role) {
-    case Qt::DisplayRole:
-        return line(index.row());
-    case ReminderLineDelegate::RowKindRole:
-        return int(row.kind);
-    case ReminderLineDelegate::IsTaskRole:
-        return row.isTask();
-    case Qt::AccessibleTextRole:
-        return spokenReminderLine(line(index.row()), row.isTask(), row.kind);
-    default:
-        return {};
+    case Qt::DisplayRole: return line(index.row());
+    case ReminderLineDelegate::RowKindRole: return int(row.kind);
+    case ReminderLineDelegate::IsTaskRole: return row.isTask();
+    case Qt::AccessibleTextRole: return spokenReminderLine(line(index.row()), row.isTask(), row.kind);
+    default: return {};
     }
 }
 

@@ -38,7 +38,8 @@ TEST(ProgramIcon, AtPanelSizesEveryPixelIsOneOfTheLeafsFewColoursWithNoBlur) {
         EXPECT_GE(redRows, 2) << size;
         // The two binder rings stand above the leaf, one on either half, mirrored.
         for (int x = 0; x < size; ++x)
-            EXPECT_EQ(icon.pixelColor(x, 0).alpha(), icon.pixelColor(size - 1 - x, 0).alpha()) << size << " px, column " << x;
+            EXPECT_EQ(icon.pixelColor(x, 0).alpha(), icon.pixelColor(size - 1 - x, 0).alpha())
+                << size << " px, column " << x;
     }
 }
 

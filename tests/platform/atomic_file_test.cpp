@@ -99,7 +99,8 @@ TEST_F(AtomicSave, AFileWrittenInPiecesIsWholeOrNotWrittenAtAll) {
         bool limited;
         kx::FileError kind;
     } cases[] = {
-        {"gives up", [](const kx::WritePiece &write) { return write("half", 4) && false; }, false, kx::FileError::Other},
+        {"gives up", [](const kx::WritePiece &write) { return write("half", 4) && false; }, false,
+         kx::FileError::Other},
         {"a write fails", [&](const kx::WritePiece &write) { return write(big.constData(), size_t(big.size())); }, true,
          kx::FileError::DiskFull},
         {"writes on after a failure",
@@ -128,7 +129,8 @@ TEST_F(AtomicSave, AFileWrittenInPiecesIsWholeOrNotWrittenAtAll) {
         EXPECT_EQ(kind, c.kind) << c.what;
         EXPECT_FALSE(error.isEmpty()) << c.what;
         EXPECT_EQ(readFile(path), kept) << c.what;
-        EXPECT_EQ(QDir(kx::programFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data.ini")})
+        EXPECT_EQ(QDir(kx::programFolder()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("data.ini")})
             << c.what;
     }
 }
@@ -168,7 +170,8 @@ TEST_F(AtomicSave, KillingTheWriterAtAnyMomentLeavesTheOldOrTheNewFile) {
     EXPECT_LT(total.elapsed(), kx::test::kHangMilliseconds);
     // Temporary files of killed writers are the only leftovers, never the file itself.
     for (const QString &name : QDir(kx::programFolder()).entryList(QDir::Files | QDir::Hidden))
-        EXPECT_TRUE(name == QStringLiteral("data.ini") || name.startsWith(QStringLiteral(".data.ini.tmp-"))) << name.toStdString();
+        EXPECT_TRUE(name == QStringLiteral("data.ini") || name.startsWith(QStringLiteral(".data.ini.tmp-")))
+            << name.toStdString();
     // and the next start's cleanup takes them.
     kx::removeInterruptedSaves(kx::programFolder());
     EXPECT_EQ(QDir(kx::programFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data.ini")});

@@ -128,10 +128,14 @@ TEST(FileErrors, TheSystemsReasonsFallIntoTheFourTheUserIsTold) {
         int code;
         kx::FileError kind;
     } cases[] = {
-        {ENOENT, kx::FileError::NotFound},      {ENOTDIR, kx::FileError::NotFound},
-        {EACCES, kx::FileError::NoPermission},  {EROFS, kx::FileError::NoPermission},
-        {EPERM, kx::FileError::NoPermission},   {ENOSPC, kx::FileError::DiskFull},
-        {EDQUOT, kx::FileError::DiskFull},      {EIO, kx::FileError::Other},
+        {ENOENT, kx::FileError::NotFound},
+        {ENOTDIR, kx::FileError::NotFound},
+        {EACCES, kx::FileError::NoPermission},
+        {EROFS, kx::FileError::NoPermission},
+        {EPERM, kx::FileError::NoPermission},
+        {ENOSPC, kx::FileError::DiskFull},
+        {EDQUOT, kx::FileError::DiskFull},
+        {EIO, kx::FileError::Other},
         {0, kx::FileError::None},
     };
     for (const auto &c : cases)

@@ -103,8 +103,7 @@ TEST_F(TextExportTest, ListFileIsWindows1250WithCrLfAndEndsWithAnEmptyLine) {
     const QStringList lines =
         kx::listExportLines(QStringLiteral("Kalvorint - výpis"), {QStringLiteral("Černá Eva"), QStringLiteral("Ž ")});
     ASSERT_TRUE(kx::exportTextFile(nullptr, QStringLiteral("kalvorint2.txt"), lines));
-    const QByteArray expected =
-        kx::cp1250::encode(QStringLiteral("Kalvorint - výpis\r\n\r\nČerná Eva\r\nŽ \r\n\r\n"));
+    const QByteArray expected = kx::cp1250::encode(QStringLiteral("Kalvorint - výpis\r\n\r\nČerná Eva\r\nŽ \r\n\r\n"));
     EXPECT_EQ(home.readProgramFile(QStringLiteral("kalvorint2.txt")), expected);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(kx::programFile(QStringLiteral("kalvorint2.txt"))));

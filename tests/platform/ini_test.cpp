@@ -84,15 +84,15 @@ TEST(IniDocument, ReadsFollowThePlatformRules) {
     struct Case {
         const char *section, *key, *expected;
     } cases[] = {
-        {"pocet", "pocet", "3"},      // sections and keys without regard to case, values trimmed
-        {"POCET", "Pocet", "3"},      //
-        {"1", "jm", "Jana"},          // the first of duplicate keys wins
-        {"1", "pz", "a=b\\nc"},       // the value is all after the first "=", no escapes
-        {"1", "empty", ""},           // present and empty
-        {"pocet", "extra", "x"},      // a repeated section continues the first
+        {"pocet", "pocet", "3"},       // sections and keys without regard to case, values trimmed
+        {"POCET", "Pocet", "3"},       //
+        {"1", "jm", "Jana"},           // the first of duplicate keys wins
+        {"1", "pz", "a=b\\nc"},        // the value is all after the first "=", no escapes
+        {"1", "empty", ""},            // present and empty
+        {"pocet", "extra", "x"},       // a repeated section continues the first
         {"pocet", "; a comment", "?"}, // comments are no keys
-        {"1", "no equals sign", "?"}, // nor lines without "="
-        {"", "lost", "?"},            // lines before the first section belong nowhere
+        {"1", "no equals sign", "?"},  // nor lines without "="
+        {"", "lost", "?"},             // lines before the first section belong nowhere
     };
     for (const Case &c : cases)
         EXPECT_EQ(doc.readString(QString::fromUtf8(c.section), QString::fromUtf8(c.key), QStringLiteral("?")),
@@ -204,8 +204,8 @@ TEST(ProfileReads, RemoveBlanksAndOnePairOfQuotes) {
                                    "g=\"\r\n");
     struct Case {
         const char *key, *expected;
-    } cases[] = {{"a", "plain"},        {"b", "quoted text"}, {"c", "single"},   {"d", "\"twice\""},
-                 {"e", "\"unbalanced"}, {"f", "\"mixed'"},    {"g", "\""},        {"missing", "def"}};
+    } cases[] = {{"a", "plain"},        {"b", "quoted text"}, {"c", "single"}, {"d", "\"twice\""},
+                 {"e", "\"unbalanced"}, {"f", "\"mixed'"},    {"g", "\""},     {"missing", "def"}};
     for (const Case &c : cases)
         EXPECT_EQ(kx::readProfileString(doc, QStringLiteral("1"), QString::fromLatin1(c.key), QStringLiteral("def")),
                   QString::fromUtf8(c.expected))
@@ -275,11 +275,11 @@ TEST(IniDocument, LinesEndAtAnyLineBreakAndOnlyBlanksAndControlCharactersAreTrim
         const char *section, *key;
         QString expected;
     } cases[] = {
-        {"[1]\r\nnb=x\xA0\r\n", "1", "nb", QStringLiteral("x\u00A0")},         // a non-breaking space is text
-        {"[1]\r\nnb=\xA0x\r\n", "1", "nb", QStringLiteral("\u00A0x")},         //
-        {"[pocet]\rpocet=2\r", "pocet", "pocet", QStringLiteral("2")},         // lone CR line ends
+        {"[1]\r\nnb=x\xA0\r\n", "1", "nb", QStringLiteral("x\u00A0")},           // a non-breaking space is text
+        {"[1]\r\nnb=\xA0x\r\n", "1", "nb", QStringLiteral("\u00A0x")},           //
+        {"[pocet]\rpocet=2\r", "pocet", "pocet", QStringLiteral("2")},           // lone CR line ends
         {"[pocet]\npocet=2\n[1]\njm=Jana\n", "1", "jm", QStringLiteral("Jana")}, // LF line ends
-        {"[1]\r\n\tjm\t=\t Jana \x01\r\n", "1", "jm", QStringLiteral("Jana")},  // tabs and control characters go
+        {"[1]\r\n\tjm\t=\t Jana \x01\r\n", "1", "jm", QStringLiteral("Jana")},   // tabs and control characters go
         {"[1]\r\njm=Jana\r\r\npr=Nová\r\n", "1", "pr", QStringLiteral("Nová")},
     };
     for (const Case &c : cases) {
@@ -330,15 +330,19 @@ TEST(IniDocument, ASectionReadsTheSameFromItsTextAndTakenApart) {
         const char *text, *section;
         QStringList expected;
     } cases[] = {
-        {"[1]\r\njm=Jana\r\nJM=dup\r\n  pr = Nová \r\n=empty key\r\nraw line\r\n;ka=2\r\nni=\r\n", "1",
+        {"[1]\r\njm=Jana\r\nJM=dup\r\n  pr = Nová \r\n=empty key\r\nraw line\r\n;ka=2\r\nni=\r\n",
+         "1",
          {"jm=Jana", "pr=Nová", "=empty key", "ni="}},
-        {"[1]\r\njm=a=b\r\n[2]\r\njm=x\r\n", "1", {"jm=a=b"}},                          // the first "=" splits
-        {"[1]\njm=Jana\n[2]\npr=x\n[1]\njm=late\nka=3\n", "1", {"jm=Jana", "ka=3"}},  // a repeated section joins the first
+        {"[1]\r\njm=a=b\r\n[2]\r\njm=x\r\n", "1", {"jm=a=b"}}, // the first "=" splits
+        {"[1]\njm=Jana\n[2]\npr=x\n[1]\njm=late\nka=3\n",
+         "1",
+         {"jm=Jana", "ka=3"}}, // a repeated section joins the first
         {"[1]\r\nverylongkeyname=1\r\nVERYLONGKEYNAME=2\r\n", "1", {"verylongkeyname=1"}},
-        {"[1]\r\nčáp=1\r\nČÁP=2\r\nx=3\r\n", "1", {"čáp=1", "x=3"}},                  // non-ASCII keys fold
-        {"jm=before any section\r\n [ 1 ] \r\njm=[not a section]\r\n;[2]\r\npr=x\r\n", "1",
+        {"[1]\r\nčáp=1\r\nČÁP=2\r\nx=3\r\n", "1", {"čáp=1", "x=3"}}, // non-ASCII keys fold
+        {"jm=before any section\r\n [ 1 ] \r\njm=[not a section]\r\n;[2]\r\npr=x\r\n",
+         "1",
          {"jm=[not a section]", "pr=x"}},
-        {"[1]\rjm=Jana\r\rpr=x", "1", {"jm=Jana", "pr=x"}},                                // lone CR, no last break
+        {"[1]\rjm=Jana\r\rpr=x", "1", {"jm=Jana", "pr=x"}}, // lone CR, no last break
         {"[1]\r\n[2]\r\njm=x\r\n", "1", {}},
         {"[1]\r\nx=1\r\n[2", "1", {"x=1"}}, // a cut header is a raw line
     };
@@ -363,7 +367,8 @@ TEST(IniDocument, ASectionReadsTheSameFromItsTextAndTakenApart) {
 TEST(IniDocument, NumberedSectionsAreTheSectionsTheirNamesFind) {
     IniDocument doc = parsed("[1]\r\nid=one\r\n[01]\r\nid=zero-led\r\n[ 2 ]\r\nid=two\r\n[J1]\r\nid=J1\r\n"
                              "[j2]\r\nid=j2\r\n[jj3]\r\nid=jj3\r\n[j03]\r\nid=j03\r\n[x4]\r\nid=x4\r\n"
-                             "[2147483648]\r\nid=big\r\n[12345678901]\r\nid=long\r\n[\xE9" "6]\r\nid=e6\r\n"
+                             "[2147483648]\r\nid=big\r\n[12345678901]\r\nid=long\r\n[\xE9"
+                             "6]\r\nid=e6\r\n"
                              "[3x]\r\nid=3x\r\n[5]\r\nid=five\r\n[j]\r\nid=j\r\n[]\r\nid=empty\r\n"
                              "[1]\r\nid=again\r\n[j5]\r\nid=j5\r\n");
     doc.writeString(QStringLiteral("7"), QStringLiteral("id"), QStringLiteral("written"));
@@ -396,12 +401,13 @@ TEST(IniDocument, NumberedSectionsAreTheSectionsTheirNamesFind) {
 // at any line, the document is the one a single search makes.
 TEST(IniDocument, ATextSearchedInPiecesHoldsTheSectionsOfOneSearch) {
     // A UTF-8 byte order mark before the first name: no section.
-    const QByteArray tricky = QByteArray("\xEF\xBB\xBF[bom]\r\nx=1\r\n") + kx::cp1250::encode(QString::fromUtf8(
-        "[1]\r\njm=Jana\r\npr=[not a section]\r\n"          // "[" inside a value
-        "  [ Čáp ] \r\nka=2\r\n[]\r\n[x\r\n"                 // blanks, non-ASCII, two raw lines
-        "[2]\r\n[3]\r\n\r\n[ČÁP]\r\nni=late\r\n"             // empty sections; a name again in other case
-        "[1]\njm=again\nmn=5\n[2]\rjm=cr\r[4]\r\n;[5]\r\n" // LF and lone CR lines, a comment
-        "x [6]\r\n[7] x\r\n[8]"));                          // neither is a name; the last has no line end
+    const QByteArray tricky = QByteArray("\xEF\xBB\xBF[bom]\r\nx=1\r\n") +
+                              kx::cp1250::encode(QString::fromUtf8(
+                                  "[1]\r\njm=Jana\r\npr=[not a section]\r\n" // "[" inside a value
+                                  "  [ Čáp ] \r\nka=2\r\n[]\r\n[x\r\n"       // blanks, non-ASCII, two raw lines
+                                  "[2]\r\n[3]\r\n\r\n[ČÁP]\r\nni=late\r\n" // empty sections; a name again in other case
+                                  "[1]\njm=again\nmn=5\n[2]\rjm=cr\r[4]\r\n;[5]\r\n" // LF and lone CR lines, a comment
+                                  "x [6]\r\n[7] x\r\n[8]")); // neither is a name; the last has no line end
     auto describe = [](const IniDocument &doc) {
         QStringList out;
         for (const QString &section : doc.sections()) {
@@ -434,8 +440,9 @@ TEST(IniDocument, ATextSearchedInPiecesHoldsTheSectionsOfOneSearch) {
     }
     // The sections themselves, as one search finds them.
     const IniDocument doc = parsedAbove(tricky, 1);
-    EXPECT_EQ(doc.sections(), (QStringList{QStringLiteral("1"), QString::fromUtf8("Čáp"), QString(), QStringLiteral("2"),
-                                            QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("8")}));
+    EXPECT_EQ(doc.sections(),
+              (QStringList{QStringLiteral("1"), QString::fromUtf8("Čáp"), QString(), QStringLiteral("2"),
+                           QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("8")}));
     EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("mn")), QStringLiteral("5"));
     EXPECT_EQ(doc.readString(QString::fromUtf8("čáp"), QStringLiteral("ni")), QStringLiteral("late"));
     EXPECT_EQ(doc.readString(QStringLiteral("2"), QStringLiteral("jm")), QStringLiteral("cr"));
@@ -447,15 +454,15 @@ TEST(IniDocument, ASectionWrittenFromItsTextIsWrittenAsTakenApartAndStaysText) {
     const QByteArray longKey(300, 'k');
     const char *texts[] = {
         "[1]\r\njm=Jana\r\nJM=dup\r\n  pr = Nov\xE1 \r\n=empty key\r\nraw line\r\n;ka=2\r\nni=\r\n\r\n\r\n",
-        "[1]\njm=a=b\n[2]\njm=x\n[1]\njm=late\nka=3\n",         // a repeated section joins the first
-        "[1]\rjm=Jana\r\rpr=x",                                  // lone CR, no last break
+        "[1]\njm=a=b\n[2]\njm=x\n[1]\njm=late\nka=3\n",                   // a repeated section joins the first
+        "[1]\rjm=Jana\r\rpr=x",                                           // lone CR, no last break
         "[1]\r\nverylongkeyname=1\r\nVERYLONGKEYNAME=2\r\nx=\t1\x01\r\n", // the second of a key goes
-        "[1]\r\n\xE8\xE1p=1\r\n\xC8\xC1P=2\r\n[2]\r\na=1\r\n",      // non-ASCII keys fold
-        "[1]\r\nx=1\r\n[2",                                      // a cut header is a raw line
+        "[1]\r\n\xE8\xE1p=1\r\n\xC8\xC1P=2\r\n[2]\r\na=1\r\n",            // non-ASCII keys fold
+        "[1]\r\nx=1\r\n[2",                                               // a cut header is a raw line
     };
     std::vector<QByteArray> cases(std::begin(texts), std::end(texts));
-    cases.push_back("[1]\r\n" + longKey + "=1\r\na=2\r\n");  // a key kept as a written text
-    QByteArray many("[pocet]\r\npocet=400\r\n");                  // more keys than a first index holds
+    cases.push_back("[1]\r\n" + longKey + "=1\r\na=2\r\n"); // a key kept as a written text
+    QByteArray many("[pocet]\r\npocet=400\r\n");            // more keys than a first index holds
     for (int k = 0; k < 400; ++k)
         many += "k" + QByteArray::number(k % 300) + "=" + QByteArray::number(k) + "\r\n";
     cases.push_back(many);
@@ -490,7 +497,8 @@ TEST(IniDocument, ASectionWrittenFromItsTextIsWrittenAsTakenApartAndStaysText) {
     doc.writeString(QStringLiteral("9"), QStringLiteral("ms"), QStringLiteral("4"));
     doc.eraseSection(QStringLiteral("10"));
     EXPECT_EQ(doc.serialize(), QByteArray(saved)
-                                   .replace("[9]\r\njm=Jana\r\npr=Nov\xE1\r\nds=12\r\nms=3", "[9]\r\njm=Jana\r\npr=Nov\xE1\r\nds=12\r\nms=4")
+                                   .replace("[9]\r\njm=Jana\r\npr=Nov\xE1\r\nds=12\r\nms=3",
+                                            "[9]\r\njm=Jana\r\npr=Nov\xE1\r\nds=12\r\nms=4")
                                    .replace("[10]\r\njm=Jana\r\npr=Nov\xE1\r\nds=12\r\nms=3\r\n\r\n", ""));
 }
 
@@ -512,7 +520,9 @@ TEST_F(SavedTexts, EveryTextIsWrittenByTheSaveRulesWhetherCopiedWholeOrLineByLin
         {"[1]\r\njm=Jana\r\npr=Nov\xE1\r\n\r\n[2]\r\nx=1\r\n\r\n", ""}, // the program's own form
         {"[1]\r\npz=a = b\r\nem=x=y\r\n=v\r\nraw\r\nni=\r\n\r\n", ""},  // blanks past the first "=", an empty key
         {"[1]\r\na@=1\r\na`=2\r\n\r\n", ""},                            // keys that fold alike yet differ
-        {"[1]\r\nabcdefghijklmnop=1\r\nem=somebody.with.a.long.name@example.org\r\nraw line without an equals sign\r\n\r\n", ""},
+        {"[1]\r\nabcdefghijklmnop=1\r\nem=somebody.with.a.long.name@example.org\r\nraw line without an equals "
+         "sign\r\n\r\n",
+         ""},
         {"[1]\r\n" + longKey + "=1\r\na=2\r\n\r\n", ""},   // a key kept as a written text
         {"[1]\r\nv=" + longValue + "\r\na=2\r\n\r\n", ""}, // and a value
         {manyKeys, ""},
@@ -528,18 +538,25 @@ TEST_F(SavedTexts, EveryTextIsWrittenByTheSaveRulesWhetherCopiedWholeOrLineByLin
         {"[1]\r\njm=Jana\rx=1\r\n\r\n", "[1]\r\njm=Jana\r\nx=1\r\n\r\n"},
         {"[1]\r\njm=Ja\nna\r\n\r\n", "[1]\r\njm=Ja\r\nna\r\n\r\n"},
         {"[1]\r\npoznamka_dlouha = text\r\nx=1\r\n\r\n", "[1]\r\npoznamka_dlouha=text\r\nx=1\r\n\r\n"},
-        {"[1]\r\npz= Zavolat p\xF8" "ed sv\xE1tkem\\n\r\nx=1\r\n\r\n", "[1]\r\npz=Zavolat p\xF8" "ed sv\xE1tkem\\n\r\nx=1\r\n\r\n"},
-        {"[1]\r\npz=Zavolat p\xF8" "ed sv\xE1tkem\\n \r\nx=1\r\n\r\n", "[1]\r\npz=Zavolat p\xF8" "ed sv\xE1tkem\\n\r\nx=1\r\n\r\n"},
+        {"[1]\r\npz= Zavolat p\xF8"
+         "ed sv\xE1tkem\\n\r\nx=1\r\n\r\n",
+         "[1]\r\npz=Zavolat p\xF8"
+         "ed sv\xE1tkem\\n\r\nx=1\r\n\r\n"},
+        {"[1]\r\npz=Zavolat p\xF8"
+         "ed sv\xE1tkem\\n \r\nx=1\r\n\r\n",
+         "[1]\r\npz=Zavolat p\xF8"
+         "ed sv\xE1tkem\\n\r\nx=1\r\n\r\n"},
         {"[1]\r\n;a comment line of many bytes\r\nx=1\r\n\r\n", "[1]\r\nx=1\r\n\r\n"},
         {"[1]\r\nem=somebody@example.org\nx=1\r\n\r\n", "[1]\r\nem=somebody@example.org\r\nx=1\r\n\r\n"},
         {"[1]\r\nem=somebody@example.org\rx=1\r\n\r\n", "[1]\r\nem=somebody@example.org\r\nx=1\r\n\r\n"},
         {"[1]\r\nx=1\r\n\r\n\r\n[2]\r\ny=2\r\n \r\n", "[1]\r\nx=1\r\n\r\n[2]\r\ny=2\r\n\r\n"}, // blank lines at the end
-        {"[1]\njm=Jana\n\n[2]\nx=1\n", "[1]\r\njm=Jana\r\n\r\n[2]\r\nx=1\r\n\r\n"},                // LF line ends
-        {"[1]\rjm=Jana\r\r\nka=1\r\n\r\n", "[1]\r\njm=Jana\r\nka=1\r\n\r\n"},                        // a lone CR
-        {"[1]\r\njm=Jana\r\nJM=Eva\r\nka=1\r\n\r\n", "[1]\r\njm=Jana\r\nka=1\r\n\r\n"},              // a key twice
+        {"[1]\njm=Jana\n\n[2]\nx=1\n", "[1]\r\njm=Jana\r\n\r\n[2]\r\nx=1\r\n\r\n"},            // LF line ends
+        {"[1]\rjm=Jana\r\r\nka=1\r\n\r\n", "[1]\r\njm=Jana\r\nka=1\r\n\r\n"},                  // a lone CR
+        {"[1]\r\njm=Jana\r\nJM=Eva\r\nka=1\r\n\r\n", "[1]\r\njm=Jana\r\nka=1\r\n\r\n"},        // a key twice
         {"[1]\r\nverylongkey=1\r\nVERYLONGKEY=2\r\nkey45678=3\r\n\r\n", "[1]\r\nverylongkey=1\r\nkey45678=3\r\n\r\n"},
-        {"[1]\r\n\xE8\xE1p=1\r\n\xC8\xC1P=2\r\nx=3\r\n\r\n", "[1]\r\n\xE8\xE1p=1\r\nx=3\r\n\r\n"},  // non-ASCII keys
-        {"[a]\r\n\r\n[b]\r\nx=1\r\n[c]\r\ny=2", "[a]\r\n\r\n[b]\r\nx=1\r\n\r\n[c]\r\ny=2\r\n\r\n"}, // no closing blank lines
+        {"[1]\r\n\xE8\xE1p=1\r\n\xC8\xC1P=2\r\nx=3\r\n\r\n", "[1]\r\n\xE8\xE1p=1\r\nx=3\r\n\r\n"}, // non-ASCII keys
+        {"[a]\r\n\r\n[b]\r\nx=1\r\n[c]\r\ny=2",
+         "[a]\r\n\r\n[b]\r\nx=1\r\n\r\n[c]\r\ny=2\r\n\r\n"}, // no closing blank lines
         {"[1]\r\nx=1\r\n\r\n[2]\r\ny=2\r\n\r\n[1]\r\nz=3\r\n\r\n", "[1]\r\nx=1\r\nz=3\r\n\r\n[2]\r\ny=2\r\n\r\n"},
         {"[ 1 ]\r\nx=1\r\n\r\n", "[1]\r\nx=1\r\n\r\n"},
     };
@@ -553,7 +570,8 @@ TEST_F(SavedTexts, EveryTextIsWrittenByTheSaveRulesWhetherCopiedWholeOrLineByLin
         if (c.text.endsWith('\n') || c.text.endsWith('\r'))
             texts.emplace_back(c.text + after, expected + after);
     }
-    const QString path = kx::programFile(QStringLiteral("data.ini")), copy = kx::programFile(QStringLiteral("copy.ini"));
+    const QString path = kx::programFile(QStringLiteral("data.ini")),
+                  copy = kx::programFile(QStringLiteral("copy.ini"));
     for (const auto &[text, expected] : texts) {
         const std::string name = text.left(40).toPercentEncoding().toStdString();
         IniDocument fromText, takenApart;
@@ -602,7 +620,8 @@ TEST(IniDocument, ALongSectionReadFromItsTextKeepsTheFirstOfEachKey) {
     QByteArray text("[j1]\r\n");
     for (int round = 0; round < 2; ++round)
         for (int i = 0; i < 700; ++i)
-            text += (round ? "DD" : "dd") + QByteArray::number(i) + '=' + QByteArray::number(round * 10000 + i) + "\r\n";
+            text +=
+                (round ? "DD" : "dd") + QByteArray::number(i) + '=' + QByteArray::number(round * 10000 + i) + "\r\n";
     for (bool takenApart : {false, true}) {
         IniDocument doc;
         doc.parse(text);
@@ -628,7 +647,8 @@ TEST(IniDocument, RawNumbersReadAsReadIntegerReadsThem) {
     IniDocument doc;
     doc.parse(text);
     std::vector<int> raw;
-    forEachFirst(doc, QStringLiteral("1"), [&](QByteArrayView, const IniDocument::RawValue &v) { raw.push_back(v.toInt(77)); });
+    forEachFirst(doc, QStringLiteral("1"),
+                 [&](QByteArrayView, const IniDocument::RawValue &v) { raw.push_back(v.toInt(77)); });
     ASSERT_EQ(raw.size(), std::size(values));
     for (size_t i = 0; i < std::size(values); ++i)
         EXPECT_EQ(raw[i], doc.readInteger(QStringLiteral("1"), QStringLiteral("k%1").arg(i), 77)) << values[i];
@@ -671,7 +691,11 @@ TEST(IniDocument, RawReadsGiveStoredBytesAndWrittenTexts) {
     doc.writeInteger(QStringLiteral("1"), QStringLiteral("y1"), 12);
     doc.writeString(QStringLiteral("1"), QStringLiteral("čáp"), QStringLiteral("1"));
     doc.deleteKey(QStringLiteral("1"), QStringLiteral("ka"));
-    EXPECT_EQ(raw(), (Seen{{"jm", "Eva"}, {"pr", "Malá"}, {"rn", "1980"}, {"x1", "-1"}, {"y1", "12"},
+    EXPECT_EQ(raw(), (Seen{{"jm", "Eva"},
+                           {"pr", "Malá"},
+                           {"rn", "1980"},
+                           {"x1", "-1"},
+                           {"y1", "12"},
                            {kx::cp1250::encode(QStringLiteral("čáp")), "1"}}));
     forEachFirst(doc, QStringLiteral("1"), [&](QByteArrayView k, const IniDocument::RawValue &v) {
         if (k == "y1") {
@@ -692,12 +716,12 @@ TEST(IniDocument, AFewKeysOfASectionReadAsEveryReaderSeesThem) {
     // from the text, taken apart and after a write.
     const char *const texts[] = {
         "[1]\r\njm=Jana\r\nss=1\r\nnn=0\r\npp=1\r\n",
-        "[1]\r\nSS=1\r\nss=0\r\n  nN = 1 \r\n;pp=1\r\npp\r\n",          // any case, blanks, a comment, no "="
-        "[1]\r\nssssssssss=1\r\nčáp=1\r\njj=2\r\nss==1\r\n",            // a long key, a non-ASCII one, "=" in the value
-        "[1]\rss=1\rnn=1\r\n[2]\njj=1\n[1]\npp=1\nss=0\n",              // lone CRs; the section again further on
-        "[1]\n=1\nss=\npp=+1\n",                                        // an empty key and value, a signed number
-        "[1]\nss=1\n ss=0\n\tnn=1\nnn",                                   // blanks before later keys; the text ends in a key
-        "[1]\r\nnn=1\r\n[2]\r\nss=1",                                      // the next section's keys are not this one's
+        "[1]\r\nSS=1\r\nss=0\r\n  nN = 1 \r\n;pp=1\r\npp\r\n", // any case, blanks, a comment, no "="
+        "[1]\r\nssssssssss=1\r\nčáp=1\r\njj=2\r\nss==1\r\n",   // a long key, a non-ASCII one, "=" in the value
+        "[1]\rss=1\rnn=1\r\n[2]\njj=1\n[1]\npp=1\nss=0\n",     // lone CRs; the section again further on
+        "[1]\n=1\nss=\npp=+1\n",                               // an empty key and value, a signed number
+        "[1]\nss=1\n ss=0\n\tnn=1\nnn",                        // blanks before later keys; the text ends in a key
+        "[1]\r\nnn=1\r\n[2]\r\nss=1",                          // the next section's keys are not this one's
     };
     const QLatin1StringView wanted[] = {QLatin1StringView("ss"), QLatin1StringView("nn"), QLatin1StringView("jj"),
                                         QLatin1StringView("pp")};
@@ -714,7 +738,8 @@ TEST(IniDocument, AFewKeysOfASectionReadAsEveryReaderSeesThem) {
         unsigned found = 0;
         doc.forEachRawLine(section, [&](QByteArrayView k, const IniDocument::RawValue &v) {
             for (int i = 0; i < 4; ++i)
-                if (!(found >> i & 1) && k.compare(QByteArrayView(wanted[i].data(), wanted[i].size()), Qt::CaseInsensitive) == 0) {
+                if (!(found >> i & 1) &&
+                    k.compare(QByteArrayView(wanted[i].data(), wanted[i].size()), Qt::CaseInsensitive) == 0) {
                     found |= 1u << i;
                     seen.emplace_back(i, v.toString());
                 }
@@ -743,12 +768,12 @@ TEST(IniDocument, ALoadedDataFileTakesAtMostThreeTimesItsSize) {
     IniDocument made;
     for (int n = 1; n <= 300; ++n) {
         const QString s = QString::number(n);
-        for (const char *k : {"jm", "pr", "ni", "em", "e2", "tl", "t2", "mo", "fa", "zv", "au", "am", "ap", "ti",
-                              "ka", "pz", "jn", "dn", "mn", "rn", "ds", "ms", "dp", "mp", "rp", "dx", "mx", "rx",
-                              "dj", "mj", "ud", "rj", "dj2", "mj2", "ud2", "rj2", "nn", "un", "ss", "us", "pp",
-                              "up", "xx", "ux", "jj", "uj", "jj2", "uj2"})
+        for (const char *k :
+             {"jm",  "pr",  "ni",  "em",  "e2", "tl", "t2", "mo", "fa", "zv", "au", "am", "ap", "ti", "ka",  "pz",
+              "jn",  "dn",  "mn",  "rn",  "ds", "ms", "dp", "mp", "rp", "dx", "mx", "rx", "dj", "mj", "ud",  "rj",
+              "dj2", "mj2", "ud2", "rj2", "nn", "un", "ss", "us", "pp", "up", "xx", "ux", "jj", "uj", "jj2", "uj2"})
             made.writeString(s, QString::fromLatin1(k),
-                             QByteArray("jm pr em au am").contains(k) ? QStringLiteral("Jana Nováková %1").arg(n)
+                             QByteArray("jm pr em au am").contains(k)      ? QStringLiteral("Jana Nováková %1").arg(n)
                              : QByteArray("ni e2 t2 mo fa ti").contains(k) ? QString()
                                                                            : QString::number(n % 28 + 1));
     }
@@ -813,7 +838,7 @@ TEST(IniDocument, KeysThatShareAWrittenValueKeepTheirOwnWhenOneChanges) {
         const char *section, *key, *value;
     };
     // New keys, a key of the file and keys written before, all given "0" first.
-    const Write writes[] = {{"1", "x1", "0"}, {"1", "y1", "0"}, {"2", "y1", "0"}, {"2", "x1", "0"},
+    const Write writes[] = {{"1", "x1", "0"}, {"1", "y1", "0"}, {"2", "y1", "0"},  {"2", "x1", "0"},
                             {"3", "y1", "0"}, {"1", "y1", "7"}, {"2", "x1", "-1"}, {"3", "y1", "0"}};
     for (const Write &w : writes)
         doc.writeString(QString::fromLatin1(w.section), QString::fromLatin1(w.key), QString::fromLatin1(w.value));
@@ -833,8 +858,8 @@ QByteArray recordsWithoutReminderKeys(int count) {
     QByteArray text;
     for (int n = 1; n <= count; ++n) {
         text += "[" + QByteArray::number(n) + "]\r\njm=Jana\r\npr=Nováková\r\n";
-        for (const char *k : {"dn", "mn", "rn", "ds", "ms", "dp", "mp", "rp", "dx", "mx", "rx", "dj", "mj", "rj",
-                              "nn", "un", "ss", "us", "pp", "up", "xx", "ux", "jj", "uj", "jj2", "uj2"})
+        for (const char *k : {"dn", "mn", "rn", "ds", "ms", "dp", "mp", "rp", "dx", "mx", "rx", "dj",  "mj",
+                              "rj", "nn", "un", "ss", "us", "pp", "up", "xx", "ux", "jj", "uj", "jj2", "uj2"})
             text += QByteArray(k) + "=" + QByteArray::number(n % 28 + 1) + "\r\n";
         text += "\r\n";
     }
@@ -921,14 +946,17 @@ TEST_F(Reopening, AnUnchangedFileIsNotReadAgainAndAChangedOneIs) {
     } changes[] = {
         {"time", [&] { age(path, 1); }, "Hana"},
         {"size", [&] { rewrite("[1]\r\njm=Jarmila\r\n"), age(path, 1); }, "Jarmila"},
-        {"inode", [&] { writeFile(path + ".new", "[1]\r\njm=Petra\r\n"), age(path + ".new", 1),
-                        QFile::remove(path), QFile::rename(path + ".new", path); }, "Petra"},
+        {"inode",
+         [&] {
+             writeFile(path + ".new", "[1]\r\njm=Petra\r\n"), age(path + ".new", 1), QFile::remove(path),
+                 QFile::rename(path + ".new", path);
+         },
+         "Petra"},
     };
     for (const Change &c : changes) {
         c.make();
         EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Ok) << c.what;
-        EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("jm")), QString::fromLatin1(c.expected))
-            << c.what;
+        EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("jm")), QString::fromLatin1(c.expected)) << c.what;
     }
 }
 
@@ -989,7 +1017,8 @@ TEST(IniDocument, KeysWrittenIntoSectionsReadOnlyAsTextReadAsIfTakenApart) {
         // A key written in a section, then changed, then a key of its text changed.
         {"[1]\r\njm=Jana\r\npr=Nová\r\n", {{"1", "y6", "1"}, {"1", "y6", "12345678901"}, {"1", "PR", "Malá"}}},
         // The program's own file, which a save copies whole: new keys and a changed one.
-        {"[1]\r\njm=Jana\r\n\r\n[2]\r\njm=Eva\r\nx1=2\r\n\r\n", {{"1", "x1", "-1"}, {"2", "y1", "0"}, {"2", "x1", "-1"}}},
+        {"[1]\r\njm=Jana\r\n\r\n[2]\r\njm=Eva\r\nx1=2\r\n\r\n",
+         {{"1", "x1", "-1"}, {"2", "y1", "0"}, {"2", "x1", "-1"}}},
     };
     auto everything = [](const IniDocument &doc) {
         QStringList seen;
@@ -1039,10 +1068,10 @@ TEST(IniDocument, OddLinesReadStraightFromTheTextAsTakenApart) {
     const char *lines[] = {
         "a=1",
         "pz=a value that runs on past sixteen bytes",
-        "averyveryverylongkey=1",   // the "=" past the first sixteen bytes
-        "abcdefghijklmno=1",        // the "=" as the sixteenth byte
-        "abcdefghijk=123",          // fifteen bytes: the line's end as the sixteenth
-        "bcdefghijkl=1234",         // sixteen bytes, the end right past them
+        "averyveryverylongkey=1", // the "=" past the first sixteen bytes
+        "abcdefghijklmno=1",      // the "=" as the sixteenth byte
+        "abcdefghijk=123",        // fifteen bytes: the line's end as the sixteenth
+        "bcdefghijkl=1234",       // sixteen bytes, the end right past them
         "a line without any equals sign",
         "no sign",
         "  spaced key  =  spaced value  ",

@@ -103,10 +103,9 @@ TEST_F(Launching, AnExecutableStartsAsItselfAndADesktopEntryStartsItsCommand) {
     EXPECT_FALSE(QFile::exists(QDir::currentPath() + QStringLiteral("/y")));
 
     const QString target = script(QStringLiteral("t.sh"));
-    const QString entry = write(QStringLiteral("t.desktop"),
-                                "[Desktop Entry]\nType=Application\nName=T\nExec=\"" + QFile::encodeName(target) +
-                                    "\" from-entry %U\n",
-                                false);
+    const QString entry = write(
+        QStringLiteral("t.desktop"),
+        "[Desktop Entry]\nType=Application\nName=T\nExec=\"" + QFile::encodeName(target) + "\" from-entry %U\n", false);
     EXPECT_TRUE(launchFile(entry, WindowMode::Maximised));
     EXPECT_EQ(waitForOutput(2), QStringLiteral("run \nrun from-entry\n"));
 }

@@ -55,7 +55,6 @@ TEST(LazyIcon, AnIconKnownNeverToBeEmptyIsNotMadeToAnswerIsNull) {
     EXPECT_EQ(made, 1);
 }
 
-
 // The theme icons kept in the program: served at their sizes without a theme
 // lookup, the same pixels as the theme draws, and only while that theme is in use.
 class KeptThemeIcons : public ::testing::Test {

@@ -134,7 +134,9 @@ TEST_F(RegistrySharing, ABatchOfStoredValuesWritesNothing) {
     {
         kx::SettingsBatch batch;
         reg.writeString(kVrok, QStringLiteral("Run"), QStringLiteral("16.12.2026"));
-        inOtherCopy([] { kx::RegistryStore::instance().writeString(kVrok, QStringLiteral("Run"), QStringLiteral("16.12.2026")); });
+        inOtherCopy([] {
+            kx::RegistryStore::instance().writeString(kVrok, QStringLiteral("Run"), QStringLiteral("16.12.2026"));
+        });
     }
     EXPECT_EQ(saves.saves(), 1);
     EXPECT_EQ(desktop.saves(), 0);

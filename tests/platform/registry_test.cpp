@@ -98,7 +98,8 @@ TEST_F(RegistryStoreTest, TheAutostartEntryIsMirroredToADesktopFile) {
          QStringLiteral("/opt/Kalvorix/kalvorix")},
         {QStringLiteral("/home/Jana Nová/bin/kalvorix u"), QStringLiteral("\"/home/Jana Nová/bin/kalvorix\" u"),
          QStringLiteral("/home/Jana Nová/bin/kalvorix")},
-        {QStringLiteral("/usr/bin/kalvorix"), QStringLiteral("\"/usr/bin/kalvorix\""), QStringLiteral("/usr/bin/kalvorix")},
+        {QStringLiteral("/usr/bin/kalvorix"), QStringLiteral("\"/usr/bin/kalvorix\""),
+         QStringLiteral("/usr/bin/kalvorix")},
         {QStringLiteral("/a/b$c/100%/kalvorix s"), QStringLiteral("\"/a/b\\\\$c/100%%/kalvorix\" s"),
          QStringLiteral("/a/b$c/100%/kalvorix")},
         {QStringLiteral("/opt/back\\slash/kalvorix s s"), QStringLiteral("\"/opt/back\\\\\\\\slash/kalvorix\" s s"),
@@ -129,7 +130,8 @@ TEST_F(RegistryStoreTest, TheDesktopFileComesBackWithTheEntryAndGoesWithItsKey) 
     reg.writeString(kx::kRunKey, kx::kAutostartValue, command); // rewritten unchanged at the next start
     EXPECT_TRUE(QFileInfo::exists(desktop));
     // A file that already says it all is left as it is; one changed by hand is mended.
-    struct stat before {}, after {};
+    struct stat before {
+    }, after{};
     ASSERT_EQ(::stat(QFile::encodeName(desktop).constData(), &before), 0);
     reg.writeString(kx::kRunKey, kx::kAutostartValue, command);
     ASSERT_EQ(::stat(QFile::encodeName(desktop).constData(), &after), 0);

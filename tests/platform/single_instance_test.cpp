@@ -1,6 +1,6 @@
 // One running copy: a second start reaches the first, a killed copy's socket does not block.
-#include "platform/single_instance.h"
 #include "platform/folders.h"
+#include "platform/single_instance.h"
 
 #include "support/testenv.h"
 
@@ -8,10 +8,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 
-#include <memory>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <memory>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -159,8 +159,11 @@ TEST_F(SingleCopy, AnyPathToTheDataFolderMeetsTheSameCopy) {
     QObject::connect(&first, &kx::SingleInstance::requested, [&](const QString &r) { got << r; });
     ASSERT_TRUE(first.claim(kx::SingleInstance::kShowRequest));
     EXPECT_EQ(kx::SingleInstance::socketPath(), before);
-    const QString spellings[] = {link, link + QStringLiteral("/"), real + QStringLiteral("//"),
-                                 real + QStringLiteral("/./"), real + QStringLiteral("/../") + QFileInfo(real).fileName(),
+    const QString spellings[] = {link,
+                                 link + QStringLiteral("/"),
+                                 real + QStringLiteral("//"),
+                                 real + QStringLiteral("/./"),
+                                 real + QStringLiteral("/../") + QFileInfo(real).fileName(),
                                  link + QStringLiteral("/kalvorix/..")};
     for (const QString &spelling : spellings) {
         qputenv("XDG_DATA_HOME", QFile::encodeName(spelling));
@@ -173,7 +176,8 @@ TEST_F(SingleCopy, AnyPathToTheDataFolderMeetsTheSameCopy) {
 
 TEST_F(SingleCopy, ALongFolderPathStillMeetsTheCopy) {
     // Longer than a local socket's address can hold.
-    const QString deep = home.dataHome() + QStringLiteral("/") + QString(60, 'a') + QStringLiteral("/") + QString(60, 'b');
+    const QString deep =
+        home.dataHome() + QStringLiteral("/") + QString(60, 'a') + QStringLiteral("/") + QString(60, 'b');
     qputenv("XDG_DATA_HOME", QFile::encodeName(deep));
     ASSERT_GT(QFile::encodeName(kx::SingleInstance::socketPath()).size(), 108);
     kx::SingleInstance first;
@@ -264,7 +268,10 @@ TEST_F(SingleCopy, AStartOfAnotherUserOnASharedFolderEndsAndSaysWhoseCopyHoldsIt
     ASSERT_TRUE(mine->claim(kx::SingleInstance::kShowRequest));
     // Every user may look at the lock of the running copy, whatever the umask.
     struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(kx::programFolder() + QStringLiteral("/.in-use-") + QString::number(me)).constData(), &st), 0);
+    ASSERT_EQ(
+        ::stat(QFile::encodeName(kx::programFolder() + QStringLiteral("/.in-use-") + QString::number(me)).constData(),
+               &st),
+        0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
 
     for (const QString &request : {kx::SingleInstance::kShowRequest, kx::SingleInstance::kNoRequest}) {

@@ -3,17 +3,17 @@
 // the sounds really play; without one every play must stay silent.
 #include "platform/folders.h"
 #include "platform/message_boxes.h"
-#include "support/testenv.h"
 #include "platform/sound.h"
 #include "platform/sound_backend.h"
+#include "support/testenv.h"
 #include "tools/state.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QPointer>
 #include <QTimer>
 
@@ -160,13 +160,17 @@ TEST_F(Sound, AFileThatIsNoSoundIsSilentWithoutAMessage) {
 
 // A General MIDI file of two quarter notes at 120 beats a minute (one second).
 QByteArray twoNoteMidi() {
-    const QByteArray track = QByteArray::fromHex("00c000"    // piano
-                                                 "00903c64"  // C on
-                                                 "60803c00"  // a quarter later: off
-                                                 "00904064"  // E on
-                                                 "60804000"  // off
+    const QByteArray track = QByteArray::fromHex("00c000"     // piano
+                                                 "00903c64"   // C on
+                                                 "60803c00"   // a quarter later: off
+                                                 "00904064"   // E on
+                                                 "60804000"   // off
                                                  "00ff2f00"); // end of track
-    QByteArray midi = QByteArray::fromHex("4d546864" "00000006" "0000" "0001" "0060"); // one track, 96 ticks a quarter
+    QByteArray midi = QByteArray::fromHex("4d546864"
+                                          "00000006"
+                                          "0000"
+                                          "0001"
+                                          "0060"); // one track, 96 ticks a quarter
     midi += "MTrk";
     const quint32 n = quint32(track.size());
     midi += char(n >> 24);

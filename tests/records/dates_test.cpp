@@ -128,7 +128,8 @@ TEST(AdvanceNotices, ListIndexAndDayCountMapBothWays) {
     const struct {
         int index;
         const char *days;
-    } cases[] = {{0, "1"}, {5, "6"}, {6, "7"}, {7, "14"}, {8, "21"}, {9, "30"}, {10, "60"}, {-1, "0"}, {11, ""}, {-2, ""}};
+    } cases[] = {{0, "1"},  {5, "6"},   {6, "7"},  {7, "14"}, {8, "21"},
+                 {9, "30"}, {10, "60"}, {-1, "0"}, {11, ""},  {-2, ""}};
     for (const auto &c : cases) {
         EXPECT_EQ(pocetdnucombo(c.index), QString::fromLatin1(c.days)) << c.index;
         if (c.index >= 0 && c.index <= 10)
@@ -150,21 +151,11 @@ TEST(SmallTexts, TheFirstLetterRisesInEveryLanguageOfTheProgram) {
     const struct {
         const char8_t *in, *out;
     } cases[] = {
-        {u8"", u8""},
-        {u8"čeněk", u8"Čeněk"},
-        {u8"éva", u8"Éva"},
-        {u8"ťuk", u8"Ťuk"},
-        {u8"ďábel", u8"Ďábel"},
-        {u8"ůl", u8"Ůl"},
-        {u8"środa", u8"Środa"},
-        {u8"żaneta", u8"Żaneta"},
-        {u8"źródło", u8"Źródło"},
-        {u8"łucja", u8"Łucja"},
-        {u8"ľubomír", u8"Ľubomír"},
-        {u8"ôsmy", u8"Ôsmy"},
-        {u8"ŚRODA", u8"ŚRODA"},
-        {u8"1a", u8"1a"},
-        {u8"jan novák", u8"Jan novák"}, // only the first letter
+        {u8"", u8""},           {u8"čeněk", u8"Čeněk"},     {u8"éva", u8"Éva"},
+        {u8"ťuk", u8"Ťuk"},     {u8"ďábel", u8"Ďábel"},     {u8"ůl", u8"Ůl"},
+        {u8"środa", u8"Środa"}, {u8"żaneta", u8"Żaneta"},   {u8"źródło", u8"Źródło"},
+        {u8"łucja", u8"Łucja"}, {u8"ľubomír", u8"Ľubomír"}, {u8"ôsmy", u8"Ôsmy"},
+        {u8"ŚRODA", u8"ŚRODA"}, {u8"1a", u8"1a"},           {u8"jan novák", u8"Jan novák"}, // only the first letter
     };
     for (const auto &c : cases)
         EXPECT_EQ(zvets(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << reinterpret_cast<const char *>(c.in);
@@ -173,7 +164,7 @@ TEST(SmallTexts, TheFirstLetterRisesInEveryLanguageOfTheProgram) {
 TEST(DisplayName, FollowsItsKindAndTheNicknameOnlyFlag) {
     kx::IniDocument doc;
     doc.parse(kx::cp1250::encode("[pocet]\npocet=3\n[1]\njm=Jana\npr=Nováková\nni=Janička\njn=0\n"
-              "[2]\njm=Petr\npr=\nni=\njn=0\n[3]\njm=Eva\npr=Malá\nni=\njn=1\n"));
+                                 "[2]\njm=Petr\npr=\nni=\njn=0\n[3]\njm=Eva\npr=Malá\nni=\njn=1\n"));
     EXPECT_EQ(napisjmeno(doc, 1, 0), "Jana Nováková - Janička");
     EXPECT_EQ(napisjmeno(doc, 1, 1), "Jana Nováková - Janička");
     EXPECT_EQ(napisjmeno(doc, 1, 2), "Nováková Jana - Janička");
@@ -189,8 +180,8 @@ TEST(DisplayName, FollowsItsKindAndTheNicknameOnlyFlag) {
 TEST(Signs, ZodiacByMonthAndBorderDay) {
     const struct {
         int day, month, sign;
-    } cases[] = {{21, 3, 1}, {20, 3, 12}, {22, 7, 4}, {23, 7, 5}, {31, 2, 12}, {20, 1, 10}, {21, 1, 11},
-                 {22, 9, 6}, {23, 9, 7}, {21, 12, 10}, {20, 12, 9}, {1, 13, 0}, {1, 0, 0}};
+    } cases[] = {{21, 3, 1}, {20, 3, 12}, {22, 7, 4},   {23, 7, 5},  {31, 2, 12}, {20, 1, 10}, {21, 1, 11},
+                 {22, 9, 6}, {23, 9, 7},  {21, 12, 10}, {20, 12, 9}, {1, 13, 0},  {1, 0, 0}};
     for (const auto &c : cases)
         EXPECT_EQ(zjistiznameni(c.day, c.month), c.sign) << c.day << "." << c.month << ".";
 }
@@ -199,10 +190,9 @@ TEST(Signs, ChineseSignByTheLunarNewYear) {
     const struct {
         int day, month, year, sign;
     } cases[] = {
-        {17, 2, 1912, -1}, {18, 2, 1912, 1}, {5, 2, 1913, 1},  {6, 2, 1913, 2},   {10, 2, 2024, 5},
-        {9, 2, 2024, 4},   {31, 2, 2000, 0}, {5, 2, 2000, 5},  {2, 2, 2030, 10},  {3, 2, 2030, 11},
-        {4, 2, 2030, -1},  {3, 2, 1954, 7},  {2, 2, 1954, 6},  {6, 2, 2027, 8},   {5, 2, 2027, 7},
-        {1, 1, 1900, -1},
+        {17, 2, 1912, -1}, {18, 2, 1912, 1}, {5, 2, 1913, 1},  {6, 2, 1913, 2},  {10, 2, 2024, 5}, {9, 2, 2024, 4},
+        {31, 2, 2000, 0},  {5, 2, 2000, 5},  {2, 2, 2030, 10}, {3, 2, 2030, 11}, {4, 2, 2030, -1}, {3, 2, 1954, 7},
+        {2, 2, 1954, 6},   {6, 2, 2027, 8},  {5, 2, 2027, 7},  {1, 1, 1900, -1},
     };
     for (const auto &c : cases)
         EXPECT_EQ(zjisticinu(c.day, c.month, c.year), c.sign) << c.day << "." << c.month << "." << c.year;

@@ -30,8 +30,8 @@ TEST_F(DictionaryEntries, PetFormsAndMeaningsBelongToTheirName) {
 
 TEST_F(DictionaryEntries, OnlyTheseFieldsStayEmpty) {
     // Name and sex alone; then the single fields no sure source fills.
-    const QStringList nameAndSexOnly = {u8"Augustýn", u8"Bronislav", u8"Metoděj", u8"Mikuláš",
-                                        u8"Oto",      u8"Pavlína",   u8"Světlana", u8"Vladěna", u8"Sáva"};
+    const QStringList nameAndSexOnly = {u8"Augustýn", u8"Bronislav", u8"Metoděj", u8"Mikuláš", u8"Oto",
+                                        u8"Pavlína",  u8"Světlana",  u8"Vladěna", u8"Sáva"};
     const QStringList noPetForms = {u8"Jeroným", u8"Medard", u8"Oleg", u8"Renata", u8"Saskie", u8"Silvestr"};
     const QStringList noOrigin = {u8"Evelína", u8"Nora"};
     const QStringList noMeaning = {u8"Alan", u8"Evelína", u8"Monika", u8"Nina", u8"Saskie", u8"Vanda", u8"Zlata"};

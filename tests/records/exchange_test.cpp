@@ -40,9 +40,11 @@ const char *kSource = "[pocet]\npocet=3\n"
 TEST(Export, ChosenItemsAreRenumberedInListOrderWithTheirKeysAndTheCategoriesWhole) {
     const kx::IniDocument data = doc(kSource);
     // Two tasks of one text stay two tasks: each line names its own number.
-    const kx::IniDocument out =
-        kx::buildExport(data, {{ExchangeKind::Record, 2}, {ExchangeKind::Record, 1}, {ExchangeKind::Task, 1},
-                               {ExchangeKind::Task, 2}, {ExchangeKind::Greeting, 1}});
+    const kx::IniDocument out = kx::buildExport(data, {{ExchangeKind::Record, 2},
+                                                       {ExchangeKind::Record, 1},
+                                                       {ExchangeKind::Task, 1},
+                                                       {ExchangeKind::Task, 2},
+                                                       {ExchangeKind::Greeting, 1}});
     EXPECT_EQ(text(out), QString::fromUtf8("[1]\r\njm=Adam\r\npr=Beneš\r\nka=0\r\n"
                                            "[2]\r\njm=Jan\r\npr=Novák\r\ndn=12\r\nmn=5\r\nrn=1970\r\nka=1\r\n"
                                            "[j1]\r\ndd=1\r\nmm=3\r\nyy=2026\r\ntx=Zaplatit nájem\\n\r\npe=0\r\n"
@@ -59,14 +61,20 @@ TEST(Export, NothingChosenStillWritesTheThreeCountsAndTheCategories) {
 }
 
 TEST(Merge, AKeptRecordIsOverwrittenKeyByKeyAndItsCategoryMappedByName) {
-    kx::IniDocument data = doc("[pocet]\npocet=1\n[1]\njm=Jan\npr=Novák\ndn=12\nmn=5\nrn=1970\ntl=111\nft=jan.jpg\nka=1\n"
-                               "[kat]\n1=Práce\n2=Rodina\n");
-    const kx::IniDocument file = kx::buildExport(
-        doc(kSource), {{ExchangeKind::Record, 2}, {ExchangeKind::Record, 1}, {ExchangeKind::Task, 1},
-                       {ExchangeKind::Task, 2}, {ExchangeKind::Greeting, 1}});
-    const kx::MergeResult r =
-        kx::mergeImport(data, file, {{ExchangeKind::Record, 1}, {ExchangeKind::Record, 2}, {ExchangeKind::Task, 1},
-                                     {ExchangeKind::Task, 2}, {ExchangeKind::Greeting, 1}});
+    kx::IniDocument data =
+        doc("[pocet]\npocet=1\n[1]\njm=Jan\npr=Novák\ndn=12\nmn=5\nrn=1970\ntl=111\nft=jan.jpg\nka=1\n"
+            "[kat]\n1=Práce\n2=Rodina\n");
+    const kx::IniDocument file = kx::buildExport(doc(kSource), {{ExchangeKind::Record, 2},
+                                                                {ExchangeKind::Record, 1},
+                                                                {ExchangeKind::Task, 1},
+                                                                {ExchangeKind::Task, 2},
+                                                                {ExchangeKind::Greeting, 1}});
+    const kx::MergeResult r = kx::mergeImport(data, file,
+                                              {{ExchangeKind::Record, 1},
+                                               {ExchangeKind::Record, 2},
+                                               {ExchangeKind::Task, 1},
+                                               {ExchangeKind::Task, 2},
+                                               {ExchangeKind::Greeting, 1}});
     EXPECT_EQ(r.total(), 5);
     EXPECT_EQ(data.readString("1", "tl"), QStringLiteral("111"));
     EXPECT_EQ(data.readString("1", "ft"), QStringLiteral("jan.jpg"));

@@ -19,15 +19,13 @@ TEST(StandardLeads, StoredTextsReadAsTheirListIndices) {
         const char *stored;
         const char *read;
     } cases[] = {
-        {"676633", "676633"}, {"696633", "696633"},
-        {"67663", "676633"},  // five characters: the tasks take "3 dny"
-        {"6766", "676633"},   // any other length: the built-in standard
+        {"676633", "676633"}, {"696633", "696633"}, {"67663", "676633"}, // five characters: the tasks take "3 dny"
+        {"6766", "676633"},                                              // any other length: the built-in standard
         {"6x66a3", "676633"}, // a character that is no digit: that position's built-in digit
         {"999999", "999999"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(kx::standardNoticesFrom(QString::fromLatin1(c.stored)).text(),
-                  QString::fromLatin1(c.read))
+        EXPECT_EQ(kx::standardNoticesFrom(QString::fromLatin1(c.stored)).text(), QString::fromLatin1(c.read))
             << c.stored;
     // Task index 3 is "3 dny" (the task list starts with "0 dnů"), record index 6 "1 týden".
     EXPECT_EQ(kx::standardNoticesFrom(QStringLiteral("676633")).tasks.days, 3);

@@ -40,8 +40,8 @@ struct DayCase {
 TEST_F(NamedayTables, BuiltinListFromTheFifteenthOfDecember2026) {
     zjistisvatky();
     // Today's and the coming days' names as the header shows them on 15.12.2026.
-    const DayCase cases[] = {{15, 12, "Radana"}, {16, 12, "Albína"},  {17, 12, "Daniel"}, {18, 12, "Miloslav"},
-                             {19, 12, "Ester"},  {20, 12, "Dagmar"},  {21, 12, "Natálie"}};
+    const DayCase cases[] = {{15, 12, "Radana"}, {16, 12, "Albína"}, {17, 12, "Daniel"}, {18, 12, "Miloslav"},
+                             {19, 12, "Ester"},  {20, 12, "Dagmar"}, {21, 12, "Natálie"}};
     for (const DayCase &c : cases)
         EXPECT_EQ(jmenadne(c.day, c.month), QString::fromUtf8(c.names)) << c.day << "." << c.month;
 }
@@ -55,9 +55,9 @@ TEST_F(NamedayTables, BuiltinListHasItsNamelessDaysAndTwoNameDays) {
     }
     EXPECT_EQ(named, 358);
     EXPECT_EQ(twoNames, 15);
-    const DayCase cases[] = {{29, 2, "Horymír"}, {30, 2, ""},  {31, 2, ""},          {24, 12, "Adam, Eva"},
-                             {6, 7, ""},         {25, 12, ""}, {1, 1, ""},           {2, 1, "Karina"},
-                             {31, 12, "Silvestr"}, {31, 4, ""}, {29, 6, "Petr, Pavel"}};
+    const DayCase cases[] = {{29, 2, "Horymír"},    {30, 2, ""}, {31, 2, ""},      {24, 12, "Adam, Eva"}, {6, 7, ""},
+                             {25, 12, ""},          {1, 1, ""},  {2, 1, "Karina"}, {31, 12, "Silvestr"},  {31, 4, ""},
+                             {29, 6, "Petr, Pavel"}};
     for (const DayCase &c : cases)
         EXPECT_EQ(jmenadne(c.day, c.month), QString::fromUtf8(c.names)) << c.day << "." << c.month;
 }
@@ -69,9 +69,9 @@ TEST_F(NamedayTables, SilentLookupTakesTheLastDayOfTheYearAndWholeNamesOnly) {
         bool hit;
         int day, month;
     } cases[] = {
-        {"petr", true, 29, 6},    {"Petr", true, 29, 6},    {"Amálie", true, 11, 7}, {"ČESTMÍR", true, 8, 1},
-        {"jiřina", true, 15, 2},  {"  Karina ", true, 2, 1}, {"Kar", false, 0, 0},   {"", false, 0, 0},
-        {"   ", false, 0, 0},     {"Pavel", true, 29, 6},    {"Xaver", false, 0, 0},
+        {"petr", true, 29, 6},   {"Petr", true, 29, 6},     {"Amálie", true, 11, 7}, {"ČESTMÍR", true, 8, 1},
+        {"jiřina", true, 15, 2}, {"  Karina ", true, 2, 1}, {"Kar", false, 0, 0},    {"", false, 0, 0},
+        {"   ", false, 0, 0},    {"Pavel", true, 29, 6},    {"Xaver", false, 0, 0},
     };
     for (const Case &c : cases) {
         const std::optional<kx::DayAndMonth> found = kx::findNameDay(QString::fromUtf8(c.name));
@@ -221,9 +221,8 @@ TEST_F(NamedayTables, ADamagedListFileLoadsWhatItCan) {
                                          "[\r\n[]\r\n"));
     zapisnastaveni(QStringLiteral("Langsv"), QStringLiteral("4"));
     zjistisvatky();
-    const DayCase cases[] = {{28, 2, "Roman"}, {29, 2, "Horymír"}, {30, 2, ""}, {31, 2, ""},
-                             {31, 4, ""},      {1, 4, "Ana, Bea, Cyd"}, {1, 5, ""}, {2, 6, "Ema"},
-                             {3, 6, ""},       {2, 1, ""}};
+    const DayCase cases[] = {{28, 2, "Roman"},        {29, 2, "Horymír"}, {30, 2, ""},   {31, 2, ""}, {31, 4, ""},
+                             {1, 4, "Ana, Bea, Cyd"}, {1, 5, ""},         {2, 6, "Ema"}, {3, 6, ""},  {2, 1, ""}};
     for (const DayCase &c : cases)
         EXPECT_EQ(jmenadne(c.day, c.month), QString::fromUtf8(c.names)) << c.day << "." << c.month;
     EXPECT_EQ(svatekdne(1, 6), QStringLiteral("Den dětí"));
@@ -276,10 +275,12 @@ TEST_F(NamedayTables, SearchesFoldLetterCaseOfEveryLetter) {
     } cases[] = {
         {"petr", kx::NameMatch::Prefix, "Petr 22.2.|Petr 29.6.|Petra 17.8."},
         {"petr", kx::NameMatch::Contains, "Petr 22.2.|Petr 29.6.|Petra 17.8."},
-        {"ka", kx::NameMatch::Prefix, "Karina 2.1.|Kamil 3.3.|Kazimír 5.3.|Kamila 31.5.|Karolína 14.7.|Karel 4.11.|"
-                                      "Kateřina 25.11."},
-        {"ina", kx::NameMatch::Contains, "Karina 2.1.|Jiřina 15.2.|Ferdinand 30.5.|Martina 17.7.|Darina 22.9.|"
-                                         "Marina 10.10.|Sabina 22.10.|Nina 24.10.|Kateřina 25.11.|Zina 29.11."},
+        {"ka", kx::NameMatch::Prefix,
+         "Karina 2.1.|Kamil 3.3.|Kazimír 5.3.|Kamila 31.5.|Karolína 14.7.|Karel 4.11.|"
+         "Kateřina 25.11."},
+        {"ina", kx::NameMatch::Contains,
+         "Karina 2.1.|Jiřina 15.2.|Ferdinand 30.5.|Martina 17.7.|Darina 22.9.|"
+         "Marina 10.10.|Sabina 22.10.|Nina 24.10.|Kateřina 25.11.|Zina 29.11."},
         {"ina", kx::NameMatch::Prefix, ""},
         {"řina", kx::NameMatch::Contains, "Jiřina 15.2.|Kateřina 25.11."},
         {"ŘINA", kx::NameMatch::Contains, "Jiřina 15.2.|Kateřina 25.11."},

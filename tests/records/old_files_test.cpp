@@ -29,10 +29,18 @@ TEST(ShortDates, ATwoDigitYearReadsAsThePlatformReadIt) {
         const char *text;
         QDate date; // invalid: no date
     } cases[] = {
-        {"31.3.25", QDate(2025, 3, 31)},  {"1.1.00", QDate(2000, 1, 1)},    {"1.1.49", QDate(2049, 1, 1)},
-        {"1.1.50", QDate(1950, 1, 1)},    {"24.12.99", QDate(1999, 12, 24)}, {"5.6.7", QDate(2007, 6, 5)},
-        {"31.3.2025", QDate(2025, 3, 31)}, {"1.1.0999", QDate(999, 1, 1)},   {"29.2.01", QDate()},
-        {"29.2.04", QDate(2004, 2, 29)},  {"1.1.", QDate()},                {"1.1.-5", QDate()},
+        {"31.3.25", QDate(2025, 3, 31)},
+        {"1.1.00", QDate(2000, 1, 1)},
+        {"1.1.49", QDate(2049, 1, 1)},
+        {"1.1.50", QDate(1950, 1, 1)},
+        {"24.12.99", QDate(1999, 12, 24)},
+        {"5.6.7", QDate(2007, 6, 5)},
+        {"31.3.2025", QDate(2025, 3, 31)},
+        {"1.1.0999", QDate(999, 1, 1)},
+        {"29.2.01", QDate()},
+        {"29.2.04", QDate(2004, 2, 29)},
+        {"1.1.", QDate()},
+        {"1.1.-5", QDate()},
     };
     for (const auto &c : cases) {
         QDate got;
@@ -44,7 +52,8 @@ TEST(ShortDates, ATwoDigitYearReadsAsThePlatformReadIt) {
 }
 
 TEST(ShortDates, ASeriesWhoseEndHasATwoDigitYearEndsThatDay) {
-    IniDocument doc = docOf("[jine]\njine=1\n[j1]\ndd=1\nmm=3\nyy=2025\npr=0\ntx=a\\n\npe=1\ned=31.3.25\ntp=3\npd=10\n");
+    IniDocument doc =
+        docOf("[jine]\njine=1\n[j1]\ndd=1\nmm=3\nyy=2025\npr=0\ntx=a\\n\npe=1\ned=31.3.25\ntp=3\npd=10\n");
     rollOverTasks(doc, 1, QDateTime(QDate(2025, 3, 1), QTime(12, 0)));
     EXPECT_EQ(taskOccurrences(doc, 1), (QList<QDate>{QDate(2025, 3, 11), QDate(2025, 3, 21), QDate(2025, 3, 31)}));
     EXPECT_EQ(doc.readString("j1", "ed"), QStringLiteral("31.3.2025"));
@@ -76,7 +85,8 @@ TEST(BoundedCounts, ACountBeyondTheSectionsWalksOnlyTheSectionsThere) {
         {"[pocet]\npocet=2147483647\n[1]\njm=A\n", 1, 0, true},
         {"[pocet]\npocet=3\n[1]\njm=A\n[3]\njm=C\n", 3, 0, false}, // a gap inside reads as an empty record
         {"[pocet]\npocet=5\n[1]\n[2]\n[j1]\n[jine]\njine=4\n", 2, 1, true},
-        {"[pocet]\npocet=2\n[1]\n[2]\n[3]\n[jine]\njine=1\n[J1]\n", 2, 1, false}, // a section beyond the count stays out
+        {"[pocet]\npocet=2\n[1]\n[2]\n[3]\n[jine]\njine=1\n[J1]\n", 2, 1,
+         false}, // a section beyond the count stays out
         {"[pocet]\npocet=-4\n[1]\n", 0, 0, false},
         {"[pocet]\npocet=4\n[01]\n[1x]\n[2]\n", 2, 0, true}, // only sections named by their number count
         {"", 0, 0, false},
@@ -96,7 +106,7 @@ TEST(BoundedCounts, GreetingsAreCountedByTheirKeysNotBySections) {
     } cases[] = {
         {"[blahoprani]\npocet=2147483647\nn1=A\n1=a\n", 1},
         {"[blahoprani]\npocet=5\nn1=A\n1=a\nn2=B\n2=b\nn3=C\n3=c\nn4=D\n4=d\nn5=E\n5=e\n", 5},
-        {"[blahoprani]\npocet=4\nn1=A\n1=a\n3=c\n", 3},   // a text without its name still counts
+        {"[blahoprani]\npocet=4\nn1=A\n1=a\n3=c\n", 3},    // a text without its name still counts
         {"[blahoprani]\npocet=9\nn2=B\nn12=L\nx7=?\n", 2}, // a key beyond the count stays out
         {"[blahoprani]\npocet=-3\nn1=A\n", 0},
         {"[blahoprani]\nn1=A\n1=a\n", 0},
@@ -124,8 +134,12 @@ TEST(DayOfYear, NoDayOverflows) {
     const struct {
         int year, month, day, expected;
     } cases[] = {
-        {2024, 3, 1, 61},         {2023, 3, 1, 60},          {2024, 12, INT_MAX, INT_MAX},
-        {2024, 13, INT_MAX, INT_MAX}, {2024, 1, INT_MIN, INT_MIN}, {2024, 12, INT_MIN, INT_MIN + 335},
+        {2024, 3, 1, 61},
+        {2023, 3, 1, 60},
+        {2024, 12, INT_MAX, INT_MAX},
+        {2024, 13, INT_MAX, INT_MAX},
+        {2024, 1, INT_MIN, INT_MIN},
+        {2024, 12, INT_MIN, INT_MIN + 335},
     };
     for (const auto &c : cases)
         EXPECT_EQ(denroku(c.year, c.month, c.day), c.expected) << c.year << "." << c.month << "." << c.day;

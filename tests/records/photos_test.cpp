@@ -2,8 +2,8 @@
 // file, and the shrink steps keep to their own key.
 #include "platform/folders.h"
 #include "platform/ini.h"
-#include "support/testenv.h"
 #include "records/photos.h"
+#include "support/testenv.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,8 +40,8 @@ TEST(PhotoNames, OnlyABareFileNameCounts) {
     const struct {
         const char *ft;
         bool bare;
-    } cases[] = {{"a.jpg", true}, {"a (2).jpg", true}, {".hidden", true},      {"", false},
-                 {".", false},    {"..", false},       {"../data.ini", false}, {"/etc/passwd", false},
+    } cases[] = {{"a.jpg", true},    {"a (2).jpg", true},     {".hidden", true},         {"", false},
+                 {".", false},       {"..", false},           {"../data.ini", false},    {"/etc/passwd", false},
                  {"x/a.jpg", false}, {"..\\data.ini", false}, {"C:\\foto\\a.jpg", false}};
     for (const auto &c : cases)
         EXPECT_EQ(isBarePhotoName(QString::fromUtf8(c.ft)), c.bare) << c.ft;
@@ -97,8 +97,8 @@ TEST(PhotoSizes, EachStepDividesBy1Point2RoundingHalvesToEven) {
         int steps;
         QSize shown;
     } cases[] = {
-        {{300, 240}, 2, {208, 167}}, {{15, 9}, 1, {12, 8}},   {{300, 240}, 0, {300, 240}},
-        {{6, 3}, 1, {5, 2}},         {{1, 1}, 50, {1, 1}},     {{4000, 3000}, 100000, {2, 2}},
+        {{300, 240}, 2, {208, 167}}, {{15, 9}, 1, {12, 8}}, {{300, 240}, 0, {300, 240}},
+        {{6, 3}, 1, {5, 2}},         {{1, 1}, 50, {1, 1}},  {{4000, 3000}, 100000, {2, 2}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(shrinkSize(c.natural, c.steps), c.shown) << c.natural.width() << "x" << c.natural.height();

@@ -83,8 +83,8 @@ TEST(RecordNotes, ParagraphsAndStoredMarksMatch) {
         {"", ""},
         {"a", "a\\n"},
         {"a\n\nb", "a\\n\\nb\\n"},
-        {"a\n\n\n\nb", "a\\n"},      // a run of three empty lines ends the note
-        {"a\n\n", "a\\n"},           // empty lines at the end go
+        {"a\n\n\n\nb", "a\\n"}, // a run of three empty lines ends the note
+        {"a\n\n", "a\\n"},      // empty lines at the end go
         {"a\n\nb\n\n", "a\\n\\nb\\n"},
     };
     for (const Case &c : cases)
@@ -107,8 +107,8 @@ TEST(RecordTicks, ABoxTicksItselfOnlyOnceItsRowHasDayAndMonth) {
     } cases[] = {
         {kx::RowWedding, kx::RowList::Month, 0, 5, false, false}, // day still "Den"
         {kx::RowWedding, kx::RowList::Day, 3, 5, false, true},
-        {kx::RowBirthday, kx::RowList::Day, 0, 5, false, false},  // the day put back to "Den"
-        {kx::RowBirthday, kx::RowList::Year, 3, 5, true, false},  // through the date field only
+        {kx::RowBirthday, kx::RowList::Day, 0, 5, false, false}, // the day put back to "Den"
+        {kx::RowBirthday, kx::RowList::Year, 3, 5, true, false}, // through the date field only
         {kx::RowOther2, kx::RowList::Year, 3, 5, true, true},
         {kx::RowOther2, kx::RowList::Year, 0, 5, true, false},
         {kx::RowDeath, kx::RowList::Month, 1, 1, false, true},
@@ -230,15 +230,16 @@ TEST(RecordDuplicates, TheCheckFindsTheNamesAndYearsThatReadStringReads) {
         const char *jm, *pr, *year;
         int found;
     } cases[] = {
-        {"Jan", "Novák", "1970", 1}, {"Eva", "Malá", "", 2},     {"Petr", "Dvořák", "", 3},
-        {"Pavel", "Dvořák", "", 0},  {"Ян", "Ivanov", "", 0},    {"Ota", "", "", 5},
-        {"Ema", "Jílková", "", 0},   {"Iva", "Veselá", "", 7},   {"Iva", "Malá", "", 0},
+        {"Jan", "Novák", "1970", 1}, {"Eva", "Malá", "", 2},   {"Petr", "Dvořák", "", 3},
+        {"Pavel", "Dvořák", "", 0},  {"Ян", "Ivanov", "", 0},  {"Ota", "", "", 5},
+        {"Ema", "Jílková", "", 0},   {"Iva", "Veselá", "", 7}, {"Iva", "Malá", "", 0},
     };
     for (const Case &c : cases) {
         RecordForm f = onlyFirstName(c.jm);
         f.pr = QString::fromUtf8(c.pr);
         f.rows[kx::RowBirthday].year = QString::fromLatin1(c.year);
-        const QString year = f.rows[kx::RowBirthday].year.isEmpty() ? QStringLiteral("999") : f.rows[kx::RowBirthday].year;
+        const QString year =
+            f.rows[kx::RowBirthday].year.isEmpty() ? QStringLiteral("999") : f.rows[kx::RowBirthday].year;
         int byReadString = 0;
         for (int r = 1; r <= kx::recordCount(doc) && !byReadString; ++r)
             if (doc.readString(kx::recordSection(r), QStringLiteral("pr")) == f.pr &&
@@ -257,11 +258,8 @@ TEST(RecordDuplicates, TheSameSurnameFirstNameAndBirthYearAreADuplicate) {
         const char *jm, *pr, *year;
         int found;
     } cases[] = {
-        {"Jan", "Novák", "", 2},
-        {"Jan", "Novák", "1970", 3},
-        {"Jan", "novák", "", 0}, // letter case counts
-        {"Jan", "Novák", "1980", 0},
-        {"Eva", "", "", 0},
+        {"Jan", "Novák", "", 2},     {"Jan", "Novák", "1970", 3}, {"Jan", "novák", "", 0}, // letter case counts
+        {"Jan", "Novák", "1980", 0}, {"Eva", "", "", 0},
     };
     for (const Case &c : cases) {
         RecordForm f = onlyFirstName(c.jm);

@@ -96,7 +96,9 @@ TEST_F(DataFile, DeletingARecordSavesTheWholeFileAtOnce) {
 }
 
 TEST_F(DataFile, ADamagedFileIsReportedOnceAndNeverOverwritten) {
-    QByteArray garbage("\x7f" "ELF\x02\x01\x01", 7);
+    QByteArray garbage("\x7f"
+                       "ELF\x02\x01\x01",
+                       7);
     garbage.append(QByteArray(64, '\0'));
     {
         QFile f(dataFilePath());
@@ -139,8 +141,7 @@ TEST(RecordReading, OneSectionGivesEveryEventItsNumbersAndTheNamesUndecoded) {
         bool plainDay, plainMonth;
     } cases[] = {
         {1, 24, 6, kx::kNoYear, 0, 0, true, false}, // "06": a number, but not in the program's own form
-        {2, 5, 5, 1980, 1, 3, true, true},
-        {3, 0, 0, kx::kNoYear, 0, 0, false, false},
+        {2, 5, 5, 1980, 1, 3, true, true},          {3, 0, 0, kx::kNoYear, 0, 0, false, false},
         {4, 1, 2, kx::kNoYear, 0, 0, true, true}, // a year that is no number: none
         {5, 7, 1, 2020, 0, 0, true, true},
     };
@@ -176,9 +177,9 @@ TEST(RecordReading, OneSectionGivesEveryEventItsNumbersAndTheNamesUndecoded) {
 // finds it, whether the section is read straight from the text or was written to;
 // the stops and dismissals the engine writes ("-1") read as numbers.
 TEST(RecordReading, TheFirstOfAKeyThatStandsTwiceIsTheOneRead) {
-    const QByteArray text = kx::cp1250::encode(QString::fromUtf8(
-        "[pocet]\npocet=1\n[1]\njm=Jan\nDN=5\nmn=5\ndn=9\nJM=Petr\nnn=1\nNN=0\nx2=-1\nX2=7\ny2=-12\n"
-        "ud=Křest\nUD=Promoce\nzz=1\nzz=2\n"));
+    const QByteArray text = kx::cp1250::encode(
+        QString::fromUtf8("[pocet]\npocet=1\n[1]\njm=Jan\nDN=5\nmn=5\ndn=9\nJM=Petr\nnn=1\nNN=0\nx2=-1\nX2=7\ny2=-12\n"
+                          "ud=Křest\nUD=Promoce\nzz=1\nzz=2\n"));
     for (const bool written : {false, true}) {
         kx::IniDocument doc;
         doc.parse(text);

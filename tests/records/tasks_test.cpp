@@ -110,7 +110,8 @@ TEST(TaskRollOver, OccurrencesOfAnEarlierRunBeyondTheNewEndAreRemoved) {
 }
 
 TEST(TaskRollOver, ANumberOutsideTheTasksChangesNothing) {
-    IniDocument doc = docOf("[jine]\njine=1\n[j1]\ndd=1\nmm=3\nyy=2025\npe=1\ntp=1\n[j2]\ndd=1\nmm=3\nyy=2025\npe=1\ntp=1\n");
+    IniDocument doc =
+        docOf("[jine]\njine=1\n[j1]\ndd=1\nmm=3\nyy=2025\npe=1\ntp=1\n[j2]\ndd=1\nmm=3\nyy=2025\npe=1\ntp=1\n");
     rollOverTasks(doc, 2, at(1, 3, 2025));
     EXPECT_TRUE(taskOccurrences(doc, 2).isEmpty());
     EXPECT_TRUE(taskOccurrences(doc, 1).isEmpty());
@@ -179,9 +180,10 @@ TEST(TaskText, ATextReadIntoTheEditorAndStoredAgainStaysTheSame) {
 
 // The one reader of a task that the engine, the lists, the calendars and the editor share.
 TEST(TaskReading, OneSectionGivesTheTaskItsDatesAndTheKeysAsStored) {
-    const IniDocument doc = docOf("[jine]\njine=1\n[j1]\nDD=5\nmm=03\nyy=2026\npr=2\nCh=8\ncm=5\ntx=Porada\\nv poledne\n"
-                                  "pe=1\ntp=3\npd=0\ned=1.6.2026\ndd1=12\nmm1=3\nyy1=2026\npr1=1\n"
-                                  "dd2=x\nmm2=\nyy2=2026\ndd03=9\ndd99999999=1\n");
+    const IniDocument doc =
+        docOf("[jine]\njine=1\n[j1]\nDD=5\nmm=03\nyy=2026\npr=2\nCh=8\ncm=5\ntx=Porada\\nv poledne\n"
+              "pe=1\ntp=3\npd=0\ned=1.6.2026\ndd1=12\nmm1=3\nyy1=2026\npr1=1\n"
+              "dd2=x\nmm2=\nyy2=2026\ndd03=9\ndd99999999=1\n");
     const Task t = readTask(doc, 1);
     EXPECT_EQ(t.text, QStringLiteral("Porada\\nv poledne"));
     EXPECT_EQ(t.hour, QStringLiteral("8"));
@@ -199,7 +201,7 @@ TEST(TaskReading, OneSectionGivesTheTaskItsDatesAndTheKeysAsStored) {
         int day, month, year, lead;
         bool dayPlain, monthPlain, given;
     } cases[] = {
-        {0, 5, 3, 2026, 2, true, false, true},   // "03" is a number, but not written as this program writes one
+        {0, 5, 3, 2026, 2, true, false, true}, // "03" is a number, but not written as this program writes one
         {1, 12, 3, 2026, 1, true, true, true},
         {2, 0, 0, 2026, 2, false, false, false}, // "x" is no number, an empty month no date; no pr2: the task's pr
     };
@@ -222,15 +224,17 @@ TEST(TaskReading, OneSectionGivesTheTaskItsDatesAndTheKeysAsStored) {
 // sections; what it reads there is what reading by number gives.
 TEST(TaskReading, ATaskReadAtThePlaceOfItsSectionIsTheTaskReadByNumber) {
     IniDocument doc;
-    doc.parse(cp1250::encode(QString::fromUtf8("[jine]\njine=7\n"
-                            "[j1]\ndd=5\nDD=6\nmm=3\nyy=2026\ntx=první\ntx=druhý\npe=1\npe=0\n" // the first of a key twice
-                            "[j2]\ntx=jen text\n"                                                  // no date, no time
-                            "[J3]\nDd=3\nMM=4\nYy=2027\nPE=1\nTp=2\nCH=9\ncM=30\nPR=2\n"           // keys and name in any case
-                            "[j4]\ndd=1\nmm=1\nyy=2027\ntx=Příliš žluťoučký kůň\\núpěl ďábelské ódy\n"
-                            "[j5]\ndd=1\ntx=první běh\n"
-                            "[j7]\ndd=9\nmm=9\nyy=2029\ndd1=16\nmm1=9\nyy1=2029\n"
-                            "[J5]\ndd=2\nmm=5\nyy=2028\ndd1=8\nmm1=5\nyy1=2028\n"))); // standing twice: its keys join the first
-    doc.writeString(QStringLiteral("j7"), QStringLiteral("dd2"), QStringLiteral("23")); // a section written since the load
+    doc.parse(cp1250::encode(QString::fromUtf8(
+        "[jine]\njine=7\n"
+        "[j1]\ndd=5\nDD=6\nmm=3\nyy=2026\ntx=první\ntx=druhý\npe=1\npe=0\n" // the first of a key twice
+        "[j2]\ntx=jen text\n"                                               // no date, no time
+        "[J3]\nDd=3\nMM=4\nYy=2027\nPE=1\nTp=2\nCH=9\ncM=30\nPR=2\n"        // keys and name in any case
+        "[j4]\ndd=1\nmm=1\nyy=2027\ntx=Příliš žluťoučký kůň\\núpěl ďábelské ódy\n"
+        "[j5]\ndd=1\ntx=první běh\n"
+        "[j7]\ndd=9\nmm=9\nyy=2029\ndd1=16\nmm1=9\nyy1=2029\n"
+        "[J5]\ndd=2\nmm=5\nyy=2028\ndd1=8\nmm1=5\nyy1=2028\n"))); // standing twice: its keys join the first
+    doc.writeString(QStringLiteral("j7"), QStringLiteral("dd2"),
+                    QStringLiteral("23")); // a section written since the load
     doc.writeString(QStringLiteral("j7"), QStringLiteral("mm2"), QStringLiteral("9"));
     doc.writeString(QStringLiteral("j7"), QStringLiteral("yy2"), QStringLiteral("2029"));
     const struct {
@@ -276,8 +280,9 @@ TEST(TaskReading, ATaskReadAtThePlaceOfItsSectionIsTheTaskReadByNumber) {
 TEST(TaskReading, ALongSeriesInAnyOrderKeepsTheFirstOfEachKey) {
     QByteArray text = "[jine]\njine=1\n[j1]\ndd=1\nmm=1\nyy=2026\npe=1\ntp=1\n";
     for (int k = 40; k >= 1; --k) // the last date first
-        text += "yy" + QByteArray::number(k) + "=2026\nDD" + QByteArray::number(k) + "=" + QByteArray::number(k % 28 + 1) +
-                "\nmm" + QByteArray::number(k) + "=" + QByteArray::number(k % 12 + 1) + "\n";
+        text += "yy" + QByteArray::number(k) + "=2026\nDD" + QByteArray::number(k) + "=" +
+                QByteArray::number(k % 28 + 1) + "\nmm" + QByteArray::number(k) + "=" + QByteArray::number(k % 12 + 1) +
+                "\n";
     text += "dd3=30\nDD17=30\nmM33=13\nyy40=1999\ndd41=5\ndd41=6\npr41=2\nPR41=3\n";
     IniDocument doc;
     doc.parse(text);

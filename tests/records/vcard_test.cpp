@@ -93,10 +93,12 @@ const FileCase kFiles[] = {
      "dn=12\r\nmn=6\r\nrn=999\r\nnn=1\r\ndp=20\r\nmp=6\r\nrp=2009\r\npp=1\r\n[pocet]\r\npocet=1\r\n",
      0},
     {"two cards in one file; a card with only FN is split into first and last name",
-     "\xEF\xBB\xBF" "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jan Novák\r\nBDAY:2100-01-01\r\nEND:VCARD\r\n"
+     "\xEF\xBB\xBF"
+     "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jan Novák\r\nBDAY:2100-01-01\r\nEND:VCARD\r\n"
      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Svobodová;Eva;;;\r\nitem1.EMAIL:eva@example.org\r\nEND:VCARD\r\n",
      "[1]\r\njm=Jan\r\npr=Novák\r\n[2]\r\njm=Eva\r\npr=Svobodová\r\nem=eva@example.org\r\n[pocet]\r\npocet=2\r\n", 0},
-    {"a broken card (a line that is no property) is skipped, the next one read, a nameless one kept, an unfinished one skipped",
+    {"a broken card (a line that is no property) is skipped, the next one read, a nameless one kept, an unfinished one "
+     "skipped",
      "BEGIN:VCARD\nVERSION:3.0\nN:Rozbitý;Petr;;;\nthis line has no colon\nEND:VCARD\n"
      "BEGIN:VCARD\nVERSION:3.0\nN:Celá;Karina;;;\nEND:VCARD\n"
      "BEGIN:VCARD\nVERSION:3.0\nNOTE:nameless\nEND:VCARD\n"
@@ -136,7 +138,8 @@ const FileCase kFiles[] = {
     {"UTF-16 LE with a byte-order mark", utf16(kMarkedCard, QStringConverter::Utf16LE), kMarkedRecords, 0},
     {"UTF-16 BE with a byte-order mark", utf16(kMarkedCard, QStringConverter::Utf16BE), kMarkedRecords, 0},
     // Numbers in their places.
-    {"an untyped number before a home and a cell number: each typed one to its key, the untyped to the second telephone",
+    {"an untyped number before a home and a cell number: each typed one to its key, the untyped to the second "
+     "telephone",
      "BEGIN:VCARD\nVERSION:3.0\nN:Dostál;Jiří;;;\nTEL:+420 111 111 111\nTEL;TYPE=HOME:+420 222 222 222\n"
      "TEL;TYPE=CELL:+420 333 333 333\nEND:VCARD\n"
      "BEGIN:VCARD\nVERSION:3.0\nN:Pokorná;Věra;;;\nTEL;TYPE=VOICE:+420 444 444 444\nTEL;TYPE=WORK:+420 555 555 555\n"
@@ -155,8 +158,11 @@ const FileCase kFiles[] = {
      0},
     // Bytes that are no text.
     {"a NUL and a U+0001 inside an address are left out of what is written",
-     raw("BEGIN:VCARD\nVERSION:3.0\nN:Nulová;Olga;;;\nADR;TYPE=HOME:;;Dlouhá\0 5;Pra\x01ha;;110\x01" "00;\n"
-         "NOTE:a\x02" "b\x7f" "c\nEND:VCARD\n"),
+     raw("BEGIN:VCARD\nVERSION:3.0\nN:Nulová;Olga;;;\nADR;TYPE=HOME:;;Dlouhá\0 5;Pra\x01ha;;110\x01"
+         "00;\n"
+         "NOTE:a\x02"
+         "b\x7f"
+         "c\nEND:VCARD\n"),
      "[1]\r\njm=Olga\r\npr=Nulová\r\nau=Dlouhá 5\r\nam=Praha\r\nap=11000\r\npz=abc\\n\r\n[pocet]\r\npocet=1\r\n", 0},
 };
 
@@ -213,9 +219,7 @@ TEST(Vcard, EachFileGivesExactlyTheRecordsOfTheWritersRules) {
 // A card is bounded: past 10,000 lines or 1 MB of text it is skipped and counted,
 // while a photo of any size is dropped as it is read and costs the card nothing.
 TEST(Vcard, ACardPastItsBoundsIsSkippedAndCountedAndTheNextOneRead) {
-    const auto card = [](const QByteArray &body) {
-        return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + body + "END:VCARD\r\n";
-    };
+    const auto card = [](const QByteArray &body) { return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + body + "END:VCARD\r\n"; };
     const auto tels = [](int n) {
         QByteArray b;
         for (int i = 0; i < n; ++i)
@@ -240,7 +244,8 @@ TEST(Vcard, ACardPastItsBoundsIsSkippedAndCountedAndTheNextOneRead) {
         {"a note of 1.2 MB", card("N:Mez;Ivan;;;\r\n" + longNote) + next, 1, 1},
         {"a line of 3 MB, unfolded", card("N:Mez;Ivan;;;\r\n" + bigPhoto) + next, 2, 0},
         {"a photo of 20,000 folded lines", card("N:Mez;Ivan;;;\r\n" + foldedPhoto) + next, 2, 0},
-        {"a line of 3 MB that is no property", card("N:Mez;Ivan;;;\r\n" + QByteArray(3 * 1024 * 1024, 'z') + "\r\n") + next, 1, 1},
+        {"a line of 3 MB that is no property",
+         card("N:Mez;Ivan;;;\r\n" + QByteArray(3 * 1024 * 1024, 'z') + "\r\n") + next, 1, 1},
     };
     for (const auto &c : cases) {
         const kx::VcardBatch batch = kx::readVcards(c.file);
@@ -305,8 +310,7 @@ TEST(Vcard, MangledFilesNeverCrashTheReader) {
         const QByteArray bytes = mangled(random);
         const kx::VcardBatch batch = kx::readVcards(bytes);
         EXPECT_GE(batch.skipped, 0);
-        EXPECT_LE(qsizetype(batch.contacts.size()) + batch.skipped, bytes.count(':'))
-            << bytes.toStdString();
+        EXPECT_LE(qsizetype(batch.contacts.size()) + batch.skipped, bytes.count(':')) << bytes.toStdString();
         read += int(batch.contacts.size());
     }
     EXPECT_GT(read, 0); // the mangling leaves many cards readable, so the reader was exercised

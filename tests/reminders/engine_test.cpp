@@ -1,12 +1,12 @@
 // The reminder engine: which events are due, their texts and order, and the
 // dismissal keys it writes.
-#include "reminders/engine.h"
-#include "reminders/fixture_data.h"
-#include "reminders/panel.h"
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "records/dates.h"
 #include "records/tasks.h"
+#include "reminders/engine.h"
+#include "reminders/fixture_data.h"
+#include "reminders/panel.h"
 #include "support/testenv.h"
 #include "texts/language.h"
 #include "texts/state.h"
@@ -148,7 +148,7 @@ TEST_F(Engine, WithRemindOnceEveryShownRecordEventDismissesItselfAtAnAutostart) 
     const auto r = run(QDate(2026, 12, 15), EngineMode::CurrentReminders, true, 2);
     std::vector<kx::KeyWrite> expected = {
         {3, 'x', 5, -1}, {3, 'y', 5, 0}, // the reset of the far death anniversary
-        {4, 'y', 1, 0}, {3, 'y', 2, 1}, {2, 'y', 3, 2}, {1, 'y', 2, 4}, {5, 'y', 4, 5},
+        {4, 'y', 1, 0},  {3, 'y', 2, 1}, {2, 'y', 3, 2}, {1, 'y', 2, 4}, {5, 'y', 4, 5},
     };
     EXPECT_EQ(r.writes, expected);
     kx::applyWrites(doc, r.writes);
@@ -265,17 +265,14 @@ TEST_F(Engine, EveryOccurrenceOfARepeatingTaskIsDueWithinTheTasksOwnNotice) {
         const char *task;
         const char *due; // the row's due text, nullptr: no row
     } cases[] = {
-        {{2026, 6, 12}, "Zalít", nullptr},           // 16.6 is 4 days off
-        {{2026, 6, 13}, "Zalít", " (za 3 dny) "},     // occurrence 1, within pr=3
-        {{2026, 6, 14}, "Zalít", " (POZÍTŘÍ) "},
-        {{2026, 6, 15}, "Zalít", " (ZÍTRA) "},        // and 23.6 not yet
-        {{2026, 6, 16}, "Zalít", " (DNES) "},
-        {{2026, 6, 19}, "Zalít", nullptr},
-        {{2026, 6, 20}, "Zalít", " (za 3 dny) "},     // occurrence 2
-        {{2026, 6, 12}, "Nájem", " (za 3 dny) "},     // monthly: 15.6
-        {{2026, 6, 11}, "Nájem", nullptr},
-        {{2026, 6, 13}, "Kytky", " (za 3 dny) "},     // occurrence 1 takes pr
-        {{2026, 6, 20}, "Kytky", nullptr},            // occurrence 2 keeps its pr2=1
+        {{2026, 6, 12}, "Zalít", nullptr},                                               // 16.6 is 4 days off
+        {{2026, 6, 13}, "Zalít", " (za 3 dny) "},                                        // occurrence 1, within pr=3
+        {{2026, 6, 14}, "Zalít", " (POZÍTŘÍ) "},  {{2026, 6, 15}, "Zalít", " (ZÍTRA) "}, // and 23.6 not yet
+        {{2026, 6, 16}, "Zalít", " (DNES) "},     {{2026, 6, 19}, "Zalít", nullptr},
+        {{2026, 6, 20}, "Zalít", " (za 3 dny) "},                                           // occurrence 2
+        {{2026, 6, 12}, "Nájem", " (za 3 dny) "},                                           // monthly: 15.6
+        {{2026, 6, 11}, "Nájem", nullptr},        {{2026, 6, 13}, "Kytky", " (za 3 dny) "}, // occurrence 1 takes pr
+        {{2026, 6, 20}, "Kytky", nullptr}, // occurrence 2 keeps its pr2=1
         {{2026, 6, 22}, "Kytky", " (ZÍTRA) "},
     };
     for (const auto &c : cases) {
@@ -284,8 +281,8 @@ TEST_F(Engine, EveryOccurrenceOfARepeatingTaskIsDueWithinTheTasksOwnNotice) {
         for (const EventRow &row : r.rows)
             if (row.name == QString::fromUtf8(c.task))
                 due << row.dueText;
-        EXPECT_EQ(due, c.due ? QStringList{QString::fromUtf8(c.due)} : QStringList()) << c.task << " "
-                                                                                      << c.today.toString().toStdString();
+        EXPECT_EQ(due, c.due ? QStringList{QString::fromUtf8(c.due)} : QStringList())
+            << c.task << " " << c.today.toString().toStdString();
     }
     // The task reader gives every view the same notices.
     const kx::Task weekly = kx::readTask(doc, 1), older = kx::readTask(doc, 3);
@@ -459,9 +456,8 @@ QString panelFile(bool weddings) {
 
 bool sameRow(const EventRow &a, const EventRow &b) {
     return a.name == b.name && a.dayText == b.dayText && a.kindText == b.kindText && a.dueText == b.dueText &&
-           a.category == b.category && a.date == b.date && a.number == b.number && a.days == b.days &&
-           a.age == b.age && a.minutes == b.minutes && a.eventKind == b.eventKind && a.kind == b.kind &&
-           a.deceased == b.deceased;
+           a.category == b.category && a.date == b.date && a.number == b.number && a.days == b.days && a.age == b.age &&
+           a.minutes == b.minutes && a.eventKind == b.eventKind && a.kind == b.kind && a.deceased == b.deceased;
 }
 
 } // namespace
@@ -588,7 +584,9 @@ QString manyPeopleFile(int people) {
     // Weekly tasks with their occurrences, one named in capitals and one standing twice.
     for (int j = 5; j <= 8; ++j) {
         t += QStringLiteral("[%1%2]\ndd=1\nmm=12\nyy=2026\npr=2\nch=%3\ncm=0\ntx=Týdně %2\npe=1\ntp=1\n")
-                 .arg(QLatin1String(j == 6 ? "J" : "j")).arg(j).arg(j);
+                 .arg(QLatin1String(j == 6 ? "J" : "j"))
+                 .arg(j)
+                 .arg(j);
         for (int k = 1; k <= 60; ++k) {
             const QDate d = QDate(2026, 12, 1).addDays(7 * k);
             t += QStringLiteral("dd%1=%2\nmm%1=%3\nyy%1=%4\n").arg(k).arg(d.day()).arg(d.month()).arg(d.year());
@@ -613,7 +611,7 @@ TEST_F(Engine, SeveralThreadsGiveExactlyTheResultOfOne) {
     doc.writeString("12", "ms", "12");
     doc.writeString("12", "ss", "1");
     doc.writeString("13", "ka", "2"); // a written category
-    doc.writeString("j5", "pr", "5");   // a task written since the load
+    doc.writeString("j5", "pr", "5"); // a task written since the load
 
     struct Case {
         const char *name;

@@ -84,9 +84,8 @@ TEST(NearestRows, CzechPutsAColonBeforeAndAfterTheCountTheOtherLanguagesOneAfter
     slovak.rowText[kx::NameDayRow] = QString::fromUtf8(u8"Najbližšie meniny");
     slovak.language = 2;
     auto rows = kx::nearestRows({ev("1", 3, "Ivo"), ev("1", 3, "Iva")}, slovak);
-    EXPECT_EQ(labels(rows[kx::NameDayRow]),
-              (QStringList{QString::fromUtf8(u8"Najbližšie meniny (1/2): |Ivo"),
-                           QString::fromUtf8(u8"Najbližšie meniny (2/2): |Iva")}));
+    EXPECT_EQ(labels(rows[kx::NameDayRow]), (QStringList{QString::fromUtf8(u8"Najbližšie meniny (1/2): |Ivo"),
+                                                         QString::fromUtf8(u8"Najbližšie meniny (2/2): |Iva")}));
     // One event alone keeps the colon after the row's text.
     rows = kx::nearestRows({ev("1", 3, "Ivo")}, slovak);
     EXPECT_EQ(labels(rows[kx::NameDayRow]), QStringList{QString::fromUtf8(u8"Najbližšie meniny: |Ivo")});

@@ -1,12 +1,12 @@
 // Counts that reach far beyond the sections of the file (a hand-edited or damaged
 // pocet or jine): every walk over the records and tasks goes over the sections
 // that are there, and finds what they hold.
-#include "reminders/engine.h"
-#include "reminders/panel.h"
 #include "platform/ini.h"
 #include "records/leads.h"
 #include "records/records.h"
 #include "records/tasks.h"
+#include "reminders/engine.h"
+#include "reminders/panel.h"
 #include "support/testenv.h"
 #include "texts/language.h"
 #include "texts/settings.h"

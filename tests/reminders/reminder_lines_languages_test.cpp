@@ -1,10 +1,10 @@
 // The reminder lines of the five-record fixture as Polish and Slovak readers see
 // them: the words joined around the numbers, the verbs and the time of a task.
-#include "reminders/engine.h"
-#include "reminders/header.h"
-#include "reminders/fixture_data.h"
 #include "platform/cp1250.h"
 #include "platform/ini.h"
+#include "reminders/engine.h"
+#include "reminders/fixture_data.h"
+#include "reminders/header.h"
 #include "support/testenv.h"
 #include "texts/language.h"
 #include "texts/settings.h"
@@ -73,7 +73,8 @@ TEST_F(ReminderLinesInLanguages, PolishYearsAndWeddingNamesFollowTheNumber) {
         QString::fromUtf8(u8"Anna Nowak – w piątek 18. 12. (za 3 dni) § 14. rocznica ślubu (gody z kości słoniowej)")))
         << got.join('\n').toStdString();
     // The death anniversary reads as a date of the deceased, not as his celebration.
-    EXPECT_TRUE(got.contains(QString::fromUtf8(u8"Josef Dvořák (†) – w niedzielę 3. 1. (za 19 dni) § 7. rocznica śmierci")))
+    EXPECT_TRUE(
+        got.contains(QString::fromUtf8(u8"Josef Dvořák (†) – w niedzielę 3. 1. (za 19 dni) § 7. rocznica śmierci")))
         << got.join('\n').toStdString();
 }
 
@@ -90,7 +91,8 @@ TEST_F(ReminderLinesInLanguages, SlovakLinesHoldNoCzechWord) {
     };
     EXPECT_EQ(got, expected);
     const QStringList more = lines("2", withSixthRecord(), kx::EngineMode::Silent);
-    EXPECT_TRUE(more.contains(QString::fromUtf8(u8"Anna Nowak bude mať v piatok 18. 12. (za 3 dni) § Matura - 22 rokov")))
+    EXPECT_TRUE(
+        more.contains(QString::fromUtf8(u8"Anna Nowak bude mať v piatok 18. 12. (za 3 dni) § Matura - 22 rokov")))
         << more.join('\n').toStdString();
     // The dead would have a birthday, but their death anniversary is a date, not theirs to celebrate.
     EXPECT_TRUE(more.contains(QString::fromUtf8(u8"Josef Dvořák – v nedeľu 3. 1. (za 19 dní) § 7. výročie úmrtia")))
@@ -103,7 +105,8 @@ TEST_F(ReminderLinesInLanguages, CzechKeepsItsBlankBeforeTheTaskColonAndTheVerbO
     const QStringList got = lines("1", withSixthRecord(), kx::EngineMode::Silent);
     EXPECT_TRUE(got.contains(QString::fromUtf8(u8"Úkol na úterý 15. 12. (DNES v 10:30) : Zubař")))
         << got.join('\n').toStdString();
-    EXPECT_TRUE(got.contains(QString::fromUtf8(u8"Josef Dvořák by měl(a) v neděli 3. 1. (za 19 dnů) § 7. výročí úmrtí")))
+    EXPECT_TRUE(
+        got.contains(QString::fromUtf8(u8"Josef Dvořák by měl(a) v neděli 3. 1. (za 19 dnů) § 7. výročí úmrtí")))
         << got.join('\n').toStdString();
 }
 

@@ -13,26 +13,30 @@ inline QByteArray generatedCard(int n) {
     const QByteArray k = QByteArray::number(n);
     QByteArray c;
     if (n % 5 == 0) {
-        c += "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Nov=C3=A1kov=C3=A1;Jaroslava" + k +
-             ";;;\r\n";
+        c += "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Nov=C3=A1kov=C3=A1;Jaroslava" +
+             k + ";;;\r\n";
         c += "TEL;CELL:+420 601 " + QByteArray::number(100000 + n % 900000) + "\r\n";
         c += "TEL;HOME;VOICE:+420 212 " + QByteArray::number(200000 + n % 700000) + "\r\n";
         if (n % 50 == 0)
-            c += "PHOTO;ENCODING=BASE64;TYPE=JPEG:\r\n/9j/4AAQSkZJRgABAQEASABIAAD/2wBDAAMCAgMCAgMDAwMEAwMEBQgFBQQEBQoHBwYIDAoM\r\n"
+            c += "PHOTO;ENCODING=BASE64;TYPE=JPEG:\r\n/9j/4AAQSkZJRgABAQEASABIAAD/"
+                 "2wBDAAMCAgMCAgMDAwMEAwMEBQgFBQQEBQoHBwYIDAoM\r\n"
                  "DAsKCwsNDhIQDQ4RDgsLEBYQERMUFRUVDA8XGBYUGBIUFRT/2wBDAQMEBAUEBQkFBQkUDQsN\r\n\r\n";
     } else {
-        c += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Dvo\xC5\x99\xC3\xA1k;Anton\xC3\xADn" + k + ";;;\r\nFN:Anton\xC3\xADn" + k +
-             " Dvo\xC5\x99\xC3\xA1k\r\n";
+        c += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Dvo\xC5\x99\xC3\xA1k;Anton\xC3\xADn" + k + ";;;\r\nFN:Anton\xC3\xADn" +
+             k + " Dvo\xC5\x99\xC3\xA1k\r\n";
         c += "TEL:+420 311 " + QByteArray::number(300000 + n % 600000) + "\r\nTEL;TYPE=HOME:+420 222 000 111\r\n";
         c += "item1.TEL:+420 777 " + QByteArray::number(400000 + n % 500000) + "\r\nitem1.X-ABLabel:_$!<Mobile>!$_\r\n";
     }
     c += "EMAIL;TYPE=INTERNET:kontakt" + k + "@example.org\r\n";
     c += "ADR;TYPE=HOME:;;Na P\xC5\x99\xC3\xADkop\xC4\x9B " + QByteArray::number(n % 200) +
-         ";\xC4\x8C" "esk\xC3\xA1 T\xC5\x99" "ebov\xC3\xA1;;56002;\r\n";
+         ";\xC4\x8C"
+         "esk\xC3\xA1 T\xC5\x99"
+         "ebov\xC3\xA1;;56002;\r\n";
     c += "BDAY:" + QByteArray::number(1930 + n % 80) + "-0" + QByteArray::number(1 + n % 9) + "-1" +
          QByteArray::number(n % 10) + "\r\n";
     if (n % 3 == 0)
-        c += "NOTE:Soused z\\, t\xC5\x99" "et\xC3\xADho patra\r\n";
+        c += "NOTE:Soused z\\, t\xC5\x99"
+             "et\xC3\xADho patra\r\n";
     c += "END:VCARD\r\n";
     return c;
 }

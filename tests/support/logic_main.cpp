@@ -1,6 +1,6 @@
 // A logic-test program runs with a QGuiApplication (fonts, images, PDF) on the offscreen platform.
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>

@@ -14,8 +14,8 @@ QStringList pdfPages(const QString &path, QString *error) {
         return {};
     }
     QProcess p;
-    p.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), path,
-                   QStringLiteral("-")});
+    p.start(tool,
+            {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), path, QStringLiteral("-")});
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         if (error)
             *error = QString::fromLocal8Bit(p.readAllStandardError());
@@ -39,7 +39,8 @@ std::vector<PdfWord> pdfWords(const QString &path, int *pageCount, QString *erro
         return words;
     }
     QProcess p;
-    p.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    p.start(tool,
+            {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-bbox"), path, QStringLiteral("-")});
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         if (error)
             *error = QString::fromLocal8Bit(p.readAllStandardError());
@@ -66,7 +67,8 @@ std::vector<PdfWord> pdfWords(const QString &path, int *pageCount, QString *erro
         w.yMm = m.captured(2).toDouble() * mm;
         w.widthMm = m.captured(3).toDouble() * mm - w.xMm;
         w.heightMm = m.captured(4).toDouble() * mm - w.yMm;
-        w.text = m.captured(5).replace(QLatin1String("&amp;"), QLatin1String("&"))
+        w.text = m.captured(5)
+                     .replace(QLatin1String("&amp;"), QLatin1String("&"))
                      .replace(QLatin1String("&quot;"), QLatin1String("\""))
                      .replace(QLatin1String("&lt;"), QLatin1String("<"))
                      .replace(QLatin1String("&gt;"), QLatin1String(">"));

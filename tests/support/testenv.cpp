@@ -12,8 +12,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTimer>
 #include <QFile>
+#include <QTimer>
 
 namespace kx::test {
 
@@ -31,13 +31,10 @@ TempHome::TempHome() {
     // Boxes in tests never wait for a person: Ok, No or Cancel unless a test answers.
     MessageBoxes::setResponder([](const MessageBoxes::Shown &s) {
         switch (s.kind) {
-        case MessageBoxes::Kind::YesNo:
-            return MessageBoxes::Answer::No;
+        case MessageBoxes::Kind::YesNo: return MessageBoxes::Answer::No;
         case MessageBoxes::Kind::OkCancel:
-        case MessageBoxes::Kind::YesNoCancel:
-            return MessageBoxes::Answer::Cancel;
-        default:
-            return MessageBoxes::Answer::Ok;
+        case MessageBoxes::Kind::YesNoCancel: return MessageBoxes::Answer::Cancel;
+        default: return MessageBoxes::Answer::Ok;
         }
     });
     setUrlOpener([](const QUrl &) { return true; });

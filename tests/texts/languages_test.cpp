@@ -143,7 +143,8 @@ TEST_F(Languages, BackupSlotNamesTheProgramFolderWithTrailingSeparator) {
         setLang(QString::fromLatin1(value));
         zjistijazyk();
         const QString folder = kx::programFolder() + QLatin1Char('/');
-        EXPECT_TRUE(kx::uiText(776).endsWith(QLatin1Char('(') + folder + QLatin1Char(')'))) << kx::uiText(776).toStdString();
+        EXPECT_TRUE(kx::uiText(776).endsWith(QLatin1Char('(') + folder + QLatin1Char(')')))
+            << kx::uiText(776).toStdString();
     }
 }
 
@@ -207,8 +208,10 @@ TEST_F(Languages, PlaceDefaultsFollowTheLanguage) {
     };
     for (const auto &c : cases) {
         setPlaceDefaults(c.language);
-        const std::array<int, 7> got{kx::textsState().vybranemisto, kx::textsState().prvnimisto,  kx::textsState().poslednimisto, kx::textsState().sirkastupne,
-                                     kx::textsState().sirkaminuty,  kx::textsState().delkastupne, kx::textsState().delkaminuty};
+        const std::array<int, 7> got{kx::textsState().vybranemisto,  kx::textsState().prvnimisto,
+                                     kx::textsState().poslednimisto, kx::textsState().sirkastupne,
+                                     kx::textsState().sirkaminuty,   kx::textsState().delkastupne,
+                                     kx::textsState().delkaminuty};
         EXPECT_EQ(got, c.place) << "language " << c.language;
     }
 }
@@ -243,11 +246,11 @@ TEST_F(Languages, LaterSlotsTakeTheirKeysAndTheEmptySlotsBeforeThemStayEmpty) {
 TEST_F(Languages, LanguageFileValuesAreTrimmedLikeProfileStrings) {
     const Table base = czech();
     home.writeProgramFile(QStringLiteral("lng3.ini"), QString::fromUtf8(u8"[1]\r\n"
-                                                                       u8"1=  Stan wpisów:  \r\n"
-                                                                       u8"2=\"  w cudzysłowie \"\r\n"
-                                                                       u8"3=\r\n"
-                                                                       u8"4=\"\"\r\n"
-                                                                       u8"833=ostatni\r\n"));
+                                                                        u8"1=  Stan wpisów:  \r\n"
+                                                                        u8"2=\"  w cudzysłowie \"\r\n"
+                                                                        u8"3=\r\n"
+                                                                        u8"4=\"\"\r\n"
+                                                                        u8"833=ostatni\r\n"));
     setLang(QStringLiteral("5"));
     zjistijazyk();
     EXPECT_EQ(kx::textsState().cislojazyka, 3);

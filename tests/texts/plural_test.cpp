@@ -37,9 +37,17 @@ struct Count {
 TEST_F(Plurals, PolishTakesTheFewFormByTheLastDigitOutsideTwelveToFourteen) {
     use("5");
     ASSERT_EQ(kx::textsState().cislojazyka, 3);
-    for (const Count &c : {Count{1, u8"1 rok"}, {2, u8"2 lata"}, {5, u8"5 lat"}, {12, u8"12 lat"}, {14, u8"14 lat"},
-                           {22, u8"22 lata"}, {32, u8"32 lata"}, {112, u8"112 lat"}, {0, u8"0 lat"},
-                           {104, u8"104 lata"}, {21, u8"21 lat"}})
+    for (const Count &c : {Count{1, u8"1 rok"},
+                           {2, u8"2 lata"},
+                           {5, u8"5 lat"},
+                           {12, u8"12 lat"},
+                           {14, u8"14 lat"},
+                           {22, u8"22 lata"},
+                           {32, u8"32 lata"},
+                           {112, u8"112 lat"},
+                           {0, u8"0 lat"},
+                           {104, u8"104 lata"},
+                           {21, u8"21 lat"}})
         EXPECT_EQ(years(c.n), QString::fromUtf8(c.text));
     for (const Count &c : {Count{1, u8"1 minuta"}, {3, u8"3 minuty"}, {13, u8"13 minut"}, {23, u8"23 minuty"}})
         EXPECT_EQ(counted(c.n, "minuta", "minuty", "minut"), QString::fromUtf8(c.text));
@@ -56,8 +64,8 @@ TEST_F(Plurals, PolishTakesTheFewFormByTheLastDigitOutsideTwelveToFourteen) {
 
 TEST_F(Plurals, CzechAndSlovakTakeTheFewFormForTwoToFourOnly) {
     use("1");
-    for (const Count &c : {Count{1, u8"1 rok"}, {2, u8"2 roky"}, {4, u8"4 roky"}, {5, u8"5 let"}, {22, u8"22 let"},
-                           {0, u8"0 let"}})
+    for (const Count &c :
+         {Count{1, u8"1 rok"}, {2, u8"2 roky"}, {4, u8"4 roky"}, {5, u8"5 let"}, {22, u8"22 let"}, {0, u8"0 let"}})
         EXPECT_EQ(years(c.n), QString::fromUtf8(c.text));
     EXPECT_EQ(QStringLiteral("22 ") + kx::minuteWord(22), QStringLiteral("22 minut"));
     EXPECT_EQ(QStringLiteral("0 ") + kx::minuteWord(0), QStringLiteral("0 minut"));

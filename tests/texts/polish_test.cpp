@@ -29,7 +29,8 @@ TEST_F(Polish, TheBackupTextNamesTheProgramFolder) {
     ASSERT_EQ(kx::textsState().cislojazyka, 3);
     const QString folder = kx::programFolder() + QLatin1Char('/');
     EXPECT_TRUE(kx::uiText(776).startsWith(QStringLiteral("Aby "))) << kx::uiText(776).toStdString();
-    EXPECT_TRUE(kx::uiText(776).endsWith(QLatin1Char('(') + folder + QLatin1Char(')'))) << kx::uiText(776).toStdString();
+    EXPECT_TRUE(kx::uiText(776).endsWith(QLatin1Char('(') + folder + QLatin1Char(')')))
+        << kx::uiText(776).toStdString();
 }
 
 TEST_F(Polish, PiecesJoinedByTheProgramHaveTheirPolishForms) {
@@ -37,8 +38,8 @@ TEST_F(Polish, PiecesJoinedByTheProgramHaveTheirPolishForms) {
         int slot;
         const char8_t *text;
     } cases[] = {
-        {166, u8"niedzieli"},  // after "od" and "do"
-        {311, u8"–"},          // the kinds that follow stay in the nominative
+        {166, u8"niedzieli"}, // after "od" and "do"
+        {311, u8"–"},         // the kinds that follow stay in the nominative
         {757, u8"(†) –"},
         {429, u8"gody"},
         {575, u8"gody z kości słoniowej"},
@@ -50,8 +51,8 @@ TEST_F(Polish, PiecesJoinedByTheProgramHaveTheirPolishForms) {
         {kBirthLabel, u8"ur."},
         {kTaskTimeWord, u8"o"},
         {kFollowingDaysFew, u8"Pokaż następne"}, // 2 to 4 days
-        {294, u8"Pokaż następny"},                 // 1 day
-        {293, u8"Pokaż następnych"},               // 5 days and more
+        {294, u8"Pokaż następny"},               // 1 day
+        {293, u8"Pokaż następnych"},             // 5 days and more
         {kDeathAnniversaryVerb, u8"(†) –"},
     };
     for (const auto &c : cases)

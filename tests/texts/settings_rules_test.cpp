@@ -75,7 +75,7 @@ TEST_F(SettingsRules, TypedSettingsReadTheirValueRulesAndDefaults) {
         {"Timeout", "", kx::countdownSeconds, 7},
         {"Timeout", "abc", kx::countdownSeconds, 7},
         {"Timeout", " 3 ", kx::countdownSeconds, 3},
-        {"Timeout", "0", kx::countdownSeconds, 1},    // the countdown shows at least one second
+        {"Timeout", "0", kx::countdownSeconds, 1}, // the countdown shows at least one second
         {"Timeout", "600", kx::countdownSeconds, 60},
         {"Runakt", "1", kx::showRemindersAfterStart, 1},
         {"Runakt", "", kx::showRemindersAfterStart, 0},
@@ -147,7 +147,8 @@ TEST(SettingsWords, SecondsAndQuotedFileNames) {
 
 TEST_F(SettingsRules, ALockStoresOnlyAHashAndAnUnlockWithoutTheBoxKeepsARememberedPassword) {
     EXPECT_EQ(kx::lockProgram(QString(), QString(), true, false), kx::LockCheck::Empty);
-    EXPECT_EQ(kx::lockProgram(QStringLiteral("Tajne1"), QStringLiteral("Tajne2"), true, false), kx::LockCheck::Mismatch);
+    EXPECT_EQ(kx::lockProgram(QStringLiteral("Tajne1"), QStringLiteral("Tajne2"), true, false),
+              kx::LockCheck::Mismatch);
     ASSERT_EQ(kx::lockProgram(QStringLiteral("Tajne1"), QStringLiteral("Tajne1"), true, false), kx::LockCheck::Ok);
     const QString hash = nastaveni(QStringLiteral("psw"));
     EXPECT_TRUE(hash.startsWith(QLatin1String("$argon2id$"))) << hash.toStdString();

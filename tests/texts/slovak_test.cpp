@@ -113,8 +113,8 @@ TEST_F(Slovak, NoListedSlotIsLeftCzechBeyondTheSharedWords) {
                                    << " of " << leftCzech.size();
     EXPECT_TRUE(nowSlovak.empty()) << "allowed but differs: " << (nowSlovak.empty() ? -1 : nowSlovak.front());
     // Texts that once kept Czech words are Slovak now and may not return to the list.
-    for (int slot : {9, 166, 423, 450, 488, 771, 783, 787, 788, 789, 812, 815, 816, 817, 818, 819, 820, 821, 822, 823,
-                     824, 825, 826, 827, 832})
+    for (int slot : {9,   166, 423, 450, 488, 771, 783, 787, 788, 789, 812, 815, 816,
+                     817, 818, 819, 820, 821, 822, 823, 824, 825, 826, 827, 832})
         EXPECT_EQ(shared.count(slot), 0u) << "slot " << slot;
 }
 

@@ -33,11 +33,13 @@ TEST_F(WindowTexts, WeekdayAndMonthNamesComeFromTheirSlots) {
         int index;
         const char8_t *text;
     } cases[] = {
-        {"1", kx::textsState().dnytydne, 1, u8"neděle"},        {"1", kx::textsState().dnytydne, 2, u8"pondělí"},     {"1", kx::textsState().dnytydne, 7, u8"sobota"},
-        {"1", kx::textsState().dnytydne2pad, 1, u8"neděle"},    {"1", kx::textsState().dnytydne2pad, 4, u8"středy"},  {"1", kx::textsState().dnytydne2pad, 7, u8"soboty"},
-        {"1", kx::textsState().mesice2pad, 1, u8"ledna"},       {"1", kx::textsState().mesice2pad, 12, u8"prosince"}, {"2", kx::textsState().dnytydne, 1, u8"nedeľa"},
-        {"2", kx::textsState().dnytydne, 2, u8"pondelok"},      {"2", kx::textsState().dnytydne2pad, 2, u8"pondelka"}, {"2", kx::textsState().dnytydne2pad, 6, u8"piatku"},
-        {"2", kx::textsState().mesice2pad, 5, u8"mája"},        {"2", kx::textsState().mesice2pad, 12, u8"decembra"},
+        {"1", kx::textsState().dnytydne, 1, u8"neděle"},       {"1", kx::textsState().dnytydne, 2, u8"pondělí"},
+        {"1", kx::textsState().dnytydne, 7, u8"sobota"},       {"1", kx::textsState().dnytydne2pad, 1, u8"neděle"},
+        {"1", kx::textsState().dnytydne2pad, 4, u8"středy"},   {"1", kx::textsState().dnytydne2pad, 7, u8"soboty"},
+        {"1", kx::textsState().mesice2pad, 1, u8"ledna"},      {"1", kx::textsState().mesice2pad, 12, u8"prosince"},
+        {"2", kx::textsState().dnytydne, 1, u8"nedeľa"},       {"2", kx::textsState().dnytydne, 2, u8"pondelok"},
+        {"2", kx::textsState().dnytydne2pad, 2, u8"pondelka"}, {"2", kx::textsState().dnytydne2pad, 6, u8"piatku"},
+        {"2", kx::textsState().mesice2pad, 5, u8"mája"},       {"2", kx::textsState().mesice2pad, 12, u8"decembra"},
     };
     for (const auto &c : cases) {
         loadLanguage(c.lang);

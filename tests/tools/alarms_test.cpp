@@ -23,8 +23,14 @@ protected:
             RegistryStore::instance().writeString(alarmKey(n), QString::fromUtf8(name), QString::fromUtf8(value));
     }
     static void weekdaysMondayToFriday(int n) {
-        alarm(n, {{"Budikper", "3"}, {"Budikpo", "1"}, {"Budikut", "1"}, {"Budikst", "1"}, {"Budikct", "1"},
-                  {"Budikpa", "1"}, {"Budikso", "0"}, {"Budikne", "0"}});
+        alarm(n, {{"Budikper", "3"},
+                  {"Budikpo", "1"},
+                  {"Budikut", "1"},
+                  {"Budikst", "1"},
+                  {"Budikct", "1"},
+                  {"Budikpa", "1"},
+                  {"Budikso", "0"},
+                  {"Budikne", "0"}});
     }
     static const QDate friday, saturday;
 };
@@ -60,8 +66,8 @@ TEST_F(Alarms, MinutesLeftAcrossMidnightAndTheTwelveHourLimit) {
         int minutes;
         const char *word;
     };
-    for (const Case &c : {Case{0, "minut"}, Case{1, "minutu"}, Case{2, "minuty"}, Case{4, "minuty"},
-                          Case{5, "minut"}, Case{22, "minut"}})
+    for (const Case &c : {Case{0, "minut"}, Case{1, "minutu"}, Case{2, "minuty"}, Case{4, "minuty"}, Case{5, "minut"},
+                          Case{22, "minut"}})
         EXPECT_EQ(minuteWord(c.minutes), QString::fromUtf8(c.word)) << c.minutes;
 }
 
@@ -99,7 +105,8 @@ TEST_F(Alarms, StatusLinesInSlovakAndPolishHoldNoCzechWord) {
         const char *lang;
         const char8_t *set, *later, *unset;
     } cases[] = {
-        {"2", u8"Budík \"1\" - nastavený na 6:30", u8"Budík \"2\" - nastavený na neskôr", u8"Budík \"3\" - nenastavený"},
+        {"2", u8"Budík \"1\" - nastavený na 6:30", u8"Budík \"2\" - nastavený na neskôr",
+         u8"Budík \"3\" - nenastavený"},
         {"5", u8"Budzik \"1\" - ustawiony na 6:30", u8"Budzik \"2\" - ustawiony na później",
          u8"Budzik \"3\" - nieustawiony"},
     };
@@ -155,9 +162,9 @@ TEST_F(Alarms, SnoozeAndMinutesFromNowWrapTheHourAndTheDay) {
         int minutes;
         QTime result;
     };
-    for (const Case &c : {Case{QTime(8, 57), 5, QTime(9, 2)}, Case{QTime(7, 30), 5, QTime(7, 35)},
-                          Case{QTime(23, 58), 5, QTime(0, 3)}, Case{QTime(22, 0), 300, QTime(3, 0)},
-                          Case{QTime(10, 0, 45), 60, QTime(11, 0)}})
+    for (const Case &c :
+         {Case{QTime(8, 57), 5, QTime(9, 2)}, Case{QTime(7, 30), 5, QTime(7, 35)}, Case{QTime(23, 58), 5, QTime(0, 3)},
+          Case{QTime(22, 0), 300, QTime(3, 0)}, Case{QTime(10, 0, 45), 60, QTime(11, 0)}})
         EXPECT_EQ(timeAfterMinutes(c.now, c.minutes), c.result) << c.now.toString().toStdString();
 }
 

@@ -26,7 +26,7 @@ IniDocument doc(const char *text) {
 }
 
 class AlmanacFiles : public test::Fixture {
-  protected:
+protected:
     // Only the files a test writes into the program folder are there.
     void SetUp() override {
         resetTextsState();
@@ -51,7 +51,8 @@ TEST(Almanac, DaysAndTheWholeMonth) {
     EXPECT_EQ(almanacLines(k, 0, 2), (QStringList{"30. 2.", "   F"}));
 
     QString many = QStringLiteral("[0101]\n");
-    for (int i = 1; i <= 1000; ++i) many += QStringLiteral("%1=e%1\n").arg(i);
+    for (int i = 1; i <= 1000; ++i)
+        many += QStringLiteral("%1=e%1\n").arg(i);
     IniDocument big;
     big.parse(many.toUtf8());
     const QStringList lines = almanacLines(big, 1, 1);
@@ -131,7 +132,7 @@ QList<std::pair<QString, QStringList>> sectionsOf(const QString &text) {
 // in full, and the Polish almanac lines the same days and years as the Czech ones.
 TEST(ShippedAlmanacFiles, AreWellFormedAndTheTranslationsMatch) {
     setInstalledDataFolder(QString());
-    const char *files[] = {"klndrm.ini",  "klndrmpl.ini", "stalose.ini",  "stalose_pl.ini",
+    const char *files[] = {"klndrm.ini", "klndrmpl.ini", "stalose.ini",  "stalose_pl.ini",
                            "prnstk.ini", "prnstk2.ini",  "prnstk_pl.ini"};
     QMap<QString, QMap<QString, QStringList>> years; // file -> section -> leading years of its lines
     for (const char *name : files) {
@@ -165,7 +166,8 @@ TEST(ShippedAlmanacFiles, AreWellFormedAndTheTranslationsMatch) {
                 entries = almanacDayEntries(doc, month, day);
             }
             QStringList numbers;
-            for (int k = 1; k <= keys.size(); ++k) numbers << QString::number(k);
+            for (int k = 1; k <= keys.size(); ++k)
+                numbers << QString::number(k);
             EXPECT_EQ(keys, numbers);
             EXPECT_EQ(entries.size(), keys.size());
             lineCount += entries.size();
@@ -183,16 +185,19 @@ TEST(ShippedAlmanacFiles, AreWellFormedAndTheTranslationsMatch) {
     // Poland does not keep; every line it has is one of the Czech file's days.
     for (const QString &section : years["stalose_pl.ini"].keys()) {
         EXPECT_TRUE(years["stalose.ini"].contains(section)) << section.toStdString();
-        EXPECT_LE(years["stalose_pl.ini"][section].size(), years["stalose.ini"][section].size()) << section.toStdString();
+        EXPECT_LE(years["stalose_pl.ini"][section].size(), years["stalose.ini"][section].size())
+            << section.toStdString();
     }
     EXPECT_GE(years["stalose_pl.ini"].size(), years["stalose.ini"].size() - 1);
     // The years match where both lines begin with one (BC years are written in each language's way).
     for (const auto &[cs, pl] : {std::pair{"klndrm.ini", "klndrmpl.ini"}, std::pair{"stalose.ini", "stalose_pl.ini"}})
         for (const QString &section : years[cs].keys())
-            for (qsizetype i = 0; years[pl][section].size() == years[cs][section].size() && i < years[cs][section].size(); ++i) {
+            for (qsizetype i = 0;
+                 years[pl][section].size() == years[cs][section].size() && i < years[cs][section].size(); ++i) {
                 bool a = false, b = false;
                 const int ycs = years[cs][section][i].toInt(&a), ypl = years[pl][section][i].toInt(&b);
                 EXPECT_EQ(a, b) << cs << " " << section.toStdString();
-                if (a && b) EXPECT_EQ(ycs, ypl) << cs << " " << section.toStdString();
+                if (a && b)
+                    EXPECT_EQ(ycs, ypl) << cs << " " << section.toStdString();
             }
 }

@@ -22,12 +22,14 @@ const Place kPraha{50 + 5 / 60.0, -(14 + 25 / 60.0)};
 
 // Minutes after local midnight as shown (seconds dropped), -1 when absent.
 int shownMinutes(const std::optional<QTime> &t) {
-    if (!t) return -1;
+    if (!t)
+        return -1;
     return t->hour() * 60 + t->minute();
 }
 
 int minutesOf(const char *hm) {
-    if (std::string(hm) == "---") return -1;
+    if (std::string(hm) == "---")
+        return -1;
     int h = 0, m = 0;
     std::sscanf(hm, "%d:%d", &h, &m);
     return h * 60 + m;
@@ -69,11 +71,12 @@ void checkPrahaDays() {
 }
 
 class MachineZone {
-  public:
+public:
     explicit MachineZone(const char *tz) {
         const char *old = std::getenv("TZ");
         had_ = old != nullptr;
-        if (had_) old_ = old;
+        if (had_)
+            old_ = old;
         setenv("TZ", tz, 1);
         tzset();
     }
@@ -85,7 +88,7 @@ class MachineZone {
         tzset();
     }
 
-  private:
+private:
     bool had_ = false;
     std::string old_;
 };
@@ -97,11 +100,12 @@ TEST(Astronomy, CentralEuropeanDaysChangeOnTheLastSundays) {
         QDate date;
         int offset;
     } cases[] = {
-        {QDate(2026, 3, 28), 3600},  {QDate(2026, 3, 29), 7200}, {QDate(2026, 10, 24), 7200},
-        {QDate(2026, 10, 25), 3600}, {QDate(2026, 1, 1), 3600},  {QDate(2024, 3, 31), 7200},
+        {QDate(2026, 3, 28), 3600},  {QDate(2026, 3, 29), 7200},  {QDate(2026, 10, 24), 7200},
+        {QDate(2026, 10, 25), 3600}, {QDate(2026, 1, 1), 3600},   {QDate(2024, 3, 31), 7200},
         {QDate(2024, 3, 30), 3600},  {QDate(2024, 10, 26), 7200}, {QDate(2024, 10, 27), 3600},
     };
-    for (const auto &c : cases) EXPECT_EQ(centralEuropeanOffset(c.date), c.offset) << c.date.toString().toStdString();
+    for (const auto &c : cases)
+        EXPECT_EQ(centralEuropeanOffset(c.date), c.offset) << c.date.toString().toStdString();
 }
 
 TEST(Astronomy, PrahaKnownDaysWhateverTheMachineZone) {
@@ -174,11 +178,12 @@ TEST(Astronomy, AgreesWithReferenceTables) {
                           coordinate(head[n - 2].toInt(), head[n - 1].toInt())};
         while (!in.atEnd()) {
             const QStringList cols = in.readLine().split(QLatin1Char(' '));
-            if (cols.size() != 8) continue;
+            if (cols.size() != 8)
+                continue;
             const QDate date = QDate::fromString(cols[0], Qt::ISODate);
             const SunMoonTimes t = sunMoonTimes(date, place);
             const std::optional<QTime> *ours[6] = {&t.sunrise,  &t.sunTransit,  &t.sunset,
-                                                       &t.moonrise, &t.moonTransit, &t.moonset};
+                                                   &t.moonrise, &t.moonTransit, &t.moonset};
             ++days;
             for (int i = 0; i < 6; ++i) {
                 const QString where = QFileInfo(path).baseName() + QLatin1Char(' ') + cols[0];
@@ -188,15 +193,16 @@ TEST(Astronomy, AgreesWithReferenceTables) {
                 if (refHas != ours[i]->has_value()) {
                     const double sec = refHas ? refSec : (*ours[i])->msecsSinceStartOfDay() / 1000.0;
                     const bool nearMidnight = sec < 120 || sec > 86400 - 120;
-                    EXPECT_TRUE(nearMidnight) << names[i] << " " << where.toStdString() << " reference "
-                                              << cols[i + 1].toStdString();
+                    EXPECT_TRUE(nearMidnight)
+                        << names[i] << " " << where.toStdString() << " reference " << cols[i + 1].toStdString();
                     std::printf("  %s %s: reference %s, ours %s\n", names[i], qPrintable(where),
                                 qPrintable(cols[i + 1]),
                                 refHas ? "---" : qPrintable((*ours[i])->toString(QStringLiteral("H:mm:ss"))));
                     ++mismatchedAbsence;
                     continue;
                 }
-                if (!refHas) continue;
+                if (!refHas)
+                    continue;
                 const double dev = std::abs((*ours[i])->msecsSinceStartOfDay() / 1000.0 - refSec);
                 if (dev > worst[i]) {
                     worst[i] = dev;

@@ -23,10 +23,11 @@ TEST(GreetingNumbers, AGreetingNumberedFiftyMillionIsListedAloneAndKeepsItsNumbe
     EXPECT_EQ(greetingText(doc, 50000000), QStringLiteral("Hodne stesti"));
 
     int asked = 0;
-    const GreetingSave same = saveGreeting(doc, QStringLiteral("Svatba"), QStringLiteral("Jinak"), [&](const QString &) {
-        ++asked;
-        return true;
-    });
+    const GreetingSave same =
+        saveGreeting(doc, QStringLiteral("Svatba"), QStringLiteral("Jinak"), [&](const QString &) {
+            ++asked;
+            return true;
+        });
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(same.entry, 50000000);
     const GreetingSave added = saveGreeting(doc, QStringLiteral("Narozeniny"), QStringLiteral("Vse nejlepsi"), {});
@@ -42,7 +43,7 @@ TEST(GreetingNumbers, TheNumbersListedAreThoseWithANameOrATextWithinTheCount) {
         const char *text;
         std::vector<int> numbers;
     } cases[] = {
-        {"[blahoprani]\npocet=4\nn1=A\n1=a\n3=c\n", {1, 3}},       // a text without its name is listed
+        {"[blahoprani]\npocet=4\nn1=A\n1=a\n3=c\n", {1, 3}},        // a text without its name is listed
         {"[blahoprani]\npocet=9\nn2=B\nn12=L\nx7=?\nn02=Z\n", {2}}, // beyond the count or no number: not
         {"[blahoprani]\npocet=-3\nn1=A\n", {}},
         {"[blahoprani]\nn1=A\n1=a\n", {}},

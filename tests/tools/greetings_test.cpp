@@ -176,7 +176,8 @@ TEST_F(Greetings, OccasionPageListsTheRemindedEventsAndAPresetOccasionGoesOnByIt
     EXPECT_TRUE(page.autoContinue);
     EXPECT_EQ(page.radioCheck, -1);
     ASSERT_EQ(wizardContinue(st, doc, kWeb, {}).result, WizardStep::Finished);
-    EXPECT_TRUE(st.pozadavek.contains("&den=5&mesic=6&rok=2010&oslava=4&jmeno=Eva&prijmeni=Mal%E1&nazev=Promoce&text="));
+    EXPECT_TRUE(
+        st.pozadavek.contains("&den=5&mesic=6&rok=2010&oslava=4&jmeno=Eva&prijmeni=Mal%E1&nazev=Promoce&text="));
     doc.writeString(QStringLiteral("1"), QStringLiteral("rj"), QString());
     st.krokpruvodce = 3;
     renderWizardPage(st, doc, QString(), kToday);
@@ -184,8 +185,12 @@ TEST_F(Greetings, OccasionPageListsTheRemindedEventsAndAPresetOccasionGoesOnByIt
     EXPECT_TRUE(st.pozadavek.contains("&rok=999&oslava=4"));
 
     // No reminded event: no button, and Continue sends occasion 0 with the last date.
-    st = GreetingWizardState{.krokpruvodce = 3, .emailodesilatele = QStringLiteral("s@x.cz"),
-                             .emailadresata = QStringLiteral("o@x.cz"), .zaznamadresata = 2, .den = 7, .mesic = 8,
+    st = GreetingWizardState{.krokpruvodce = 3,
+                             .emailodesilatele = QStringLiteral("s@x.cz"),
+                             .emailadresata = QStringLiteral("o@x.cz"),
+                             .zaznamadresata = 2,
+                             .den = 7,
+                             .mesic = 8,
                              .rok = 1990};
     page = renderWizardPage(st, doc, QString(), kToday);
     EXPECT_EQ(page.radioVisible, (std::array<bool, 4>{}));
@@ -239,8 +244,8 @@ TEST_F(Greetings, SavingUnderASharedNameAsksForEachAndTheLastYesWins) {
         IniDocument doc = docFrom(lines);
         const QByteArray before = doc.serialize();
         int asked = 0;
-        const GreetingSave s =
-            saveGreeting(doc, QStringLiteral("A"), QStringLiteral("new"), [&](const QString &) { return ++asked != noAt; });
+        const GreetingSave s = saveGreeting(doc, QStringLiteral("A"), QStringLiteral("new"),
+                                            [&](const QString &) { return ++asked != noAt; });
         EXPECT_EQ(s.result, GreetingSave::Declined);
         EXPECT_EQ(asked, noAt);
         EXPECT_EQ(doc.serialize(), before);

@@ -1,9 +1,9 @@
 // The SMS phone book and the dialling routine.
+#include "platform/cp1250.h"
 #include "platform/desktop.h"
 #include "platform/ini.h"
-#include "platform/cp1250.h"
-#include "support/testenv.h"
 #include "records/dialling.h"
+#include "support/testenv.h"
 #include "tools/phone_book.h"
 
 #include <QDir>
@@ -71,7 +71,8 @@ TEST_F(Dialling, WithoutAHandlerOrWhenTheOpenFailsNothingIsDialled) {
     setProcessOutput([](const QString &, const QStringList &) { return std::optional<QString>(QString()); });
     EXPECT_FALSE(dialNumber(QStringLiteral("603000000")));
     EXPECT_TRUE(opened.isEmpty());
-    setProcessOutput([](const QString &, const QStringList &) { return std::optional<QString>(QStringLiteral("x.desktop")); });
+    setProcessOutput(
+        [](const QString &, const QStringList &) { return std::optional<QString>(QStringLiteral("x.desktop")); });
     EXPECT_FALSE(dialNumber(QStringLiteral("603000000")));
     EXPECT_EQ(opened.size(), 1);
     // Without xdg-mime the desktop cannot be asked: the open decides.

@@ -108,8 +108,7 @@ TEST_F(QuickLaunch, TheFirstFillTakesOneShownApplicationOfEachKindInOrder) {
     defaults.close();
 
     const QList<QuickLaunchEntry> fill = desktopApplicationsForFirstFill(QStringLiteral("cs"));
-    EXPECT_EQ(fill, (QList<QuickLaunchEntry>{{"Firefox", firefox},
-                                              {QString::fromUtf8("Poznámkový blok"), editor},
-                                              {"Miny", mines}}));
+    EXPECT_EQ(fill, (QList<QuickLaunchEntry>{
+                        {"Firefox", firefox}, {QString::fromUtf8("Poznámkový blok"), editor}, {"Miny", mines}}));
     EXPECT_FALSE(fill.contains({QString::fromUtf8("Malování"), viewer}));
 }

@@ -41,8 +41,13 @@ protected:
 
 TEST_F(TimedLaunches, AWeekdayLaunchAtTenStartsOnceInItsMinute) {
     const QString script = file(QStringLiteral("t.sh"));
-    launch(1, {{"name", "N"}, {"path", script}, {"termin", "3"}, {"checklist1", "1"}, {"cas", "1"},
-               {"spin2", "10"}, {"spin3", "0"}});
+    launch(1, {{"name", "N"},
+               {"path", script},
+               {"termin", "3"},
+               {"checklist1", "1"},
+               {"cas", "1"},
+               {"spin2", "10"},
+               {"spin3", "0"}});
     spustprogramy(at(21, 9, 59, 59)); // Monday
     EXPECT_TRUE(started.isEmpty());
     spustprogramy(at(21, 10, 0, 0));

@@ -10,8 +10,8 @@ namespace {
 
 kx::cAdresa tom() {
     return kx::cAdresa(1, {QString::fromUtf8("Vážený pan"), QString(), QStringLiteral("Tom & \"Jerry\""),
-                           QString::fromUtf8("Novák"), QString(), QString::fromUtf8("Dlouhá 5"), QStringLiteral("Praha"),
-                           QStringLiteral("110 00"), QString()});
+                           QString::fromUtf8("Novák"), QString(), QString::fromUtf8("Dlouhá 5"),
+                           QStringLiteral("Praha"), QStringLiteral("110 00"), QString()});
 }
 
 TEST(AddressPrint, ThePacketEscapesEveryValueAndListsThePrintedItems) {
@@ -32,9 +32,9 @@ TEST(AddressPrint, ThePacketEscapesEveryValueAndListsThePrintedItems) {
 
 TEST(AddressPrint, LabelsWritePostcodeCommaAndCityWithOneBlank) {
     kx::AddressPrintSettings s;
-    EXPECT_EQ(kx::labelLines(tom(), s), QStringList({QString::fromUtf8("Tom & \"Jerry\" Novák"),
-                                                     QString::fromUtf8("Dlouhá 5"), QStringLiteral("110 00, Praha"),
-                                                     QString()}));
+    EXPECT_EQ(kx::labelLines(tom(), s),
+              QStringList({QString::fromUtf8("Tom & \"Jerry\" Novák"), QString::fromUtf8("Dlouhá 5"),
+                           QStringLiteral("110 00, Praha"), QString()}));
     s.pscnanovy = true;
     s.zobosl = true;
     EXPECT_EQ(kx::labelLines(tom(), s).mid(0, 5),

@@ -14,9 +14,9 @@
 namespace {
 
 kx::cAdresa person(int n, const QString &first) {
-    return kx::cAdresa(n, {QString::fromUtf8("Vážený pan"), QString(), first, QString::fromUtf8("Novák"), QString(),
-                           QString::fromUtf8("Dlouhá 5"), QStringLiteral("Praha"), QStringLiteral("110 00"),
-                           QString()});
+    return kx::cAdresa(n,
+                       {QString::fromUtf8("Vážený pan"), QString(), first, QString::fromUtf8("Novák"), QString(),
+                        QString::fromUtf8("Dlouhá 5"), QStringLiteral("Praha"), QStringLiteral("110 00"), QString()});
 }
 
 std::vector<kx::test::PdfWord> printed(const kx::BoxReport &r, int *pages) {
@@ -40,9 +40,9 @@ TEST(AddressReport, EnvelopeTypeOnePutsTheFirstLineAtItsOffsetOnePagePerAddress)
     s.obtyp = 1;
     s.zobosl = true;
     int pages = 0;
-    const auto words = printed(kx::addressReport({person(1, QStringLiteral("Tom")), person(2, QStringLiteral("Eva"))}, s,
-                                                 arial12, {}),
-                               &pages);
+    const auto words =
+        printed(kx::addressReport({person(1, QStringLiteral("Tom")), person(2, QStringLiteral("Eva"))}, s, arial12, {}),
+                &pages);
     EXPECT_EQ(pages, 2);
     int found = 0;
     for (const auto &w : words)
@@ -106,8 +106,7 @@ TEST(AddressReport, LabelHeightFollowsTheItemsEmptyLinesAndFixedHeight) {
     s.pscnanovy = true;
     EXPECT_NEAR(kx::addressLabelsReport({}, s, arial12).bandHeightMm, kx::reportPixelsToMm(6 * 16 + 15), 1e-9);
     s.volneradky = true;
-    EXPECT_NEAR(kx::addressLabelsReport({}, s, arial12).bandHeightMm, kx::reportPixelsToMm(6 * 16 + 15 + 16 * 7),
-                1e-9);
+    EXPECT_NEAR(kx::addressLabelsReport({}, s, arial12).bandHeightMm, kx::reportPixelsToMm(6 * 16 + 15 + 16 * 7), 1e-9);
     s.pevsir = true;
     s.pevsirnum = 45;
     EXPECT_DOUBLE_EQ(kx::addressLabelsReport({}, s, arial12).bandHeightMm, 45);
@@ -144,8 +143,8 @@ TEST(AddressReport, SplitListHasHeadingsOnEveryPageAndTheLineListJoinsTheParts) 
         EXPECT_EQ(page.front().text, QString::fromUtf8("Jméno"));
     s.splitList = false;
     s.zobosl = true;
-    const QStringList lines =
-        kx::boxReportLines(kx::layoutBoxReport(kx::addressListReport({person(1, QStringLiteral("Tom"))}, s, arial12, headings)));
+    const QStringList lines = kx::boxReportLines(
+        kx::layoutBoxReport(kx::addressListReport({person(1, QStringLiteral("Tom"))}, s, arial12, headings)));
     EXPECT_EQ(lines, QStringList{QString::fromUtf8("Vážený pan Tom Novák, Dlouhá 5, Praha, 110 00")});
 }
 
@@ -161,7 +160,8 @@ TEST(AddressReportFiles, TextHtmlAndDelimitedTextOfTheAddresses) {
                             QStringLiteral("Praha"), QStringLiteral("110 00"), QString()});
     const kx::BoxReport labels = kx::addressLabelsReport({a}, s, QFont());
     const QString text = kx::cp1250::decode(kx::exportBoxReport(labels, kx::BoxExport::Text));
-    EXPECT_EQ(text, QString::fromUtf8("Vážený pan\r\nTom & \"Jerry\" <b>\r\nDlouhá 5; dvůr\r\n110 00, Praha\r\n\r\n\r\n"));
+    EXPECT_EQ(text,
+              QString::fromUtf8("Vážený pan\r\nTom & \"Jerry\" <b>\r\nDlouhá 5; dvůr\r\n110 00, Praha\r\n\r\n\r\n"));
     const QString html = QString::fromUtf8(kx::exportBoxReport(labels, kx::BoxExport::Html));
     EXPECT_TRUE(html.contains(QString::fromUtf8(
         "<td>Vážený pan<br>Tom &amp; &quot;Jerry&quot; &lt;b&gt;<br>Dlouhá 5; dvůr<br>110 00, Praha<br></td>")));

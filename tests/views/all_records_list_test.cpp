@@ -69,7 +69,8 @@ TEST_F(RecordListTest, SurnameSortFollowsCzechOrderAndDescendingIsTheExactRevers
                                QStringLiteral("Hrubý Karel"), QStringLiteral("Chalupa Petr"),
                                QStringLiteral("Nováková Jana")};
     EXPECT_EQ(texts(list.lines), expected);
-    EXPECT_EQ(kx::recordListCaption(int(list.lines.size()), false), QStringLiteral("Abecední výpis záznamů: 5 záznamů"));
+    EXPECT_EQ(kx::recordListCaption(int(list.lines.size()), false),
+              QStringLiteral("Abecední výpis záznamů: 5 záznamů"));
     // Each line knows its record; the hidden list is in record order.
     EXPECT_EQ(list.lines[0].record, 5);
     EXPECT_EQ(list.lines[3].record, 2);
@@ -192,9 +193,9 @@ am=Brno
         bool allOff;
         const char *found; // the record numbers, as text
     } cases[] = {
-        {"promo", true, "2"},   {"Karel", true, ""},   {"černá", false, "2"}, {"ČERNÁ", false, "2"},
-        {"čer", false, "2"},    {"nov", false, "1"},   {"EXAMPLE", false, "1"}, {"brno", false, "3"},
-        {"kočky", false, "2"},  {"nikde", false, ""},
+        {"promo", true, "2"},  {"Karel", true, ""},  {"černá", false, "2"},   {"ČERNÁ", false, "2"},
+        {"čer", false, "2"},   {"nov", false, "1"},  {"EXAMPLE", false, "1"}, {"brno", false, "3"},
+        {"kočky", false, "2"}, {"nikde", false, ""},
     };
     for (const Case &c : cases) {
         for (int i = 1; i <= 9; ++i)
@@ -221,8 +222,10 @@ TEST_F(RecordListTest, SearchOptionsAreOnUntilStoredAsZero) {
 
 TEST_F(RecordListTest, CaptionCountsTakeTheCzechPlurals) {
     const std::pair<int, const char *> cases[] = {
-        {0, "Abecední výpis záznamů: žádný záznam"}, {1, "Abecední výpis záznamů: 1 záznam"},
-        {3, "Abecední výpis záznamů: 3 záznamy"},     {12, "Abecední výpis záznamů: 12 záznamů"},
+        {0, "Abecední výpis záznamů: žádný záznam"},
+        {1, "Abecední výpis záznamů: 1 záznam"},
+        {3, "Abecední výpis záznamů: 3 záznamy"},
+        {12, "Abecední výpis záznamů: 12 záznamů"},
     };
     for (const auto &[n, text] : cases)
         EXPECT_EQ(kx::recordListCaption(n, false), QString::fromUtf8(text));

@@ -1,11 +1,11 @@
 // The date-sorted list's filter storage, its lines and the check of stale lines.
 #include "views/date_sorted_list.h"
 
-#include "reminders/engine.h"
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "records/records.h"
 #include "records/tasks.h"
+#include "reminders/engine.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
@@ -73,8 +73,8 @@ TEST_F(DateListTest, FreshSettingsTickEverythingAndThePlainListIsChosen) {
     EXPECT_TRUE(s.filter.nameDays && s.filter.birthdays && s.filter.anniversaries && s.filter.tasks);
     EXPECT_TRUE(s.filter.recurringOnce);
     EXPECT_FALSE(s.colours);
-    const kx::CategoryTicks all{{QStringLiteral("*nezařazeno"), true}, {QStringLiteral("Práce"), true},
-                                {QStringLiteral("Rodina"), true}};
+    const kx::CategoryTicks all{
+        {QStringLiteral("*nezařazeno"), true}, {QStringLiteral("Práce"), true}, {QStringLiteral("Rodina"), true}};
     EXPECT_EQ(s.filter.categories, all);
 }
 

@@ -5,8 +5,8 @@
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "records/namedays.h"
-#include "texts/ui_texts.h"
 #include "texts/state.h"
+#include "texts/ui_texts.h"
 
 #include "support/qt_print.h"
 #include "support/testenv.h"
@@ -105,14 +105,13 @@ TEST_F(Listing, RangeByKindGroupsAndTheirHeadings) {
          "[j2]\ndd=9\nmm=5\nyy=2025\ntx=Loni\n");
     const DayListing l = list(QDate(2026, 5, 7), QDate(2026, 5, 10), QDate(2026, 5, 1));
     EXPECT_EQ(l.header, QString::fromUtf8("Vybrané období: od čtvrtka 7. května do neděle 10. května 2026"));
-    EXPECT_EQ(l.lines,
-              lines({"Nalezený státní svátek :", "8. května  (za 7 dnů)  - Den osvobození od fašismu (1945)", "",
-                     "Nalezený svátek:", "8. května  (za 7 dnů)  - Honza", "", "Nalezené narozeniny:",
-                     "8. května  (za 7 dnů)  - Honza", "9. května  (za 8 dnů)  - Eva Malá (0 let)", "",
-                     "Nalezená jiná výročí:",
-                     "9. května  (za 8 dnů)  - Eva Malá (Promoce, 26 let), Petr Velký - Péťa (Křest)",
-                     "10. května  (za 9 dnů)  - Petr Velký - Péťa (výročí svatby, 4 roky)", "",
-                     "Nalezený úkol:", "9. května  (za 8 dnů)  - (9:05)  Porada ve tři"}));
+    EXPECT_EQ(l.lines, lines({"Nalezený státní svátek :", "8. května  (za 7 dnů)  - Den osvobození od fašismu (1945)",
+                              "", "Nalezený svátek:", "8. května  (za 7 dnů)  - Honza", "",
+                              "Nalezené narozeniny:", "8. května  (za 7 dnů)  - Honza",
+                              "9. května  (za 8 dnů)  - Eva Malá (0 let)", "", "Nalezená jiná výročí:",
+                              "9. května  (za 8 dnů)  - Eva Malá (Promoce, 26 let), Petr Velký - Péťa (Křest)",
+                              "10. května  (za 9 dnů)  - Petr Velký - Péťa (výročí svatby, 4 roky)", "",
+                              "Nalezený úkol:", "9. května  (za 8 dnů)  - (9:05)  Porada ve tři"}));
 }
 
 TEST_F(Listing, RangeByDateAndThePastFilter) {
@@ -124,9 +123,9 @@ TEST_F(Listing, RangeByDateAndThePastFilter) {
                               "5. května  (DNES)  - Jan Novák - narozeniny (1 rok)", ""}));
     // Ticked: last days lose the person's name day but keep holidays and tasks.
     l = list(QDate(2026, 5, 1), QDate(2026, 5, 5), QDate(2026, 5, 5), false, true);
-    EXPECT_EQ(l.lines, lines({"Nalezená výročí a úkoly:", "1. května  (před 4 dny)  - Svátek práce - státní svátek",
-                              "4. května  (včera)  -  Úkol: Vždy", "5. května  (DNES)  - Jan Novák - narozeniny (1 rok)",
-                              ""}));
+    EXPECT_EQ(l.lines,
+              lines({"Nalezená výročí a úkoly:", "1. května  (před 4 dny)  - Svátek práce - státní svátek",
+                     "4. května  (včera)  -  Úkol: Vždy", "5. května  (DNES)  - Jan Novák - narozeniny (1 rok)", ""}));
     // Nothing in the range.
     l = list(QDate(2026, 6, 2), QDate(2026, 6, 3), QDate(2026, 5, 5), false);
     EXPECT_EQ(l.lines, lines({"", "Ve zvoleném období nebyla nalezena žádná výročí ani úkoly."}));
@@ -147,9 +146,8 @@ TEST_F(Listing, SingleDayInDetail) {
     EXPECT_EQ(l.header, QString::fromUtf8("Vybraný den: čtvrtek 24. prosince 2026 (za 9 dnů) "));
     EXPECT_EQ(l.lines, lines({"Státní svátek: Štědrý den", "Svátek slaví Adam, Eva  (Adam Kos)",
                               " Nalezené narozeniny:", "Adam Kos", "Eva Kosová - 4 roky", "", "Nalezená výročí:",
-                              "Eva Kosová (Křest)", "Eva Kosová (výročí svatby) - 26 let",
-                              "Ota Sup (výročí úmrtí)", "", "Nalezené úkoly:", "Bez času", "(8:30) Osmá",
-                              "(9:05) Devátá"}));
+                              "Eva Kosová (Křest)", "Eva Kosová (výročí svatby) - 26 let", "Ota Sup (výročí úmrtí)", "",
+                              "Nalezené úkoly:", "Bez času", "(8:30) Osmá", "(9:05) Devátá"}));
     EXPECT_TRUE(l.needsScrollBar());
     EXPECT_FALSE(l.states.order);
     EXPECT_FALSE(l.states.pastFilter);
@@ -158,8 +156,7 @@ TEST_F(Listing, SingleDayInDetail) {
 TEST_F(Listing, SingleDayWithAHolidayAloneAndAnyNumberOfTasks) {
     data("");
     DayListing l = list(QDate(2026, 1, 1), QDate(2026, 1, 1), QDate(2026, 1, 1));
-    EXPECT_EQ(l.lines, lines({"Státní svátek: Nový rok", "",
-                              "Pro tento den nebyla nalezena žádná výročí ani úkoly."}));
+    EXPECT_EQ(l.lines, lines({"Státní svátek: Nový rok", "", "Pro tento den nebyla nalezena žádná výročí ani úkoly."}));
     QString ini = "[jine]\njine=25\n";
     for (int n = 1; n <= 25; ++n)
         ini += QStringLiteral("[j%1]\ndd=2\nmm=1\nyy=2026\nch=%2\ncm=0\ntx=t%1\n").arg(n).arg(25 - n);
@@ -211,8 +208,8 @@ TEST_F(ListingInLanguages, TheBirthdayHeadingOfADayIsTheLanguagesOwn) {
     } cases[] = {{"1", u8" Nalezené narozeniny:"}, {"2", u8"Nájdené narodeniny:"}, {"5", u8"Znalezione urodziny:"}};
     for (const auto &c : cases) {
         language(c.lang);
-        const DayListing l =
-            list("[pocet]\npocet=1\n[1]\njm=Jana\npr=Nová\ndn=12\nmn=3\nrn=1990\n", QDate(2026, 3, 12), QDate(2026, 3, 12));
+        const DayListing l = list("[pocet]\npocet=1\n[1]\njm=Jana\npr=Nová\ndn=12\nmn=3\nrn=1990\n", QDate(2026, 3, 12),
+                                  QDate(2026, 3, 12));
         EXPECT_TRUE(l.lines.contains(QString::fromUtf8(c.heading))) << c.lang << l.lines.join('|').toStdString();
         if (QLatin1String(c.lang) != QLatin1String("1"))
             for (const QString &line : l.lines)
@@ -229,9 +226,12 @@ TEST_F(ListingInLanguages, TheTaskHeadingOfARangeCountsTasksNotDays) {
         const char *lang, *data;
         const char8_t *heading;
     } cases[] = {
-        {"1", twoOnOneDay, u8"Nalezené úkoly:"},   {"2", twoOnOneDay, u8"Nájdené úlohy:"},
-        {"5", twoOnOneDay, u8"Znalezione zadania:"}, {"1", one, u8"Nalezený úkol:"},
-        {"2", one, u8"Nájdená úloha:"},             {"5", one, u8"Znalezione zadanie:"},
+        {"1", twoOnOneDay, u8"Nalezené úkoly:"},
+        {"2", twoOnOneDay, u8"Nájdené úlohy:"},
+        {"5", twoOnOneDay, u8"Znalezione zadania:"},
+        {"1", one, u8"Nalezený úkol:"},
+        {"2", one, u8"Nájdená úloha:"},
+        {"5", one, u8"Znalezione zadanie:"},
     };
     for (const auto &c : cases) {
         language(c.lang);
@@ -244,7 +244,8 @@ TEST_F(ListingInLanguages, OnlyCzechPutsABlankBeforeTheColonOfASingleHoliday) {
     const struct {
         const char *lang;
         const char8_t *heading;
-    } cases[] = {{"1", u8"Nalezený státní svátek :"}, {"2", u8"Nájdený štátny sviatok:"},
+    } cases[] = {{"1", u8"Nalezený státní svátek :"},
+                 {"2", u8"Nájdený štátny sviatok:"},
                  {"5", u8"Znalezione święto państwowe:"}};
     for (const auto &c : cases) {
         language(c.lang);
@@ -266,18 +267,23 @@ TEST_F(ListingInLanguages, SlovakAndPolishLinesHaveOneBlankBetweenTheirPartsAndN
         const char8_t *single, *byKind, *byDate;
     } cases[] = {
         {"1", u8"Svátek slaví Řehoř  (Jana Nová)", u8"12. března  (za 11 dnů)  - Jana Nová (36 let)",
-         u8"12. března  (za 11 dnů)  - Jana Nová - svátek, Jana Nová - narozeniny (36 let), Ota Sup - Promoce (26 let),  Úkol: (9:05) Porada"},
+         u8"12. března  (za 11 dnů)  - Jana Nová - svátek, Jana Nová - narozeniny (36 let), Ota Sup - Promoce (26 "
+         u8"let),  Úkol: (9:05) Porada"},
         {"2", u8"Meniny má Řehoř (Jana Nová)", u8"12. marca (za 11 dní) - Jana Nová (36 rokov)",
-         u8"12. marca (za 11 dní) - Jana Nová - meniny, Jana Nová - narodeniny (36 rokov), Ota Sup - Promoce (26 rokov), Úloha: (9:05) Porada"},
+         u8"12. marca (za 11 dní) - Jana Nová - meniny, Jana Nová - narodeniny (36 rokov), Ota Sup - Promoce (26 "
+         u8"rokov), Úloha: (9:05) Porada"},
         {"5", u8"Imieniny obchodzą Řehoř (Jana Nová)", u8"12 marca (za 11 dni) - Jana Nová (36 lat)",
-         u8"12 marca (za 11 dni) - Jana Nová - imieniny, Jana Nová - urodziny (36 lat), Ota Sup - Promoce (26 lat), Zadanie: (9:05) Porada"},
+         u8"12 marca (za 11 dni) - Jana Nová - imieniny, Jana Nová - urodziny (36 lat), Ota Sup - Promoce (26 lat), "
+         u8"Zadanie: (9:05) Porada"},
     };
     for (const auto &c : cases) {
         language(c.lang);
         const DayListing single = list(data, QDate(2026, 3, 12), QDate(2026, 3, 12));
-        EXPECT_TRUE(single.lines.contains(QString::fromUtf8(c.single))) << c.lang << single.lines.join('|').toStdString();
+        EXPECT_TRUE(single.lines.contains(QString::fromUtf8(c.single)))
+            << c.lang << single.lines.join('|').toStdString();
         const DayListing byKind = list(data, QDate(2026, 3, 11), QDate(2026, 3, 13));
-        EXPECT_TRUE(byKind.lines.contains(QString::fromUtf8(c.byKind))) << c.lang << byKind.lines.join('|').toStdString();
+        EXPECT_TRUE(byKind.lines.contains(QString::fromUtf8(c.byKind)))
+            << c.lang << byKind.lines.join('|').toStdString();
         DayListingRequest r;
         r.start = QDate(2026, 3, 11);
         r.end = QDate(2026, 3, 13);
@@ -285,11 +291,13 @@ TEST_F(ListingInLanguages, SlovakAndPolishLinesHaveOneBlankBetweenTheirPartsAndN
         r.latest = r.today.addDays(365);
         r.byKind = false;
         const DayListing byDate = MonthCalendar2Click(doc, r);
-        EXPECT_TRUE(byDate.lines.contains(QString::fromUtf8(c.byDate))) << c.lang << byDate.lines.join('|').toStdString();
+        EXPECT_TRUE(byDate.lines.contains(QString::fromUtf8(c.byDate)))
+            << c.lang << byDate.lines.join('|').toStdString();
         if (QLatin1String(c.lang) == QLatin1String("1"))
             continue;
         for (const DayListing *l : {&single, &byKind, &byDate})
             for (const QString &line : l->lines)
-                EXPECT_TRUE(!line.contains(QLatin1String("  ")) && line == line.trimmed()) << c.lang << " [" << line.toStdString() << "]";
+                EXPECT_TRUE(!line.contains(QLatin1String("  ")) && line == line.trimmed())
+                    << c.lang << " [" << line.toStdString() << "]";
     }
 }

@@ -105,8 +105,9 @@ TEST_F(DetailTableTest, AnEditedRecordShowsWhatWasWrittenSinceTheLoad) {
     EXPECT_EQ(r.cell(0), "12");
     EXPECT_EQ(r.cell(1), "Jana");
     EXPECT_EQ(r.cell(17), "Ryby");
-    EXPECT_EQ(kx::detailCsv(kx::detailHeaders(), {r}, {0, 2, 19}),
-              kx::cp1250::encode(QString::fromUtf8(";Příjmení;Poznámky\r\n12;Šťastná;\"řekl \"\"ano\"\" pak ne\"\r\n")));
+    EXPECT_EQ(
+        kx::detailCsv(kx::detailHeaders(), {r}, {0, 2, 19}),
+        kx::cp1250::encode(QString::fromUtf8(";Příjmení;Poznámky\r\n12;Šťastná;\"řekl \"\"ano\"\" pak ne\"\r\n")));
 }
 
 TEST_F(DetailTableTest, FirstOpeningHidesTheRarelyUsedColumnsOnce) {

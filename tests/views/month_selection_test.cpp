@@ -40,8 +40,8 @@ SelectionBounds bounds(QDate today) { return {earliestCalendarDay(), today.addDa
 TEST_F(Marked, HolidaysRecordsAndEveryStoredTaskOccurrenceMarkTheirDayInEveryYear) {
     MarkedDayTable t = table("[pocet]\npocet=2\n[1]\ndn=29\nmn=2\nds=\nms=3\ndj2=7\nmj2=6\n[2]\ndx=40\nmx=1\n"
                              "[jine]\njine=1\n[j1]\ndd=10\nmm=3\nyy=2026\ndd1=11\nmm1=9\nyy1=2031\ndd2=1\nmm2=10\n");
-    EXPECT_TRUE(t.marked(1, 1));   // Nový rok
-    EXPECT_TRUE(t.marked(4, 6));   // Easter Monday of the table's year
+    EXPECT_TRUE(t.marked(1, 1)); // Nový rok
+    EXPECT_TRUE(t.marked(4, 6)); // Easter Monday of the table's year
     EXPECT_TRUE(t.marked(2, 29));
     EXPECT_TRUE(t.marked(6, 7));
     EXPECT_TRUE(t.marked(3, 10));
@@ -107,7 +107,10 @@ TEST(SelectionCommands, EachCommandAndItsCap) {
         {SelectionCommand::Today, {wed, wed}, {today, today}, 0},
         {SelectionCommand::NextDays, {wed, wed}, {wed.addDays(1), wed.addDays(14)}, 14},
         {SelectionCommand::NextDays, {wed, wed}, {wed.addDays(1), wed.addDays(1)}, 0},
-        {SelectionCommand::NextDays, {b.latest.addDays(-3), b.latest.addDays(-3)}, {b.latest.addDays(-2), b.latest}, 14},
+        {SelectionCommand::NextDays,
+         {b.latest.addDays(-3), b.latest.addDays(-3)},
+         {b.latest.addDays(-2), b.latest},
+         14},
         {SelectionCommand::WholeWeek, {sunday, sunday}, {QDate(2026, 11, 30), sunday}, 0},
         {SelectionCommand::WholeWeek, {wed, wed}, {QDate(2026, 12, 7), QDate(2026, 12, 13)}, 0},
         {SelectionCommand::NextWeek, {sunday, sunday}, {QDate(2026, 12, 7), QDate(2026, 12, 13)}, 0},
@@ -122,8 +125,10 @@ TEST(SelectionCommands, EachCommandAndItsCap) {
     // With the latest day further ahead February of a leap year has its 29th.
     b.latest = today.addDays(10000);
     const QDate jan(2028, 1, 15), feb(2028, 2, 3);
-    EXPECT_EQ(moveSelection(SelectionCommand::NextMonth, {jan, jan}, b), (Selection{QDate(2028, 2, 1), QDate(2028, 2, 29)}));
-    EXPECT_EQ(moveSelection(SelectionCommand::NextMonth, {feb, feb}, b), (Selection{QDate(2028, 3, 1), QDate(2028, 3, 31)}));
+    EXPECT_EQ(moveSelection(SelectionCommand::NextMonth, {jan, jan}, b),
+              (Selection{QDate(2028, 2, 1), QDate(2028, 2, 29)}));
+    EXPECT_EQ(moveSelection(SelectionCommand::NextMonth, {feb, feb}, b),
+              (Selection{QDate(2028, 3, 1), QDate(2028, 3, 31)}));
 }
 
 TEST(SelectionCommands, BoundsAndTheStoredNumberOfDays) {

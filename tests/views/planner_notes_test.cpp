@@ -10,8 +10,8 @@
 #include <QFileInfo>
 
 #include <cmath>
-#include <unistd.h>
 #include <cstring>
+#include <unistd.h>
 
 using namespace kx;
 
@@ -20,8 +20,8 @@ namespace {
 QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
 
 std::unique_ptr<cZaznamvkalendari> note(const QString &text, QDate d, int h, int m, bool timed = true) {
-    return std::make_unique<cZaznamvkalendari>(text, timed ? dateTimeValue(d, h, m) : dateTimeValue(d) + kNoTimeFraction,
-                                               timed);
+    return std::make_unique<cZaznamvkalendari>(
+        text, timed ? dateTimeValue(d, h, m) : dateTimeValue(d) + kNoTimeFraction, timed);
 }
 
 QByteArray record(double v, const QByteArray &text, char timed) {
@@ -101,8 +101,8 @@ TEST_F(NoteFile, DamagedRecordsAndAnIncompleteEndAreSkipped) {
     QByteArray nan = record(0, "bad", 1);
     std::memcpy(nan.data(), hex("ffffffffffffff7f").constData(), 8);
     bytes += nan;
-    bytes += record(1e300, "far", 1);         // beyond 31.12.9999
-    bytes += record(-5.0, "before", 1);       // before 1900
+    bytes += record(1e300, "far", 1);                             // beyond 31.12.9999
+    bytes += record(-5.0, "before", 1);                           // before 1900
     bytes += record(day + 0.5, QByteArray("\xe8\x61\x73", 3), 7); // "čas"; any byte but 1 is untimed
     bytes += QByteArray(100, 'x');
     int skipped = 0;

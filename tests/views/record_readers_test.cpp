@@ -56,8 +56,8 @@ TEST_F(RecordReadersTest, EachReaderKeepsTheFirstOfAKeyThatStandsTwice) {
         {"stored dates",
          [](const kx::IniDocument &d) {
              const kx::RecordDateValues r = kx::readRecordDateValues(d, 1);
-             return QStringList({r.day[1].toString(), r.month[1].toString(), r.year[1].toString(),
-                                 r.day[2].toString(), r.ud.toString()})
+             return QStringList({r.day[1].toString(), r.month[1].toString(), r.year[1].toString(), r.day[2].toString(),
+                                 r.ud.toString()})
                  .join(QLatin1Char('|'));
          },
          "6|3|1986|3|Promoce"},
@@ -104,8 +104,8 @@ TEST_F(RecordReadersTest, EachReaderKeepsTheFirstOfAKeyThatStandsTwice) {
         {"task",
          [](const kx::IniDocument &d) {
              const kx::Task t = kx::readTask(d, 1);
-             return QStringList({QString::number(t.own().day.value), QString::number(t.dates.at(1).day.value),
-                                 t.text, QString::number(t.repeats), t.hour})
+             return QStringList({QString::number(t.own().day.value), QString::number(t.dates.at(1).day.value), t.text,
+                                 QString::number(t.repeats), t.hour})
                  .join(QLatin1Char('|'));
          },
          "2|3|první|1|08"},
@@ -127,10 +127,10 @@ TEST_F(RecordReadersTest, EachReaderKeepsTheFirstOfAKeyThatStandsTwice) {
 // record and one task numbered so: each window lists that one, under its own
 // number, and builds nothing of the count's size.
 TEST_F(RecordReadersTest, AHugeCountListsTheEntriesPresentUnderTheirNumbers) {
-    const QByteArray text = kx::cp1250::encode(QString::fromUtf8(
-        "[pocet]\npocet=2147483647\n[jine]\njine=2147483647\n"
-        "[2147483647]\njm=Jana\npr=Nováková\ndn=6\nmn=3\nrn=1986\nnn=1\nau=Dlouhá 5\n"
-        "[j2147483647]\ndd=6\nmm=3\nyy=2026\ntx=Dort\n"));
+    const QByteArray text = kx::cp1250::encode(
+        QString::fromUtf8("[pocet]\npocet=2147483647\n[jine]\njine=2147483647\n"
+                          "[2147483647]\njm=Jana\npr=Nováková\ndn=6\nmn=3\nrn=1986\nnn=1\nau=Dlouhá 5\n"
+                          "[j2147483647]\ndd=6\nmm=3\nyy=2026\ntx=Dort\n"));
     kx::IniDocument doc;
     doc.parse(text);
     const size_t before = doc.memoryUsed();
@@ -167,7 +167,8 @@ TEST_F(RecordReadersTest, AHugeCountListsTheEntriesPresentUnderTheirNumbers) {
     day.latest = QDate(2026, 12, 31);
     day.today = QDate(2026, 3, 1);
     const QStringList lines = kx::MonthCalendar2Click(doc, day).lines;
-    EXPECT_EQ(lines.filter(QString::fromUtf8("Jana Nováková")).size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines.filter(QString::fromUtf8("Jana Nováková")).size(), 1)
+        << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(lines.filter(QStringLiteral("Dort")).size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
 
     // Reading took no table of the count's size into the document (a table of

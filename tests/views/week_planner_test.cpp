@@ -175,7 +175,10 @@ TEST_F(Planner, AWeeksEntriesAreThoseOfTheWholeListOnItsDaysInItsOrder) {
         QStringList out;
         for (const auto &e : list)
             if (e->day() >= from && e->day() <= to)
-                out << QStringLiteral("%1 %2 %3/%4").arg(e->day().toString(Qt::ISODate), e->dejobsah(true)).arg(e->druh).arg(e->cislozdroje);
+                out << QStringLiteral("%1 %2 %3/%4")
+                           .arg(e->day().toString(Qt::ISODate), e->dejobsah(true))
+                           .arg(e->druh)
+                           .arg(e->cislozdroje);
         return out;
     };
     for (const QDate &monday : {QDate(2026, 12, 28), QDate(2027, 1, 4), QDate(2025, 12, 29), QDate(2028, 1, 3)}) {
@@ -190,8 +193,8 @@ TEST_F(Planner, AWeeksEntriesAreThoseOfTheWholeListOnItsDaysInItsOrder) {
                 expected.insert(e->day());
         EXPECT_EQ(days, expected);
     }
-    const QStringList week = describe(entries.between(QDate(2026, 12, 28), QDate(2027, 1, 3)), QDate(2026, 12, 28),
-                                      QDate(2027, 1, 3));
+    const QStringList week =
+        describe(entries.between(QDate(2026, 12, 28), QDate(2027, 1, 3)), QDate(2026, 12, 28), QDate(2027, 1, 3));
     EXPECT_EQ(week, (QStringList{"2026-12-28 úkol: t 2/2", "2026-12-29 výročí svatby: Eva Malá 1/2",
                                  "2027-01-02 narozeniny: Jan Novák 1/1", "2027-01-02 svátek: Jan Novák 1/1",
                                  "2027-01-02 narozeniny: Eva Malá 1/2", "2027-01-02 úkol: dvakrát 2/1",
@@ -228,8 +231,8 @@ TEST_F(Planner, NoteDialogTimes) {
         bool timed;
         int minutes;
     };
-    const Case cases[] = {{"0", "00", true, 1},      {"9", "05", true, 545},   {"23", "7", true, 23 * 60 + 7},
-                          {"24", "00", false, 0},    {"Neurčeno", "10", false, 0}, {"Hodina", "Minuta", false, 0},
+    const Case cases[] = {{"0", "00", true, 1},   {"9", "05", true, 545},       {"23", "7", true, 23 * 60 + 7},
+                          {"24", "00", false, 0}, {"Neurčeno", "10", false, 0}, {"Hodina", "Minuta", false, 0},
                           {"5", "60", false, 0}};
     for (const Case &c : cases) {
         const NoteTime t = noteTime(QString::fromUtf8(c.h), QString::fromUtf8(c.m));
@@ -255,21 +258,21 @@ TEST_F(Planner, MonthPrintoutDataPacket) {
     notes.push_back(untimed("červen", QDate(2026, 6, 1)));
     const QList<PrintRow> rows = printRows(notes, 2026, 5);
     const QString xml = cp1250::decode(kalendarXml(rows));
-    const QString expected = QString::fromUtf8(
-        "<?xml version=\"1.0\" standalone=\"yes\"?>\r\n"
-        "<DATAPACKET Version=\"2.0\">\r\n"
-        "<METADATA>\r\n"
-        "<FIELDS>\r\n"
-        "<FIELD attrname=\"Datum\" fieldtype=\"string\" WIDTH=\"20\"/>\r\n"
-        "<FIELD attrname=\"Hodina\" fieldtype=\"string\" WIDTH=\"20\"/>\r\n"
-        "<FIELD attrname=\"Txt\" fieldtype=\"string\" WIDTH=\"255\"/>\r\n"
-        "</FIELDS>\r\n"
-        "</METADATA>\r\n"
-        "<ROWDATA>\r\n"
-        "<ROW Datum=\"3. 5. 2026\" Hodina=\"(  9:05)\" Txt=\"Porada\"/>\r\n"
-        "<ROW Datum=\"\" Hodina=\"          \" Txt=\"Nákup &amp; &lt;pošta&gt;\"/>\r\n"
-        "<ROW Datum=\"7. 5. 2026\" Hodina=\"(14:30)\" Txt=\"Řekl 'ano'hned \"/>\r\n"
-        "</ROWDATA></DATAPACKET>\r\n");
+    const QString expected =
+        QString::fromUtf8("<?xml version=\"1.0\" standalone=\"yes\"?>\r\n"
+                          "<DATAPACKET Version=\"2.0\">\r\n"
+                          "<METADATA>\r\n"
+                          "<FIELDS>\r\n"
+                          "<FIELD attrname=\"Datum\" fieldtype=\"string\" WIDTH=\"20\"/>\r\n"
+                          "<FIELD attrname=\"Hodina\" fieldtype=\"string\" WIDTH=\"20\"/>\r\n"
+                          "<FIELD attrname=\"Txt\" fieldtype=\"string\" WIDTH=\"255\"/>\r\n"
+                          "</FIELDS>\r\n"
+                          "</METADATA>\r\n"
+                          "<ROWDATA>\r\n"
+                          "<ROW Datum=\"3. 5. 2026\" Hodina=\"(  9:05)\" Txt=\"Porada\"/>\r\n"
+                          "<ROW Datum=\"\" Hodina=\"          \" Txt=\"Nákup &amp; &lt;pošta&gt;\"/>\r\n"
+                          "<ROW Datum=\"7. 5. 2026\" Hodina=\"(14:30)\" Txt=\"Řekl 'ano'hned \"/>\r\n"
+                          "</ROWDATA></DATAPACKET>\r\n");
     EXPECT_EQ(xml, expected);
     EXPECT_EQ(printLines(rows).first(), "3. 5. 2026");
     EXPECT_EQ(printLines(rows).at(1), "     (  9:05)      Porada");
@@ -278,5 +281,6 @@ TEST_F(Planner, MonthPrintoutDataPacket) {
     cSeznamZaznamu longNote;
     longNote.push_back(timed(QString(300, QLatin1Char('a')).toUtf8().constData(), QDate(2026, 5, 3), 9, 0));
     EXPECT_EQ(printRows(longNote, 2026, 5).first().txt.size(), 255);
-    EXPECT_TRUE(cp1250::decode(kalendarXml(printRows(cSeznamZaznamu{}, 2026, 5))).endsWith("<ROWDATA>\r\n</ROWDATA></DATAPACKET>\r\n"));
+    EXPECT_TRUE(cp1250::decode(kalendarXml(printRows(cSeznamZaznamu{}, 2026, 5)))
+                    .endsWith("<ROWDATA>\r\n</ROWDATA></DATAPACKET>\r\n"));
 }

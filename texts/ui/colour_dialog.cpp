@@ -96,7 +96,7 @@ ColourDialog::ColourDialog(QWidget *parent) : QDialog(parent) {
         {6, &Label4, "Label4", 439, &Button9, "Button9"},
     };
     ColourComboBox **combos[7] = {&ColorComboBox1, &ColorComboBox2, &ColorComboBox3, &ColorComboBox4,
-                                 &ColorComboBox5, &ColorComboBox6, &ColorComboBox7};
+                                  &ColorComboBox5, &ColorComboBox6, &ColorComboBox7};
     int line = 0;
     for (const Row &r : rows) {
         *r.label = new QLabel(kx::uiText(432) + QLatin1Char(' ') + kx::uiText(r.word) + QLatin1Char(':'), GroupBox5);
@@ -136,7 +136,7 @@ ColourDialog::ColourDialog(QWidget *parent) : QDialog(parent) {
 
 ColourComboBox *ColourDialog::combo(int n) const {
     ColourComboBox *const all[7] = {ColorComboBox1, ColorComboBox2, ColorComboBox3, ColorComboBox4,
-                                   ColorComboBox5, ColorComboBox6, ColorComboBox7};
+                                    ColorComboBox5, ColorComboBox6, ColorComboBox7};
     return n >= 1 && n <= 7 ? all[n - 1] : nullptr;
 }
 

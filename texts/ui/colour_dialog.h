@@ -39,8 +39,8 @@ public:
 
     QGroupBox *GroupBox5;
     // By registry number n: ColourComboBox[n], its label and its "..." button.
-    ColourComboBox *ColorComboBox1, *ColorComboBox2, *ColorComboBox3, *ColorComboBox4, *ColorComboBox5,
-        *ColorComboBox6, *ColorComboBox7;
+    ColourComboBox *ColorComboBox1, *ColorComboBox2, *ColorComboBox3, *ColorComboBox4, *ColorComboBox5, *ColorComboBox6,
+        *ColorComboBox7;
     QLabel *Label15, *Label14, *Label1, *Label2, *Label3, *Label4, *Label5;
     QPushButton *Button4, *Button3, *Button5, *Button8, *Button7, *Button9, *Button6;
     QPushButton *Button1; // save

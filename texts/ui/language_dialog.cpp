@@ -59,10 +59,12 @@ LanguageDialog::LanguageDialog(QWidget *parent)
     RadioButton9 = named(new QRadioButton(kx::uiText(777), GroupBox2), "RadioButton9");
     RadioButton5 = named(new QRadioButton(user + QStringLiteral(" 1"), GroupBox2), "RadioButton5");
     RadioButton6 = named(new QRadioButton(user + QStringLiteral(" 2"), GroupBox2), "RadioButton6");
-    Label2 = named(new LinkLabel(kx::uiText(381), GroupBox2, [this] { LinkClick(QStringLiteral("lng1.ini"), RadioButton5); }),
-                   "Label2");
-    Label3 = named(new LinkLabel(kx::uiText(381), GroupBox2, [this] { LinkClick(QStringLiteral("lng2.ini"), RadioButton6); }),
-                   "Label3");
+    Label2 = named(
+        new LinkLabel(kx::uiText(381), GroupBox2, [this] { LinkClick(QStringLiteral("lng1.ini"), RadioButton5); }),
+        "Label2");
+    Label3 = named(
+        new LinkLabel(kx::uiText(381), GroupBox2, [this] { LinkClick(QStringLiteral("lng2.ini"), RadioButton6); }),
+        "Label3");
 
     GroupBox1 = named(new QGroupBox(kx::uiText(254), this), "GroupBox1");
     RadioButton1 = named(new QRadioButton(kx::uiText(255), GroupBox1), "RadioButton1");
@@ -70,10 +72,12 @@ LanguageDialog::LanguageDialog(QWidget *parent)
     RadioButton10 = named(new QRadioButton(kx::uiText(778), GroupBox1), "RadioButton10");
     RadioButton7 = named(new QRadioButton(user + QStringLiteral(" 1"), GroupBox1), "RadioButton7");
     RadioButton8 = named(new QRadioButton(user + QStringLiteral(" 2"), GroupBox1), "RadioButton8");
-    Label4 = named(new LinkLabel(kx::uiText(381), GroupBox1, [this] { LinkClick(QStringLiteral("lngn1.ini"), RadioButton7); }),
-                   "Label4");
-    Label5 = named(new LinkLabel(kx::uiText(381), GroupBox1, [this] { LinkClick(QStringLiteral("lngn2.ini"), RadioButton8); }),
-                   "Label5");
+    Label4 = named(
+        new LinkLabel(kx::uiText(381), GroupBox1, [this] { LinkClick(QStringLiteral("lngn1.ini"), RadioButton7); }),
+        "Label4");
+    Label5 = named(
+        new LinkLabel(kx::uiText(381), GroupBox1, [this] { LinkClick(QStringLiteral("lngn2.ini"), RadioButton8); }),
+        "Label5");
 
     const auto fill = [](QGroupBox *box, std::initializer_list<QRadioButton *> radios, QLabel *link1, QLabel *link2) {
         auto *l = new QVBoxLayout(box);
@@ -144,7 +148,8 @@ void LanguageDialog::LinkClick(const QString &file, QRadioButton *radio) {
     if (QFileInfo(path).isFile())
         kx::openFile(path);
     else
-        kx::MessageBoxes::error(this, kx::uiText(517) + QStringLiteral(" \"") + file + QStringLiteral("\" ") + kx::uiText(518));
+        kx::MessageBoxes::error(this, kx::uiText(517) + QStringLiteral(" \"") + file + QStringLiteral("\" ") +
+                                          kx::uiText(518));
     radio->setChecked(true);
 }
 

@@ -127,8 +127,7 @@ void LockDialog::FormCreate() {
 
 void LockDialog::Button1Click() {
     if (!unlockMode()) {
-        const kx::LockCheck r =
-            kx::lockProgram(Edit1->text(), Edit2->text(), CheckBox1->isChecked(), prefilled_);
+        const kx::LockCheck r = kx::lockProgram(Edit1->text(), Edit2->text(), CheckBox1->isChecked(), prefilled_);
         if (r != kx::LockCheck::Ok) {
             kx::MessageBoxes::error(this, kx::uiText(r == kx::LockCheck::Empty ? 607 : 608));
             Edit1->setFocus();

@@ -11,9 +11,9 @@ class QPushButton;
 
 // What the lock does to the main window; each may be left empty.
 struct LockHooks {
-    std::function<bool()> isLocked;            // zamceno
+    std::function<bool()> isLocked;             // zamceno
     std::function<void(bool locked)> setLocked; // zamceno, and the counts and rows hidden or shown
-    std::function<void()> endProgram;          // MainWindow::ukoncitprogram
+    std::function<void()> endProgram;           // MainWindow::ukoncitprogram
     std::function<bool()> mainWindowVisible;
 };
 

@@ -4,11 +4,11 @@
 #include "platform/folders.h"
 #include "platform/message_boxes.h"
 #include "platform/registry.h"
+#include "platform/sound.h"
 #include "platform/ui/two_digit_spin_box.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "platform/sound.h"
 #include "tools/state.h"
 
 #include "platform/ui/named.h"
@@ -72,9 +72,7 @@ void prectibudik() { toolsState().alarms.prectibudik(); }
 
 } // namespace kx
 
-void AlarmClock::setFileChooser(std::function<QString(const QString &)> chooser) {
-    g_fileChooser = std::move(chooser);
-}
+void AlarmClock::setFileChooser(std::function<QString(const QString &)> chooser) { g_fileChooser = std::move(chooser); }
 
 AlarmClock::AlarmClock(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("budik"));
@@ -104,8 +102,8 @@ AlarmClock::AlarmClock(QWidget *parent) : QDialog(parent) {
     for (QRadioButton *r : {RadioButton10, RadioButton9, RadioButton11})
         periods->addButton(r);
     QCheckBox **days[7] = {&CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5, &CheckBox6, &CheckBox7, &CheckBox8};
-    const char *dayNames[7] = {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7",
-                               "CheckBox8"};
+    const char *dayNames[7] = {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
+                               "CheckBox6", "CheckBox7", "CheckBox8"};
     auto *periodLayout = new QGridLayout(GroupBox2);
     periodLayout->addWidget(RadioButton10, 0, 0, 1, 2);
     periodLayout->addWidget(RadioButton9, 1, 0, 1, 2);
@@ -127,7 +125,8 @@ AlarmClock::AlarmClock(QWidget *parent) : QDialog(parent) {
     Label12 = named<QLabel>(GroupBox1, "Label12", QStringLiteral(":"));
     SpinEdit2 = named<kx::TwoDigitSpinBox>(GroupBox1, "SpinEdit2");
     SpinEdit2->setRange(0, 59);
-    RadioButton8 = named<QRadioButton>(GroupBox1, "RadioButton8", kx::textsState().cislojazyka == 2 ? QStringLiteral("o") : kx::uiText(802));
+    RadioButton8 = named<QRadioButton>(GroupBox1, "RadioButton8",
+                                       kx::textsState().cislojazyka == 2 ? QStringLiteral("o") : kx::uiText(802));
     SpinEdit5 = named<QSpinBox>(GroupBox1, "SpinEdit5");
     SpinEdit5->setRange(1, 300);
     Label9 = named<QLabel>(GroupBox1, "Label9", kx::uiText(236));
@@ -180,8 +179,8 @@ AlarmClock::AlarmClock(QWidget *parent) : QDialog(parent) {
     timeRow(RadioButton7, {SpinEdit1, Label12, SpinEdit2});
     timeRow(RadioButton8, {SpinEdit5, Label9});
     g1->addWidget(Label5, row++, 0, 1, 4);
-    QRadioButton *soundButtons[6] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
-                                     RadioButton6};
+    QRadioButton *soundButtons[6] = {RadioButton1, RadioButton2, RadioButton3,
+                                     RadioButton4, RadioButton5, RadioButton6};
     for (int i = 0; i < 6; ++i) {
         auto *h = new QHBoxLayout;
         h->addSpacing(12);
@@ -333,7 +332,8 @@ void AlarmClock::FormShow(bool forRinging) {
     int n = 0;
     if (forRinging) {
         // The hidden window made to ring is not "open": the next ring makes its own.
-        n = kx::toolsState().alarms.zvonicibudik > 0 ? kx::toolsState().alarms.zvonicibudik : kx::toolsState().alarms.nejblizsibudik;
+        n = kx::toolsState().alarms.zvonicibudik > 0 ? kx::toolsState().alarms.zvonicibudik
+                                                     : kx::toolsState().alarms.nejblizsibudik;
     } else {
         kx::toolsState().alarms.otevrenybudik = true;
     }
@@ -405,8 +405,8 @@ kx::AlarmForm AlarmClock::formular() const {
     QCheckBox *const days[7] = {CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8};
     for (int d = 0; d < 7; ++d)
         f.weekdays[size_t(d)] = days[d]->isChecked();
-    QRadioButton *const sounds[6] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
-                                     RadioButton6};
+    QRadioButton *const sounds[6] = {RadioButton1, RadioButton2, RadioButton3,
+                                     RadioButton4, RadioButton5, RadioButton6};
     for (int i = 0; i < 6; ++i)
         if (sounds[i]->isChecked())
             f.sound = i + 1;
@@ -424,7 +424,8 @@ void AlarmClock::Button3Click() {
     FormClose();
     FormShow();
     Button1->setFocus();
-    kx::MessageBoxes::information(this, kx::uiText(45) + QStringLiteral(" \"") + name + QStringLiteral("\" byl nastaven."));
+    kx::MessageBoxes::information(this,
+                                  kx::uiText(45) + QStringLiteral(" \"") + name + QStringLiteral("\" byl nastaven."));
 }
 
 void AlarmClock::Button4Click() {
@@ -432,7 +433,8 @@ void AlarmClock::Button4Click() {
     const QString name = Edit1->text();
     FormClose();
     FormShow();
-    kx::MessageBoxes::information(this, kx::uiText(45) + QStringLiteral(" \"") + name + QStringLiteral("\" byl vypnut."));
+    kx::MessageBoxes::information(this,
+                                  kx::uiText(45) + QStringLiteral(" \"") + name + QStringLiteral("\" byl vypnut."));
 }
 
 void AlarmClock::RadioButton1Click() {
@@ -451,8 +453,8 @@ void AlarmClock::RadioButton1Click() {
         file = OpenDialog1FileName;
     } else {
         const char *kinds[6] = {"1", "2", "3", "4", "5", "6"};
-        QRadioButton *const sounds[6] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
-                                         RadioButton6};
+        QRadioButton *const sounds[6] = {RadioButton1, RadioButton2, RadioButton3,
+                                         RadioButton4, RadioButton5, RadioButton6};
         for (int i = 0; i < 6; ++i)
             if (sounds[i]->isChecked())
                 file = kx::alarmSoundPath(QLatin1String(kinds[i]), QString());

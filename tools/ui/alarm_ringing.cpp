@@ -1,10 +1,10 @@
 #include "tools/ui/alarm_ringing.h"
 
-#include "platform/command_icon.h"
 #include "platform/clock.h"
+#include "platform/command_icon.h"
 #include "platform/registry.h"
-#include "platform/ui/program_commands.h"
 #include "platform/sound.h"
+#include "platform/ui/program_commands.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 #include "tools/state.h"
@@ -121,7 +121,7 @@ void AlarmRinging::FormShow() {
     const QString text = reg.readString(key, kx::alarmvalue::text);
     Memo1->setPlainText(text);
     Memo1->setVerticalScrollBarPolicy(text.count(QLatin1Char('\n')) + 1 >= 4 ? Qt::ScrollBarAlwaysOn
-                                                                              : Qt::ScrollBarAlwaysOff);
+                                                                             : Qt::ScrollBarAlwaysOff);
     QString name = reg.readString(key, kx::alarmvalue::name);
     if (name.isEmpty())
         name = QString::number(kx::toolsState().alarms.zvonicibudik);

@@ -1,9 +1,9 @@
 #include "tools/ui/almanac_window.h"
 
-#include "texts/edition.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/message_boxes.h"
+#include "texts/edition.h"
 #include "texts/state.h"
 #include "tools/almanac.h"
 #include "tools/state.h"
@@ -62,7 +62,8 @@ AlmanacWindow::AlmanacWindow(QWidget *parent) : QDialog(parent) {
     Button4->setDefault(true);
     Button5 = button("Button5", QString());
     Button5->setGeometry(-40, -40, 10, 10);
-    for (QPushButton *b : {Button1, Button3, Button2}) b->setFixedWidth(40);
+    for (QPushButton *b : {Button1, Button3, Button2})
+        b->setFixedWidth(40);
 
     auto *middle = new QHBoxLayout;
     middle->addLayout(months);
@@ -97,9 +98,12 @@ void AlmanacWindow::showEvent(QShowEvent *event) {
 }
 
 void AlmanacWindow::FormShow() {
-    for (int m = 1; m <= 12; ++m) Labels[m]->setText(kx::uiText(184 + m));
+    for (int m = 1; m <= 12; ++m)
+        Labels[m]->setText(kx::uiText(184 + m));
     Button4->setText(kx::uiText(282));
-    const QString title = kx::toolsState().rezimkalendaria == 2 ? kx::uiText(752) : kx::toolsState().rezimkalendaria == 3 ? kx::uiText(779) : kx::uiText(751);
+    const QString title = kx::toolsState().rezimkalendaria == 2   ? kx::uiText(752)
+                          : kx::toolsState().rezimkalendaria == 3 ? kx::uiText(779)
+                                                                  : kx::uiText(751);
     setWindowTitle(title);
     Label13->setText(title);
     ListBox1->setCursor(kx::toolsState().rezimkalendaria == 2 ? Qt::ArrowCursor : Qt::PointingHandCursor);
@@ -130,7 +134,8 @@ void AlmanacWindow::zvyraznimesic(int month) {
 }
 
 void AlmanacWindow::zobrazkal(int month) {
-    if (month < 1 || month > 12) return;
+    if (month < 1 || month > 12)
+        return;
     nastavodkazymesicu();
     zvyraznimesic(month);
     kx::toolsState().zobrazenymesic = month;
@@ -160,7 +165,8 @@ void AlmanacWindow::Button3Click() {
 }
 
 void AlmanacWindow::ListBox1Click() {
-    if (kx::toolsState().rezimkalendaria != 1) return;
+    if (kx::toolsState().rezimkalendaria != 1)
+        return;
     const QListWidgetItem *item = ListBox1->currentItem();
     const QString line = item ? item->text() : QString();
     // Entries begin with blanks; a day header opens nothing.
@@ -171,7 +177,8 @@ void AlmanacWindow::ListBox1Click() {
         } else {
             const QByteArray link = kx::almanacLink(web, line, 0);
             const QUrl url = QUrl::fromEncoded(link, QUrl::StrictMode);
-            if (!link.isEmpty() && url.isValid()) kx::openUrl(url);
+            if (!link.isEmpty() && url.isValid())
+                kx::openUrl(url);
         }
     }
     ListBox1->clearSelection();
@@ -180,8 +187,7 @@ void AlmanacWindow::ListBox1Click() {
 }
 
 bool AlmanacWindow::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         for (int m = 1; m <= 12; ++m)
             if (watched == Labels[m]) {
                 zobrazkal(m);

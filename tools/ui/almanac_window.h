@@ -11,8 +11,8 @@ class AlmanacWindow : public QDialog {
 public:
     explicit AlmanacWindow(QWidget *parent = nullptr);
 
-    QLabel *Label13;                   // heading
-    QLabel *Labels[13] = {};           // Label1 .. Label12, the month links (index 1..12)
+    QLabel *Label13;         // heading
+    QLabel *Labels[13] = {}; // Label1 .. Label12, the month links (index 1..12)
     QListWidget *ListBox1;
     QPushButton *Button1, *Button3, *Button2; // previous, current, next month
     QPushButton *Button4;                     // close

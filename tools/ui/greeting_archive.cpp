@@ -54,7 +54,8 @@ GreetingArchive::GreetingArchive(QWidget *parent) : QDialog(parent) {
 }
 
 void GreetingArchive::FormShow() {
-    const QStringList names = kx::recordsState().dataini ? kx::greetingNames(*kx::recordsState().dataini) : QStringList();
+    const QStringList names =
+        kx::recordsState().dataini ? kx::greetingNames(*kx::recordsState().dataini) : QStringList();
     ComboBox1->clear();
     ComboBox1->addItems(names);
     const bool any = !names.isEmpty();

@@ -1,12 +1,12 @@
 #include "tools/ui/greeting_editor.h"
 #include "platform/ui/named.h"
 
-#include "records/state.h"
-#include "texts/edition.h"
-#include "platform/ui/program_commands.h"
 #include "platform/desktop.h"
 #include "platform/message_boxes.h"
+#include "platform/ui/program_commands.h"
 #include "records/datafile.h"
+#include "records/state.h"
+#include "texts/edition.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
@@ -25,8 +25,7 @@
 
 using kx::named;
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 GreetingEditor::GreetingEditor(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form19"));
@@ -97,7 +96,8 @@ void GreetingEditor::setMemoText(const QString &crlfText) {
 }
 
 void GreetingEditor::FormShow() {
-    const QStringList names = kx::recordsState().dataini ? kx::greetingNames(*kx::recordsState().dataini) : QStringList();
+    const QStringList names =
+        kx::recordsState().dataini ? kx::greetingNames(*kx::recordsState().dataini) : QStringList();
     const std::vector<int> numbers =
         kx::recordsState().dataini ? kx::presentGreetings(*kx::recordsState().dataini) : std::vector<int>();
     ComboBox1->clear();
@@ -132,7 +132,8 @@ void GreetingEditor::Button5Click() {
     if (i < 1 || !kx::recordsState().dataini)
         return;
     const QString name = ComboBox1->currentText();
-    if (kx::MessageBoxes::yesNo(this, kx::uiText(376) + name + kx::uiText(377), kx::uiText(485)) != kx::MessageBoxes::Answer::Yes)
+    if (kx::MessageBoxes::yesNo(this, kx::uiText(376) + name + kx::uiText(377), kx::uiText(485)) !=
+        kx::MessageBoxes::Answer::Yes)
         return;
     kx::deleteGreeting(*kx::recordsState().dataini, i);
     ulozdata(this);

@@ -1,7 +1,7 @@
 #include "tools/ui/greeting_save_dialog.h"
 
-#include "platform/ui/program_commands.h"
 #include "platform/message_boxes.h"
+#include "platform/ui/program_commands.h"
 #include "records/datafile.h"
 #include "records/state.h"
 #include "texts/state.h"
@@ -59,18 +59,15 @@ GreetingSaveDialog::GreetingSaveDialog(const QString &text, QWidget *parent) : Q
 bool GreetingSaveDialog::saveStep(QWidget *parent, const QString &name, const QString &text) {
     if (!kx::recordsState().dataini)
         return false;
-    const kx::GreetingSave result = kx::saveGreeting(*kx::recordsState().dataini, name, text, [parent](const QString &n) {
-        return kx::MessageBoxes::yesNo(parent, kx::uiText(503) + n + kx::uiText(504), kx::uiText(485)) ==
-               kx::MessageBoxes::Answer::Yes;
-    });
+    const kx::GreetingSave result =
+        kx::saveGreeting(*kx::recordsState().dataini, name, text, [parent](const QString &n) {
+            return kx::MessageBoxes::yesNo(parent, kx::uiText(503) + n + kx::uiText(504), kx::uiText(485)) ==
+                   kx::MessageBoxes::Answer::Yes;
+        });
     switch (result.result) {
-    case kx::GreetingSave::EmptyName:
-        kx::MessageBoxes::information(parent, kx::uiText(502));
-        return false;
-    case kx::GreetingSave::Declined:
-        return false;
-    case kx::GreetingSave::Saved:
-        break;
+    case kx::GreetingSave::EmptyName: kx::MessageBoxes::information(parent, kx::uiText(502)); return false;
+    case kx::GreetingSave::Declined: return false;
+    case kx::GreetingSave::Saved: break;
     }
     if (!ulozdata(parent))
         return false;

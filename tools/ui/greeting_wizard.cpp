@@ -1,14 +1,13 @@
 #include "tools/ui/greeting_wizard.h"
 #include "platform/ui/named.h"
 
-#include "records/state.h"
-#include "texts/edition.h"
-#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
+#include "platform/ui/program_commands.h"
 #include "records/datafile.h"
 #include "records/records.h"
 #include "records/state.h"
+#include "texts/edition.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
@@ -131,18 +130,10 @@ void GreetingWizard::FormShow() {
     if (v.radioCheck >= 0)
         radios[v.radioCheck]->setChecked(true);
     switch (v.focus) {
-    case kx::WizardPage::Focus::Edit1:
-        Edit1->setFocus();
-        break;
-    case kx::WizardPage::Focus::Combo:
-        ComboBox1->setFocus();
-        break;
-    case kx::WizardPage::Focus::Button4:
-        Button4->setFocus();
-        break;
-    case kx::WizardPage::Focus::None:
-        Button2->setFocus();
-        break;
+    case kx::WizardPage::Focus::Edit1: Edit1->setFocus(); break;
+    case kx::WizardPage::Focus::Combo: ComboBox1->setFocus(); break;
+    case kx::WizardPage::Focus::Button4: Button4->setFocus(); break;
+    case kx::WizardPage::Focus::None: Button2->setFocus(); break;
     }
     adjustSize();
     if (v.autoContinue)
@@ -171,11 +162,8 @@ void GreetingWizard::Button2Click() {
         kx::MessageBoxes::error(this, kx::uiText(387) + QLatin1Char('.'));
         FormShow();
         return;
-    case kx::WizardStep::Rerender:
-        FormShow();
-        return;
-    case kx::WizardStep::Finished:
-        break;
+    case kx::WizardStep::Rerender: FormShow(); return;
+    case kx::WizardStep::Finished: break;
     }
     hide();
     {

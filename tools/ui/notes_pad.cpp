@@ -177,7 +177,8 @@ void NotesPad::closeEvent(QCloseEvent *event) {
     }
     if (kx::toolsState().zmenenepoznamky) {
         const auto answer = kx::MessageBoxes::yesNoCancel(this, kx::uiText(622), kx::uiText(485));
-        if (answer == kx::MessageBoxes::Answer::Cancel || (answer == kx::MessageBoxes::Answer::Yes && !ulozdosouboru())) {
+        if (answer == kx::MessageBoxes::Answer::Cancel ||
+            (answer == kx::MessageBoxes::Answer::Yes && !ulozdosouboru())) {
             event->ignore();
             return;
         }

@@ -1,7 +1,7 @@
 #include "tools/ui/phone_book.h"
 
-#include "platform/ui/program_commands.h"
 #include "platform/message_boxes.h"
+#include "platform/ui/program_commands.h"
 #include "records/datafile.h"
 #include "records/state.h"
 #include "texts/state.h"
@@ -64,7 +64,8 @@ void PhoneBookWindow::FormCreate() {
     Label1->setText(kx::uiText(590));
     Button2->setText(kx::uiText(588));
     Button1->setText(kx::uiText(60));
-    const kx::PhoneBook book = kx::recordsState().dataini ? kx::fillPhoneBook(*kx::recordsState().dataini) : kx::PhoneBook();
+    const kx::PhoneBook book =
+        kx::recordsState().dataini ? kx::fillPhoneBook(*kx::recordsState().dataini) : kx::PhoneBook();
     mobilnicisla = book.mobilnicisla;
     ListBox1->clear();
     ListBox1->addItems(book.sortedNames);

@@ -2,11 +2,11 @@
 
 #include "platform/message_boxes.h"
 #include "records/datafile.h"
+#include "records/photos.h"
 #include "records/records.h"
 #include "records/state.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "records/photos.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -126,7 +126,8 @@ void PhotoWindow::predelejpodlezmenseni(int steps) {
     Button1->setEnabled(steps != 0 && photoShown());
     zmenseni = steps;
     if (kx::recordsState().dataini) {
-        kx::recordsState().dataini->writeString(kx::recordSection(record()), kx::kPhotoStepsKey, QString::number(steps));
+        kx::recordsState().dataini->writeString(kx::recordSection(record()), kx::kPhotoStepsKey,
+                                                QString::number(steps));
         ulozdata(this);
     }
     nastavpozice();
@@ -185,12 +186,14 @@ void PhotoWindow::BitBtn2Click() {
     // Without a photo the dialog starts among the user's pictures.
     const QString start =
         dialogFile_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : dialogFile_;
-    const QString chosen = choosePicture() ? choosePicture()(this, start)
-                                           : QFileDialog::getOpenFileName(this, kx::uiText(618), start, pictureFilter());
+    const QString chosen = choosePicture()
+                               ? choosePicture()(this, start)
+                               : QFileDialog::getOpenFileName(this, kx::uiText(618), start, pictureFilter());
     Button2->setFocus();
     if (chosen.isEmpty() || !kx::recordsState().dataini)
         return;
-    if (photoShown() && kx::MessageBoxes::yesNo(this, kx::uiText(620), kx::uiText(485)) != kx::MessageBoxes::Answer::Yes)
+    if (photoShown() &&
+        kx::MessageBoxes::yesNo(this, kx::uiText(620), kx::uiText(485)) != kx::MessageBoxes::Answer::Yes)
         return;
     const int n = record();
     kx::loadPhoto(*kx::recordsState().dataini, n, chosen);
@@ -209,7 +212,8 @@ void PhotoWindow::BitBtn2Click() {
 }
 
 void PhotoWindow::BitBtn1Click() {
-    if (kx::MessageBoxes::yesNo(this, kx::uiText(616), kx::uiText(485)) != kx::MessageBoxes::Answer::Yes || !kx::recordsState().dataini)
+    if (kx::MessageBoxes::yesNo(this, kx::uiText(616), kx::uiText(485)) != kx::MessageBoxes::Answer::Yes ||
+        !kx::recordsState().dataini)
         return;
     kx::removePhoto(*kx::recordsState().dataini, record());
     ulozdata(this);

@@ -1,7 +1,7 @@
 #include "tools/ui/quick_launch_editor.h"
 
-#include "platform/ui/program_commands.h"
 #include "platform/message_boxes.h"
+#include "platform/ui/program_commands.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 #include "tools/ui/file_name_box.h"
@@ -241,8 +241,8 @@ void QuickLaunchEditor::BitBtn3Click() {
     const int row = ListBox1->currentRow();
     if (row < 0 || row >= entries_.size())
         return;
-    const QString question = kx::uiText(514) + QStringLiteral(" \"") + entries_[row].name + QStringLiteral("\" ") +
-                             kx::uiText(515);
+    const QString question =
+        kx::uiText(514) + QStringLiteral(" \"") + entries_[row].name + QStringLiteral("\" ") + kx::uiText(515);
     if (kx::MessageBoxes::yesNo(this, question, kx::uiText(485)) != kx::MessageBoxes::Answer::Yes)
         return;
     Button7->setEnabled(true);
@@ -272,13 +272,9 @@ void QuickLaunchEditor::BitBtn5Click() {
 void QuickLaunchEditor::done(int result) {
     if (!saved_ && BitBtn5->isEnabled()) {
         switch (kx::MessageBoxes::yesNoCancel(this, kx::uiText(533), kx::uiText(485))) {
-        case kx::MessageBoxes::Answer::Yes:
-            BitBtn5Click();
-            return;
-        case kx::MessageBoxes::Answer::No:
-            break;
-        default:
-            return; // Cancel: the window stays
+        case kx::MessageBoxes::Answer::Yes: BitBtn5Click(); return;
+        case kx::MessageBoxes::Answer::No: break;
+        default: return; // Cancel: the window stays
         }
     }
     QDialog::done(result);

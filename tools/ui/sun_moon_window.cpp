@@ -1,8 +1,8 @@
 #include "tools/ui/sun_moon_window.h"
 #include "platform/ui/named.h"
 
-#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
+#include "platform/ui/program_commands.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "tools/places.h"
@@ -62,7 +62,8 @@ SunMoonWindow::SunMoonWindow(QWidget *parent) : QDialog(parent) {
     Label15 = named(new QLabel(this), "Label15");
     Label4 = named(new QLabel(this), "Label4");
     Label16 = named(new QLabel(this), "Label16");
-    for (QLabel *l : {Label1, Label14, Label2, Label3, Label15, Label4, Label16}) l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("000000 km ")));
+    for (QLabel *l : {Label1, Label14, Label2, Label3, Label15, Label4, Label16})
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("000000 km ")));
 
     GroupBox6 = named(new QGroupBox(this), "GroupBox6");
     Label22 = named(new QLabel(GroupBox6), "Label22");
@@ -83,8 +84,10 @@ SunMoonWindow::SunMoonWindow(QWidget *parent) : QDialog(parent) {
     SpinEdit4->setRange(0, 180);
     SpinEdit3->setRange(0, 59);
     SpinEdit5->setRange(0, 59);
-    for (QSpinBox *s : {SpinEdit2, SpinEdit4}) s->setSuffix(QStringLiteral("°"));
-    for (QSpinBox *s : {SpinEdit3, SpinEdit5}) s->setSuffix(QStringLiteral("′"));
+    for (QSpinBox *s : {SpinEdit2, SpinEdit4})
+        s->setSuffix(QStringLiteral("°"));
+    for (QSpinBox *s : {SpinEdit3, SpinEdit5})
+        s->setSuffix(QStringLiteral("′"));
     latitudeGroup_ = new QButtonGroup(this);
     latitudeGroup_->addButton(RadioButton5);
     latitudeGroup_->addButton(RadioButton6);
@@ -104,8 +107,8 @@ SunMoonWindow::SunMoonWindow(QWidget *parent) : QDialog(parent) {
     const struct {
         QLabel *caption, *value;
         int row, column;
-    } cells[] = {{Label8, Label1, 1, 0},  {Label12, Label14, 2, 0}, {Label9, Label2, 3, 0},  {Label10, Label3, 1, 3},
-                 {Label13, Label15, 2, 3}, {Label11, Label4, 3, 3}, {Label17, Label16, 4, 3}};
+    } cells[] = {{Label8, Label1, 1, 0},   {Label12, Label14, 2, 0}, {Label9, Label2, 3, 0},  {Label10, Label3, 1, 3},
+                 {Label13, Label15, 2, 3}, {Label11, Label4, 3, 3},  {Label17, Label16, 4, 3}};
     for (const auto &c : cells) {
         times->addWidget(c.caption, c.row, c.column);
         times->addWidget(c.value, c.row, c.column + 1);
@@ -150,7 +153,8 @@ SunMoonWindow::SunMoonWindow(QWidget *parent) : QDialog(parent) {
     // A radio runs the handler when it becomes checked, by the user or the program.
     for (QRadioButton *r : {RadioButton5, RadioButton6, RadioButton7, RadioButton8})
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) SpinEdit2Change();
+            if (on)
+                SpinEdit2Change();
         });
     connect(MonthCalendar1, &QCalendarWidget::selectionChanged, this, [this] { MonthCalendar1Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -158,7 +162,8 @@ SunMoonWindow::SunMoonWindow(QWidget *parent) : QDialog(parent) {
 }
 
 SunMoonWindow::~SunMoonWindow() {
-    if (current == this) current = nullptr;
+    if (current == this)
+        current = nullptr;
 }
 
 void SunMoonWindow::FormCreate() {
@@ -184,12 +189,12 @@ void SunMoonWindow::FormCreate() {
     // Month and day names in the language of the texts.
     MonthCalendar1->setLocale(QLocale(kx::textsState().cislojazyka == 3   ? QLocale::Polish
                                       : kx::textsState().cislojazyka == 2 ? QLocale::Slovak
-                                                         : QLocale::Czech));
+                                                                          : QLocale::Czech));
     MonthCalendar1->blockSignals(true);
     MonthCalendar1->setSelectedDate(kx::Clock::today());
     MonthCalendar1->blockSignals(false);
-    Label5->setText(kx::uiText(770) + QStringLiteral(" (") + MonthCalendar1->selectedDate().toString(QStringLiteral("d.M.yyyy")) +
-                    QStringLiteral("):"));
+    Label5->setText(kx::uiText(770) + QStringLiteral(" (") +
+                    MonthCalendar1->selectedDate().toString(QStringLiteral("d.M.yyyy")) + QStringLiteral("):"));
 }
 
 void SunMoonWindow::showEvent(QShowEvent *event) {
@@ -207,7 +212,8 @@ void SunMoonWindow::FormShow() {
     ComboBox7->addItem(QStringLiteral("--- ") + kx::uiText(723).toLower() + QStringLiteral(" ---"));
     const auto &table = kx::tabulkamist();
     for (int r = kx::textsState().prvnimisto; r <= kx::textsState().poslednimisto && r <= kx::kPlaceRows; ++r)
-        if (r >= 1) ComboBox7->addItem(table[r][0]);
+        if (r >= 1)
+            ComboBox7->addItem(table[r][0]);
     const int entry = kx::textsState().vybranemisto - kx::textsState().prvnimisto + 1;
     ComboBox7->setCurrentIndex(entry >= 0 && entry < ComboBox7->count() ? entry : -1);
     SpinEdit2->setValue(std::abs(kx::textsState().sirkastupne));
@@ -228,8 +234,10 @@ void SunMoonWindow::aktualizuj_nastaveni_poholy() {
     kx::textsState().sirkaminuty = SpinEdit3->value();
     kx::textsState().delkastupne = SpinEdit4->value();
     kx::textsState().delkaminuty = SpinEdit5->value();
-    if (RadioButton7->isChecked()) kx::textsState().delkastupne = -kx::textsState().delkastupne;
-    if (RadioButton6->isChecked()) kx::textsState().sirkastupne = -kx::textsState().sirkastupne;
+    if (RadioButton7->isChecked())
+        kx::textsState().delkastupne = -kx::textsState().delkastupne;
+    if (RadioButton6->isChecked())
+        kx::textsState().sirkastupne = -kx::textsState().sirkastupne;
     const QDateTime date(MonthCalendar1->selectedDate(), QTime(0, 0));
     if (!kx::showSunAndMoon(1, date))
         zobrazcasy(date.date());
@@ -244,7 +252,8 @@ void SunMoonWindow::zobrazcasy(const QDate &date) {
     Label15->setText(l.moonTransit);
     Label4->setText(l.moonset);
     // Without a computation the distance keeps its earlier text.
-    if (l.computed) Label16->setText(l.distance);
+    if (l.computed)
+        Label16->setText(l.distance);
 }
 
 void SunMoonWindow::ComboBox7Change() {
@@ -272,22 +281,27 @@ void SunMoonWindow::ComboBox7Change() {
 }
 
 void SunMoonWindow::SpinEdit2Change() {
-    if (!nemenmisto) ComboBox7->setCurrentIndex(0);
-    if (!nepocitej) aktualizuj_nastaveni_poholy();
+    if (!nemenmisto)
+        ComboBox7->setCurrentIndex(0);
+    if (!nepocitej)
+        aktualizuj_nastaveni_poholy();
 }
 
 void SunMoonWindow::MonthCalendar1Click() {
-    Label5->setText(kx::uiText(770) + QStringLiteral(" (") + MonthCalendar1->selectedDate().toString(QStringLiteral("d.M.yyyy")) +
-                    QStringLiteral("):"));
+    Label5->setText(kx::uiText(770) + QStringLiteral(" (") +
+                    MonthCalendar1->selectedDate().toString(QStringLiteral("d.M.yyyy")) + QStringLiteral("):"));
     // Before the show fills the place controls there is nothing to compute from.
-    if (shown_) aktualizuj_nastaveni_poholy();
+    if (shown_)
+        aktualizuj_nastaveni_poholy();
 }
 
 void SunMoonWindow::Button1Click() { close(); }
 
 void SunMoonWindow::uloz_nastaveni_poholy() {
-    const int values[5] = {kx::textsState().vybranemisto, kx::textsState().sirkastupne, kx::textsState().sirkaminuty, kx::textsState().delkastupne, kx::textsState().delkaminuty};
-    for (int i = 0; i < 5; ++i) zapisnastaveni(kPlaceValues[i], QString::number(values[i]));
+    const int values[5] = {kx::textsState().vybranemisto, kx::textsState().sirkastupne, kx::textsState().sirkaminuty,
+                           kx::textsState().delkastupne, kx::textsState().delkaminuty};
+    for (int i = 0; i < 5; ++i)
+        zapisnastaveni(kPlaceValues[i], QString::number(values[i]));
 }
 
 void SunMoonWindow::FormClose() {

@@ -1,4 +1,5 @@
-// The sun and moon window (frmsluncemesic): rise, transit and set of sun and moon and the moon's distance for a date and a place.
+// The sun and moon window (frmsluncemesic): rise, transit and set of sun and moon and the moon's distance for a date
+// and a place.
 #pragma once
 #include <QDate>
 #include <QDialog>

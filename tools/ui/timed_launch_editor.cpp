@@ -366,7 +366,8 @@ void TimedLaunchEditor::BitBtn4Click() {
 bool TimedLaunchEditor::BitBtn1Click() {
     const QString file = JvFileNameBox1->fileName();
     if (!QFileInfo(file).isFile()) {
-        kx::MessageBoxes::error(this, kx::uiText(517) + QStringLiteral(" \"") + file + QStringLiteral("\" ") + kx::uiText(518));
+        kx::MessageBoxes::error(this, kx::uiText(517) + QStringLiteral(" \"") + file + QStringLiteral("\" ") +
+                                          kx::uiText(518));
         JvFileNameBox1->setFocus();
         return false;
     }
@@ -406,10 +407,8 @@ void TimedLaunchEditor::done(int result) {
             if (!BitBtn1Click())
                 return; // the file is missing: the window stays
             break;
-        case kx::MessageBoxes::Answer::No:
-            break;
-        default:
-            return;
+        case kx::MessageBoxes::Answer::No: break;
+        default: return;
         }
     }
     QDialog::done(result);

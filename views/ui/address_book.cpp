@@ -1,13 +1,13 @@
 #include "views/ui/address_book.h"
 
-#include "records/state.h"
-#include "texts/edition.h"
 #include "platform/atomic_file.h"
 #include "platform/folders.h"
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
 #include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
+#include "records/state.h"
+#include "texts/edition.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
@@ -19,17 +19,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDialog>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QGridLayout>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
@@ -91,16 +91,16 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     SpinEdit2->setValue(45);
     Label13 = named(new QLabel(QStringLiteral("mm"), GroupBox1), "Label13");
     cbTypObalky = named(new QComboBox(GroupBox1), "cbTypObalky");
-    cbTypObalky->addItems({kx::uiText(722) + QStringLiteral(" 225x98 mm"), kx::uiText(722) + QStringLiteral(" 192x114 mm"),
-                           kx::uiText(723)});
+    cbTypObalky->addItems({kx::uiText(722) + QStringLiteral(" 225x98 mm"),
+                           kx::uiText(722) + QStringLiteral(" 192x114 mm"), kx::uiText(723)});
     Label11 = named(new QLabel(kx::uiText(724), GroupBox1), "Label11");
     SpinOdsazLeva = named(new QSpinBox(GroupBox1), "SpinOdsazLeva");
     Label12 = named(new QLabel(kx::uiText(725), GroupBox1), "Label12");
     SpinOdsazHorni = named(new QSpinBox(GroupBox1), "SpinOdsazHorni");
     for (QSpinBox *sp : {SpinOdsazLeva, SpinOdsazHorni})
         sp->setRange(1, 999);
-    JvImgBtn1 = named(new QPushButton(kx::themeIcon(QStringLiteral("help-contents")), QString(), GroupBox1),
-                      "JvImgBtn1");
+    JvImgBtn1 =
+        named(new QPushButton(kx::themeIcon(QStringLiteral("help-contents")), QString(), GroupBox1), "JvImgBtn1");
     if (JvImgBtn1->icon().isNull()) // no icon theme: the button still says what it is
         JvImgBtn1->setText(QStringLiteral("?"));
     auto *g1 = new QGridLayout(GroupBox1);
@@ -137,10 +137,10 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
                       "JvBitBtn1");
     JvBitBtn2 = named(new QPushButton(kx::uiText(714) + QStringLiteral("..."), this), "JvBitBtn2");
     JvBitBtn3 = named(new QPushButton(kx::uiText(715), this), "JvBitBtn3");
-    JvImgBtn3 = named(new QPushButton(kx::themeIcon(QStringLiteral("document-save-as")), kx::uiText(373), this),
-                      "JvImgBtn3");
-    JvBitBtn4 = named(new QPushButton(kx::themeIcon(QStringLiteral("document-print")), kx::uiText(64), this),
-                      "JvBitBtn4");
+    JvImgBtn3 =
+        named(new QPushButton(kx::themeIcon(QStringLiteral("document-save-as")), kx::uiText(373), this), "JvImgBtn3");
+    JvBitBtn4 =
+        named(new QPushButton(kx::themeIcon(QStringLiteral("document-print")), kx::uiText(64), this), "JvBitBtn4");
     for (QPushButton *b : {JvImgBtn1, JvBitBtn1, JvBitBtn2, JvBitBtn3, JvBitBtn4, JvImgBtn3})
         b->setAutoDefault(false);
     connect(JvBitBtn1, &QPushButton::clicked, this, [this] {
@@ -231,7 +231,8 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     for (size_t i = 0; i < entries_.size(); ++i) {
         auto *it = new QListWidgetItem(kx::addressCaption(entries_[i]));
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        const bool preset = kx::viewsState().predvolenyzaznam > 0 && entries_[i].cislo() == kx::viewsState().predvolenyzaznam;
+        const bool preset =
+            kx::viewsState().predvolenyzaznam > 0 && entries_[i].cislo() == kx::viewsState().predvolenyzaznam;
         it->setCheckState(preset ? Qt::Checked : Qt::Unchecked);
         ListBox1->addItem(it);
         if (preset)
@@ -469,7 +470,8 @@ bool AddressBook::JvBitBtn4Click() {
         return false;
     const kx::BoxReport &report = *prepared;
     return kx::printPagesOn(
-        tiskarna(), !tiskarnaNastavena_, this, [&report](QPagedPaintDevice &device) { return kx::paintBoxReport(report, device); },
+        tiskarna(), !tiskarnaNastavena_, this,
+        [&report](QPagedPaintDevice &device) { return kx::paintBoxReport(report, device); },
         kx::editionProductName(kx::textsState().cislojazyka) + QStringLiteral(" - ") + kx::uiText(720));
 }
 

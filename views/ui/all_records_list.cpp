@@ -1,27 +1,25 @@
 #include "views/ui/all_records_list.h"
 #include "views/ui/record_icons.h"
 
-#include "records/contact_links.h"
-#include "texts/edition.h"
-#include "reminders/ui/current_reminders.h"
-#include "platform/ui/program_commands.h"
-#include "views/ui/address_book.h"
-#include "records/ui/record_chooser.h"
 #include "platform/desktop.h"
 #include "platform/ini.h"
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
+#include "platform/ui/program_commands.h"
+#include "records/contact_links.h"
 #include "records/datafile.h"
-#include "records/dialling.h"
 #include "records/dates.h"
-#include "records/state.h"
+#include "records/dialling.h"
 #include "records/records.h"
 #include "records/state.h"
-#include "texts/state.h"
+#include "records/ui/record_chooser.h"
+#include "reminders/ui/current_reminders.h"
+#include "texts/edition.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 #include "views/state.h"
+#include "views/ui/address_book.h"
 #include "views/ui/line_list_model.h"
 #include "views/ui/list_output.h"
 #include "views/ui/search_options.h"
@@ -185,8 +183,8 @@ AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
     top->addWidget(ListBox1, 1);
     top->addLayout(side);
     auto *commands = new QHBoxLayout;
-    for (QWidget *w : {static_cast<QWidget *>(Image1), static_cast<QWidget *>(Image2),
-                       static_cast<QWidget *>(Image4), static_cast<QWidget *>(Image7)})
+    for (QWidget *w : {static_cast<QWidget *>(Image1), static_cast<QWidget *>(Image2), static_cast<QWidget *>(Image4),
+                       static_cast<QWidget *>(Image7)})
         commands->addWidget(w);
     commands->addStretch(1);
     for (QPushButton *b : {Button4, Button2, BitBtn1, BitBtn2, Button3})
@@ -248,10 +246,11 @@ kx::CategoryTicks AllRecordsList::kategorie() const { return kx::categoryTicks(C
 void AllRecordsList::nactiporadi() {
     kx::viewsState().nacitaniporadi = true;
     const kx::RecordSort sort = kx::recordSortFromSetting(nastaveni(QStringLiteral("vyp_ord")));
-    (sort == kx::RecordSort::Surname ? RadioButton1 : sort == kx::RecordSort::Nickname ? RadioButton3 : RadioButton2)
+    (sort == kx::RecordSort::Surname    ? RadioButton1
+     : sort == kx::RecordSort::Nickname ? RadioButton3
+                                        : RadioButton2)
         ->setChecked(true);
-    (kx::descendingFromSetting(nastaveni(QStringLiteral("vyp_vzses"))) ? RadioButton4 : RadioButton5)
-        ->setChecked(true);
+    (kx::descendingFromSetting(nastaveni(QStringLiteral("vyp_vzses"))) ? RadioButton4 : RadioButton5)->setChecked(true);
     kx::viewsState().nacitaniporadi = false;
 }
 
@@ -350,8 +349,9 @@ void AllRecordsList::Image7Click() {
 }
 
 bool AllRecordsList::eventFilter(QObject *watched, QEvent *event) {
-    if (kx::rightClickMenu(ListBox1, watched, event, PopupMenu1, [this] { aktualizujmenu(); },
-                           [this] { return selectedLine() != nullptr; }))
+    if (kx::rightClickMenu(
+            ListBox1, watched, event, PopupMenu1, [this] { aktualizujmenu(); },
+            [this] { return selectedLine() != nullptr; }))
         return true;
     if (watched == Label2 || watched == Label3) {
         auto *label = static_cast<QLabel *>(watched);
@@ -463,7 +463,8 @@ namespace {
 
 kx::ListOutput recordListOutput() {
     return {kx::uiText(468) + QStringLiteral(" - ") + kx::uiText(801), kx::uiText(794) + QLatin1Char(' '),
-            kx::uiText(795) + QLatin1Char(' ') + kx::editionProductName(kx::textsState().cislojazyka), QStringLiteral("kalvorint2.txt")};
+            kx::uiText(795) + QLatin1Char(' ') + kx::editionProductName(kx::textsState().cislojazyka),
+            QStringLiteral("kalvorint2.txt")};
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The all-records list (Form14): one line per person, sorted, filtered by category or by a search.
 #pragma once
-// The window is made on first use and lives for the rest of the run (vytvorForm14); MainWindow::Zobrazitvechnajmna1Click
-// builds its lines with the list builder (views/all_records_list.h) and shows it.
+// The window is made on first use and lives for the rest of the run (vytvorForm14);
+// MainWindow::Zobrazitvechnajmna1Click builds its lines with the list builder (views/all_records_list.h) and shows it.
 // Each line keeps its record's number, so two identical lines act on their own records.
 #include "views/all_records_list.h"
 
@@ -69,7 +69,7 @@ public:
     void Button2Click(); // delete
     void Image1Click();  // dial
     void Image2Click();  // e-mail
-    void Image7Click();   // address book
+    void Image7Click();  // address book
     void Image4Click();  // photo
     void BitBtn1Click(); // print
     void BitBtn2Click(); // text export

@@ -1,29 +1,27 @@
 #include "views/ui/date_sorted_list.h"
 #include "views/ui/record_icons.h"
 
-#include "texts/edition.h"
-#include "reminders/ui/current_reminders.h"
-#include "reminders/ui/reminder_line_delegate.h"
-#include "platform/ui/program_commands.h"
-#include "records/ui/record_chooser.h"
-#include "views/ui/address_book.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
+#include "platform/ui/program_commands.h"
 #include "records/datafile.h"
-#include "records/dialling.h"
 #include "records/dates.h"
-#include "records/state.h"
+#include "records/dialling.h"
 #include "records/records.h"
 #include "records/state.h"
-#include "texts/state.h"
 #include "records/tasks.h"
+#include "records/ui/record_chooser.h"
 #include "records/ui/task_editor.h"
+#include "reminders/ui/current_reminders.h"
+#include "reminders/ui/reminder_line_delegate.h"
+#include "texts/edition.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 #include "views/state.h"
+#include "views/ui/address_book.h"
 #include "views/ui/line_list_model.h"
 #include "views/ui/list_output.h"
 
@@ -148,8 +146,8 @@ DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
     colours->addWidget(RadioButton2);
     colours->addStretch(1);
     auto *commands = new QHBoxLayout;
-    for (QWidget *w : {static_cast<QWidget *>(Image1), static_cast<QWidget *>(Image2),
-                       static_cast<QWidget *>(Image4), static_cast<QWidget *>(Image7)})
+    for (QWidget *w : {static_cast<QWidget *>(Image1), static_cast<QWidget *>(Image2), static_cast<QWidget *>(Image4),
+                       static_cast<QWidget *>(Image7)})
         commands->addWidget(w);
     commands->addStretch(1);
     for (QPushButton *b : {button1, Button4, Button2, BitBtn1, BitBtn2, Button3})
@@ -256,8 +254,8 @@ void DateSortedList::naplnit() {
     // The program's event table stays what the timer and the panel read (the
     // silent rebuild of the last refresh); the list keeps rows of its own.
     kx::IniDocument &doc = *kx::recordsState().dataini;
-    kx::EngineResult result =
-        kx::runEngine(kx::dateListInput(doc, filtr().filter, kx::Clock::today(), kx::autostartPending(QStringLiteral("s"))));
+    kx::EngineResult result = kx::runEngine(
+        kx::dateListInput(doc, filtr().filter, kx::Clock::today(), kx::autostartPending(QStringLiteral("s"))));
     kx::applyWrites(doc, result.writes);
     ulozdata(this, kx::SaveKind::Background);
     rows_ = std::move(result.rows);
@@ -283,7 +281,9 @@ void DateSortedList::naplnit() {
 
 QStringList DateSortedList::lines() const { return model_->texts(); }
 
-QStringList DateSortedList::plainLines() const { return kx::dateListLines(rows_, true, kx::textsState().zobrazovatkategorie); }
+QStringList DateSortedList::plainLines() const {
+    return kx::dateListLines(rows_, true, kx::textsState().zobrazovatkategorie);
+}
 
 const kx::EventRow *DateSortedList::selectedRow() const {
     const int i = ListBox1->currentIndex().row();
@@ -336,8 +336,9 @@ void DateSortedList::aktualizujnabidku() {
 }
 
 bool DateSortedList::eventFilter(QObject *watched, QEvent *event) {
-    if (kx::rightClickMenu(ListBox1, watched, event, PopupMenu1, [this] { aktualizujnabidku(); },
-                           [this] { return selectedRow() != nullptr; }))
+    if (kx::rightClickMenu(
+            ListBox1, watched, event, PopupMenu1, [this] { aktualizujnabidku(); },
+            [this] { return selectedRow() != nullptr; }))
         return true;
     return QDialog::eventFilter(watched, event);
 }
@@ -464,7 +465,8 @@ namespace {
 // This window keeps the fixed Czech words in every language.
 kx::ListOutput dateListOutput() {
     return {kx::uiText(468) + QStringLiteral(" - ") + kx::uiText(37), kx::uiText(794) + QLatin1Char(' '),
-            QStringLiteral("Program ") + kx::editionProductName(kx::textsState().cislojazyka), QStringLiteral("kalvorint3.txt")};
+            QStringLiteral("Program ") + kx::editionProductName(kx::textsState().cislojazyka),
+            QStringLiteral("kalvorint3.txt")};
 }
 
 } // namespace

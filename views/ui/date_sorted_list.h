@@ -25,7 +25,7 @@ class QToolButton;
 namespace kx {
 class LineListModel;
 class ReminderLineDelegate;
-}
+} // namespace kx
 
 class DateSortedList : public QDialog {
     Q_OBJECT

@@ -1,17 +1,17 @@
 #include "views/ui/detailed_table.h"
 
-#include "texts/edition.h"
-#include "platform/ui/program_commands.h"
-#include "records/ui/record_chooser.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1250.h"
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
 #include "platform/table_report.h"
 #include "platform/ui/print_dialog.h"
+#include "platform/ui/program_commands.h"
 #include "records/datafile.h"
 #include "records/records.h"
 #include "records/state.h"
+#include "records/ui/record_chooser.h"
+#include "texts/edition.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
@@ -252,8 +252,9 @@ DetailedTable::DetailedTable(QWidget *parent) : QDialog(parent) {
     if (kx::recordsState().dataini) {
         const QStringList items = kx::categoryItems(*kx::recordsState().dataini);
         // Before any list has stored its ticks, everything shows rather than an empty table.
-        const kx::TickRule rule =
-            kx::recordsState().dataini->sectionExists(kx::kCheckSection) ? kx::TickRule::OnlyOne : kx::TickRule::AnyButZero;
+        const kx::TickRule rule = kx::recordsState().dataini->sectionExists(kx::kCheckSection)
+                                      ? kx::TickRule::OnlyOne
+                                      : kx::TickRule::AnyButZero;
         for (const auto &[name, on] : kx::readCategoryTicks(*kx::recordsState().dataini, items, rule)) {
             auto *it = new QListWidgetItem(name, CheckListBox1);
             it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
@@ -262,8 +263,9 @@ DetailedTable::DetailedTable(QWidget *parent) : QDialog(parent) {
     }
     naplngrid();
     // naplnseznamsloupcu, nactiskrytesloupce
-    const std::vector<bool> hidden =
-        kx::recordsState().dataini ? kx::hiddenColumns(*kx::recordsState().dataini, headers) : std::vector<bool>(size_t(headers.size()), false);
+    const std::vector<bool> hidden = kx::recordsState().dataini
+                                         ? kx::hiddenColumns(*kx::recordsState().dataini, headers)
+                                         : std::vector<bool>(size_t(headers.size()), false);
     for (int c = 1; c <= 19; ++c) {
         auto *it = new QListWidgetItem(headers[c], CheckListBox2);
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
@@ -289,7 +291,8 @@ kx::CategoryTicks DetailedTable::categoryTicks() const {
 void DetailedTable::naplngrid() {
     const bool loading = nacitanitabulky;
     nacitanitabulky = true;
-    model_->reset(kx::recordsState().dataini ? kx::buildDetailTable(*kx::recordsState().dataini, categoryTicks()) : kx::DetailTable{kx::detailHeaders(), {}});
+    model_->reset(kx::recordsState().dataini ? kx::buildDetailTable(*kx::recordsState().dataini, categoryTicks())
+                                             : kx::DetailTable{kx::detailHeaders(), {}});
     // A refill puts moved columns back in their places, sorted by surname.
     QHeaderView *header = SortGrid1->horizontalHeader();
     for (int c = 0; c < kx::kDetailColumns; ++c)
@@ -309,8 +312,9 @@ void DetailedTable::naplngrid() {
 }
 
 void DetailedTable::zmizsloupce() {
-    const std::vector<bool> hidden = kx::recordsState().dataini ? kx::hiddenColumns(*kx::recordsState().dataini, headers())
-                                             : std::vector<bool>(size_t(kx::kDetailColumns), false);
+    const std::vector<bool> hidden = kx::recordsState().dataini
+                                         ? kx::hiddenColumns(*kx::recordsState().dataini, headers())
+                                         : std::vector<bool>(size_t(kx::kDetailColumns), false);
     const QFontMetrics fm(SortGrid1->font());
     const QFontMetrics hfm(SortGrid1->horizontalHeader()->font());
     LetterAdvances letters(SortGrid1->font());
@@ -502,7 +506,8 @@ void DetailedTable::BitBtn4Click() {
     const kx::DetailRow r = rows()[size_t(row)];
     const int last = kx::recordCount(*kx::recordsState().dataini);
     // The last record moves into this number; saved.
-    if (kx::confirmDeleteRecord(this, r.record, QLatin1Char('"') + r.cell(1) + QLatin1Char(' ') + r.cell(2) + QLatin1Char('"'))) {
+    if (kx::confirmDeleteRecord(this, r.record,
+                                QLatin1Char('"') + r.cell(1) + QLatin1Char(' ') + r.cell(2) + QLatin1Char('"'))) {
         model_->removeRowAt(row);
         // The row of the moved record takes its new number.
         for (size_t i = 0; i < rows().size(); ++i) {
@@ -554,8 +559,7 @@ bool DetailedTable::ulozcsv(const QString &path) {
 }
 
 void DetailedTable::BitBtn2Click() {
-    QString path = QFileDialog::getSaveFileName(this, kx::uiText(373), QString(),
-                                                QStringLiteral("*.csv (*.csv)"));
+    QString path = QFileDialog::getSaveFileName(this, kx::uiText(373), QString(), QStringLiteral("*.csv (*.csv)"));
     if (!path.isEmpty()) {
         if (QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".csv");

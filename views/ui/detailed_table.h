@@ -29,8 +29,8 @@ public:
     QListWidget *CheckListBox1, *CheckListBox2; // categories, columns 1 .. 19
     QPushButton *Button2, *BitBtn4, *BitBtn2, *BitBtn1, *BitBtn3, *Button1;
 
-    void naplngrid();    // fill from the data file and the category ticks, sorted by surname
-    void zmizsloupce();  // hide the columns of [zmiz], size the others
+    void naplngrid();      // fill from the data file and the category ticks, sorted by surname
+    void zmizsloupce();    // hide the columns of [zmiz], size the others
     void aktualizujradu(); // the current row again from its record
     void rozmistitlacitka();
     int buttonWidth() const;

@@ -29,17 +29,13 @@ QVariant LineListModel::data(const QModelIndex &index, int role) const {
         return {};
     const Line &l = lines_[size_t(index.row())];
     switch (role) {
-    case Qt::DisplayRole:
-        return l.text;
-    case ReminderLineDelegate::RowKindRole:
-        return int(l.rowKind);
-    case ReminderLineDelegate::IsTaskRole:
-        return l.isTask;
+    case Qt::DisplayRole: return l.text;
+    case ReminderLineDelegate::RowKindRole: return int(l.rowKind);
+    case ReminderLineDelegate::IsTaskRole: return l.isTask;
     case Qt::AccessibleTextRole:
         // A line without a row kind is plain text, spoken as it stands.
         return l.rowKind == RowKind{} ? l.text : spokenReminderLine(l.text, l.isTask, l.rowKind);
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -59,8 +59,8 @@ CategoryTicks categoryTicks(const QListWidget *list) {
     return ticks;
 }
 
-bool rightClickMenu(QListView *rows, QObject *watched, QEvent *event, QMenu *menu,
-                    const std::function<void()> &update, const std::function<bool()> &hasLine) {
+bool rightClickMenu(QListView *rows, QObject *watched, QEvent *event, QMenu *menu, const std::function<void()> &update,
+                    const std::function<bool()> &hasLine) {
     if (watched != rows->viewport() || event->type() != QEvent::MouseButtonPress)
         return false;
     auto *me = static_cast<QMouseEvent *>(event);

@@ -21,10 +21,10 @@ namespace kx {
 
 // The words around a list on paper and in its text file.
 struct ListOutput {
-    QString printTitle;   // the report's heading
-    QString printedWord;  // before the date and time of the footer, with its space
-    QString jobName;      // the print job's name
-    QString exportFile;   // the text file in the program folder
+    QString printTitle;  // the report's heading
+    QString printedWord; // before the date and time of the footer, with its space
+    QString jobName;     // the print job's name
+    QString exportFile;  // the text file in the program folder
 };
 
 // The print dialog, then the lines on paper under the title with the footer.
@@ -40,7 +40,7 @@ CategoryTicks categoryTicks(const QListWidget *list);
 // A right click on the list's rows: chooses the line under the mouse, lets the window
 // update its menu (`update`), and opens the menu when `hasLine` then says so. True
 // when the event was such a click (the window eats it).
-bool rightClickMenu(QListView *rows, QObject *watched, QEvent *event, QMenu *menu,
-                    const std::function<void()> &update, const std::function<bool()> &hasLine);
+bool rightClickMenu(QListView *rows, QObject *watched, QEvent *event, QMenu *menu, const std::function<void()> &update,
+                    const std::function<bool()> &hasLine);
 
 } // namespace kx

@@ -3,16 +3,15 @@
 
 #include <algorithm>
 
-#include "texts/edition.h"
-#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "platform/flow_report.h"
 #include "platform/text_export.h"
+#include "platform/ui/program_commands.h"
 #include "records/datafile.h"
 #include "records/dates.h"
 #include "records/state.h"
-#include "records/state.h"
 #include "records/ui/task_editor.h"
+#include "texts/edition.h"
 #include "texts/plural.h"
 #include "texts/settings.h"
 #include "texts/state.h"
@@ -381,7 +380,8 @@ kx::FlowReport MonthCalendar::printout() const {
 }
 
 void MonthCalendar::BitBtn1Click() {
-    kx::printFlowReport(this, printout(), kx::uiText(795) + QLatin1Char(' ') + kx::editionProductName(kx::textsState().cislojazyka));
+    kx::printFlowReport(this, printout(),
+                        kx::uiText(795) + QLatin1Char(' ') + kx::editionProductName(kx::textsState().cislojazyka));
 }
 
 void MonthCalendar::BitBtn2Click() {

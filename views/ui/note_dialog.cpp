@@ -19,8 +19,7 @@
 
 using kx::named;
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 PlannerNoteDialog::PlannerNoteDialog(kx::cSeznamZaznamu &notes, kx::cZaznamvkalendari *vybranyzaznam, QWidget *parent)
     : QDialog(parent), notes_(notes), vybranyzaznam_(vybranyzaznam) {
@@ -37,7 +36,7 @@ PlannerNoteDialog::PlannerNoteDialog(kx::cSeznamZaznamu &notes, kx::cZaznamvkale
     // The language's long date ("pondělí 3. května 2026").
     JvDateTimePicker1->setLocale(QLocale(kx::textsState().cislojazyka == 3   ? QLocale::Polish
                                          : kx::textsState().cislojazyka == 2 ? QLocale::Slovak
-                                                            : QLocale::Czech));
+                                                                             : QLocale::Czech));
     JvDateTimePicker1->setDisplayFormat(kx::uiText(kLongDateFormat));
     JvDateTimePicker1->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
     Label2 = named(new QLabel(kx::uiText(448) + colon, this), "Label2");

@@ -20,7 +20,6 @@ std::function<void(QPrinter &)> &previewStandIn() {
     return standIn;
 }
 
-
 bool printFlowReport(QWidget *parent, const FlowReport &report, const QString &jobTitle) {
     QPrinter printer(QPrinter::HighResolution);
     setReportPageLayout(printer);

@@ -59,13 +59,16 @@ ReportSaveDialog::ReportSaveDialog(const kx::BoxReport &report, QWidget *parent)
             rbtnTxt->setChecked(true);
         else if (t == QLatin1String("2"))
             rbtnHtml->setChecked(true);
-        if (kx::recordsState().dataini->readString(kx::kAddressPrintSection, kx::kAddressSaveNoAskKey) == QLatin1String("1"))
+        if (kx::recordsState().dataini->readString(kx::kAddressPrintSection, kx::kAddressSaveNoAskKey) ==
+            QLatin1String("1"))
             chbSpust->setChecked(false);
     }
 }
 
 kx::BoxExport ReportSaveDialog::format() const {
-    return rbtnTxt->isChecked() ? kx::BoxExport::Text : rbtnHtml->isChecked() ? kx::BoxExport::Html : kx::BoxExport::Delimited;
+    return rbtnTxt->isChecked()    ? kx::BoxExport::Text
+           : rbtnHtml->isChecked() ? kx::BoxExport::Html
+                                   : kx::BoxExport::Delimited;
 }
 
 bool ReportSaveDialog::saveFile(const QString &path) {
@@ -81,7 +84,7 @@ bool ReportSaveDialog::saveFile(const QString &path) {
 
 void ReportSaveDialog::btnUlozClick() {
     const kx::BoxExport f = format();
-    const QString suffix = f == kx::BoxExport::Text ? QStringLiteral("txt")
+    const QString suffix = f == kx::BoxExport::Text   ? QStringLiteral("txt")
                            : f == kx::BoxExport::Html ? QStringLiteral("htm")
                                                       : QStringLiteral("csv");
     const QString filter = f == kx::BoxExport::Text   ? kx::uiText(kFilterTextFile) + QStringLiteral(" (*.txt)")

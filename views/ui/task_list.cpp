@@ -1,18 +1,18 @@
 #include "views/ui/task_list.h"
 
-#include "texts/edition.h"
-#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "platform/flow_report.h"
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
 #include "platform/text_export.h"
 #include "platform/ui/print_dialog.h"
+#include "platform/ui/program_commands.h"
 #include "records/datafile.h"
 #include "records/records.h"
 #include "records/state.h"
 #include "records/tasks.h"
 #include "records/ui/task_editor.h"
+#include "texts/edition.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 #include "views/state.h"
@@ -117,7 +117,8 @@ void TaskList::FormShow() {
     if (!kx::recordsState().dataini)
         otevridata(this);
     const int keep = ListBox1->currentIndex().row();
-    lines_ = kx::recordsState().dataini ? kx::buildTaskList(*kx::recordsState().dataini, kx::Clock::today()) : std::vector<kx::TaskListLine>{};
+    lines_ = kx::recordsState().dataini ? kx::buildTaskList(*kx::recordsState().dataini, kx::Clock::today())
+                                        : std::vector<kx::TaskListLine>{};
     std::vector<kx::LineListModel::Line> rows;
     rows.reserve(lines_.size());
     for (const kx::TaskListLine &l : lines_)
@@ -209,13 +210,14 @@ void TaskList::BitBtn1Click() {
     report.title = kx::uiText(468) + QStringLiteral(" - ") + windowTitle();
     report.lines = lines();
     report.footer = kx::reportFooter(kx::uiText(794) + QLatin1Char(' '), kx::Clock::now());
-    kx::printReport(this, report, kx::uiText(795) + QLatin1Char(' ') + kx::editionProductName(kx::textsState().cislojazyka));
+    kx::printReport(this, report,
+                    kx::uiText(795) + QLatin1Char(' ') + kx::editionProductName(kx::textsState().cislojazyka));
     ListBox1->setFocus();
 }
 
 void TaskList::BitBtn2Click() {
-    QStringList file{kx::editionProductName(kx::textsState().cislojazyka) + QStringLiteral(" - ") + windowTitle(), Label1->text(),
-                     QString()};
+    QStringList file{kx::editionProductName(kx::textsState().cislojazyka) + QStringLiteral(" - ") + windowTitle(),
+                     Label1->text(), QString()};
     file << lines() << QString();
     kx::exportTextFile(this, QStringLiteral("kalvorint3.txt"), file);
     ListBox1->setFocus();

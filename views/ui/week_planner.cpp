@@ -1,17 +1,16 @@
 #include "views/ui/week_planner.h"
 #include "platform/ui/named.h"
 
-#include "platform/ui/program_commands.h"
-#include "records/ui/record_chooser.h"
 #include "platform/atomic_file.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/message_boxes.h"
+#include "platform/ui/program_commands.h"
 #include "records/datafile.h"
 #include "records/dates.h"
-#include "records/state.h"
 #include "records/namedays.h"
 #include "records/state.h"
+#include "records/ui/record_chooser.h"
 #include "records/ui/task_editor.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
@@ -120,7 +119,7 @@ WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
                                               "PanelPatek",   "PanelSobota", "PanelNedele"};
     static const char *const nameNames[7] = {"lblSvatekPo", "lblSvatekUt", "LblSvatekSt", "lblSvatekCt",
                                              "lblSvatekPa", "lblSvatekSo", "lblSvatekNe"};
-    static const char *const listNames[7] = {"lbPondeli", "LbUtery", "LbStreda", "LbCtvrtek",
+    static const char *const listNames[7] = {"lbPondeli", "LbUtery",  "LbStreda", "LbCtvrtek",
                                              "LbPatek",   "LbSobota", "LbNedele"};
     PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
     mitVloz = PopupMenu1->addAction(kx::uiText(27));
@@ -169,8 +168,8 @@ WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
     Kalendar->boldDays = [this](int y, int m) {
         QSet<int> out;
         const QDate first(y, m, 1);
-        for (const QDate &d : kx::daysWithEntries(seznamzaznamu, seznamexternich, first,
-                                                  QDate(y, m, first.daysInMonth())))
+        for (const QDate &d :
+             kx::daysWithEntries(seznamzaznamu, seznamexternich, first, QDate(y, m, first.daysInMonth())))
             out.insert(d.day());
         return out;
     };
@@ -246,7 +245,8 @@ WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
     noteFile = kx::nactikalendarzesouboru(seznamzaznamu, kx::noteFilePath());
 
     // [kalendar]: without the section every view opens ticked.
-    const kx::PlannerSettings s = kx::recordsState().dataini ? kx::readPlannerSettings(*kx::recordsState().dataini) : kx::PlannerSettings();
+    const kx::PlannerSettings s =
+        kx::recordsState().dataini ? kx::readPlannerSettings(*kx::recordsState().dataini) : kx::PlannerSettings();
     options.jedenradek = s.jedenradek;
     options.mezery = s.mezery;
     CheckBox3->setChecked(s.statistics);
@@ -374,8 +374,8 @@ void WeekPlanner::fitNames(int i) {
     int indent = bar->indent();
     if (indent < 0)
         indent = bar->frameWidth() > 0 ? bar->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
-    const int captionEnd = bar->contentsRect().left() + bar->margin() + indent +
-                           bar->fontMetrics().horizontalAdvance(bar->text());
+    const int captionEnd =
+        bar->contentsRect().left() + bar->margin() + indent + bar->fontMetrics().horizontalAdvance(bar->text());
     const int left = captionEnd + 4, right = bar->width() - 6;
     const QString shown =
         right > left ? names->fontMetrics().elidedText(whole, Qt::ElideRight, right - left) : QString();
@@ -393,7 +393,8 @@ void WeekPlanner::naplntyden(int filter, const QDate &monday) {
         QListWidget *l = lists[size_t(i)];
         l->clear();
         for (const kx::DayItem &d : week[size_t(i)]) {
-            auto *it = new QListWidgetItem(options.jedenradek ? QString(d.text).remove(QLatin1Char('\r')) : shownText(d.text));
+            auto *it =
+                new QListWidgetItem(options.jedenradek ? QString(d.text).remove(QLatin1Char('\r')) : shownText(d.text));
             it->setData(EntryRole, qulonglong(quintptr(d.entry)));
             it->setData(ExternalRole, d.external);
             if (!d.entry)
@@ -613,8 +614,8 @@ void WeekPlanner::pustenipolozky(PlannerDayList *source, PlannerDayList *target,
     if (!targetNote) {
         for (int r = target->count() - 1; r >= 0 && !targetNote; --r)
             if (!target->item(r)->data(ExternalRole).toBool())
-                targetNote = reinterpret_cast<kx::cZaznamvkalendari *>(
-                    quintptr(target->item(r)->data(EntryRole).toULongLong()));
+                targetNote =
+                    reinterpret_cast<kx::cZaznamvkalendari *>(quintptr(target->item(r)->data(EntryRole).toULongLong()));
     }
     if (!targetNote || targetNote == note)
         return;

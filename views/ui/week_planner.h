@@ -37,8 +37,8 @@ public:
     explicit WeekPlanner(QWidget *parent = nullptr);
     ~WeekPlanner() override;
 
-    std::array<QLabel *, 7> panels{};  // PanelPondeli .. PanelNedele
-    std::array<QLabel *, 7> svatky{};  // lblSvatekPo .. lblSvatekNe
+    std::array<QLabel *, 7> panels{};        // PanelPondeli .. PanelNedele
+    std::array<QLabel *, 7> svatky{};        // lblSvatekPo .. lblSvatekNe
     std::array<PlannerDayList *, 7> lists{}; // lbPondeli .. LbNedele
     MonthGrid *Kalendar;
     QPushButton *btnVloz, *btnEdituj, *btnvymaz, *JvImgBtn1;

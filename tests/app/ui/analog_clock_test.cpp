@@ -17,7 +17,7 @@ QImage face(AnalogClock &c, const QTime &t) {
 
 TEST(AnalogClock, RedrawingWhereTheHandsMovedGivesTheWholeFaceOfTheNewTime) {
     const std::pair<QTime, QTime> steps[] = {
-        {QTime(7, 5, 0), QTime(7, 5, 1)},    {QTime(7, 5, 59), QTime(7, 6, 0)},
+        {QTime(7, 5, 0), QTime(7, 5, 1)},     {QTime(7, 5, 59), QTime(7, 6, 0)},
         {QTime(11, 59, 59), QTime(12, 0, 0)}, {QTime(3, 15, 30), QTime(3, 15, 31)},
         {QTime(9, 44, 14), QTime(9, 44, 15)}, {QTime(18, 29, 45), QTime(18, 29, 46)},
     };

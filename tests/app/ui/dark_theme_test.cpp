@@ -4,11 +4,11 @@
 // is painted behind it, and the drawn toolbar icons show on either background.
 #include "app/ui/main_window_fixture.h"
 
+#include "app/ui/data_import.h"
 #include "platform/light_palette.h"
 #include "platform/message_boxes.h"
 #include "platform/ui/message_box_presenter.h"
 #include "platform/ui/program_look.h"
-#include "app/ui/data_import.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -49,13 +49,20 @@ namespace {
 QPalette darkDesktop() {
     QPalette p;
     const QColor window(0x2b, 0x2b, 0x2b), text(0xe0, 0xe0, 0xe0);
-    for (auto [role, colour] : {std::pair{QPalette::Window, window}, {QPalette::WindowText, text},
-                                {QPalette::Base, QColor(0x1e, 0x1e, 0x1e)}, {QPalette::AlternateBase, window},
-                                {QPalette::Text, text}, {QPalette::Button, QColor(0x35, 0x35, 0x35)},
-                                {QPalette::ButtonText, text}, {QPalette::ToolTipBase, window},
-                                {QPalette::ToolTipText, text}, {QPalette::Highlight, QColor(0x2a, 0x82, 0xda)},
-                                {QPalette::Light, QColor(0x50, 0x50, 0x50)}, {QPalette::Midlight, QColor(0x40, 0x40, 0x40)},
-                                {QPalette::Mid, QColor(0x30, 0x30, 0x30)}, {QPalette::Dark, QColor(0x20, 0x20, 0x20)}})
+    for (auto [role, colour] : {std::pair{QPalette::Window, window},
+                                {QPalette::WindowText, text},
+                                {QPalette::Base, QColor(0x1e, 0x1e, 0x1e)},
+                                {QPalette::AlternateBase, window},
+                                {QPalette::Text, text},
+                                {QPalette::Button, QColor(0x35, 0x35, 0x35)},
+                                {QPalette::ButtonText, text},
+                                {QPalette::ToolTipBase, window},
+                                {QPalette::ToolTipText, text},
+                                {QPalette::Highlight, QColor(0x2a, 0x82, 0xda)},
+                                {QPalette::Light, QColor(0x50, 0x50, 0x50)},
+                                {QPalette::Midlight, QColor(0x40, 0x40, 0x40)},
+                                {QPalette::Mid, QColor(0x30, 0x30, 0x30)},
+                                {QPalette::Dark, QColor(0x20, 0x20, 0x20)}})
         p.setColor(role, colour);
     return p;
 }
@@ -75,11 +82,8 @@ public:
         case PE_PanelButtonCommand:
         case PE_PanelLineEdit:
         case PE_PanelMenu:
-        case PE_FrameMenu:
-            painter->fillRect(option->rect, QColor(0x35, 0x35, 0x35));
-            return;
-        default:
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        case PE_FrameMenu: painter->fillRect(option->rect, QColor(0x35, 0x35, 0x35)); return;
+        default: QProxyStyle::drawPrimitive(element, option, painter, widget);
         }
     }
 };
@@ -95,7 +99,7 @@ struct Ink {
     QColor colour;
     double ratio = 1;
     int pixels = 0;
-    double reach = 0;         // distance from the ground
+    double reach = 0;              // distance from the ground
     double dx = 0, dy = 0, dz = 0; // direction from the ground
 };
 struct Reading {
@@ -175,9 +179,8 @@ std::vector<std::pair<QString, QRect>> textAreas(QWidget *window) {
             return;
         const QRect shown = shownPart(w, r, window);
         if (shown.width() > 3 && shown.height() > 3)
-            out.emplace_back(window->objectName() + QLatin1Char('.') + w->metaObject()->className() +
-                                 QLatin1Char(' ') + w->objectName() + QStringLiteral(" \"") +
-                                 plain(text).left(40) + QLatin1Char('"'),
+            out.emplace_back(window->objectName() + QLatin1Char('.') + w->metaObject()->className() + QLatin1Char(' ') +
+                                 w->objectName() + QStringLiteral(" \"") + plain(text).left(40) + QLatin1Char('"'),
                              shown);
     };
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
@@ -284,7 +287,7 @@ std::vector<Reading> readMenu(QMenu *menu, const QPoint &at) {
     for (QAction *a : menu->actions())
         if (a->isVisible() && !a->isSeparator() && !a->text().isEmpty())
             out.push_back(readText(shot, menu->actionGeometry(a).adjusted(24, 2, -2, -2),
-                               menu->objectName() + QStringLiteral(" \"") + a->text() + QLatin1Char('"')));
+                                   menu->objectName() + QStringLiteral(" \"") + a->text() + QLatin1Char('"')));
     menu->hide();
     return out;
 }
@@ -337,8 +340,7 @@ protected:
             if (done)
                 return;
             for (QWidget *t : QApplication::topLevelWidgets()) {
-                if (before.contains(t) || !t->isVisible() || qobject_cast<QMenu *>(t) ||
-                    t->inherits("QTipLabel"))
+                if (before.contains(t) || !t->isVisible() || qobject_cast<QMenu *>(t) || t->inherits("QTipLabel"))
                     continue;
                 done = true;
                 poll.stop();
@@ -381,10 +383,11 @@ protected:
                                          << r.ground.name().toStdString();
             for (const Ink &i : r.inks) {
                 const std::string seen = std::string(desktop) + ": " + r.what.toStdString() + " " +
-                                         i.colour.name().toStdString() + " on " + r.ground.name().toStdString() +
-                                         ", " + std::to_string(i.ratio) + " : 1";
+                                         i.colour.name().toStdString() + " on " + r.ground.name().toStdString() + ", " +
+                                         std::to_string(i.ratio) + " : 1";
                 if (userColours.contains(i.colour))
-                    EXPECT_GE(kx::contrastRatio(Qt::black, r.ground), 7.0) << seen << " (a user's colour on a dark face)";
+                    EXPECT_GE(kx::contrastRatio(Qt::black, r.ground), 7.0)
+                        << seen << " (a user's colour on a dark face)";
                 else
                     EXPECT_GE(i.ratio, 4.5) << seen;
             }
@@ -447,9 +450,9 @@ TEST_P(DarkTheme, EveryTextOfTheProgramsWindowsStandsOutFromWhatIsPaintedBehindI
         }
         ASSERT_NE(tip, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(tip));
-        read["tooltip"] = expectReadable({readText(tip->grab().toImage(), static_cast<QLabel *>(tip)->contentsRect(),
-                                                 QStringLiteral("tooltip"))},
-                                         desktopName());
+        read["tooltip"] = expectReadable(
+            {readText(tip->grab().toImage(), static_cast<QLabel *>(tip)->contentsRect(), QStringLiteral("tooltip"))},
+            desktopName());
         QToolTip::hideText();
 
         // Each window showed texts to read.
@@ -487,8 +490,8 @@ TEST_P(DarkTheme, EveryLabelOfTheMainWindowKeepsAContrastOfAtLeast4point5) {
         if (!shot.rect().contains(corner))
             continue;
         const QColor background = shot.pixelColor(corner);
-        const QColor text = label->palette().color(label->isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                                   label->foregroundRole());
+        const QColor text =
+            label->palette().color(label->isEnabled() ? QPalette::Active : QPalette::Disabled, label->foregroundRole());
         EXPECT_GE(kx::contrastRatio(text, background), 4.5)
             << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\" "
             << text.name().toStdString() << " on " << background.name().toStdString();
@@ -522,7 +525,8 @@ TEST_P(DarkTheme, TheToolbarIconsShowOnALightAndADarkBackground) {
             if (b->icon().isNull() || !b->objectName().startsWith(QLatin1String("ToolButton")))
                 continue; // the style's own overflow arrow is not ours
             for (const QColor &bg : {QColor(0xf0, 0xf0, 0xf0), QColor(0x2b, 0x2b, 0x2b)})
-                EXPECT_GT(visibleShare(b->icon(), bg), 0.1) << b->objectName().toStdString() << " on " << bg.name().toStdString();
+                EXPECT_GT(visibleShare(b->icon(), bg), 0.1)
+                    << b->objectName().toStdString() << " on " << bg.name().toStdString();
             ++icons;
         }
     EXPECT_GT(icons, 5);

@@ -2,14 +2,14 @@
 // and the address-book path of the import.
 #include "app/ui/main_window_fixture.h"
 
+#include "app/ui/data_export.h"
+#include "app/ui/data_import.h"
+#include "app/ui/exchange_lists.h"
 #include "platform/cp1250.h"
 #include "platform/folders.h"
 #include "platform/message_boxes.h"
 #include "records/exchange.h"
 #include "records/state.h"
-#include "app/ui/data_export.h"
-#include "app/ui/data_import.h"
-#include "app/ui/exchange_lists.h"
 #include "support/generated_vcards.h"
 #include "texts/state.h"
 
@@ -57,7 +57,9 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         saved = exchangeFileDialogs();
-        exchangeFileDialogs().saveExport = [this](QWidget *, const QString &, const QString &) { return target.path(); };
+        exchangeFileDialogs().saveExport = [this](QWidget *, const QString &, const QString &) {
+            return target.path();
+        };
         exchangeFileDialogs().openImport = [this](QWidget *, const QString &, const QString &) { return importFile; };
     }
     void TearDown() override {
@@ -93,7 +95,8 @@ TEST_F(DataExchange, AnUntickedCategoryDropsItsRecordsAndEveryTickAndTheExportWr
     ASSERT_TRUE(f.Button2Click());
     const QString written = kx::cp1250::decode(readFile(target.filePath("export.ini")));
     EXPECT_TRUE(written.contains(QString::fromUtf8("[1]\r\njm=Adam\r\npr=Beneš\r\nka=0\r\n")));
-    EXPECT_TRUE(written.contains(QString::fromUtf8("[2]\r\njm=Jan\r\npr=Novák\r\ndn=12\r\nmn=5\r\nrn=1970\r\nka=1\r\n")));
+    EXPECT_TRUE(
+        written.contains(QString::fromUtf8("[2]\r\njm=Jan\r\npr=Novák\r\ndn=12\r\nmn=5\r\nrn=1970\r\nka=1\r\n")));
     EXPECT_TRUE(written.contains(QStringLiteral("[pocet]\r\npocet=2\r\n")));
     EXPECT_TRUE(written.contains(QStringLiteral("[jine]\r\njine=2\r\n")));
     EXPECT_TRUE(written.contains(QStringLiteral("mm=3")) && written.contains(QStringLiteral("mm=4")));
@@ -157,8 +160,10 @@ TEST_F(DataExchange, AnExportFileMergesIntoTheKeptDataAndTheMainWindowIsRefreshe
     {
         kx::IniDocument src;
         src.parse(kx::cp1250::encode(QString::fromUtf8(kData)));
-        kx::IniDocument exp = kx::buildExport(src, {{kx::ExchangeKind::Record, 2}, {kx::ExchangeKind::Record, 1},
-                                                    {kx::ExchangeKind::Task, 1}, {kx::ExchangeKind::Task, 2},
+        kx::IniDocument exp = kx::buildExport(src, {{kx::ExchangeKind::Record, 2},
+                                                    {kx::ExchangeKind::Record, 1},
+                                                    {kx::ExchangeKind::Task, 1},
+                                                    {kx::ExchangeKind::Task, 2},
                                                     {kx::ExchangeKind::Greeting, 1}});
         ASSERT_TRUE(exp.save(from.filePath("export.ini")));
     }
@@ -333,7 +338,7 @@ TEST_F(DataExchange, TheImportWindowListsTheCardsReadAndSaysHowManyCouldNotBeRea
     otevridata();
     const QString vcf = target.filePath(QStringLiteral("contacts.vcf"));
     write(vcf, QByteArray(kCard) + "BEGIN:VCARD\r\nVERSION:3.0\r\nEMAIL:info@example.org\r\nEND:VCARD\r\n"
-                                    "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Useknutá;Olga;;;\r\nTEL:+420 60");
+                                   "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Useknutá;Olga;;;\r\nTEL:+420 60");
     exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) { return QStringList{vcf}; };
     MainWindow &w = open();
     DataImportDialog f(&w);
@@ -380,14 +385,10 @@ TEST_F(DataExchange, TheCountOfCardsNotReadTakesTheFormOfEachLanguage) {
         int cards;
         const char *text;
     } cases[] = {
-        {"1", 1, "1 kontakt se nepodařilo přečíst."},
-        {"1", 2, "2 kontakty se nepodařilo přečíst."},
-        {"1", 5, "5 kontaktů se nepodařilo přečíst."},
-        {"2", 3, "3 kontakty sa nepodarilo prečítať."},
-        {"2", 11, "11 kontaktov sa nepodarilo prečítať."},
-        {"5", 1, "1 kontakt nie mógł zostać odczytany."},
-        {"5", 22, "22 kontakty nie mogły zostać odczytane."},
-        {"5", 12, "12 kontaktów nie mogło zostać odczytanych."},
+        {"1", 1, "1 kontakt se nepodařilo přečíst."},         {"1", 2, "2 kontakty se nepodařilo přečíst."},
+        {"1", 5, "5 kontaktů se nepodařilo přečíst."},        {"2", 3, "3 kontakty sa nepodarilo prečítať."},
+        {"2", 11, "11 kontaktov sa nepodarilo prečítať."},    {"5", 1, "1 kontakt nie mógł zostać odczytany."},
+        {"5", 22, "22 kontakty nie mogły zostać odczytane."}, {"5", 12, "12 kontaktów nie mogło zostać odczytanych."},
     };
     for (const auto &c : cases) {
         loadLanguage(QString::fromLatin1(c.lang));

@@ -118,8 +118,9 @@ TEST_F(DataSafety, AFileCutInItsLastLineIsNotBackedUpEither) {
 }
 
 TEST_F(DataSafety, AMistypedHugeCountStartsAtOnceAndCountsThePeopleThere) {
-    writeFile(dataPath(), "[pocet]\r\npocet=2147483647\r\n\r\n[1]\r\njm=Jana\r\npr=Nová\r\ndn=20\r\nmn=12\r\nrn=1980\r\n"
-                          "nn=1\r\nun=7\r\n\r\n");
+    writeFile(dataPath(),
+              "[pocet]\r\npocet=2147483647\r\n\r\n[1]\r\njm=Jana\r\npr=Nová\r\ndn=20\r\nmn=12\r\nrn=1980\r\n"
+              "nn=1\r\nun=7\r\n\r\n");
     // Walking the count's numbers would hang the start; the one record takes no time.
     QElapsedTimer t;
     t.start();
@@ -141,7 +142,8 @@ TEST_F(DataSafety, APolishUserWithABinaryDataFileIsToldOnceInPolish) {
     ASSERT_EQ(kx::textsState().cislojazyka, 3);
     const QStringList errors = errorsShown();
     ASSERT_EQ(errors.size(), 1) << errors.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(errors.first().startsWith(QString::fromUtf8(u8"Nie można odczytać pliku z danymi"))) << errors.first().toStdString();
+    EXPECT_TRUE(errors.first().startsWith(QString::fromUtf8(u8"Nie można odczytać pliku z danymi")))
+        << errors.first().toStdString();
     EXPECT_TRUE(errors.first().contains(QString::fromUtf8(u8"zawartość pliku jest uszkodzona")));
     w.ukoncitprogram();
     EXPECT_EQ(readFile(dataPath()), garbage);
@@ -172,8 +174,7 @@ protected:
     static QByteArray people(int count, const char *name) {
         QByteArray data = "[pocet]\r\npocet=" + QByteArray::number(count) + "\r\n\r\n";
         for (int n = 1; n <= count; ++n)
-            data += "[" + QByteArray::number(n) + "]\r\njm=" + name + QByteArray::number(n) +
-                    "\r\npr=Nov\xe1\r\n\r\n";
+            data += "[" + QByteArray::number(n) + "]\r\njm=" + name + QByteArray::number(n) + "\r\npr=Nov\xe1\r\n\r\n";
         return data;
     }
     QString peopleShown() { return kx::test::child<QLabel>(window.get(), "Label7")->text(); }
@@ -251,10 +252,11 @@ TEST_F(EarlyRead, DamagedCutAndMissingFilesAreToldAsWithoutIt) {
             start();
             window->aktualizuj();
             // The texts of the language the start-up chose.
-            const QStringList told = c.told == Told::Damaged
-                                         ? QStringList{kx::uiText(kTextDataUnreadable).arg(dataPath(), kx::uiText(kTextReasonDamaged))}
-                                     : c.told == Told::Cut ? QStringList{kx::uiText(kTextDataCut).arg(dataPath())}
-                                                           : QStringList();
+            const QStringList told =
+                c.told == Told::Damaged
+                    ? QStringList{kx::uiText(kTextDataUnreadable).arg(dataPath(), kx::uiText(kTextReasonDamaged))}
+                : c.told == Told::Cut ? QStringList{kx::uiText(kTextDataCut).arg(dataPath())}
+                                      : QStringList();
             EXPECT_EQ(errorsShown(), told);
             EXPECT_EQ(peopleShown(), QLatin1String(c.people));
             window->ukoncitprogram();
@@ -286,7 +288,8 @@ protected:
     static bool startDone(QProcess &copy, const QString &photos) {
         QElapsedTimer t;
         t.start();
-        while (!QFileInfo(photos).isDir() && copy.state() == QProcess::Running && t.elapsed() < kx::test::kHangMilliseconds)
+        while (!QFileInfo(photos).isDir() && copy.state() == QProcess::Running &&
+               t.elapsed() < kx::test::kHangMilliseconds)
             copy.waitForFinished(50);
         return QFileInfo(photos).isDir();
     }

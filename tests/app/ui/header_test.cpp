@@ -41,7 +41,8 @@ protected:
 TEST_F(Header, DateLineNamesTheWeekdayAndTheMonthInWords) {
     copyWeekdayAndMonthNames();
     EXPECT_EQ(kx::dateLine(kToday, kx::textsState().dnytydne, kx::textsState().mesice2pad), "úterý 15. prosince 2026");
-    EXPECT_EQ(kx::dateLine(QDate(2027, 1, 3), kx::textsState().dnytydne, kx::textsState().mesice2pad), "neděle 3. ledna 2027");
+    EXPECT_EQ(kx::dateLine(QDate(2027, 1, 3), kx::textsState().dnytydne, kx::textsState().mesice2pad),
+              "neděle 3. ledna 2027");
 }
 
 TEST_F(Header, ComingDaysNameTheFiveDaysAfterTomorrow) {
@@ -119,9 +120,9 @@ TEST_F(Header, SayingsAreNumberedInAlphabeticalOrderAndOneIsNot) {
     kx::HeaderLists three;
     three.todaySayings = {QStringLiteral("Čáp"), QStringLiteral("beran"), QStringLiteral("Cesta")};
     v = kx::todayHeader(sources(kToday), three);
-    EXPECT_EQ(v.pranostikydne, (QStringList{"Pranostiky pro dnešní den: (1/3): beran",
-                                            "Pranostiky pro dnešní den: (2/3): Cesta",
-                                            "Pranostiky pro dnešní den: (3/3): Čáp"}));
+    EXPECT_EQ(v.pranostikydne,
+              (QStringList{"Pranostiky pro dnešní den: (1/3): beran", "Pranostiky pro dnešní den: (2/3): Cesta",
+                           "Pranostiky pro dnešní den: (3/3): Čáp"}));
 }
 
 TEST_F(Header, TheMonthsSayingsComeInTheOrderOfTheirRandomKeys) {
@@ -131,9 +132,9 @@ TEST_F(Header, TheMonthsSayingsComeInTheOrderOfTheirRandomKeys) {
     QList<int> keys{30, 5, 17};
     s.randomKey = [&keys] { return keys.takeFirst(); };
     const kx::HeaderView v = kx::todayHeader(s, l);
-    EXPECT_EQ(v.pranostikymesice, (QStringList{"Pranostiky pro tento měsíc: (1/3): B",
-                                               "Pranostiky pro tento měsíc: (2/3): C",
-                                               "Pranostiky pro tento měsíc: (3/3): A"}));
+    EXPECT_EQ(v.pranostikymesice,
+              (QStringList{"Pranostiky pro tento měsíc: (1/3): B", "Pranostiky pro tento měsíc: (2/3): C",
+                           "Pranostiky pro tento měsíc: (3/3): A"}));
 }
 
 TEST_F(Header, AlmanacFilesListADayUpToItsFirstMissingKey) {
@@ -160,7 +161,8 @@ TEST_F(Header, TheWindowShowsTodayAndTomorrow) {
     EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label27")->isHidden());
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label15")->text(), "Albína");
     // The names begin 10 pixels after their caption.
-    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label5")->x(), kx::test::child<QLabel>(&w, "Label4")->x() + kx::test::child<QLabel>(&w, "Label4")->width() + 10);
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label5")->x(),
+              kx::test::child<QLabel>(&w, "Label4")->x() + kx::test::child<QLabel>(&w, "Label4")->width() + 10);
     EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label28")->isHidden());
     EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label39")->text().isEmpty());
 }
@@ -184,11 +186,13 @@ TEST_F(Header, OnChristmasEveTheHolidayLineReplacesTheNames) {
 }
 
 TEST_F(Header, TemperatureFileBesideTheProgramFillsTheRecords) {
-    home.writeProgramFile(QStringLiteral("tpltex.ini"), QStringLiteral("[1215]\ni=-24,6\nj=1879\nk=13,8\nl=1989\np=0,1\n"));
+    home.writeProgramFile(QStringLiteral("tpltex.ini"),
+                          QStringLiteral("[1215]\ni=-24,6\nj=1879\nk=13,8\nl=1989\np=0,1\n"));
     MainWindow &w = open();
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label47")->text(), "-24,6");
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label48")->text(), "°C (1879)");
-    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label48")->x(), kx::test::child<QLabel>(&w, "Label47")->x() + kx::test::child<QLabel>(&w, "Label47")->width() + 2);
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label48")->x(),
+              kx::test::child<QLabel>(&w, "Label47")->x() + kx::test::child<QLabel>(&w, "Label47")->width() + 2);
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label55")->text(), "0,1 °C");
     EXPECT_FALSE(kx::test::child<QGroupBox>(&w, "GroupBox3")->isHidden());
 }
@@ -267,7 +271,8 @@ TEST_F(Header, ALongListOfNamesStaysWithinThePanel) {
     kx::recordsState().kalendarjmen[slotdne(15, 12)] =
         QStringLiteral("Celina, Iga, Ignacy, Krystiana, Nina, Wolimir, Żegota, Walerian, Maksymilian, Bartłomiej");
     MainWindow &w = open();
-    EXPECT_LE(kx::test::child<QLabel>(&w, "Label5")->x() + kx::test::child<QLabel>(&w, "Label5")->width(), kx::test::child<QFrame>(&w, "Panel3")->width());
+    EXPECT_LE(kx::test::child<QLabel>(&w, "Label5")->x() + kx::test::child<QLabel>(&w, "Label5")->width(),
+              kx::test::child<QFrame>(&w, "Panel3")->width());
     EXPECT_LT(kx::test::child<QLabel>(&w, "Label5")->font().pointSize(), 16);
     zjistisvatky();
 }

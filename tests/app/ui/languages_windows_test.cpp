@@ -1,9 +1,9 @@
 // The main window's panel and the reminder windows in Polish and Slovak: the
 // years after a number, the time of a task and buttons that fit their captions.
-#include "reminders/ui/countdown_window.h"
-#include "support/children.h"
-#include "reminders/ui/current_reminders.h"
 #include "app/ui/main_window_fixture.h"
+#include "reminders/ui/countdown_window.h"
+#include "reminders/ui/current_reminders.h"
+#include "support/children.h"
 #include "texts/state.h"
 
 #include <QLabel>
@@ -39,14 +39,17 @@ TEST_F(WindowsInLanguages, PolishPanelRowsCountTheYearsByThePolishRule) {
     loadLanguage(QStringLiteral("5"));
     writeData(withAnna().constData());
     MainWindow &w = open();
-    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label2"), kx::test::child<QLabel>(&w, "Label29"), kx::test::child<QLabel>(&w, "Label30")),
+    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label2"), kx::test::child<QLabel>(&w, "Label29"),
+                  kx::test::child<QLabel>(&w, "Label30")),
               (QStringList{u8"Najbliższe urodziny: ", u8"Anna Nowak", u8" – 32 lata ( !!! DZIŚ !!! ) "}));
-    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label1"), kx::test::child<QLabel>(&w, "Label31"), kx::test::child<QLabel>(&w, "Label32")),
+    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label1"), kx::test::child<QLabel>(&w, "Label31"),
+                  kx::test::child<QLabel>(&w, "Label32")),
               (QStringList{u8"Najbliższe imieniny: ", u8"Radana Malá", u8" ( !!! DZIŚ !!! ) "}));
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label34")->text(), QString::fromUtf8(u8" – 25 lat (POJUTRZE) "));
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label36")->text(), QString::fromUtf8(u8", Promoce – 10 lat (za 5 dni) "));
     w.nearestEvents().posunradky();
-    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label19"), kx::test::child<QLabel>(&w, "Label37"), kx::test::child<QLabel>(&w, "Label38")),
+    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label19"), kx::test::child<QLabel>(&w, "Label37"),
+                  kx::test::child<QLabel>(&w, "Label38")),
               (QStringList{u8"Najbliższe zadanie (2/2): ", u8"Zubař", u8" (DZIŚ o 10:30) "}));
 }
 
@@ -54,11 +57,13 @@ TEST_F(WindowsInLanguages, SlovakPanelRowsAreSlovak) {
     loadLanguage(QStringLiteral("2"));
     writeData(withAnna().constData());
     MainWindow &w = open();
-    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label2"), kx::test::child<QLabel>(&w, "Label29"), kx::test::child<QLabel>(&w, "Label30")),
+    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label2"), kx::test::child<QLabel>(&w, "Label29"),
+                  kx::test::child<QLabel>(&w, "Label30")),
               (QStringList{u8"Najbližšie narodeniny: ", u8"Anna Nowak", u8" – 32 rokov ( !!! DNES !!! ) "}));
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label34")->text(), QString::fromUtf8(u8" – 25 rokov (POZAJTRA) "));
     w.nearestEvents().posunradky();
-    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label19"), kx::test::child<QLabel>(&w, "Label37"), kx::test::child<QLabel>(&w, "Label38")),
+    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label19"), kx::test::child<QLabel>(&w, "Label37"),
+                  kx::test::child<QLabel>(&w, "Label38")),
               (QStringList{u8"Najbližšia úloha (2/2): ", u8"Zubař", u8" (DNES o 10:30) "}));
 }
 

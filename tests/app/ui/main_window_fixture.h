@@ -15,15 +15,14 @@
 #include "texts/ui_texts.h"
 #include "texts/window_texts.h"
 
-#include "support/testenv.h"
 #include "reminders/fixture_data.h"
+#include "support/testenv.h"
 
 #include <QFile>
 
 #include <memory>
 
 namespace mwtest {
-
 
 // A fresh user with the Czech texts (or the language given), today's date and
 // a main window built on the data file written by the test.
@@ -33,9 +32,7 @@ protected:
         kx::Clock::set(kToday, QTime(9, 0));
         loadLanguage(QString());
     }
-    void TearDown() override {
-        window.reset();
-    }
+    void TearDown() override { window.reset(); }
     void loadLanguage(const QString &lang) {
         if (!lang.isEmpty())
             zapisnastaveni(QStringLiteral("Lang"), lang);

@@ -3,16 +3,16 @@
 #include "app/ui/main_window_fixture.h"
 #include "support/children.h"
 
-#include "texts/edition.h"
 #include "app/main_chrome.h"
-#include "app/ui/help_window.h"
 #include "app/ui/about_box.h"
+#include "app/ui/help_window.h"
 #include "platform/desktop.h"
 #include "platform/message_boxes.h"
 #include "records/dates.h"
 #include "records/state.h"
 #include "records/ui/record_editor.h"
 #include "records/ui/task_editor.h"
+#include "texts/edition.h"
 #include "texts/state.h"
 
 #include <QAction>
@@ -80,22 +80,58 @@ TEST_F(MainWindowTests, HasTheControlsUnderTheirNames) {
         "ToolButton15", "ToolButton2", "ToolButton3", "ToolButton7", "ToolButton21", "ToolButton64", "ToolButton1",
         "ToolButton19", "ToolButton20", "ToolButton65", "ToolButton66", "ToolButton6", "ToolButton5", "ToolButton67",
         "ToolButton42", "ToolButton68", "ToolButton29", "ToolButton4", "ToolButton12", "ToolButton30", "ToolButton8",
-        "ToolButton10", "ToolButton9", "ToolButton26", "ToolButton27", "ToolButton59", "ToolButton18",
-        "ToolButton16"};
+        "ToolButton10", "ToolButton9", "ToolButton26", "ToolButton27", "ToolButton59", "ToolButton18", "ToolButton16"};
     for (const char *n : names)
         EXPECT_NE(w.findChild<QWidget *>(QString::fromLatin1(n)), nullptr) << n;
-    const char *items[] = {
-        "Exportdat1", "Importdat1", "archiv1", "heslo1", "mini1", "exit1", "Pidatjmno1", "Editovatjmno1",
-        "Vymazatjmno1", "Vyhledvn1", "Zobrazitvechnajmna1", "Pidatjinupozornn1", "Vpisjinchupozornn1", "poznmky1",
-        "Spustit1", "Seazenpodledataoslavy1", "Zobrazitkalend1", "detvypis1", "kal1", "adresa1", "Nov1",
-        "Poslatblahopn1", "Seznamblahopn1", "Hledatpodlejmna1", "Hledatpodledatumu1", "SMS1", "pranostiky1",
-        "kalendarium1", "stalose1", "sluncemesic1", "Pvodjmen1", "casovanespoust1", "Budk1", "screensaver1",
-        "Obecnnastaven1", "Nastavenjazyku1", "N41", "Nastavenbarev1", "Rychlspoutnprogram1", "Spoutnprogramu1",
-        "Oprogramu1", "ipy1", "OKalvorixnaPC1", "vodnstrnka1", "Downloadprogramu1"};
+    const char *items[] = {"Exportdat1",
+                           "Importdat1",
+                           "archiv1",
+                           "heslo1",
+                           "mini1",
+                           "exit1",
+                           "Pidatjmno1",
+                           "Editovatjmno1",
+                           "Vymazatjmno1",
+                           "Vyhledvn1",
+                           "Zobrazitvechnajmna1",
+                           "Pidatjinupozornn1",
+                           "Vpisjinchupozornn1",
+                           "poznmky1",
+                           "Spustit1",
+                           "Seazenpodledataoslavy1",
+                           "Zobrazitkalend1",
+                           "detvypis1",
+                           "kal1",
+                           "adresa1",
+                           "Nov1",
+                           "Poslatblahopn1",
+                           "Seznamblahopn1",
+                           "Hledatpodlejmna1",
+                           "Hledatpodledatumu1",
+                           "SMS1",
+                           "pranostiky1",
+                           "kalendarium1",
+                           "stalose1",
+                           "sluncemesic1",
+                           "Pvodjmen1",
+                           "casovanespoust1",
+                           "Budk1",
+                           "screensaver1",
+                           "Obecnnastaven1",
+                           "Nastavenjazyku1",
+                           "N41",
+                           "Nastavenbarev1",
+                           "Rychlspoutnprogram1",
+                           "Spoutnprogramu1",
+                           "Oprogramu1",
+                           "ipy1",
+                           "OKalvorixnaPC1",
+                           "vodnstrnka1",
+                           "Downloadprogramu1"};
     for (const char *n : items)
         EXPECT_NE(w.findChild<QAction *>(QString::fromLatin1(n)), nullptr) << n;
-    for (const char *n : {"Progr1", "Zmnadat1", "kolnek1", "Zobrazen1", "Blahopn1", "Praktick1", "Hledat1",
-                          "Nastaven1", "Help1"})
+    for (const char *n :
+         {"Progr1", "Zmnadat1", "kolnek1", "Zobrazen1", "Blahopn1", "Praktick1", "Hledat1", "Nastaven1", "Help1"})
         EXPECT_NE(w.findChild<QMenu *>(QString::fromLatin1(n)), nullptr) << n;
     // Hidden in this edition's design.
     EXPECT_FALSE(kx::test::child<QMenu>(&w, "Blahopn1")->menuAction()->isVisible());
@@ -126,25 +162,33 @@ TEST_F(MainWindowTests, PanelShowsTheNearestEventOfEachKind) {
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label14")->text(), "2");
     // Jana, Petr, Josef's birthday, Radana, Eva; Josef's death anniversary is not counted.
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label6")->text(), "5");
-    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label2"), kx::test::child<QLabel>(&w, "Label29"), kx::test::child<QLabel>(&w, "Label30")),
+    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label2"), kx::test::child<QLabel>(&w, "Label29"),
+                  kx::test::child<QLabel>(&w, "Label30")),
               (QStringList{"Nejbližší narozeniny: ", "Josef Dvořák", " - 90 let  (ZÍTRA) "}));
-    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label1"), kx::test::child<QLabel>(&w, "Label31"), kx::test::child<QLabel>(&w, "Label32")),
+    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label1"), kx::test::child<QLabel>(&w, "Label31"),
+                  kx::test::child<QLabel>(&w, "Label32")),
               (QStringList{"Nejbližší svátek: ", "Radana Malá", " ( !!! DNES !!! ) "}));
-    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label19"), kx::test::child<QLabel>(&w, "Label37"), kx::test::child<QLabel>(&w, "Label38")),
+    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label19"), kx::test::child<QLabel>(&w, "Label37"),
+                  kx::test::child<QLabel>(&w, "Label38")),
               (QStringList{"Nejbližší úkol: (1/2) : ", "Koupit dárky ", "  (DNES) "}));
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label18")->text(), "Nejbližší výročí svatby: ");
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label33")->text(), "Petr Svoboda (Péťa)");
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label20")->text(), "Nejbližší jiné výročí: ");
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label35")->text(), "Eva Černá");
     // The three labels of a row read as one line.
-    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label29")->x(), kx::test::child<QLabel>(&w, "Label2")->x() + kx::test::child<QLabel>(&w, "Label2")->width());
-    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label30")->x(), kx::test::child<QLabel>(&w, "Label29")->x() + kx::test::child<QLabel>(&w, "Label29")->width());
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label29")->x(),
+              kx::test::child<QLabel>(&w, "Label2")->x() + kx::test::child<QLabel>(&w, "Label2")->width());
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label30")->x(),
+              kx::test::child<QLabel>(&w, "Label29")->x() + kx::test::child<QLabel>(&w, "Label29")->width());
     // The names carry the colours of their kinds.
-    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label29")->palette().color(QPalette::WindowText), kx::toQColor(kx::textsState().barvanarozeniny));
-    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label37")->palette().color(QPalette::WindowText), kx::toQColor(kx::textsState().barvaukol));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label29")->palette().color(QPalette::WindowText),
+              kx::toQColor(kx::textsState().barvanarozeniny));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label37")->palette().color(QPalette::WindowText),
+              kx::toQColor(kx::textsState().barvaukol));
     // The task row shows the second task of the day in turn.
     w.nearestEvents().posunradky();
-    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label19"), kx::test::child<QLabel>(&w, "Label37"), kx::test::child<QLabel>(&w, "Label38")),
+    EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label19"), kx::test::child<QLabel>(&w, "Label37"),
+                  kx::test::child<QLabel>(&w, "Label38")),
               (QStringList{"Nejbližší úkol: (2/2) : ", "Zubař", "  (DNES v 10:30) "}));
     w.nearestEvents().posunradky();
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label19")->text(), "Nejbližší úkol: (1/2) : ");
@@ -191,9 +235,9 @@ TEST_F(MainWindowTests, ARotationRepaintsOnlyTheLabelsThatChanged) {
         QRect place;
     };
     std::vector<Seen> before;
-    for (const char *name : {"Label2", "Label29", "Label30", "Label1", "Label31", "Label32", "Label18", "Label33",
-                             "Label34", "Label20", "Label35", "Label36", "Label19", "Label37", "Label38", "Label44",
-                             "Label45", "Label22", "Label24"}) {
+    for (const char *name :
+         {"Label2", "Label29", "Label30", "Label1", "Label31", "Label32", "Label18", "Label33", "Label34", "Label20",
+          "Label35", "Label36", "Label19", "Label37", "Label38", "Label44", "Label45", "Label22", "Label24"}) {
         QLabel *l = kx::test::child<QLabel>(&w, name);
         l->installEventFilter(&counter);
         before.push_back({l, l->text(), l->geometry()});
@@ -218,7 +262,8 @@ TEST_F(MainWindowTests, WithoutRecordsTheRecordCommandsAreOffUntilOneIsAdded) {
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label14")->text(), "0");
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label2")->text(), "Nejbližší narozeniny: --");
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label19")->text(), "Nejbližší úkol: --");
-    for (QAction *a : {kx::test::child<QAction>(&w, "Editovatjmno1"), kx::test::child<QAction>(&w, "Vymazatjmno1"), kx::test::child<QAction>(&w, "Zobrazitvechnajmna1"), kx::test::child<QAction>(&w, "Vyhledvn1")})
+    for (QAction *a : {kx::test::child<QAction>(&w, "Editovatjmno1"), kx::test::child<QAction>(&w, "Vymazatjmno1"),
+                       kx::test::child<QAction>(&w, "Zobrazitvechnajmna1"), kx::test::child<QAction>(&w, "Vyhledvn1")})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_FALSE(kx::test::child<QToolButton>(&w, "ToolButton3")->isEnabled());
 
@@ -227,9 +272,11 @@ TEST_F(MainWindowTests, WithoutRecordsTheRecordCommandsAreOffUntilOneIsAdded) {
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label7")->text(), "1");
     // Every record command that has its window is on; those whose window is
     // not part of the program yet stay off.
-    for (QAction *a : {kx::test::child<QAction>(&w, "Editovatjmno1"), kx::test::child<QAction>(&w, "Vymazatjmno1"), kx::test::child<QAction>(&w, "Zobrazitvechnajmna1"), kx::test::child<QAction>(&w, "Vyhledvn1")})
+    for (QAction *a : {kx::test::child<QAction>(&w, "Editovatjmno1"), kx::test::child<QAction>(&w, "Vymazatjmno1"),
+                       kx::test::child<QAction>(&w, "Zobrazitvechnajmna1"), kx::test::child<QAction>(&w, "Vyhledvn1")})
         EXPECT_EQ(a->isEnabled(), w.hasCommand(a)) << a->objectName().toStdString();
-    EXPECT_EQ(kx::test::child<QToolButton>(&w, "ToolButton3")->isEnabled(), kx::test::child<QAction>(&w, "Vymazatjmno1")->isEnabled());
+    EXPECT_EQ(kx::test::child<QToolButton>(&w, "ToolButton3")->isEnabled(),
+              kx::test::child<QAction>(&w, "Vymazatjmno1")->isEnabled());
 }
 
 TEST_F(MainWindowTests, CommandsWithoutTheirWindowAreDisabledAndTheirButtonsToo) {
@@ -241,11 +288,14 @@ TEST_F(MainWindowTests, CommandsWithoutTheirWindowAreDisabledAndTheirButtonsToo)
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     }
     // Each toolbar button follows its menu item.
-    EXPECT_EQ(kx::test::child<QToolButton>(&w, "ToolButton26")->isEnabled(), kx::test::child<QAction>(&w, "Exportdat1")->isEnabled());
-    EXPECT_EQ(kx::test::child<QToolButton>(&w, "ToolButton18")->isEnabled(), kx::test::child<QAction>(&w, "Oprogramu1")->isEnabled());
+    EXPECT_EQ(kx::test::child<QToolButton>(&w, "ToolButton26")->isEnabled(),
+              kx::test::child<QAction>(&w, "Exportdat1")->isEnabled());
+    EXPECT_EQ(kx::test::child<QToolButton>(&w, "ToolButton18")->isEnabled(),
+              kx::test::child<QAction>(&w, "Oprogramu1")->isEnabled());
     EXPECT_TRUE(kx::test::child<QAction>(&w, "Oprogramu1")->isEnabled());
     EXPECT_TRUE(kx::test::child<QAction>(&w, "OKalvorixnaPC1")->isEnabled());
-    EXPECT_EQ(kx::test::child<QPushButton>(&w, "BitBtn1")->isEnabled(), kx::test::child<QAction>(&w, "Zobrazitkalend1")->isEnabled());
+    EXPECT_EQ(kx::test::child<QPushButton>(&w, "BitBtn1")->isEnabled(),
+              kx::test::child<QAction>(&w, "Zobrazitkalend1")->isEnabled());
 }
 
 TEST_F(MainWindowTests, ClickingARowWithoutAnEventDoesNothing) {
@@ -276,8 +326,9 @@ TEST_F(MainWindowTests, HelpWindowListsTheCommandsByMenuGroup) {
     for (const QString &l : lines)
         if (!l.isEmpty() && !l.startsWith(QLatin1Char(' ')))
             headings << l;
-    EXPECT_EQ(headings, (QStringList{"Program:", "Záznamy:", "Úkolníček:", "Zobrazit:", "Praktické:", "Nastavení:",
-                                     "Nápověda:"}));
+    EXPECT_EQ(
+        headings,
+        (QStringList{"Program:", "Záznamy:", "Úkolníček:", "Zobrazit:", "Praktické:", "Nastavení:", "Nápověda:"}));
     EXPECT_TRUE(help.Memo1->isReadOnly());
 }
 
@@ -423,12 +474,12 @@ TEST_F(MainWindowTests, HoveringTheLinksColoursThem) {
 TEST_F(MainWindowTests, PressingThePanelsLowersThemUntilRelease) {
     MainWindow &w = open();
     const QPointF p(3, 3);
-    QMouseEvent press(QEvent::MouseButtonPress, p, kx::test::child<QLabel>(&w, "Label3")->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, p, kx::test::child<QLabel>(&w, "Label3")->mapToGlobal(p),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(kx::test::child<QLabel>(&w, "Label3"), &press);
     EXPECT_EQ(kx::test::child<QFrame>(&w, "Panel1")->frameShadow(), QFrame::Sunken);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, kx::test::child<QLabel>(&w, "Label3")->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, kx::test::child<QLabel>(&w, "Label3")->mapToGlobal(p),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(kx::test::child<QLabel>(&w, "Label3"), &release);
     EXPECT_EQ(kx::test::child<QFrame>(&w, "Panel1")->frameShadow(), QFrame::Raised);
 }
@@ -496,8 +547,8 @@ TEST_F(MainWindowTests, TheTimerMovesTheRowsOnEveryThirdTick) {
         if (tick == 4 || tick == 5)
             EXPECT_EQ(kx::test::child<QLabel>(&w, "Label2")->text(), "Nejbližší narozeniny: (1/3) : ") << tick;
     }
-    EXPECT_EQ(seen, (QStringList{"Nejbližší narozeniny: (2/3) : Bedřich Novák",
-                                 "Nejbližší narozeniny: (3/3) : Cecílie Dvořáková",
-                                 "Nejbližší narozeniny: (1/3) : Anna Malá",
-                                 "Nejbližší narozeniny: (2/3) : Bedřich Novák"}));
+    EXPECT_EQ(
+        seen,
+        (QStringList{"Nejbližší narozeniny: (2/3) : Bedřich Novák", "Nejbližší narozeniny: (3/3) : Cecílie Dvořáková",
+                     "Nejbližší narozeniny: (1/3) : Anna Malá", "Nejbližší narozeniny: (2/3) : Bedřich Novák"}));
 }

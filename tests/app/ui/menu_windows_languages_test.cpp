@@ -21,10 +21,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTextDocumentFragment>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <map>
@@ -80,8 +80,8 @@ void addActions(QList<Seen> &out, const QString &where, const QList<QAction *> &
 // Every text of a window and its visible controls.
 QList<Seen> textsOf(QWidget *window) {
     QList<Seen> out;
-    const QString name = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
-                                                        : window->objectName();
+    const QString name =
+        window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className()) : window->objectName();
     addText(out, name + QStringLiteral(" title"), window->windowTitle());
     QList<QWidget *> all = window->findChildren<QWidget *>();
     all.prepend(window);
@@ -129,10 +129,10 @@ void closeWindow(QWidget *w) {
 // Data rather than texts: the Czech almanac that the Slovak interface reads, and
 // the Czech first-name dictionary behind the today header's names and the origin window.
 bool isCzechData(const Seen &s) {
-    static const QStringList data = {QStringLiteral("Form1.ListBox1"), QStringLiteral("Form1.Label5 tooltip"),
+    static const QStringList data = {QStringLiteral("Form1.ListBox1"),        QStringLiteral("Form1.Label5 tooltip"),
                                      QStringLiteral("Form1.Label15 tooltip"), QStringLiteral("Form23.ListBox1"),
-                                     QStringLiteral("Form23.Label1"), QStringLiteral("Form23.Label2"),
-                                     QStringLiteral("Form23.Label3"), QStringLiteral("Form23.Label4"),
+                                     QStringLiteral("Form23.Label1"),         QStringLiteral("Form23.Label2"),
+                                     QStringLiteral("Form23.Label3"),         QStringLiteral("Form23.Label4"),
                                      QStringLiteral("Form23.Label5")};
     for (const QString &d : data)
         if (s.where == d || s.where == d + QStringLiteral(" tooltip"))
@@ -196,8 +196,6 @@ protected:
 const std::set<int> &MenuWindowsInLanguages::allowed(const char *lang) {
     return QByteArray(lang) == "2" ? kx::test::slovakSharedSlots() : kx::test::polishSharedSlots();
 }
-
-
 
 // Opens every enabled item of the menus, reads each window it shows (and the
 // windows those open at once), and closes them again.

@@ -3,18 +3,18 @@
 #include "app/ui/main_window_fixture.h"
 #include "support/children.h"
 
-#include "records/state.h"
-#include "texts/edition.h"
+#include "app/ui/general_settings.h"
 #include "platform/folders.h"
 #include "platform/message_boxes.h"
-#include "texts/edition_shortcuts.h"
-#include "texts/password_lock.h"
-#include "texts/state.h"
-#include "app/ui/general_settings.h"
 #include "records/records.h"
+#include "records/state.h"
 #include "records/ui/record_editor.h"
 #include "reminders/engine.h"
+#include "texts/edition.h"
+#include "texts/edition_shortcuts.h"
+#include "texts/password_lock.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/ui/language_dialog.h"
 #include "texts/ui/lock_dialog.h"
 
@@ -102,11 +102,11 @@ TEST_F(SettingsDialogs, TheRecordEditorTheSettingsAndTheEngineReadOneStandardNot
         int index[6];
     } cases[] = {
         {"676633", {6, 7, 6, 6, 3, 3}},
-        {"69x6", {6, 7, 6, 6, 3, 3}},   // another length than five or six: the built-in standard
+        {"69x6", {6, 7, 6, 6, 3, 3}}, // another length than five or six: the built-in standard
         {"9", {6, 7, 6, 6, 3, 3}},
         {"6a6633", {6, 7, 6, 6, 3, 3}}, // a character that is no digit: the built-in digit of its place
         {"1x2345", {1, 7, 2, 3, 4, 5}},
-        {"12345", {1, 2, 3, 4, 5, 3}},  // five characters: the tasks take "3 dny"
+        {"12345", {1, 2, 3, 4, 5, 3}}, // five characters: the tasks take "3 dny"
         {"", {6, 7, 6, 6, 3, 3}},
     };
     const int recordDays[10] = {1, 2, 3, 4, 5, 6, 7, 14, 21, 30};
@@ -246,7 +246,8 @@ TEST_F(SettingsDialogs, ChoosingSlovakRunsTheLanguageStepsInOrderAndKeepsTheUser
     EXPECT_EQ(steps, (QStringList{"zjistijazyk", "zmenjazyk", "zjistisvatky", "nastav_slunce_mesic", "FormShow",
                                   "aktualizuj", "napisuvodnisvatky"}));
     EXPECT_EQ(nastaveni(QStringLiteral("Lang")), QStringLiteral("2"));
-    EXPECT_EQ(kx::test::child<QAction>(&w, "Pidatjmno1")->text().remove(QLatin1Char('&')), QStringLiteral("Pridať záznam"));
+    EXPECT_EQ(kx::test::child<QAction>(&w, "Pidatjmno1")->text().remove(QLatin1Char('&')),
+              QStringLiteral("Pridať záznam"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Kalvorant 3.9.5"));
     EXPECT_EQ(kx::textsState().vybranemisto, 47);
 }

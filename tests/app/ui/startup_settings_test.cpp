@@ -1,9 +1,9 @@
+#include "app/ui/startup_settings.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/message_boxes.h"
 #include "platform/registry.h"
 #include "texts/settings.h"
-#include "app/ui/startup_settings.h"
 #include "texts/ui_texts.h"
 
 #include "support/testenv.h"
@@ -33,12 +33,9 @@ TEST_F(StartupDialog, ShowsTheStoredModeWithOnlyItsOwnCheckBoxEnabled) {
         const char *spoustet;
         bool rb1, cb1, rb3, cb2, rb2, cb1Enabled, cb2Enabled;
     } cases[] = {
-        {"1", true, false, false, false, false, true, false},
-        {"2", true, true, false, false, false, true, false},
-        {"3", false, false, true, false, false, false, true},
-        {"4", false, false, true, true, false, false, true},
-        {"0", false, false, false, false, true, false, false},
-        {"", true, false, false, false, false, true, false},
+        {"1", true, false, false, false, false, true, false},  {"2", true, true, false, false, false, true, false},
+        {"3", false, false, true, false, false, false, true},  {"4", false, false, true, true, false, false, true},
+        {"0", false, false, false, false, true, false, false}, {"", true, false, false, false, false, true, false},
         {"9", true, false, false, false, false, true, false},
     };
     for (const Case &c : cases) {
@@ -111,7 +108,8 @@ TEST_F(StartupDialog, TheProgramPathKeepsItsCase) {
     EXPECT_EQ(entry(), program + QStringLiteral(" s s"));
     QFile desktop(kx::autostartDesktopFile());
     ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(desktop.readAll()).contains(QStringLiteral("\nExec=\"") + program + QStringLiteral("\" s s\n")));
+    EXPECT_TRUE(QString::fromUtf8(desktop.readAll())
+                    .contains(QStringLiteral("\nExec=\"") + program + QStringLiteral("\" s s\n")));
 }
 
 TEST_F(StartupDialog, HasItsCaptionsAndNamedControls) {

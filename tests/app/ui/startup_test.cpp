@@ -1,8 +1,9 @@
 #include "app/startup.h"
-#include "support/children.h"
-#include "reminders/state.h"
 #include "app/ui/main_window.h"
+#include "reminders/state.h"
+#include "support/children.h"
 
+#include "app/ui/exchange_lists.h"
 #include "platform/clock.h"
 #include "platform/cp1250.h"
 #include "platform/folders.h"
@@ -11,20 +12,19 @@
 #include "records/datafile.h"
 #include "records/dates.h"
 #include "records/state.h"
-#include "app/ui/exchange_lists.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
-#include "support/hang.h"
 #include "platform/ui/message_box_presenter.h"
+#include "support/hang.h"
 #include "support/testenv.h"
 
-#include <QElapsedTimer>
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -77,9 +77,9 @@ TEST_F(Startup, AFreshUserGetsTheSettingsTheAutostartEntryAndTheFolders) {
     const struct {
         const char *name, *value;
     } expected[] = {
-        {"Spoustet", "1"}, {"Run", "15.12.2026"}, {"lastrun", "15.12.2026"}, {"Default", "676633"},
-        {"Timeout", "7"},  {"Upz", "1"},          {"backup", "40"},          {"Napoveda", "1"},
-        {"barva1", "clNavy"}, {"barva7", "clBlue"}, {"Lastukup", "15.12.2026"},
+        {"Spoustet", "1"},    {"Run", "15.12.2026"}, {"lastrun", "15.12.2026"},  {"Default", "676633"},
+        {"Timeout", "7"},     {"Upz", "1"},          {"backup", "40"},           {"Napoveda", "1"},
+        {"barva1", "clNavy"}, {"barva7", "clBlue"},  {"Lastukup", "15.12.2026"},
     };
     for (const auto &e : expected)
         EXPECT_EQ(nastaveni(QString::fromLatin1(e.name)), QString::fromUtf8(e.value)) << e.name;
@@ -105,7 +105,7 @@ TEST(BackupRotation, CountsStartsAndCopiesEveryFortieth) {
         const char *before, *after;
         int copy;
     } cases[] = {
-        {"39", "40", 1}, {"79", "0", 2}, {"80", "0", 2}, {"0", "1", 0},
+        {"39", "40", 1}, {"79", "0", 2}, {"80", "0", 2},  {"0", "1", 0},
         {"abc", "0", 0}, {"", "40", 1},  {"41", "42", 0}, {"150", "0", 2},
     };
     for (const Case &c : cases) {
@@ -114,7 +114,8 @@ TEST(BackupRotation, CountsStartsAndCopiesEveryFortieth) {
         if (*c.before)
             zapisnastaveni(QStringLiteral("backup"), QString::fromLatin1(c.before));
         QDir().mkpath(kx::programFile(QStringLiteral("backup")));
-        home.writeProgramFile(QStringLiteral("backup/backupnew1.ini"), QStringLiteral("an older, longer copy of the data"));
+        home.writeProgramFile(QStringLiteral("backup/backupnew1.ini"),
+                              QStringLiteral("an older, longer copy of the data"));
         EXPECT_EQ(kx::startup::zalohujdata(), c.copy) << c.before;
         EXPECT_EQ(nastaveni(QStringLiteral("backup")), QString::fromLatin1(c.after)) << c.before;
         const QByteArray data = home.readProgramFile(QStringLiteral("data.ini"));
@@ -199,9 +200,12 @@ TEST_F(Startup, EveryStartRewritesTheEntryFromTheStartUpMode) {
         const char *spoustet;
         QString entry;
     } cases[] = {
-        {"1", program() + QStringLiteral(" s s")}, {"2", program() + QStringLiteral(" s s")},
-        {"3", program()},                          {"4", program() + QStringLiteral(" u")},
-        {"0", custom},                             {"7", custom},
+        {"1", program() + QStringLiteral(" s s")},
+        {"2", program() + QStringLiteral(" s s")},
+        {"3", program()},
+        {"4", program() + QStringLiteral(" u")},
+        {"0", custom},
+        {"7", custom},
     };
     for (const Case &c : cases) {
         kx::RegistryStore::instance().writeString(kx::kRunKey, kx::kAutostartValue, custom);
@@ -412,7 +416,8 @@ TEST_F(Startup, TakingTheContactsNeverReplacesAnOlderBackup) {
     });
     const QString tasksOnly = QStringLiteral("[pocet]\r\npocet=0\r\n[jine]\r\njine=1\r\n[j1]\r\ntx=Zalít\\n\r\n");
     home.writeProgramFile(QStringLiteral("data.ini"), tasksOnly);
-    home.writeProgramFile(QStringLiteral("databackup.ini"), QStringLiteral("[pocet]\r\npocet=1\r\n[1]\r\njm=Older\r\n"));
+    home.writeProgramFile(QStringLiteral("databackup.ini"),
+                          QStringLiteral("[pocet]\r\npocet=1\r\n[1]\r\njm=Older\r\n"));
     const QByteArray older = home.readProgramFile(QStringLiteral("databackup.ini"));
     const QByteArray before = home.readProgramFile(QStringLiteral("data.ini"));
     zapisnastaveni(QStringLiteral("Outlookimport"), QString());
@@ -471,9 +476,10 @@ TEST_F(Startup, TheContactsQuestionStandsCentredOnTheDesktop) {
 // is not offered the import: the open document answers, the file is not read again.
 TEST_F(Startup, AStartHoldingItsStopsAsksTheOpenDocumentWhetherThereAreRecords) {
     // A name day due tomorrow, and one long past its notice: the run writes its stops.
-    home.writeProgramFile(QStringLiteral("data.ini"),
-                          QString::fromUtf8("[pocet]\r\npocet=2\r\n\r\n[1]\r\njm=Jana\r\ndn=16\r\nmn=12\r\nnn=1\r\n"
-                                            "x2=1\r\n\r\n[2]\r\njm=Petr\r\ndn=1\r\nmn=6\r\nnn=1\r\nx2=5\r\ny2=5\r\n\r\n"));
+    home.writeProgramFile(
+        QStringLiteral("data.ini"),
+        QString::fromUtf8("[pocet]\r\npocet=2\r\n\r\n[1]\r\njm=Jana\r\ndn=16\r\nmn=12\r\nnn=1\r\n"
+                          "x2=1\r\n\r\n[2]\r\njm=Petr\r\ndn=1\r\nmn=6\r\nnn=1\r\nx2=5\r\ny2=5\r\n\r\n"));
     zapisnastaveni(QStringLiteral("Outlookimport"), QString());
     QStringList asked;
     kx::MessageBoxes::setResponder([&](const kx::MessageBoxes::Shown &s) {
@@ -493,7 +499,8 @@ TEST_F(Startup, AStartHoldingItsStopsAsksTheOpenDocumentWhetherThereAreRecords) 
 TEST_F(Startup, StartDatesAreRepaired) {
     struct Case {
         const char *lastrun, *expected;
-    } cases[] = {{"", "15.12.2026"}, {"nonsense", "15.12.2026"}, {"31.2.2026", "15.12.2026"}, {"3.11.2026", "3.11.2026"}};
+    } cases[] = {
+        {"", "15.12.2026"}, {"nonsense", "15.12.2026"}, {"31.2.2026", "15.12.2026"}, {"3.11.2026", "3.11.2026"}};
     for (const Case &c : cases) {
         zapisnastaveni(QStringLiteral("Run"), QStringLiteral("1.1.2020"));
         zapisnastaveni(QStringLiteral("lastrun"), QString::fromLatin1(c.lastrun));
@@ -508,8 +515,10 @@ TEST_F(Startup, RecurringTasksRollOverAfterTwentyDays) {
         QString lastukup;
         bool runs;
     } cases[] = {
-        {kx::shortDate(kToday.addDays(-20)), true}, {kx::shortDate(kToday.addDays(-19)), false},
-        {kx::shortDate(kToday), false},             {QString(), true},
+        {kx::shortDate(kToday.addDays(-20)), true},
+        {kx::shortDate(kToday.addDays(-19)), false},
+        {kx::shortDate(kToday), false},
+        {QString(), true},
         {QStringLiteral("x.y.z"), true},
     };
     for (const Case &c : cases) {
@@ -709,7 +718,8 @@ TEST_F(ProgramRun, AFreshUserStartedWithoutArgumentsIsSetUp) {
         << reg.toStdString();
     QFile desktop(dir.filePath(QStringLiteral("config/autostart/kalvorix.desktop")));
     ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(desktop.readAll()).contains(QStringLiteral("\nExec=\"") + program + QStringLiteral("\" s s\n")));
+    EXPECT_TRUE(QString::fromUtf8(desktop.readAll())
+                    .contains(QStringLiteral("\nExec=\"") + program + QStringLiteral("\" s s\n")));
 }
 
 TEST_F(Startup, TheTodayHeaderIsWrittenAtTheFirstShowWithTheLanguagesCaptions) {

@@ -1,20 +1,20 @@
 // The main timer: tasks popping up at their minute, the day change, the clock
 // labels, and what an ordinary tick leaves alone.
-#include "reminders/engine.h"
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
+#include "platform/sound.h"
 #include "records/datafile.h"
-#include "records/state.h"
 #include "records/namedays.h"
+#include "records/state.h"
 #include "records/ui/task_editor.h"
+#include "reminders/engine.h"
 #include "reminders/state.h"
 #include "support/testenv.h"
 #include "texts/language.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
-#include "platform/sound.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -213,7 +213,10 @@ TEST_F(MainTimer, TheDayChangeRefreshesOnceHoweverTheClockGotThere) {
          1,
          1},
         {"23:50 to 7:00 the next day", {at(kToday, 23, 50, 0), at(next, 7, 0, 0), at(next, 7, 0, 1)}, 1, 1},
-        {"through 0:00 itself", {at(kToday, 23, 59, 59), at(next, 0, 0, 0), at(next, 0, 0, 1), at(next, 0, 1, 0)}, 1, 1},
+        {"through 0:00 itself",
+         {at(kToday, 23, 59, 59), at(next, 0, 0, 0), at(next, 0, 0, 1), at(next, 0, 1, 0)},
+         1,
+         1},
     };
     for (const Case &c : cases) {
         Clock::set(c.ticks.first());

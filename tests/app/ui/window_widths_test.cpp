@@ -3,23 +3,23 @@
 // reaches past the window's edge, no label's text is drawn over another's, and
 // every list shows at least one row.
 #include "app/ui/about_box.h"
-#include "reminders/ui/countdown_window.h"
-#include "reminders/ui/current_reminders.h"
-#include "app/ui/main_window_fixture.h"
-#include "records/ui/category_name_dialog.h"
 #include "app/ui/data_export.h"
 #include "app/ui/data_import.h"
+#include "app/ui/general_settings.h"
+#include "app/ui/main_window_fixture.h"
+#include "app/ui/startup_settings.h"
+#include "records/ui/category_name_dialog.h"
 #include "records/ui/nameday_search.h"
 #include "records/ui/names_origin.h"
 #include "records/ui/record_chooser.h"
 #include "records/ui/record_editor.h"
 #include "records/ui/task_editor.h"
+#include "reminders/ui/countdown_window.h"
+#include "reminders/ui/current_reminders.h"
 #include "texts/state.h"
 #include "texts/ui/colour_dialog.h"
-#include "app/ui/general_settings.h"
 #include "texts/ui/language_dialog.h"
 #include "texts/ui/lock_dialog.h"
-#include "app/ui/startup_settings.h"
 #include "tools/ui/alarm_clock.h"
 #include "tools/ui/almanac_window.h"
 #include "tools/ui/greeting_archive.h"
@@ -92,11 +92,12 @@ int neededWidth(const QWidget *c) {
         o.initFrom(b);
         const int indicator =
             b->style()->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, &o, b);
-        const int spacing =
-            b->style()->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, &o, b);
+        const int spacing = b->style()->pixelMetric(
+            check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, &o, b);
         return indicator + spacing + icon + text;
     }
-    if (qobject_cast<const QToolButton *>(b) && static_cast<const QToolButton *>(b)->toolButtonStyle() == Qt::ToolButtonIconOnly)
+    if (qobject_cast<const QToolButton *>(b) &&
+        static_cast<const QToolButton *>(b)->toolButtonStyle() == Qt::ToolButtonIconOnly)
         return 0;
     // A push button's frame and a little room on either side of the caption.
     return text + icon + 8;
@@ -174,7 +175,9 @@ QStringList faults(QWidget *window, const char *when) {
             if (view->viewport()->height() < rowHeight(view))
                 out << window->objectName() + QLatin1Char('.') + view->objectName() + QStringLiteral(" ") +
                            QLatin1String(when) +
-                           QStringLiteral(": %1 px high for a row of %2").arg(view->viewport()->height()).arg(rowHeight(view));
+                           QStringLiteral(": %1 px high for a row of %2")
+                               .arg(view->viewport()->height())
+                               .arg(rowHeight(view));
         }
         // Check items laid out in a grid of cells: each cell holds its box and text.
         if (const auto *list = qobject_cast<const QListWidget *>(c); list && list->gridSize().isValid()) {
@@ -194,8 +197,8 @@ QStringList faults(QWidget *window, const char *when) {
         const int need = neededWidth(c);
         if (need == 0)
             continue;
-        const QString text = qobject_cast<QLabel *>(c) ? static_cast<QLabel *>(c)->text()
-                                                       : static_cast<QAbstractButton *>(c)->text();
+        const QString text =
+            qobject_cast<QLabel *>(c) ? static_cast<QLabel *>(c)->text() : static_cast<QAbstractButton *>(c)->text();
         const QString what = window->objectName() + QLatin1Char('.') + c->objectName() + QStringLiteral(" \"") +
                              text.left(40) + QStringLiteral("\" ") + QLatin1String(when);
         if (c->width() < need)

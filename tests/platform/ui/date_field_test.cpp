@@ -88,9 +88,10 @@ TEST_F(DateFieldLeaving, EachWayOfLeavingSaysWhyOnceAndKeepsTheTextInTheField) {
         {"a click on Save", [](Window &w) { QTest::mouseClick(w.save, Qt::LeftButton); }},
     };
     for (const Case &way : ways) {
-        for (const auto &[typed, answer] :
-             {std::pair{"29.2.2001", "no such date"}, {"31.4.2026", "no such date"}, {"12.6.75", "unfinished"},
-              {"12.6.", "unfinished"}}) {
+        for (const auto &[typed, answer] : {std::pair{"29.2.2001", "no such date"},
+                                            {"31.4.2026", "no such date"},
+                                            {"12.6.75", "unfinished"},
+                                            {"12.6.", "unfinished"}}) {
             MessageBoxes::clearLog();
             typeOver(QString::fromLatin1(typed));
             way.leave(*w);

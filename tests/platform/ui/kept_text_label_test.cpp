@@ -20,8 +20,7 @@ struct Look {
     QSize size; // empty: the label's own size for the text
 };
 
-template <class Label>
-QImage drawn(const Look &look) {
+template <class Label> QImage drawn(const Look &look) {
     Label l;
     QFont f = l.font();
     f.setPointSize(look.pointSize);
@@ -51,8 +50,8 @@ TEST(KeptTextLabel, DrawsWhatAPlainLabelDraws) {
         {"7", Qt::AlignRight | Qt::AlignVCenter, 22, true, 0, QSize(44, 36)},
         {":", Qt::AlignLeft | Qt::AlignVCenter, 22, true},
         {"05", Qt::AlignHCenter | Qt::AlignBottom, 22, true, 0, QSize(60, 50)},
-        {"Pranostika pro tento měsíc: Zelené Vánoce – bílé Velikonoce.", Qt::AlignLeft | Qt::AlignVCenter, 9,
-         false, 0, QSize(120, 17)},
+        {"Pranostika pro tento měsíc: Zelené Vánoce – bílé Velikonoce.", Qt::AlignLeft | Qt::AlignVCenter, 9, false, 0,
+         QSize(120, 17)},
         {" ( !!! DNES !!! ) ", Qt::AlignLeft | Qt::AlignTop, 9, false, 3},
         {"<b>bohatý</b> text", Qt::AlignLeft | Qt::AlignVCenter},
         {"dva\nřádky"},
@@ -134,8 +133,7 @@ namespace {
 
 // A label on a ground of its own colour, as the main window's panels hold them:
 // what the window shows is the ground with the label's line drawn over it.
-template <class Label>
-struct OnGround {
+template <class Label> struct OnGround {
     QWidget ground;
     Label *label = new Label(&ground);
     explicit OnGround(const QColor &colour) {
@@ -175,14 +173,22 @@ TEST(KeptTextLabel, ATextThatComesAgainIsCopiedAsItWasDrawn) {
     };
     // The blinking colon, rotating rows, a row's colour changing with its entry, and a new face.
     const Step steps[] = {
-        {":", navy, &big},           {"", navy, &big},
-        {":", navy, &big},           {"", navy, &big},
-        {":", navy, &big},           {"Jiří Dvořák", red, &small},
-        {"Ľudmila Ťažká", navy, &small}, {"Jiří Dvořák", red, &small},
-        {"Ľudmila Ťažká", navy, &small}, {"Jiří Dvořák", navy, &small},
-        {"Jiří Dvořák", navy, &small}, {"Łucja Źdźisław", red, &small},
-        {"Łucja Źdźisław", red, &small}, {"Łucja Źdźisław", red, &big},
-        {"Jiří Dvořák", navy, &big},  {"Jiří Dvořák", navy, &big},
+        {":", navy, &big},
+        {"", navy, &big},
+        {":", navy, &big},
+        {"", navy, &big},
+        {":", navy, &big},
+        {"Jiří Dvořák", red, &small},
+        {"Ľudmila Ťažká", navy, &small},
+        {"Jiří Dvořák", red, &small},
+        {"Ľudmila Ťažká", navy, &small},
+        {"Jiří Dvořák", navy, &small},
+        {"Jiří Dvořák", navy, &small},
+        {"Łucja Źdźisław", red, &small},
+        {"Łucja Źdźisław", red, &small},
+        {"Łucja Źdźisław", red, &big},
+        {"Jiří Dvořák", navy, &big},
+        {"Jiří Dvořák", navy, &big},
         {"Jiří Dvořák", navy, &big},
     };
     for (const QColor &ground : {panel, QColor(0xd4, 0xd0, 0xc8), QColor(Qt::white)}) {

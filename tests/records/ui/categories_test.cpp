@@ -58,8 +58,8 @@ TEST(Categories, TheListEndsAtItsFirstGapAndANewCategoryFillsIt) {
     EXPECT_EQ(kx::categoryNames(doc), QStringList{QStringLiteral("Rodina")});
     EXPECT_EQ(kx::findCategory(doc, QString::fromUtf8("Škola")), 0);
     EXPECT_EQ(kx::addCategory(doc, QString::fromUtf8("  přátelé ")), 2);
-    EXPECT_EQ(kx::categoryNames(doc), (QStringList{QStringLiteral("Rodina"), QString::fromUtf8("Přátelé"),
-                                                   QString::fromUtf8("Škola")}));
+    EXPECT_EQ(kx::categoryNames(doc),
+              (QStringList{QStringLiteral("Rodina"), QString::fromUtf8("Přátelé"), QString::fromUtf8("Škola")}));
 }
 
 TEST(Categories, NamesOfBlanksOnlyAreRefused) {
@@ -139,7 +139,8 @@ TEST_F(CategoryWindows, DeletingAnotherCategoryKeepsTheOpenRecordsOwn) {
     editor.ComboBox22->setCurrentIndex(editor.ComboBox22->findText(QStringLiteral("Rodina")));
     emit editor.ComboBox22->activated(editor.ComboBox22->currentIndex());
     editor.Button7->click();
-    EXPECT_EQ(kx::MessageBoxes::log().last().text, QString::fromUtf8("Opravdu si přejete kategorii \"Rodina\" vymazat?"));
+    EXPECT_EQ(kx::MessageBoxes::log().last().text,
+              QString::fromUtf8("Opravdu si přejete kategorii \"Rodina\" vymazat?"));
     EXPECT_EQ(editor.ComboBox22->currentText(), QString::fromUtf8("Škola"));
     editor.Button1->click();
     EXPECT_EQ(stored(QStringLiteral("2"), QStringLiteral("ka")), QStringLiteral("1")); // Škola now has key 1

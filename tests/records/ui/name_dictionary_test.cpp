@@ -4,9 +4,9 @@
 #include "records/state.h"
 #include "support/testenv.h"
 #include "texts/language.h"
-#include "texts/window_texts.h"
 #include "texts/settings.h"
 #include "texts/ui_texts.h"
+#include "texts/window_texts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -67,7 +67,9 @@ QStringList listed(const NamesOriginWindow &w) {
     return out;
 }
 
-QString selected(const NamesOriginWindow &w) { return w.ListBox1->currentItem() ? w.ListBox1->currentItem()->text() : QString(); }
+QString selected(const NamesOriginWindow &w) {
+    return w.ListBox1->currentItem() ? w.ListBox1->currentItem()->text() : QString();
+}
 
 class Dictionary : public kx::test::Fixture {
 protected:
@@ -130,9 +132,14 @@ TEST_F(Dictionary, HeaderLookupWantsTheExactName) {
 TEST_F(Dictionary, OriginCodesAndSexCodesReadAsWords) {
     const struct {
         const char *stored, *shown;
-    } origins[] = {{"1", "hebrejský (biblické jméno)"}, {"4", "řecký"},       {"10", "švédský"},
-                   {"12", "skandinávský"},              {"13", "13"},         {"01", "01"},
-                   {"ruský", "ruský"},                  {"", ""}};
+    } origins[] = {{"1", "hebrejský (biblické jméno)"},
+                   {"4", "řecký"},
+                   {"10", "švédský"},
+                   {"12", "skandinávský"},
+                   {"13", "13"},
+                   {"01", "01"},
+                   {"ruský", "ruský"},
+                   {"", ""}};
     for (const auto &c : origins)
         EXPECT_EQ(puvodjmena(QString::fromUtf8(c.stored)), QString::fromUtf8(c.shown)) << c.stored;
     EXPECT_EQ(druhjmena(QStringLiteral("1")), QStringLiteral("mužské"));
@@ -171,7 +178,8 @@ TEST_F(Dictionary, WindowListsTheFilteredNamesInCzechOrder) {
         EXPECT_EQ(w.Label1->text(), QString::fromUtf8(c.first));
         EXPECT_TRUE((w.*c.radio)->isChecked()) << c.puvod;
         w.Button2->click();
-        EXPECT_EQ(nastaveni(QStringLiteral("puvod")), QString::fromUtf8(*c.puvod == '1' || *c.puvod == '2' ? c.puvod : "3"));
+        EXPECT_EQ(nastaveni(QStringLiteral("puvod")),
+                  QString::fromUtf8(*c.puvod == '1' || *c.puvod == '2' ? c.puvod : "3"));
     }
     // Male names: Čeněk right after Cyril, Zikmund last.
     const QStringList male = jmenaprofiltr(1);
@@ -187,10 +195,12 @@ TEST_F(Dictionary, DetailsShowTheRecordAndTheMeaningSitsBelowThePetForms) {
         const char *name, *sex, *origin, *pet, *meaning;
     } cases[] = {
         {"Augustýn", "mužské", "", "", ""},
-        {"Bartoloměj", "mužské", "aramejský (biblické jméno)", "Bart, Bárta, Bartoš, Bartík, Bartoň", "oráč, bojovný syn"},
+        {"Bartoloměj", "mužské", "aramejský (biblické jméno)", "Bart, Bárta, Bartoš, Bartík, Bartoň",
+         "oráč, bojovný syn"},
         {"Gustav", "mužské", "švédský", "Gustík, Gusta, Gustíček, Gustínek", "opora Gótů (Gotlanďanů)"},
         {"Zlata", "ženské", "slovanský", "Zlatuška, Zlatunka, Zlatinka, Zlatka", ""},
-        {"Šárka", "ženské", "český", "Šárina, Šaruška, Šárečka", "převzaté z názvu pražského údolí; horský hřbet, návrší"},
+        {"Šárka", "ženské", "český", "Šárina, Šaruška, Šárečka",
+         "převzaté z názvu pražského údolí; horský hřbet, návrší"},
     };
     for (const Case &c : cases) {
         const auto found = w.ListBox1->findItems(QString::fromUtf8(c.name), Qt::MatchExactly);

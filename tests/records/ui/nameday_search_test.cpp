@@ -8,12 +8,12 @@
 #include "platform/message_boxes.h"
 #include "records/state.h"
 #include "support/testenv.h"
-#include "texts/language.h"
-#include "texts/state.h"
-#include "texts/window_texts.h"
-#include "texts/settings.h"
-#include "texts/ui_texts.h"
 #include "support/when_modal.h"
+#include "texts/language.h"
+#include "texts/settings.h"
+#include "texts/state.h"
+#include "texts/ui_texts.h"
+#include "texts/window_texts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,7 +46,6 @@ protected:
     }
     void TearDown() override { kx::setInstalledDataFolder(QString()); }
     QTemporaryDir emptyInstall;
-
 
     struct Result {
         QString count;
@@ -97,8 +96,8 @@ TEST_F(NamedaySearch, ResultWindowListsEveryHitUnderItsCountLine) {
          "Sabina má svátek 22. října.\nNina má svátek 24. října.\nKateřina má svátek 25. listopadu.\n"
          "Zina má svátek 29. listopadu.",
          false},
-        {"řina", true, "Byla nalezena celkem 2 jména:", "Jiřina má svátek 15. února.\nKateřina má svátek 25. listopadu.",
-         false},
+        {"řina", true,
+         "Byla nalezena celkem 2 jména:", "Jiřina má svátek 15. února.\nKateřina má svátek 25. listopadu.", false},
         {"ČESTMÍR", false, "Bylo nalezeno celkem 1 jméno:", "Čestmír má svátek 8. ledna.", false},
         {"KARINA", true, "Bylo nalezeno celkem 1 jméno:", "Karina má svátek 2. ledna.", false},
     };
@@ -220,8 +219,10 @@ TEST_F(NamedaySearch, CountLineTakesTheCzechPluralForm) {
     const struct {
         int n;
         const char *text;
-    } cases[] = {{1, "Bylo nalezeno celkem 1 jméno:"}, {2, "Byla nalezena celkem 2 jména:"},
-                 {4, "Byla nalezena celkem 4 jména:"}, {5, "Bylo nalezeno celkem 5 jmen:"},
+    } cases[] = {{1, "Bylo nalezeno celkem 1 jméno:"},
+                 {2, "Byla nalezena celkem 2 jména:"},
+                 {4, "Byla nalezena celkem 4 jména:"},
+                 {5, "Bylo nalezeno celkem 5 jmen:"},
                  {22, "Bylo nalezeno celkem 22 jmen:"}};
     for (const auto &c : cases)
         EXPECT_EQ(radekpoctu(c.n), QString::fromUtf8(c.text)) << c.n;

@@ -66,8 +66,8 @@ TEST_F(RecordCommands, DeletingAsksOnceAndMovesTheLastRecordIntoTheGap) {
     EXPECT_EQ(kx::MessageBoxes::log().last().kind, kx::MessageBoxes::Kind::YesNo);
     EXPECT_EQ(kx::MessageBoxes::log().last().text, QString::fromUtf8("Opravdu chcete záznam \"Adamová Eva\" vymazat?"));
     EXPECT_EQ(kx::MessageBoxes::log().last().title, kx::uiText(485));
-    EXPECT_EQ(sectionLines(QStringLiteral("2")), (QStringList{QStringLiteral("jm=Petr"), QStringLiteral("pr=Svoboda"),
-                                                              QStringLiteral("x2=1")}));
+    EXPECT_EQ(sectionLines(QStringLiteral("2")),
+              (QStringList{QStringLiteral("jm=Petr"), QStringLiteral("pr=Svoboda"), QStringLiteral("x2=1")}));
     EXPECT_FALSE(storedExists(QStringLiteral("3"), QStringLiteral("jm")));
     EXPECT_EQ(stored(QStringLiteral("pocet"), QStringLiteral("pocet")), QStringLiteral("2"));
     EXPECT_EQ(c.dialog.result(), QDialog::Accepted);

@@ -3,8 +3,8 @@
 #include "records/ui/record_editor.h"
 
 #include "platform/folders.h"
-#include "records/state.h"
 #include "records/records.h"
+#include "records/state.h"
 #include "texts/state.h"
 
 #include "records/record_editor_fixture.h"

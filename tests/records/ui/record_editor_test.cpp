@@ -2,8 +2,8 @@
 #include "records/ui/record_editor.h"
 
 #include "platform/desktop.h"
-#include "records/state.h"
 #include "records/namedays.h"
+#include "records/state.h"
 #include "texts/state.h"
 
 #include "records/record_editor_fixture.h"
@@ -398,8 +398,8 @@ TEST_F(RecordEditorTests, EditingWritesTheSameRecordAndKeepsKeysItDoesNotKnow) {
     auto f = editRecord(1);
     EXPECT_EQ(f->Memo1->toPlainText(), QString::fromUtf8("první\ndruhá"));
     EXPECT_TRUE(f->CheckBox1->isChecked());
-    EXPECT_EQ(f->ComboBox12->currentIndex(), 7);                            // 14 days
-    EXPECT_EQ(f->ComboBox6->currentIndex(), 6);                             // 60 days: the standard shows
+    EXPECT_EQ(f->ComboBox12->currentIndex(), 7); // 14 days
+    EXPECT_EQ(f->ComboBox6->currentIndex(), 6);  // 60 days: the standard shows
     EXPECT_EQ(f->DateEdit1->date(), QDate(1990, 5, 3));
     EXPECT_FALSE(f->CheckBox2->isChecked()); // loading ticks nothing by itself
     f->Edit6->setText(QStringLiteral("Evička"));

@@ -4,8 +4,8 @@
 #include "platform/message_boxes.h"
 #include "platform/ui/program_commands.h"
 #include "records/datafile.h"
-#include "records/state.h"
 #include "records/records.h"
+#include "records/state.h"
 #include "records/tasks.h"
 #include "records/ui/task_editor.h"
 #include "support/testenv.h"
@@ -16,17 +16,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
-#include <sys/stat.h>
 #include <QSpinBox>
+#include <sys/stat.h>
 
 using namespace kx;
 using Answer = MessageBoxes::Answer;
@@ -57,13 +57,10 @@ protected:
             if (yesTo.contains(s.text))
                 return s.kind == MessageBoxes::Kind::OkCancel ? Answer::Ok : Answer::Yes;
             switch (s.kind) {
-            case MessageBoxes::Kind::YesNo:
-                return Answer::No;
+            case MessageBoxes::Kind::YesNo: return Answer::No;
             case MessageBoxes::Kind::OkCancel:
-            case MessageBoxes::Kind::YesNoCancel:
-                return Answer::Cancel;
-            default:
-                return Answer::Ok;
+            case MessageBoxes::Kind::YesNoCancel: return Answer::Cancel;
+            default: return Answer::Ok;
             }
         });
     }
@@ -139,8 +136,8 @@ TEST_F(TaskEditorTests, ANoticeLongerThanThePeriodIsRefused) {
         bool refused;
     };
     const Case cases[] = {
-        {"weekly, 2 týdny", 1, 5, 8, true},   {"weekly, 1 týden", 1, 5, 7, false},
-        {"every 3 days, 4 dny", 3, 3, 4, true}, {"every 10 days, 2 týdny", 3, 10, 8, true},
+        {"weekly, 2 týdny", 1, 5, 8, true},          {"weekly, 1 týden", 1, 5, 7, false},
+        {"every 3 days, 4 dny", 3, 3, 4, true},      {"every 10 days, 2 týdny", 3, 10, 8, true},
         {"every 10 days, 1 týden", 3, 10, 7, false}, {"monthly, 3 týdny", 2, 5, 9, false},
         {"yearly, 3 týdny", 4, 5, 9, false},
     };
@@ -253,7 +250,8 @@ TEST_F(TaskEditorTests, ATaskAtMidnightOpensWithoutATimeAndLosesItsTimeKeysWhenS
 }
 
 TEST_F(TaskEditorTests, ChangingTheHourOfAWeeklyTaskKeepsItWeekly) {
-    useData("[jine]\r\njine=1\r\n[j1]\r\ndd=5\r\nmm=3\r\nyy=2026\r\npr=0\r\nch=8\r\ncm=0\r\ntx=T\\n\r\npe=1\r\ned=\r\ntp=1\r\n");
+    useData("[jine]\r\njine=1\r\n[j1]\r\ndd=5\r\nmm=3\r\nyy=2026\r\npr=0\r\nch=8\r\ncm=0\r\ntx=T\\n\r\npe=1\r\ned="
+            "\r\ntp=1\r\n");
     auto f = openTask(1);
     f->SpinEdit2->setValue(9);
     EXPECT_TRUE(f->RadioButton1->isChecked());

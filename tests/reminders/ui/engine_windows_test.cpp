@@ -1,16 +1,16 @@
 // The reminder engine's windows: the current reminders, the countdown, what
 // their commands write and how the autostart ends.
 #include "app/ui/main_window.h"
-#include "reminders/state.h"
-#include "reminders/ui/current_reminders.h"
-#include "reminders/ui/countdown_window.h"
-#include "reminders/ui/reminder_list.h"
 #include "app/ui/main_window_fixture.h"
-#include "support/hang.h"
 #include "platform/message_boxes.h"
-#include "texts/state.h"
 #include "platform/sound.h"
+#include "reminders/state.h"
+#include "reminders/ui/countdown_window.h"
+#include "reminders/ui/current_reminders.h"
+#include "reminders/ui/reminder_list.h"
+#include "support/hang.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -162,14 +162,14 @@ TEST_F(ReminderWindows, ReminderLinesSplitIntoNameMiddleAndKindWithoutTheMarks) 
     } cases[] = {
         {"Radana Malá bude mít v úterý 15. 12. ( !!! DNES !!! ) § svátek", false, kx::RowKind::NameDay, "Radana Malá ",
          "bude mít v úterý 15. 12. ( !!! DNES !!! ) ", "svátek"},
-        {"Josef Dvořák by měl(a) ve středu 16. 12. (ZÍTRA) § 90. narozeniny", false, kx::RowKind::Birthday, "Josef Dvořák ",
-         "by měl(a) ve středu 16. 12. (ZÍTRA) ", "90. narozeniny"},
+        {"Josef Dvořák by měl(a) ve středu 16. 12. (ZÍTRA) § 90. narozeniny", false, kx::RowKind::Birthday,
+         "Josef Dvořák ", "by měl(a) ve středu 16. 12. (ZÍTRA) ", "90. narozeniny"},
         {"Áda °[Práce] bude mít v úterý 15. 12. ( !!! DNES !!! ) § narozeniny", false, kx::RowKind::Birthday, "Áda ",
          "[Práce] bude mít v úterý 15. 12. ( !!! DNES !!! ) ", "narozeniny"},
-        {"Úkol na úterý 15. 12. (DNES v 10:30) : Zubař", true, kx::RowKind::Task, "Úkol", " na úterý 15. 12. (DNES v 10:30) :",
-         " Zubař"},
-        {"Cyklický úkol na úterý 15. 12. (DNES) : Zalít", true, kx::RowKind::RecurringTask, "Cyklický úkol", " na úterý 15. 12. (DNES) :",
-         " Zalít"},
+        {"Úkol na úterý 15. 12. (DNES v 10:30) : Zubař", true, kx::RowKind::Task, "Úkol",
+         " na úterý 15. 12. (DNES v 10:30) :", " Zubař"},
+        {"Cyklický úkol na úterý 15. 12. (DNES) : Zalít", true, kx::RowKind::RecurringTask, "Cyklický úkol",
+         " na úterý 15. 12. (DNES) :", " Zalít"},
     };
     for (const auto &c : cases) {
         const kx::LinePieces p = kx::splitReminderLine(QString::fromUtf8(c.line), c.task, c.kind);
@@ -191,10 +191,10 @@ TEST_F(ReminderWindows, SlovakLinesSplitAtTheirOwnColonAndTheDashOfTheDead) {
         kx::RowKind kind;
         const char8_t *first, *middle, *third;
     } cases[] = {
-        {u8"Úloha na utorok 15. 12. (DNES o 10:30): Zubař", true, kx::RowKind::Task, u8"Úloha", u8" na utorok 15. 12. (DNES o 10:30):",
-         u8" Zubař"},
-        {u8"Josef Dvořák – v nedeľu 3. 1. (za 19 dní) § 7. výročie úmrtia", false, kx::RowKind::Death, u8"Josef Dvořák ",
-         u8"– v nedeľu 3. 1. (za 19 dní) ", u8"7. výročie úmrtia"},
+        {u8"Úloha na utorok 15. 12. (DNES o 10:30): Zubař", true, kx::RowKind::Task, u8"Úloha",
+         u8" na utorok 15. 12. (DNES o 10:30):", u8" Zubař"},
+        {u8"Josef Dvořák – v nedeľu 3. 1. (za 19 dní) § 7. výročie úmrtia", false, kx::RowKind::Death,
+         u8"Josef Dvořák ", u8"– v nedeľu 3. 1. (za 19 dní) ", u8"7. výročie úmrtia"},
     };
     for (const auto &c : cases) {
         const kx::LinePieces p = kx::splitReminderLine(QString::fromUtf8(c.line), c.task, c.kind);
@@ -209,8 +209,8 @@ TEST_F(ReminderWindows, ALongListHoldsEveryDueRowAndItsFirstFrameMakesOnlyTheLin
     constexpr int kPeople = 3000;
     std::string data = "[pocet]\npocet=" + std::to_string(kPeople) + "\n";
     for (int i = 1; i <= kPeople; ++i)
-        data += "[" + std::to_string(i) + "]\njm=Osoba\npr=Cislo" + std::to_string(i) + "\ndn=" +
-                std::to_string(15 + i % 5) + "\nmn=12\nrn=1980\nnn=1\nun=7\n";
+        data += "[" + std::to_string(i) + "]\njm=Osoba\npr=Cislo" + std::to_string(i) +
+                "\ndn=" + std::to_string(15 + i % 5) + "\nmn=12\nrn=1980\nnn=1\nun=7\n";
     writeData(data.c_str());
     MainWindow &w = open();
     int count = 0, madeByFrame = -1, currentAfterEnd = -1;
@@ -260,9 +260,11 @@ TEST_F(ReminderWindows, AnAutostartShowsEveryOccurrenceOfARepeatingTaskWithinIts
         {{2026, 6, 14},
          {"Cyklický úkol na pondělí 15. 6. (ZÍTRA) : Nájem", "Cyklický úkol na úterý 16. 6. (POZÍTŘÍ) : Zalít",
           "Cyklický úkol na úterý 16. 6. (POZÍTŘÍ) : Kytky"}},
-        {{2026, 6, 15}, {"Cyklický úkol na pondělí 15. 6. (DNES) : Nájem",
-                         "Cyklický úkol na úterý 16. 6. (ZÍTRA) : Zalít", "Cyklický úkol na úterý 16. 6. (ZÍTRA) : Kytky"}},
-        {{2026, 6, 16}, {"Cyklický úkol na úterý 16. 6. (DNES) : Zalít", "Cyklický úkol na úterý 16. 6. (DNES) : Kytky"}},
+        {{2026, 6, 15},
+         {"Cyklický úkol na pondělí 15. 6. (DNES) : Nájem", "Cyklický úkol na úterý 16. 6. (ZÍTRA) : Zalít",
+          "Cyklický úkol na úterý 16. 6. (ZÍTRA) : Kytky"}},
+        {{2026, 6, 16},
+         {"Cyklický úkol na úterý 16. 6. (DNES) : Zalít", "Cyklický úkol na úterý 16. 6. (DNES) : Kytky"}},
         {{2026, 6, 20}, {"Cyklický úkol na úterý 23. 6. (za 3 dny) : Zalít"}}, // Kytky's pr2=1 waits
     };
     for (const auto &c : cases) {
@@ -349,7 +351,8 @@ TEST_F(ReminderWindows, TheDismissalsOfAnAutostartDisplayAreOnDiskWhileItsWindow
     MainWindow &w = autostart("2");
     bool savedWhileOpen = false;
     whenForm4Shown([&](CurrentReminders &f) {
-        savedWhileOpen = QTest::qWaitFor([&] { return stored("4", "y1") == "0" && stored("5", "y4") == "5"; }, kx::test::kHangMilliseconds) &&
+        savedWhileOpen = QTest::qWaitFor([&] { return stored("4", "y1") == "0" && stored("5", "y4") == "5"; },
+                                         kx::test::kHangMilliseconds) &&
                          f.isVisible();
         f.Button1->click();
     });
@@ -418,9 +421,8 @@ TEST_F(ReminderWindows, AnAutostartWithNothingDueCountsDownTheTimeoutAndEnds) {
         });
         EXPECT_FALSE(w.upozorneniPriStartu()) << timeout;
         EXPECT_FALSE(stillOpen);
-        const QStringList expected = QByteArray(timeout).isEmpty()
-                                         ? QStringList{"7", "6", "5", "4", "3", "2", "1", "0"}
-                                         : QStringList{"3", "2", "1", "0"};
+        const QStringList expected = QByteArray(timeout).isEmpty() ? QStringList{"7", "6", "5", "4", "3", "2", "1", "0"}
+                                                                   : QStringList{"3", "2", "1", "0"};
         EXPECT_EQ(counts, expected);
         EXPECT_TRUE(w.konecprogramu);
         EXPECT_EQ(nastaveni("Run"), "15.12.2026");

@@ -20,10 +20,10 @@ TEST(ColourText, IdentifiersOrDollarAndEightHexDigitsWithRedLowest) {
         ColorValue value;
         const char *text;
     } cases[] = {
-        {kx::clNavy, "clNavy"},       {kx::clMaroon, "clMaroon"}, {kx::clFuchsia, "clFuchsia"},
-        {kx::clBlue, "clBlue"},       {kx::clTeal, "clTeal"},     {kx::clBlack, "clBlack"},
-        {kx::clWhite, "clWhite"},     {kx::clSilver, "clSilver"}, {0x000080FF, "$000080FF"},
-        {0x00123456, "$00123456"},    {kx::clBtnFace, "clBtnFace"}, {0x00C0DCC0, "clMoneyGreen"},
+        {kx::clNavy, "clNavy"},    {kx::clMaroon, "clMaroon"},   {kx::clFuchsia, "clFuchsia"},
+        {kx::clBlue, "clBlue"},    {kx::clTeal, "clTeal"},       {kx::clBlack, "clBlack"},
+        {kx::clWhite, "clWhite"},  {kx::clSilver, "clSilver"},   {0x000080FF, "$000080FF"},
+        {0x00123456, "$00123456"}, {kx::clBtnFace, "clBtnFace"}, {0x00C0DCC0, "clMoneyGreen"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(kx::colorToString(c.value), QString::fromLatin1(c.text));
@@ -121,15 +121,17 @@ TEST_F(Colours, TheListsNameTheColoursInTheChosenLanguage) {
         const char *lang;
         std::array<const char8_t *, 16> names;
     } cases[] = {
-        {"1", {u8"černá", u8"kaštanová", u8"zelená", u8"olivová", u8"námořnická modrá", u8"fialová", u8"šedozelená",
-               u8"šedivá", u8"stříbrná", u8"červená", u8"žlutozelená", u8"žlutá", u8"modrá", u8"fuchsiová",
-               u8"akvamarínová", u8"bílá"}},
-        {"2", {u8"čierna", u8"gaštanová", u8"zelená", u8"olivová", u8"námornícka modrá", u8"fialová", u8"modrozelená",
-               u8"sivá", u8"strieborná", u8"červená", u8"žltozelená", u8"žltá", u8"modrá", u8"fuksiová",
-               u8"akvamarínová", u8"biela"}},
-        {"5", {u8"czarny", u8"kasztanowy", u8"zielony", u8"oliwkowy", u8"granatowy", u8"fioletowy", u8"morski",
-               u8"szary", u8"srebrny", u8"czerwony", u8"limonkowy", u8"żółty", u8"niebieski", u8"fuksja",
-               u8"akwamaryna", u8"biały"}},
+        {"1",
+         {u8"černá", u8"kaštanová", u8"zelená", u8"olivová", u8"námořnická modrá", u8"fialová", u8"šedozelená",
+          u8"šedivá", u8"stříbrná", u8"červená", u8"žlutozelená", u8"žlutá", u8"modrá", u8"fuchsiová", u8"akvamarínová",
+          u8"bílá"}},
+        {"2",
+         {u8"čierna", u8"gaštanová", u8"zelená", u8"olivová", u8"námornícka modrá", u8"fialová", u8"modrozelená",
+          u8"sivá", u8"strieborná", u8"červená", u8"žltozelená", u8"žltá", u8"modrá", u8"fuksiová", u8"akvamarínová",
+          u8"biela"}},
+        {"5",
+         {u8"czarny", u8"kasztanowy", u8"zielony", u8"oliwkowy", u8"granatowy", u8"fioletowy", u8"morski", u8"szary",
+          u8"srebrny", u8"czerwony", u8"limonkowy", u8"żółty", u8"niebieski", u8"fuksja", u8"akwamaryna", u8"biały"}},
     };
     for (const auto &c : cases) {
         zapisnastaveni("Lang", c.lang);

@@ -61,7 +61,9 @@ TEST_F(QtOwnDialogs, FileDialogsAndTheirQuestionsSpeakTheLanguage) {
             d.setAcceptMode(mode);
             EXPECT_EQ(rejectText(d), QString::fromUtf8(c.cancel)) << c.lang;
             if (mode == QFileDialog::AcceptOpen)
-                EXPECT_EQ(d.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open)->text(),
+                EXPECT_EQ(d.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+                              ->button(QDialogButtonBox::Open)
+                              ->text(),
                           QString::fromUtf8(c.open))
                     << c.lang;
         }
@@ -75,7 +77,8 @@ TEST_F(QtOwnDialogs, FileDialogsAndTheirQuestionsSpeakTheLanguage) {
 
 TEST_F(QtOwnDialogs, TheListsSaveDialogOffersItsFileDialogInTheLanguage) {
     language("2");
-    const kx::BoxReport report = kx::addressListReport({}, kx::AddressPrintSettings(), QFont(), {QStringLiteral("Meno")});
+    const kx::BoxReport report =
+        kx::addressListReport({}, kx::AddressPrintSettings(), QFont(), {QStringLiteral("Meno")});
     ReportSaveDialog d(report);
     QString cancel;
     int turns = 0;

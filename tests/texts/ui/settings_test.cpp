@@ -17,7 +17,8 @@ class SettingsDefaults : public kx::test::Fixture {
 protected:
     void SetUp() override {
         // The language load leaves the place of its language (Praha for Czech).
-        kx::textsState().vybranemisto = 47, kx::textsState().sirkastupne = 50, kx::textsState().sirkaminuty = 5, kx::textsState().delkastupne = -14, kx::textsState().delkaminuty = 25;
+        kx::textsState().vybranemisto = 47, kx::textsState().sirkastupne = 50, kx::textsState().sirkaminuty = 5,
+        kx::textsState().delkastupne = -14, kx::textsState().delkaminuty = 25;
     }
 };
 
@@ -26,11 +27,11 @@ TEST_F(SettingsDefaults, AFreshUserGetsEveryDefault) {
     const struct {
         const char *name, *value;
     } expected[] = {
-        {"Napoveda", "1"},  {"Timeout", "7"},      {"Default", "676633"},   {"barva1", "clNavy"},
-        {"barva2", "clMaroon"}, {"barva3", "clFuchsia"}, {"barva4", "clBlue"}, {"barva5", "clTeal"},
-        {"barva6", "clBlue"}, {"barva7", "clBlue"}, {"Soundukluse", "1"},    {"Soundaktuse", "1"},
-        {"Upz", "1"},       {"pol_m", "47"},       {"pol_s_s", "50"},       {"pol_s_m", "5"},
-        {"pol_d_s", "-14"}, {"pol_d_m", "25"},
+        {"Napoveda", "1"},      {"Timeout", "7"},        {"Default", "676633"}, {"barva1", "clNavy"},
+        {"barva2", "clMaroon"}, {"barva3", "clFuchsia"}, {"barva4", "clBlue"},  {"barva5", "clTeal"},
+        {"barva6", "clBlue"},   {"barva7", "clBlue"},    {"Soundukluse", "1"},  {"Soundaktuse", "1"},
+        {"Upz", "1"},           {"pol_m", "47"},         {"pol_s_s", "50"},     {"pol_s_m", "5"},
+        {"pol_d_s", "-14"},     {"pol_d_m", "25"},
     };
     for (const auto &e : expected)
         EXPECT_EQ(nastaveni(QString::fromLatin1(e.name)), QString::fromLatin1(e.value)) << e.name;
@@ -49,8 +50,12 @@ TEST_F(SettingsDefaults, StoredValuesStayAndMalformedOnesAreRepaired) {
     struct Case {
         const char *name, *stored, *after;
     } cases[] = {
-        {"Default", "12345", "676633"},  {"Default", "1234567", "676633"}, {"Default", "999999", "999999"},
-        {"Timeout", "30", "30"},         {"Upz", "2", "2"},                {"barva3", "$000080FF", "$000080FF"},
+        {"Default", "12345", "676633"},
+        {"Default", "1234567", "676633"},
+        {"Default", "999999", "999999"},
+        {"Timeout", "30", "30"},
+        {"Upz", "2", "2"},
+        {"barva3", "$000080FF", "$000080FF"},
         {"Napoveda", "0", "0"},
     };
     for (const Case &c : cases) {
@@ -88,7 +93,8 @@ TEST_F(SettingsDefaults, TheStoredPlaceWinsOnlyWhenAllFiveValuesAreNumbers) {
 
     // One value missing or not a number: the language's place is stored again.
     for (const char *broken : {"", "abc"}) {
-        kx::textsState().vybranemisto = 47, kx::textsState().sirkastupne = 50, kx::textsState().sirkaminuty = 5, kx::textsState().delkastupne = -14, kx::textsState().delkaminuty = 25;
+        kx::textsState().vybranemisto = 47, kx::textsState().sirkastupne = 50, kx::textsState().sirkaminuty = 5,
+        kx::textsState().delkastupne = -14, kx::textsState().delkaminuty = 25;
         for (int i = 0; i < 5; ++i)
             zapisnastaveni(QString::fromLatin1(names[i]), QString::fromLatin1(bratislava[i]));
         zapisnastaveni(QStringLiteral("pol_s_m"), QString::fromLatin1(broken));

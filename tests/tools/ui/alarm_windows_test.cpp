@@ -7,21 +7,21 @@
 #include "platform/folders.h"
 #include "platform/message_boxes.h"
 #include "platform/registry.h"
-#include "texts/state.h"
 #include "platform/sound.h"
+#include "texts/state.h"
 #include "tools/state.h"
 #include "tools/ui/alarm_clock.h"
 #include "tools/ui/alarm_ringing.h"
 #include "tools/ui/modal_watcher.h"
 
-#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -86,8 +86,10 @@ TEST_F(AlarmWindows, TheCountdownLineAndTrayHintForTwelveHoursAhead) {
     const int clockTop = kx::test::child<QWidget>(&w, "RxClock1")->y();
     w.odpocetbudiku();
     EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label21")->isHidden());
-    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label21")->text(), QString::fromUtf8("Budík \"Ranní\" bude zvonit v 7:05  (za 1 minutu)"));
-    EXPECT_EQ(kx::test::child<QSystemTrayIcon>(&w, "RxTrayIcon1")->toolTip(), QString::fromUtf8("Kalvorint: Budík \"Ranní\" bude zvonit v 7:05  (za 1 minutu)"));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label21")->text(),
+              QString::fromUtf8("Budík \"Ranní\" bude zvonit v 7:05  (za 1 minutu)"));
+    EXPECT_EQ(kx::test::child<QSystemTrayIcon>(&w, "RxTrayIcon1")->toolTip(),
+              QString::fromUtf8("Kalvorint: Budík \"Ranní\" bude zvonit v 7:05  (za 1 minutu)"));
     EXPECT_GT(kx::test::child<QWidget>(&w, "RxClock1")->y(), clockTop);
     Clock::set(QDateTime(kToday, QTime(7, 6)));
     w.odpocetbudiku(); // 1439 minutes
@@ -114,12 +116,20 @@ TEST_F(AlarmWindows, TheCountdownLineAndTrayHintForTwelveHoursAhead) {
 
 TEST_F(AlarmWindows, AnUnnamedDailyAlarmBeforeAWeekdayAlarmWithTheAlarmClockSummary) {
     alarm(1, {{"Budikrun", "1"}, {"Budikspin1", "6"}, {"Budikspin2", "30"}, {"Budikper", "2"}});
-    alarm(2, {{"Budikrun", "1"}, {"Budikspin1", "7"}, {"Budikspin2", "0"}, {"Budikper", "3"}, {"Budikpo", "1"},
-              {"Budikut", "1"}, {"Budikst", "1"}, {"Budikct", "1"}, {"Budikpa", "1"}});
+    alarm(2, {{"Budikrun", "1"},
+              {"Budikspin1", "7"},
+              {"Budikspin2", "0"},
+              {"Budikper", "3"},
+              {"Budikpo", "1"},
+              {"Budikut", "1"},
+              {"Budikst", "1"},
+              {"Budikct", "1"},
+              {"Budikpa", "1"}});
     MainWindow &w = openAt(QDateTime(kFriday, QTime(6, 0)));
     EXPECT_EQ(toolsState().alarms.nejblizsibudik, 1);
     w.odpocetbudiku();
-    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label21")->text(), QString::fromUtf8("Budík  bude zvonit v 6:30  (za 30 minut)"));
+    EXPECT_EQ(kx::test::child<QLabel>(&w, "Label21")->text(),
+              QString::fromUtf8("Budík  bude zvonit v 6:30  (za 30 minut)"));
 
     AlarmClock clock(&w);
     clock.FormShow();
@@ -136,8 +146,16 @@ TEST_F(AlarmWindows, AnUnnamedDailyAlarmBeforeAWeekdayAlarmWithTheAlarmClockSumm
 }
 
 TEST_F(AlarmWindows, AWeekdayAlarmRestsOnSaturdayAndTheDailyOneRings) {
-    alarm(2, {{"Budikrun", "1"}, {"Budikspin1", "6"}, {"Budikspin2", "0"}, {"Budikper", "3"}, {"Budikpo", "1"},
-              {"Budikut", "1"}, {"Budikst", "1"}, {"Budikct", "1"}, {"Budikpa", "1"}, {"Budiktyp", "2"}});
+    alarm(2, {{"Budikrun", "1"},
+              {"Budikspin1", "6"},
+              {"Budikspin2", "0"},
+              {"Budikper", "3"},
+              {"Budikpo", "1"},
+              {"Budikut", "1"},
+              {"Budikst", "1"},
+              {"Budikct", "1"},
+              {"Budikpa", "1"},
+              {"Budiktyp", "2"}});
     alarm(1, {{"Budikrun", "1"}, {"Budikspin1", "6"}, {"Budikspin2", "30"}, {"Budikper", "2"}, {"Budiktyp", "2"}});
     MainWindow &w = openAt(QDateTime(kFriday, QTime(20, 0)));
     tick(w, QDateTime(kFriday, QTime(20, 0, 1)));
@@ -161,7 +179,11 @@ TEST_F(AlarmWindows, AWeekdayAlarmRestsOnSaturdayAndTheDailyOneRings) {
 }
 
 TEST_F(AlarmWindows, TwoAlarmsRingOneAfterTheOtherWithoutTheAlarmClockWindow) {
-    alarm(1, {{"Budikrun", "1"}, {"Budikspin1", "7"}, {"Budikspin2", "0"}, {"Budikper", "1"}, {"Budiktyp", "1"},
+    alarm(1, {{"Budikrun", "1"},
+              {"Budikspin1", "7"},
+              {"Budikspin2", "0"},
+              {"Budikper", "1"},
+              {"Budiktyp", "1"},
               {"Budiktext", "Vstávat"}});
     alarm(2, {{"Budikrun", "1"}, {"Budikspin1", "7"}, {"Budikspin2", "2"}, {"Budikper", "1"}, {"Budiktyp", "4"}});
     MainWindow &w = openAt(QDateTime(kToday, QTime(6, 59)));
@@ -201,8 +223,13 @@ TEST_F(AlarmWindows, TwoAlarmsRingOneAfterTheOtherWithoutTheAlarmClockWindow) {
 }
 
 TEST_F(AlarmWindows, SnoozeWithOkAndSnoozeLeftByTheCloseBox) {
-    alarm(1, {{"Budikrun", "1"}, {"Budikspin1", "8"}, {"Budikspin2", "57"}, {"Budikper", "2"}, {"Budiktyp", "2"},
-              {"Budikakce", "1"}, {"Budikrepeat", "7"}});
+    alarm(1, {{"Budikrun", "1"},
+              {"Budikspin1", "8"},
+              {"Budikspin2", "57"},
+              {"Budikper", "2"},
+              {"Budiktyp", "2"},
+              {"Budikakce", "1"},
+              {"Budikrepeat", "7"}});
     MainWindow &w = openAt(QDateTime(kToday, QTime(8, 50)));
     bool viaOk = true;
     ModalWatcher<AlarmRinging> watcher([&](AlarmRinging *r) {
@@ -242,7 +269,8 @@ TEST_F(AlarmWindows, TheAlarmClockSetsSwitchesOffAndRefusesAWeekdayModeWithoutDa
     clock.RadioButton11->setChecked(true);
     clock.Button3Click();
     ASSERT_EQ(MessageBoxes::log().size(), 1);
-    EXPECT_EQ(MessageBoxes::log()[0].text, QString::fromUtf8("Vyberte prosím alespoň jeden den, kdy se má budík spouštět."));
+    EXPECT_EQ(MessageBoxes::log()[0].text,
+              QString::fromUtf8("Vyberte prosím alespoň jeden den, kdy se má budík spouštět."));
     EXPECT_EQ(value(1, "Budikrun"), "");
 
     MessageBoxes::clearLog();

@@ -17,11 +17,11 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -61,7 +61,9 @@ protected:
     void quick(const char *name, const char *value) {
         reg().writeString(kQuickLaunchKey, QLatin1String(name), QString::fromUtf8(value));
     }
-    void quick(const char *name, const QString &value) { reg().writeString(kQuickLaunchKey, QLatin1String(name), value); }
+    void quick(const char *name, const QString &value) {
+        reg().writeString(kQuickLaunchKey, QLatin1String(name), value);
+    }
     void launch(int n, std::initializer_list<std::pair<const char *, QString>> values) {
         for (const auto &[name, value] : values)
             reg().writeString(launchKey(n), QString::fromUtf8(name), value);
@@ -77,7 +79,8 @@ protected:
         QList<QToolButton *> out;
         // A strip button shows through its place on the toolbar.
         for (QToolButton *b : w.quickLaunch().rychlatlacitka())
-            if (auto *place = qobject_cast<QAction *>(b->property("place").value<QObject *>()); place && place->isVisible())
+            if (auto *place = qobject_cast<QAction *>(b->property("place").value<QObject *>());
+                place && place->isVisible())
                 out << b;
         return out;
     }
@@ -251,8 +254,13 @@ TEST_F(LaunchWindows, AnEmptySavedListStaysEmptyAndClosingAsksAboutChanges) {
 
 TEST_F(LaunchWindows, TheTimerStartsAWeekdayLaunchOnceInItsMinuteAndAtTheFirstTick) {
     const QString script = file("t.sh", true);
-    launch(1, {{"name", "N"}, {"path", script}, {"termin", "3"}, {"checklist1", "1"}, {"cas", "1"},
-               {"spin2", "10"}, {"spin3", "0"}});
+    launch(1, {{"name", "N"},
+               {"path", script},
+               {"termin", "3"},
+               {"checklist1", "1"},
+               {"cas", "1"},
+               {"spin2", "10"},
+               {"spin3", "0"}});
     const QDate monday(2026, 12, 21);
     Clock::set(QDateTime(monday, QTime(9, 59, 59)));
     MainWindow &w = open();

@@ -9,8 +9,7 @@
 
 #include <functional>
 
-template <typename W>
-class ModalWatcher : public QObject {
+template <typename W> class ModalWatcher : public QObject {
 public:
     // answer returns true when it has dealt with the window; until then it is asked
     // again every few milliseconds.

@@ -1,14 +1,15 @@
 // The sun and moon window, the almanac month window and their openers and lines
 // in the main window, driven as a user drives them.
-#include "records/state.h"
-#include "texts/edition.h"
-#include "support/children.h"
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/message_boxes.h"
 #include "records/datafile.h"
+#include "records/state.h"
+#include "support/children.h"
 #include "support/testenv.h"
+#include "support/when_modal.h"
+#include "texts/edition.h"
 #include "texts/language.h"
 #include "texts/settings.h"
 #include "texts/state.h"
@@ -17,7 +18,6 @@
 #include "tools/state.h"
 #include "tools/ui/almanac_window.h"
 #include "tools/ui/sun_moon_window.h"
-#include "support/when_modal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,7 +58,8 @@ protected:
     }
     // The start as far as the place goes: the language, then the stored place or its defaults.
     void start(const QString &lang = QString()) {
-        if (!lang.isEmpty()) zapisnastaveni(QStringLiteral("Lang"), lang);
+        if (!lang.isEmpty())
+            zapisnastaveni(QStringLiteral("Lang"), lang);
         zjistijazyk();
         zapisvychozinastaveni();
         home.writeProgramFile(QStringLiteral("data.ini"), QStringLiteral("[pocet]\r\npocet=0\r\n"));
@@ -224,7 +225,8 @@ TEST_F(SunMoonWindows, AlmanacMonthWindowAndItsLinks) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Kalendárium"));
     EXPECT_EQ(kx::toolsState().zobrazenymesic, 3);
     QStringList lines;
-    for (int i = 0; i < f.ListBox1->count(); ++i) lines << f.ListBox1->item(i)->text();
+    for (int i = 0; i < f.ListBox1->count(); ++i)
+        lines << f.ListBox1->item(i)->text();
     EXPECT_EQ(lines, (QStringList{"14. 3.", "   A", "   B"}));
 
     // Two months on with ">>", then May by its link.
@@ -259,7 +261,8 @@ TEST_F(SunMoonWindows, MainAlmanacListOpensTheLineWithTheLanguage) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     clickRow(kx::test::child<QListWidget>(&w, "ListBox1"), QStringLiteral("Dnes je 1. máj"));
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.first().toEncoded(), QByteArray("https://www.example.cz/kalendarium.php?o=Dnes+je+1.+m%E1j&lng=1"));
+    EXPECT_EQ(opened.first().toEncoded(),
+              QByteArray("https://www.example.cz/kalendarium.php?o=Dnes+je+1.+m%E1j&lng=1"));
     EXPECT_EQ(kx::test::child<QListWidget>(&w, "ListBox1")->currentRow(), -1);
 
     // Without the edition's address the user is told, and nothing opens.
@@ -280,7 +283,8 @@ TEST_F(SunMoonWindows, TheAlmanacOpenersChooseTheirMode) {
         modes << kx::toolsState().rezimkalendaria;
         f.Button4->click();
     };
-    for (QAction *a : {kx::test::child<QAction>(&w, "kalendarium1"), kx::test::child<QAction>(&w, "pranostiky1"), kx::test::child<QAction>(&w, "stalose1")}) {
+    for (QAction *a : {kx::test::child<QAction>(&w, "kalendarium1"), kx::test::child<QAction>(&w, "pranostiky1"),
+                       kx::test::child<QAction>(&w, "stalose1")}) {
         whenModal<AlmanacWindow>(record);
         a->trigger();
     }
@@ -305,7 +309,8 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
     kx::Clock::set(QDate(2026, 12, 15), QTime(9, 0));
     auto lines = [](const QListWidget *list) {
         QStringList out;
-        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
         return out;
     };
     // The month window in a mode: the day header of 15 December and what follows it.
@@ -324,21 +329,25 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
     };
     const struct {
         const char *lang;
-        QString almanac;      // the almanac line of the day
+        QString almanac;       // the almanac line of the day
         QStringList onThisDay; // on-this-day lines of the day, in file order
         QString monthSaying;
     } cases[] = {
-        {"1", QStringLiteral("1890 – při zatýkání byl zastřelen náčelník Siouxů Sedící Býk"),
+        {"1",
+         QStringLiteral("1890 – při zatýkání byl zastřelen náčelník Siouxů Sedící Býk"),
          {QStringLiteral("1791 – v USA vstoupila v platnost Listina práv"),
           QStringLiteral("1976 – tanker Argo Merchant najel na mělčinu u Nantucketu a způsobil ropnou skvrnu")},
          QStringLiteral("Zelené Vánoce – bílé Velikonoce.")},
-        {"2", QStringLiteral("1890 – při zatýkání byl zastřelen náčelník Siouxů Sedící Býk"),
+        {"2",
+         QStringLiteral("1890 – při zatýkání byl zastřelen náčelník Siouxů Sedící Býk"),
          {QStringLiteral("1791 – v USA vstoupila v platnost Listina práv"),
           QStringLiteral("1976 – tanker Argo Merchant najel na mělčinu u Nantucketu a způsobil ropnou skvrnu")},
          QStringLiteral("Zelené Vianoce – biela Veľká noc.")},
-        {"5", QStringLiteral("1890 – podczas aresztowania zastrzelono wodza Siuksów Siedzącego Byka"),
+        {"5",
+         QStringLiteral("1890 – podczas aresztowania zastrzelono wodza Siuksów Siedzącego Byka"),
          {QStringLiteral("1791 – w USA weszła w życie Karta Praw"),
-          QStringLiteral("1976 – tankowiec Argo Merchant wszedł na mieliznę u wybrzeży Nantucket i spowodował wyciek ropy")},
+          QStringLiteral(
+              "1976 – tankowiec Argo Merchant wszedł na mieliznę u wybrzeży Nantucket i spowodował wyciek ropy")},
          QString()},
     };
     for (const auto &c : cases) {
@@ -353,14 +362,16 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
         EXPECT_EQ(lines(kx::test::child<QListWidget>(&w, "ListBox1")), QStringList{c.almanac});
         // Wider than the box: the whole line is in its tooltip.
         ASSERT_EQ(kx::test::child<QListWidget>(&w, "ListBox1")->count(), 1);
-        EXPECT_GT(kx::test::child<QListWidget>(&w, "ListBox1")->fontMetrics().horizontalAdvance(c.almanac), kx::test::child<QListWidget>(&w, "ListBox1")->viewport()->width());
+        EXPECT_GT(kx::test::child<QListWidget>(&w, "ListBox1")->fontMetrics().horizontalAdvance(c.almanac),
+                  kx::test::child<QListWidget>(&w, "ListBox1")->viewport()->width());
         EXPECT_EQ(kx::test::child<QListWidget>(&w, "ListBox1")->item(0)->toolTip(), c.almanac);
         EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label44")->isHidden());
         EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label45")->isHidden());
         if (kx::textsState().cislojazyka == 3) {
             // The Polish header shows the day's on-this-day lines in turn.
             ASSERT_EQ(w.staloseradky.size(), 2);
-            EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label45")->text().endsWith(QStringLiteral("(1/2): ") + c.onThisDay[0]))
+            EXPECT_TRUE(
+                kx::test::child<QLabel>(&w, "Label45")->text().endsWith(QStringLiteral("(1/2): ") + c.onThisDay[0]))
                 << kx::test::child<QLabel>(&w, "Label45")->text().toStdString();
         } else {
             EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label45")->text().endsWith(QStringLiteral(": ") + c.monthSaying))
@@ -372,7 +383,8 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
         EXPECT_EQ(dayOf(monthWindow(w, 3), dayMonthNumeric(15, 12)), c.onThisDay);
         const QStringList sayings = monthWindow(w, 2);
         ASSERT_FALSE(sayings.isEmpty());
-        if (!c.monthSaying.isEmpty()) EXPECT_EQ(sayings.first(), c.monthSaying);
+        if (!c.monthSaying.isEmpty())
+            EXPECT_EQ(sayings.first(), c.monthSaying);
         EXPECT_FALSE(dayOf(sayings, dayMonthNumeric(13, 12)).isEmpty());
         window.reset();
         Form1 = nullptr;
@@ -387,7 +399,8 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
         MainWindow &w = mainWindow();
         w.aktualizuj();
         w.napisuvodnisvatky();
-        EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label44")->text().endsWith(QStringLiteral(": ") + saying)) << kx::test::child<QLabel>(&w, "Label44")->text().toStdString();
+        EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label44")->text().endsWith(QStringLiteral(": ") + saying))
+            << kx::test::child<QLabel>(&w, "Label44")->text().toStdString();
         window.reset();
         Form1 = nullptr;
         kx::recordsState().dataini.reset();

@@ -1,28 +1,29 @@
 // The windows of greetings, the notes pad, photos and the SMS phone book, driven as
 // a user drives them, and the main window's openers.
-#include "texts/edition.h"
-#include "support/children.h"
-#include "reminders/ui/current_reminders.h"
 #include "app/ui/main_window.h"
-#include "platform/ui/program_commands.h"
 #include "platform/clock.h"
 #include "platform/cp1250.h"
 #include "platform/desktop.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/message_boxes.h"
+#include "platform/ui/program_commands.h"
 #include "records/datafile.h"
+#include "records/dialling.h"
+#include "records/photos.h"
 #include "records/state.h"
 #include "records/ui/record_editor.h"
+#include "reminders/ui/current_reminders.h"
+#include "support/children.h"
 #include "support/testenv.h"
+#include "support/when_modal.h"
+#include "texts/edition.h"
 #include "texts/language.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 #include "texts/window_texts.h"
-#include "records/dialling.h"
 #include "tools/notes.h"
-#include "records/photos.h"
 #include "tools/state.h"
 #include "tools/ui/greeting_archive.h"
 #include "tools/ui/greeting_editor.h"
@@ -31,7 +32,6 @@
 #include "tools/ui/notes_pad.h"
 #include "tools/ui/phone_book.h"
 #include "tools/ui/photo_window.h"
-#include "support/when_modal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -138,7 +138,8 @@ TEST_F(ToolsWindows, CtrlBWithTheMenuHiddenSendsTheGreetingThroughWizardAndEdito
         page2Item = wizard.ComboBox1->currentText();
         wizard.Button2->click();
         page3Text = wizard.RadioButton1->text();
-        othersHidden = wizard.RadioButton2->isHidden() && wizard.RadioButton3->isHidden() && wizard.RadioButton4->isHidden();
+        othersHidden =
+            wizard.RadioButton2->isHidden() && wizard.RadioButton3->isHidden() && wizard.RadioButton4->isHidden();
         whenModal<GreetingEditor>([](GreetingEditor &editor) {
             editor.Memo1->insertPlainText(QStringLiteral("Vše nejlepší!"));
             editor.BitBtn2->click();
@@ -245,7 +246,8 @@ TEST_F(ToolsWindows, TheArchiveDeletesAfterTheQuestionAndMovesTheLastIntoThePlac
 }
 
 TEST_F(ToolsWindows, APhotoNameOutsidePhotosShowsTheCrossAndLoadingLeavesThatFileAlone) {
-    useData("[pocet]\npocet=5\n[1]\njm=A\n[2]\njm=B\n[3]\njm=C\n[4]\njm=D\n[5]\njm=Eva\npr=Malá\nft=../data.ini\nzv=4\n");
+    useData(
+        "[pocet]\npocet=5\n[1]\njm=A\n[2]\njm=B\n[3]\njm=C\n[4]\njm=D\n[5]\njm=Eva\npr=Malá\nft=../data.ini\nzv=4\n");
     PhotoWindow w;
     w.openRecord(5, QStringLiteral("Eva Malá"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Fotka \"Eva Malá\""));
@@ -339,9 +341,10 @@ TEST_F(ToolsWindows, TheNotesPadShowsTheDefaultLinesSavesThemAndAsksAfterAMouseP
     EXPECT_EQ(NotesPad::current(), pad);
     pad->Button1->click();
     EXPECT_FALSE(kx::toolsState().otevrenepoznamky);
-    EXPECT_EQ(home.readProgramFile(QStringLiteral("notes.txt")),
-              kx::cp1250::encode(QStringLiteral("Zde si můžete vpisovat různé poznámky.\r\n"
-                                                "Pozici i velikost okna si můžete přizpůsobit podle Vašich potřeb.\r\n")));
+    EXPECT_EQ(
+        home.readProgramFile(QStringLiteral("notes.txt")),
+        kx::cp1250::encode(QStringLiteral("Zde si můžete vpisovat různé poznámky.\r\n"
+                                          "Pozici i velikost okna si můžete přizpůsobit podle Vašich potřeb.\r\n")));
 
     pad = NotesPad::open(nullptr);
     EXPECT_FALSE(kx::toolsState().zmenenepoznamky);
@@ -444,6 +447,7 @@ TEST_F(ToolsWindows, TheNotesPadKeepsParagraphsItsFrameAndAsksBeforeTheProgramEn
     EXPECT_EQ(NotesPad::current(), pad);
     MessageBoxes::setResponder([](const MessageBoxes::Shown &) { return MessageBoxes::Answer::Yes; });
     pad->close();
-    EXPECT_TRUE(home.readProgramFile(QStringLiteral("notes.txt")).endsWith("\r\n" + kx::cp1250::encode(QStringLiteral("ještě")) + "\r\n"));
+    EXPECT_TRUE(home.readProgramFile(QStringLiteral("notes.txt"))
+                    .endsWith("\r\n" + kx::cp1250::encode(QStringLiteral("ještě")) + "\r\n"));
     EXPECT_FALSE(kx::toolsState().otevrenepoznamky);
 }

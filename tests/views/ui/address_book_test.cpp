@@ -5,9 +5,9 @@
 
 #include "platform/message_boxes.h"
 #include "records/records.h"
-#include "views/state.h"
 #include "records/state.h"
 #include "records/ui/record_editor.h"
+#include "views/state.h"
 #include "views/ui/address_book.h"
 
 #include <QApplication>
@@ -23,7 +23,8 @@ namespace {
 
 QString sevenRecords() {
     // Printing settings as the window leaves them, so a close changes nothing there.
-    QString d = QStringLiteral("[pocet]\npocet=7\n[nast49]\ncolnum=1\npevsirnum=45\nobtyp=0\nusrspin1=50\nusrspin2=50\nzobr=1\n");
+    QString d = QStringLiteral(
+        "[pocet]\npocet=7\n[nast49]\ncolnum=1\npevsirnum=45\nobtyp=0\nusrspin1=50\nusrspin2=50\nzobr=1\n");
     for (int n = 1; n <= 7; ++n)
         d += QStringLiteral("[%1]\njm=Jméno%1\npr=Příjmení%1\nau=Ulice %1\nam=Praha\nap=110 00\n").arg(n);
     return d;

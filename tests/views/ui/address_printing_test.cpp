@@ -82,7 +82,7 @@ TEST_F(AddressPrintingTest, TheChosenStyleIsKeptOnClose) {
         book.Button2->click();
     }
     const kx::IniDocument d = stored();
-    const std::pair<const char *, const char *> keys[] = {{"mainch", "2"},     {"obtyp", "1"},    {"colnum", "3"},
+    const std::pair<const char *, const char *> keys[] = {{"mainch", "2"},     {"obtyp", "1"},     {"colnum", "3"},
                                                           {"pevsirnum", "45"}, {"usrspin1", "50"}, {"usrspin2", "50"},
                                                           {"zobr", "1"}};
     for (const auto &[key, value] : keys)

@@ -17,10 +17,10 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QTableView>
@@ -222,8 +222,9 @@ TEST_F(DetailedTableTest, EveryShownColumnIsAsWideAsItsWidestText) {
     // Pairs a font kerns (AV, Te, Wo, f.), wide and narrow letters, long and short texts
     // of the same letters, diacritics: the widest is found however the letters fall.
     QString data = QStringLiteral("[pocet]\npocet=40\n[check]\n*nezařazeno=1\n");
-    const char *names[] = {"AVAVAV", "Iiiiiiiiiiiiiiiii", "WWWWWW", "Tetetetete", "Wolf.f.f.", "Ťažký Ľuboš",
-                           "Łódź Żółć", "mmmmmmmm", "lllllllllllllllllllll", "Ýýýýýýý"};
+    const char *names[] = {
+        "AVAVAV",   "Iiiiiiiiiiiiiiiii",     "WWWWWW", "Tetetetete", "Wolf.f.f.", "Ťažký Ľuboš", "Łódź Żółć",
+        "mmmmmmmm", "lllllllllllllllllllll", "Ýýýýýýý"};
     for (int n = 1; n <= 40; ++n)
         data += QStringLiteral("[%1]\njm=%2\npr=%3\ntl=%4\nem=%5@example.org\n")
                     .arg(n)

@@ -3,15 +3,15 @@
 #include "app/ui/main_window_fixture.h"
 #include "support/children.h"
 
-#include "records/state.h"
-#include "reminders/state.h"
 #include "platform/cp1250.h"
 #include "platform/desktop.h"
 #include "platform/flow_report.h"
 #include "platform/message_boxes.h"
 #include "platform/ui/print_dialog.h"
 #include "records/records.h"
+#include "records/state.h"
 #include "records/tasks.h"
+#include "reminders/state.h"
 #include "texts/state.h"
 #include "views/state.h"
 #include "views/ui/all_records_list.h"
@@ -294,7 +294,8 @@ mn=12
             items << w.CheckListBox1->item(i)->text();
             EXPECT_EQ(w.CheckListBox1->item(i)->checkState(), Qt::Checked);
         }
-        EXPECT_EQ(items, (QStringList{QStringLiteral("*nezařazeno"), QStringLiteral("Práce"), QStringLiteral("Rodina")}));
+        EXPECT_EQ(items,
+                  (QStringList{QStringLiteral("*nezařazeno"), QStringLiteral("Práce"), QStringLiteral("Rodina")}));
         EXPECT_EQ(w.lines().size(), 3);
         w.CheckListBox1->item(1)->setCheckState(Qt::Unchecked); // as a click does
         EXPECT_EQ(lineOf(w.lines(), QStringLiteral("Karel")), -1);
@@ -419,7 +420,8 @@ TEST_F(ListsTest, RecordListSortsBySurnameAndReversesDescending) {
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0].toString(), QStringLiteral("mailto:jana@example.cz"));
     const QString file = kx::cp1250::decode(home.readProgramFile(QStringLiteral("kalvorint2.txt")));
-    EXPECT_TRUE(file.startsWith(QStringLiteral("Kalvorint - Abecední výpis záznamů: 5 záznamů\r\n\r\nNováková Jana\r\n")));
+    EXPECT_TRUE(
+        file.startsWith(QStringLiteral("Kalvorint - Abecední výpis záznamů: 5 záznamů\r\n\r\nNováková Jana\r\n")));
     EXPECT_TRUE(file.endsWith(QStringLiteral("Cibulka Jan\r\n\r\n")));
 }
 

@@ -100,7 +100,8 @@ TEST_F(MonthCalendarTest, ARangeAcrossTheYearEndAndTheCommands) {
     auto f = open();
     ASSERT_TRUE(f->MonthCalendar2->setSelection(QDate(2026, 12, 20), QDate(2027, 1, 5)));
     f->MonthCalendar2Click();
-    EXPECT_EQ(f->Label10->text(), QString::fromUtf8("Vybrané období: od neděle 20. prosince 2026 do úterý 5. ledna 2027"));
+    EXPECT_EQ(f->Label10->text(),
+              QString::fromUtf8("Vybrané období: od neděle 20. prosince 2026 do úterý 5. ledna 2027"));
     EXPECT_EQ(f->Memo1->toPlainText().split('\n'),
               QString::fromUtf8("Nalezené státní svátky:\n24. prosince  (za 23 dnů)  - Štědrý den\n"
                                 "25. prosince  (za 24 dnů)  - 1. svátek vánoční\n"
@@ -109,7 +110,7 @@ TEST_F(MonthCalendarTest, ARangeAcrossTheYearEndAndTheCommands) {
                   .split('\n'));
     EXPECT_TRUE(f->RadioButton1->isEnabled());
     EXPECT_FALSE(f->CheckBox1->isEnabled()); // starts after today
-    f->Button6->click(); // the week of 5.1.2027
+    f->Button6->click();                     // the week of 5.1.2027
     EXPECT_EQ(f->MonthCalendar2->selectionStart(), QDate(2027, 1, 4));
     EXPECT_EQ(f->MonthCalendar2->selectionEnd(), QDate(2027, 1, 10));
     f->Button2->click();
@@ -125,7 +126,8 @@ TEST_F(MonthCalendarTest, ARangeAcrossTheYearEndAndTheCommands) {
 
 TEST_F(MonthCalendarTest, NextAndPreviousSkipTheTwentyNinthOfACommonYear) {
     Clock::set(QDate(2026, 2, 10));
-    useData("[pocet]\npocet=1\n[1]\njm=Jan\npr=Novák\ndn=29\nmn=2\nrn=2000\n[jine]\njine=1\n[j1]\ndd=10\nmm=3\nyy=2026\n");
+    useData(
+        "[pocet]\npocet=1\n[1]\njm=Jan\npr=Novák\ndn=29\nmn=2\nrn=2000\n[jine]\njine=1\n[j1]\ndd=10\nmm=3\nyy=2026\n");
     auto f = open();
     f->MonthCalendar2->setSelection(QDate(2026, 2, 20), QDate(2026, 2, 20));
     f->Button3->click();
@@ -167,9 +169,8 @@ TEST_F(MonthCalendarTest, ADoubleClickAddsATaskThatIsBoldAndListedAtOnce) {
     useData("");
     auto f = open();
     f->MonthCalendar2->setSelection(QDate(2026, 12, 10), QDate(2026, 12, 10));
-    MessageBoxes::setResponder([](const MessageBoxes::Shown &s) {
-        return s.text == uiText(344) ? Answer::Yes : Answer::Ok;
-    });
+    MessageBoxes::setResponder(
+        [](const MessageBoxes::Shown &s) { return s.text == uiText(344) ? Answer::Yes : Answer::Ok; });
     int step = 0;
     // The editor opens modally: fill it, save, answer Yes to another task, then cancel.
     std::function<void()> drive = [&] {

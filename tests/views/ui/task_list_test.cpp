@@ -92,8 +92,8 @@ TEST_F(TaskListWindowTest, ListsPrintsAndExportsEveryTask) {
     ASSERT_EQ(jobs.size(), 1);
     EXPECT_TRUE(jobs[0].startsWith(QStringLiteral("Program ")));
     const QString file = kx::cp1250::decode(home.readProgramFile(QStringLiteral("kalvorint3.txt")));
-    EXPECT_EQ(file, QString::fromUtf8("Kalvorint - Výpis všech úkolů\r\nByly nalezeny celkem 2 úkoly:\r\n\r\n") + kUntimed +
-                        QStringLiteral("\r\n") + kTimed + QStringLiteral("\r\n\r\n"));
+    EXPECT_EQ(file, QString::fromUtf8("Kalvorint - Výpis všech úkolů\r\nByly nalezeny celkem 2 úkoly:\r\n\r\n") +
+                        kUntimed + QStringLiteral("\r\n") + kTimed + QStringLiteral("\r\n\r\n"));
 }
 
 TEST_F(TaskListWindowTest, DeleteRemovesTheLinesTaskAndRefreshesTheMainWindow) {

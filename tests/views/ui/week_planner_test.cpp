@@ -9,9 +9,9 @@
 #include "records/datafile.h"
 #include "records/namedays.h"
 #include "records/state.h"
+#include "support/hang.h"
 #include "support/qt_print.h"
 #include "support/save_counter.h"
-#include "support/hang.h"
 #include "support/testenv.h"
 #include "texts/language.h"
 #include "texts/settings.h"
@@ -32,14 +32,14 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-#include <QScrollBar>
 
 #include <cstring>
 #include <functional>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 
 using namespace kx;
 
@@ -84,7 +84,8 @@ TEST_F(PlannerTest, TheWeekLabelAndAWeekAcrossTheYearEnd) {
     WeekPlanner p;
     p.FormShow();
     p.KalendarSelChange(QDate(2026, 12, 31), false);
-    EXPECT_EQ(p.JvLabel1->text(), QString::fromUtf8("Čtvrtek 31. prosince 2026\n       53. týden z 53 týdnů v roce 2026"));
+    EXPECT_EQ(p.JvLabel1->text(),
+              QString::fromUtf8("Čtvrtek 31. prosince 2026\n       53. týden z 53 týdnů v roce 2026"));
     EXPECT_EQ(p.panels[4]->text(), QString::fromUtf8(" Pátek 1. ledna 2027"));
 
     Clock::set(QDate(2025, 1, 1));
@@ -207,7 +208,8 @@ TEST_F(PlannerTest, PreviewWritesTheDataPacketAndPaintsTheMonth) {
     ASSERT_EQ(lines.size(), 15);
     EXPECT_EQ(lines[0], "<?xml version=\"1.0\" standalone=\"yes\"?>");
     EXPECT_EQ(lines[10], "<ROW Datum=\"3. 5. 2026\" Hodina=\"(  9:05)\" Txt=\"Porada\"/>");
-    EXPECT_EQ(lines[11], QString::fromUtf8("<ROW Datum=\"\" Hodina=\"          \" Txt=\"Nákup &amp; &lt;pošta&gt;\"/>"));
+    EXPECT_EQ(lines[11],
+              QString::fromUtf8("<ROW Datum=\"\" Hodina=\"          \" Txt=\"Nákup &amp; &lt;pošta&gt;\"/>"));
     EXPECT_EQ(lines[12], QString::fromUtf8("<ROW Datum=\"7. 5. 2026\" Hodina=\"(14:30)\" Txt=\"Řekl 'ano'\"/>"));
     EXPECT_EQ(lines[13], "</ROWDATA></DATAPACKET>");
     EXPECT_GT(QFile(pdf).size(), 0);
@@ -216,7 +218,8 @@ TEST_F(PlannerTest, PreviewWritesTheDataPacketAndPaintsTheMonth) {
 TEST_F(PlannerTest, AFailedSaveOnCloseIsReportedAndTheOldFileKept) {
     useData("[kalendar]\nshown=1\n");
     cSeznamZaznamu one;
-    one.push_back(std::make_unique<cZaznamvkalendari>("old", dateTimeValue(QDate(2026, 5, 3)) + kNoTimeFraction, false));
+    one.push_back(
+        std::make_unique<cZaznamvkalendari>("old", dateTimeValue(QDate(2026, 5, 3)) + kNoTimeFraction, false));
     ASSERT_TRUE(ulozkalendardosouboru(one, noteFilePath()));
     const QByteArray before = home.readProgramFile("kalendar.klv");
     {
@@ -298,7 +301,8 @@ TEST_F(PlannerTest, ADamagedNoteIsToldOnceAndTheFileKeptUntilAChangeIsSaved) {
     useData("[kalendar]\nshown=1\n");
     cSeznamZaznamu three;
     for (int d : {3, 4, 5})
-        three.push_back(std::make_unique<cZaznamvkalendari>(QString::number(d), dateTimeValue(QDate(2026, 5, d)) + 0.5, true));
+        three.push_back(
+            std::make_unique<cZaznamvkalendari>(QString::number(d), dateTimeValue(QDate(2026, 5, d)) + 0.5, true));
     QByteArray bytes = serializeNoteRecords(three);
     const double broken = -12345.0; // long before 1900
     std::memcpy(bytes.data() + kNoteRecordSize, &broken, sizeof broken);
@@ -323,7 +327,8 @@ TEST_F(PlannerTest, ADamagedNoteIsToldOnceAndTheFileKeptUntilAChangeIsSaved) {
         WeekPlanner p;
         p.show();
         QTest::qWait(20);
-        p.seznamzaznamu.push_back(std::make_unique<cZaznamvkalendari>("6", dateTimeValue(QDate(2026, 5, 6)) + 0.5, true));
+        p.seznamzaznamu.push_back(
+            std::make_unique<cZaznamvkalendari>("6", dateTimeValue(QDate(2026, 5, 6)) + 0.5, true));
         p.kalendarzmenen = true;
         p.reject();
     }
@@ -349,7 +354,8 @@ TEST_F(PlannerTest, TheMonthFiguresAreThoseOfTheShownYear) {
 TEST_F(PlannerTest, DraggingANoteToAnotherDayKeepsItsTime) {
     useData("[kalendar]\nshown=1\n");
     WeekPlanner p;
-    p.seznamzaznamu.push_back(std::make_unique<cZaznamvkalendari>("a", dateTimeValue(QDate(2026, 12, 14), 14, 30), true));
+    p.seznamzaznamu.push_back(
+        std::make_unique<cZaznamvkalendari>("a", dateTimeValue(QDate(2026, 12, 14), 14, 30), true));
     p.seznamzaznamu.push_back(
         std::make_unique<cZaznamvkalendari>("b", dateTimeValue(QDate(2026, 12, 14)) + kNoTimeFraction, false));
     p.FormShow();
@@ -435,7 +441,8 @@ TEST_F(PlannerTest, ADaysNamesGiveWayToItsCaptionCutWithAnEllipsisAndWholeInTheT
             const QString whole = jmenadne(14 + i, 12);
             ASSERT_FALSE(whole.isEmpty()) << i;
             // The caption's text ends before the names begin, and the names end 6 pixels from the bar's end.
-            EXPECT_LT(bar->contentsRect().left() + bar->fontMetrics().horizontalAdvance(bar->text().trimmed()), names->x())
+            EXPECT_LT(bar->contentsRect().left() + bar->fontMetrics().horizontalAdvance(bar->text().trimmed()),
+                      names->x())
                 << bar->text().toStdString();
             EXPECT_EQ(names->geometry().right(), bar->width() - 7) << i;
             EXPECT_LE(names->fontMetrics().horizontalAdvance(names->text()), names->width()) << i;
@@ -463,13 +470,17 @@ TEST_F(PlannerTest, ADayOfHundredsOfEntriesIsShownWholeOnceLaidOut) {
     WeekPlanner p;
     p.show(); // the week is filled once the window stands
     QListWidget *wednesday = p.lists[2];
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wednesday->count() == 301; }, kx::test::kHangMilliseconds)); // and the closing blank item
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wednesday->count() == 301; },
+                                kx::test::kHangMilliseconds)); // and the closing blank item
     QListWidgetItem *last = wednesday->item(299);
     EXPECT_EQ(last->text(), QString::fromUtf8("narozeniny: Osoba Číslo 300 s dlouhým příjmením\n "));
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        wednesday->scrollToItem(last);
-        const QRect r = wednesday->visualItemRect(last);
-        return r.isValid() && wednesday->viewport()->rect().contains(r.center()) && wednesday->itemAt(r.center()) == last;
-    }, kx::test::kHangMilliseconds));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            wednesday->scrollToItem(last);
+            const QRect r = wednesday->visualItemRect(last);
+            return r.isValid() && wednesday->viewport()->rect().contains(r.center()) &&
+                   wednesday->itemAt(r.center()) == last;
+        },
+        kx::test::kHangMilliseconds));
     EXPECT_GT(wednesday->verticalScrollBar()->value(), 250);
 }
