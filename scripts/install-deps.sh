@@ -6,7 +6,7 @@ pkgs=(cmake ninja-build g++ pkg-config
       libsodium-dev libicu-dev libxcb1-dev libfontconfig-dev libgtest-dev libbenchmark-dev
       gstreamer1.0-plugins-good gstreamer1.0-plugins-bad timgm6mb-soundfont
       fonts-dejavu-core fonts-liberation2 poppler-utils xdg-utils
-      libglib2.0-bin desktop-file-utils appstream groff-base)
+      libglib2.0-bin desktop-file-utils appstream groff-base clang-format)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
