@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
 
@@ -1007,11 +1008,12 @@ TEST_F(Reopening, AfterASaveOnlyAFilePutInItsPlaceIsRead) {
         const struct timespec times[2] = {saved.st_mtim, saved.st_mtim};
         ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
     };
-    rewrite("[1]\r\njm=Iva\r\n");
+    ASSERT_EQ(saved.st_size, qsizetype(strlen("[1]\r\njm=Iva\r\n\r\n")));
+    rewrite("[1]\r\njm=Iva\r\n\r\n");
     sameTime(path);
     EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
     EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("jm")), QStringLiteral("Eva")); // nothing read
-    writeFile(path + ".new", "[1]\r\njm=Ola\r\n");
+    writeFile(path + ".new", "[1]\r\njm=Ola\r\n\r\n");
     sameTime(path + ".new");
     ASSERT_EQ(std::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData()), 0);
     EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Ok);

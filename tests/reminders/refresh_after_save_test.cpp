@@ -85,6 +85,8 @@ TEST_F(RefreshAfterSave, TheTableAndTheFileAreThoseOfAFullReading) {
         doc.writeString(kx::kCountSection, kx::kCountSection, QString::number(n));
         ASSERT_TRUE(ulozdata());
 
+        const QByteArray saved = home.readProgramFile(QStringLiteral("data.ini"));
+
         // The refresh, beside a reading of the same file afresh.
         otevridata();
         const kx::EngineResult refreshed = silentRun(*kx::recordsState().dataini);
@@ -97,11 +99,12 @@ TEST_F(RefreshAfterSave, TheTableAndTheFileAreThoseOfAFullReading) {
         EXPECT_EQ(refreshed.writes, reread.writes);
         EXPECT_EQ(refreshed.switchedOn, reread.switchedOn);
 
-        // Its writes saved, the file holds what the fresh reading would save.
+        // Its writes saved, the file holds what the fresh reading's run would leave:
+        // its save, or the file as it was when the run wrote nothing.
         kx::applyWrites(*kx::recordsState().dataini, refreshed.writes);
         kx::applyWrites(fresh, reread.writes);
         ASSERT_TRUE(ulozdata(nullptr, kx::SaveKind::Background));
-        EXPECT_EQ(home.readProgramFile(QStringLiteral("data.ini")), fresh.serialize());
+        EXPECT_EQ(home.readProgramFile(QStringLiteral("data.ini")), reread.writes.empty() ? saved : fresh.serialize());
         EXPECT_EQ(kx::recordsState().dataini->serialize(), fresh.serialize());
     }
 }
