@@ -502,7 +502,7 @@ QByteArray IniDocument::serialize() const {
     return bytes;
 }
 
-bool IniDocument::writeAtomically(const QString &path, QString *error, FileError *kind) const {
+bool IniDocument::writeAtomically(const QString &path, QString *error, FileError *kind, FileIdentity *stamp) const {
     return writeFileAtomicallyInPieces(
         path,
         [this](const WritePiece &write) {
@@ -511,7 +511,7 @@ bool IniDocument::writeAtomically(const QString &path, QString *error, FileError
             d_->writeLines(lines, written);
             return lines.finish();
         },
-        error, kind);
+        error, kind, stamp);
 }
 
 } // namespace kx
