@@ -6,6 +6,8 @@
 #include "texts/ui_texts.h"
 #include "views/all_records_list.h"
 
+namespace kx {
+
 namespace {
 
 // A record without a name (a contact that had none) is listed by its e-mail or a
@@ -56,3 +58,5 @@ std::vector<ExchangeLine> exchangeLines(const kx::IniDocument &doc, const std::f
         lines.push_back({kx::exchangeGreetingLine(doc, g, kx::uiText(21)), {kx::ExchangeKind::Greeting, g}});
     return lines;
 }
+
+} // namespace kx

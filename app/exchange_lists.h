@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+namespace kx {
+
 struct ExchangeLine {
     QString text;
     kx::ExchangeItem item;
@@ -17,3 +19,5 @@ struct ExchangeLine {
 // passing unless filter says no), then its tasks and greetings.
 std::vector<ExchangeLine> exchangeLines(const kx::IniDocument &doc, const std::function<bool(int record)> &filter,
                                         bool withDates = true);
+
+} // namespace kx

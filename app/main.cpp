@@ -65,13 +65,13 @@ int main(int argc, char **argv) {
         // Another user's copy on a shared folder: running beside it would lose one
         // of the two users' changes, and it cannot be asked to come forward.
         if (const QString user = single.heldByOtherUser(); !user.isEmpty())
-            MainWindow::rekniObsazenouSlozku(user);
+            kx::MainWindow::rekniObsazenouSlozku(user);
         return 0;
     }
 
-    MainWindow w;
-    QObject::connect(&single, &kx::SingleInstance::requested, &w, &MainWindow::ukazNaZadost);
-    Form1 = &w;
+    kx::MainWindow w;
+    QObject::connect(&single, &kx::SingleInstance::requested, &w, &kx::MainWindow::ukazNaZadost);
+    kx::Form1 = &w;
     w.pismobnhrdmob = font;
     w.startArgument1 = args.value(1);
     w.startArgument2 = args.value(2);

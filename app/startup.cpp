@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace kx::startup {
+namespace kx {
+
+namespace startup {
 
 namespace {
 QString today() { return shortDate(Clock::today()); }
@@ -182,4 +184,6 @@ bool jecasnaprevodukolu() {
     return true;
 }
 
-} // namespace kx::startup
+} // namespace startup
+
+} // namespace kx

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace kx::startup {
+namespace kx {
+
+namespace startup {
 
 // An update's autostart command (2update) becomes the autostart entry only when
 // it is exactly this program's command line; any other text is dropped and the
@@ -44,4 +46,6 @@ bool takeImportedContacts(QString *keptAs = nullptr);
 QString slozkazaloh();
 QString slozkafotek();
 
-} // namespace kx::startup
+} // namespace startup
+
+} // namespace kx

@@ -5,6 +5,8 @@
 #include "texts/autostart.h"
 #include "texts/settings.h"
 
+namespace kx {
+
 VolbaSpousteni nactivolbuspousteni(const QString &spoustet) {
     VolbaSpousteni v;
     if (spoustet == QLatin1String("2")) {
@@ -43,3 +45,5 @@ void ulozvolbuspousteni(const VolbaSpousteni &v) {
     if (v.RadioButton3)
         zapisnastaveni(QStringLiteral("Spoustet"), v.CheckBox2 ? QStringLiteral("4") : QStringLiteral("3"));
 }
+
+} // namespace kx

@@ -4,6 +4,8 @@
 // Spoustet and Run).
 #include <QString>
 
+namespace kx {
+
 // The dialog's choice, apart from its widgets.
 struct VolbaSpousteni {
     bool RadioButton1 = true;  // show the current reminders at start
@@ -17,3 +19,5 @@ struct VolbaSpousteni {
 VolbaSpousteni nactivolbuspousteni(const QString &spoustet);
 // Stores a choice: the autostart entry, Spoustet and Run.
 void ulozvolbuspousteni(const VolbaSpousteni &volba);
+
+} // namespace kx

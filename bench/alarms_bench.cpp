@@ -23,7 +23,7 @@ void freshRegistry() {
 }
 
 void CountdownLine(benchmark::State &state) {
-    assignCzechTexts();
+    kx::assignCzechTexts();
     const QString label = kx::alarmLabel(QStringLiteral("Ranní"));
     for (auto _ : state)
         benchmark::DoNotOptimize(kx::countdownLine(label, 7, 5, QTime(6, 12, 40), false));
@@ -31,7 +31,7 @@ void CountdownLine(benchmark::State &state) {
 BENCHMARK(CountdownLine)->Unit(benchmark::kMicrosecond);
 
 void NearestOfTenAlarms(benchmark::State &state) {
-    assignCzechTexts();
+    kx::assignCzechTexts();
     freshRegistry();
     kx::RegistryStore &reg = kx::RegistryStore::instance();
     for (int n = 1; n <= kx::kAlarmCount; ++n) {

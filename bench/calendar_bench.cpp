@@ -54,7 +54,7 @@ kx::IniDocument &bigDocument() {
                 d.writeInteger(s, "yy" + QString::number(k), o.year());
             }
         }
-        zjistijazyk();
+        kx::zjistijazyk();
         kx::fillBuiltinNamedays();
         return d;
     }();

@@ -42,7 +42,7 @@ kx::IniDocument &bigDocument() {
 }
 
 void BM_SilentRebuild(benchmark::State &state) {
-    zjistijazyk();
+    kx::zjistijazyk();
     kx::IniDocument &doc = bigDocument();
     kx::EngineInput in;
     in.doc = &doc;
@@ -78,7 +78,7 @@ void BM_LoadAndEngine(benchmark::State &state) {
     auto &file = files[int(state.range(0))];
     if (!file)
         file = std::make_unique<BenchFile>(int(state.range(0)));
-    zjistijazyk();
+    kx::zjistijazyk();
     size_t rows = 0;
     for (auto _ : state) {
         kx::IniDocument doc;
@@ -110,7 +110,7 @@ void BM_PanelRefresh(benchmark::State &state) {
     auto &file = files[int(state.range(0))];
     if (!file)
         file = std::make_unique<BenchFile>(int(state.range(0)));
-    zjistijazyk();
+    kx::zjistijazyk();
     kx::IniDocument doc;
     if (!file->written) {
         // As the file stands after the program's first run: with the keys it writes.

@@ -30,7 +30,7 @@ kx::IniDocument fiveThousandRecords() {
 }
 
 void RecipientPage(benchmark::State &state) {
-    assignCzechTexts();
+    kx::assignCzechTexts();
     const kx::IniDocument doc = fiveThousandRecords();
     for (auto _ : state) {
         kx::GreetingWizardState st;

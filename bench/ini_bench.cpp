@@ -188,7 +188,7 @@ long minorFaults() {
 // one after it (1), which finds the records' text as a save writes it. "faults"
 // counts the page faults of the save alone.
 template <class Save> void saveAfterEngineRun(benchmark::State &state, Save &&save) {
-    zjistijazyk();
+    kx::zjistijazyk();
     PeopleFile &file = peopleFile(int(state.range(0)));
     const bool second = state.range(1) != 0;
     kx::IniDocument doc;

@@ -49,7 +49,7 @@ kx::IniDocument &bigDocument() {
 }
 
 void BM_DateListRunWithLines(benchmark::State &state) {
-    zjistijazyk();
+    kx::zjistijazyk();
     kx::IniDocument &doc = bigDocument();
     const kx::DateListSettings settings = kx::loadDateListSettings(doc);
     kx::EngineInput in;
@@ -69,7 +69,7 @@ void BM_DateListRunWithLines(benchmark::State &state) {
 BENCHMARK(BM_DateListRunWithLines)->Unit(benchmark::kMillisecond);
 
 void BM_RecordListBuildAndSort(benchmark::State &state) {
-    zjistijazyk();
+    kx::zjistijazyk();
     kx::IniDocument &doc = bigDocument();
     kx::RecordListRequest rq;
     rq.doc = &doc;
@@ -81,7 +81,7 @@ void BM_RecordListBuildAndSort(benchmark::State &state) {
 BENCHMARK(BM_RecordListBuildAndSort)->Unit(benchmark::kMillisecond);
 
 void BM_RecordSearch(benchmark::State &state) {
-    zjistijazyk();
+    kx::zjistijazyk();
     kx::IniDocument &doc = bigDocument();
     kx::RecordListRequest rq;
     rq.doc = &doc;
@@ -96,7 +96,7 @@ void BM_RecordSearch(benchmark::State &state) {
 BENCHMARK(BM_RecordSearch)->Unit(benchmark::kMillisecond);
 
 void BM_PrintTwoThousandLines(benchmark::State &state) {
-    zjistijazyk();
+    kx::zjistijazyk();
     kx::RecordListRequest rq;
     rq.doc = &bigDocument();
     kx::FlowReport report;

@@ -111,7 +111,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QTemporaryDir tmp;
     dir = &tmp;
-    zjistijazyk();
+    kx::zjistijazyk();
     // Interleaved: the print, then its floor, at each size.
     for (int people : {5000}) {
         benchmark::RegisterBenchmark("BM_DateListPrintToPdf", BM_DateListPrintToPdf)

@@ -90,7 +90,7 @@ QDate parseDay(const char *text) {
 }
 
 int run(const char *file, const char *day) {
-    zjistijazyk();
+    kx::zjistijazyk();
     QByteArray out;
     const Pass p = onePass(QString::fromLocal8Bit(file), parseDay(day), &out);
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
@@ -108,7 +108,7 @@ MinMedian minMedian(std::vector<double> v) {
 }
 
 int loop(const char *file, const char *day, int n) {
-    zjistijazyk();
+    kx::zjistijazyk();
     const QDate d = parseDay(day);
     std::vector<double> load, engine, both;
     size_t rows = 0;
@@ -149,7 +149,7 @@ size_t residentBytes() {
 // table beside it (the head of every flagged event that its panel reads); each
 // against the file's size.
 int memory(const char *file, const char *day) {
-    zjistijazyk();
+    kx::zjistijazyk();
     const QString path = QString::fromLocal8Bit(file);
     const double size = double(QFile(path).size());
     const QDate d = parseDay(day);
@@ -195,7 +195,7 @@ int memory(const char *file, const char *day) {
 // The main window's refresh over a loaded file: the silent run of every flagged
 // event, then the panel's rows read from the head of its table.
 int silent(const char *file, const char *day, int n) {
-    zjistijazyk();
+    kx::zjistijazyk();
     const QDate d = parseDay(day);
     kx::IniDocument doc;
     doc.load(QString::fromLocal8Bit(file));

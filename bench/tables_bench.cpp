@@ -98,7 +98,7 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    assignCzechTexts();
+    kx::assignCzechTexts();
     for (int m = 1; m <= 12; ++m)
         kx::textsState().mesice2pad[m] = kx::uiText(172 + m);
     benchmark::Initialize(&argc, argv);

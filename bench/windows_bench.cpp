@@ -40,7 +40,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 QTemporaryDir *home = nullptr;
-std::unique_ptr<MainWindow> window;
+std::unique_ptr<kx::MainWindow> window;
 int loadedPeople = 0;
 
 // The user's data file holds this many people, opened and shown in the main window.
@@ -58,7 +58,7 @@ void usePeople(int people) {
     // afresh at a start, whose run finds those keys and writes nothing.
     for (int start = 0; start < 2; ++start) {
         kx::recordsState().dataini.reset();
-        otevridata(nullptr);
+        kx::otevridata(nullptr);
         window->aktualizuj();
     }
     loadedPeople = people;
@@ -181,7 +181,7 @@ void addRecord(benchmark::State &state, int people) {
     });
     int k = 0;
     for (auto _ : state) {
-        RecordEditor editor(window.get(), RecordEditor::New);
+        kx::RecordEditor editor(window.get(), kx::RecordEditor::New);
         editor.show();
         QCoreApplication::processEvents();
         editor.Edit1->setText(QStringLiteral("Alena"));
@@ -204,7 +204,7 @@ void saveWrite(benchmark::State &state, int people) {
     for (auto _ : state) {
         kx::recordsState().dataini->setModified(true);
         const auto start = Clock::now();
-        if (!ulozdata(nullptr)) {
+        if (!kx::ulozdata(nullptr)) {
             state.SkipWithError("not written");
             break;
         }
@@ -229,11 +229,11 @@ int main(int argc, char **argv) {
     // A box that would wait for an answer (none is expected) is answered at once.
     kx::MessageBoxes::setResponder([](const kx::MessageBoxes::Shown &) { return kx::MessageBoxes::Answer::Ok; });
     kx::Clock::set(QDate(2026, 12, 15), QTime(9, 0));
-    zjistijazyk();
-    zjistisvatky();
-    prectibarvy();
-    window = std::make_unique<MainWindow>();
-    Form1 = window.get();
+    kx::zjistijazyk();
+    kx::zjistisvatky();
+    kx::prectibarvy();
+    window = std::make_unique<kx::MainWindow>();
+    kx::Form1 = window.get();
     window->zmenjazyk();
 
     struct Item {

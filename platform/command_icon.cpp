@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace kx {
+
 namespace {
 
 QPixmap symbolPixmap(const QString &symbol, const QColor &colour, int size) {
@@ -48,3 +50,5 @@ QIcon commandIcon(const QString &themeName, const QString &symbol, const QColor 
     }
     return kx::lazyIcon(make, true);
 }
+
+} // namespace kx

@@ -6,4 +6,8 @@
 #include <QIcon>
 #include <QString>
 
+namespace kx {
+
 QIcon commandIcon(const QString &themeName, const QString &symbol, const QColor &colour);
+
+} // namespace kx

@@ -2,7 +2,9 @@
 
 #include <array>
 
-namespace kx::cp1250 {
+namespace kx {
+
+namespace cp1250 {
 namespace {
 
 // Upper half of the code page; 0 marks the undefined bytes.
@@ -93,4 +95,6 @@ bool canEncode(const QString &text) {
     return true;
 }
 
-} // namespace kx::cp1250
+} // namespace cp1250
+
+} // namespace kx

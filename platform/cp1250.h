@@ -4,7 +4,9 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace kx::cp1250 {
+namespace kx {
+
+namespace cp1250 {
 
 // Every byte decodes to a character. The five bytes the code page leaves undefined
 // (0x81, 0x83, 0x88, 0x90, 0x98) read as the control characters U+0081 ... so that
@@ -22,4 +24,6 @@ void appendEncoded(QByteArray &out, QStringView text);
 // True when every character of text can be stored.
 bool canEncode(const QString &text);
 
-} // namespace kx::cp1250
+} // namespace cp1250
+
+} // namespace kx

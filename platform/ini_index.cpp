@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
-namespace kx::ini {
+namespace kx {
+
+namespace ini {
 
 namespace {
 
@@ -783,4 +785,6 @@ size_t IniIndex::memoryUsed() const {
     return n;
 }
 
-} // namespace kx::ini
+} // namespace ini
+
+} // namespace kx

@@ -18,7 +18,9 @@
 #include <memory>
 #include <vector>
 
-namespace kx::ini {
+namespace kx {
+
+namespace ini {
 
 // A key line: the key's offset in bytes (or its index in owned), with four marks
 // in the top bits; the value follows the key after `gap` bytes, or its index in
@@ -217,4 +219,6 @@ private:
     const std::vector<uint32_t> &storedKeyHashes(int section) const;
 };
 
-} // namespace kx::ini
+} // namespace ini
+
+} // namespace kx

@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <utility>
 
-namespace kx::ini {
+namespace kx {
+
+namespace ini {
 
 Q_ALWAYS_INLINE bool plainDigits(QStringView t, int &v) {
     if (t.isEmpty() || t.size() > 9)
@@ -110,4 +112,6 @@ template <class F> void eachRawLine(const IniDocument &doc, int place, F &&f) {
     }
 }
 
-} // namespace kx::ini
+} // namespace ini
+
+} // namespace kx

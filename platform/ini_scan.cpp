@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
-namespace kx::ini {
+namespace kx {
+
+namespace ini {
 
 uint32_t hashUnits(QStringView s) {
     uint32_t h = 2166136261u;
@@ -147,4 +149,6 @@ void findHeaders(const char *base, size_t n, IniDocument::Encoding encoding, std
         out.insert(out.end(), found[i].begin(), found[i].end());
 }
 
-} // namespace kx::ini
+} // namespace ini
+
+} // namespace kx

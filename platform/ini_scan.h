@@ -16,7 +16,9 @@
 #include <type_traits>
 #include <vector>
 
-namespace kx::ini {
+namespace kx {
+
+namespace ini {
 
 constexpr uint32_t kMaxKeyLen = 255; // longer keys are kept as written texts
 constexpr uint32_t kMaxValueLen = 65535;
@@ -277,4 +279,6 @@ void findHeaders(const char *base, size_t n, IniDocument::Encoding encoding, std
 // The size above which findHeaders cuts a text (IniDocument::splitTextsAbove).
 void setSplitAbove(size_t bytes);
 
-} // namespace kx::ini
+} // namespace ini
+
+} // namespace kx

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 namespace kx {
+
 namespace {
 
 // The player of one sound. Its timer runs for the sound's length: the end of a
@@ -134,8 +135,6 @@ int soundLength() { return g_host ? g_host->length : 0; }
 const QStringList &soundLog() { return g_log; }
 void clearSoundLog() { g_log.clear(); }
 
-} // namespace kx
-
 void prehrajsoubor(const QString &file) {
     using namespace kx;
     const QString path = resolveSoundFile(file);
@@ -166,3 +165,5 @@ void prehrajsoubor(const QString &file) {
 }
 
 void zastavzvuk() { kx::freeHost(); }
+
+} // namespace kx

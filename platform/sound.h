@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kx {
+
 // Plays a WAV or MIDI file once, without waiting; a sound that plays is cut off.
 // A file that does not exist changes nothing (the playing sound goes on); a file
 // that cannot be played, or a machine without an audio output, stays silent.
@@ -13,8 +15,6 @@
 void prehrajsoubor(const QString &file);
 // Stops the sound and frees its host; nothing happens when there is none.
 void zastavzvuk();
-
-namespace kx {
 
 // The player's flags as other parts of the program see them. One object, so that
 // a test can start afresh with kx::resetSoundPlayerState().

@@ -72,8 +72,6 @@ void deleteCategory(IniDocument &doc, int d) {
     }
 }
 
-} // namespace kx
-
 QString nezarazeno() { return QStringLiteral("*") + kx::uiText(545); }
 
 QStringList categoryComboEntries() {
@@ -86,3 +84,5 @@ QStringList categoryComboEntries() {
 int zjistikat(const QString &name) {
     return kx::recordsState().dataini ? kx::findCategory(*kx::recordsState().dataini, name) : 0;
 }
+
+} // namespace kx

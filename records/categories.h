@@ -6,6 +6,7 @@
 #include <QStringList>
 
 namespace kx {
+
 class IniDocument;
 
 // The names of the list, key 1 first.
@@ -27,8 +28,6 @@ bool renameCategory(IniDocument &doc, const QString &oldName, const QString &typ
 // d lose their category and those of K follow it to d. Does not save.
 void deleteCategory(IniDocument &doc, int d);
 
-} // namespace kx
-
 // The category name of the no-category entry: "*" + "nezařazeno".
 QString nezarazeno();
 // The entries of a category list from dataini: the no-category entry first, then
@@ -36,3 +35,5 @@ QString nezarazeno();
 QStringList categoryComboEntries();
 // The key of a category name in dataini, 0 when there is none.
 int zjistikat(const QString &name);
+
+} // namespace kx

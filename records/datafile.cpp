@@ -137,11 +137,7 @@ void forgetToldMessages() {
     g_state = DataFileState::Whole;
 }
 
-} // namespace kx
-
-namespace kx {
 QString dataFilePlace() { return programFolderPath() + QLatin1String("/data.ini"); }
-} // namespace kx
 
 QString dataFilePath() {
     kx::programFolder(); // made when missing, as for every file the program writes there
@@ -206,3 +202,5 @@ bool ulozdata(QWidget *parent, kx::SaveKind kind) {
         kx::tellOnce(parent, text);
     return false;
 }
+
+} // namespace kx

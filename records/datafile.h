@@ -71,8 +71,6 @@ private:
 // early reading while one is waiting for that path.
 IniDocument::LoadResult loadDataDocument(IniDocument &doc, const QString &path);
 
-} // namespace kx
-
 // data.ini in the program folder.
 QString dataFilePath();
 // (Re)reads data.ini into dataini. A file that exists but cannot be read is kept
@@ -84,3 +82,5 @@ void otevridata(QWidget *parent = nullptr);
 // user's save of a cut file also sets the counts to the records and tasks present,
 // so the file is whole again.
 bool ulozdata(QWidget *parent = nullptr, kx::SaveKind kind = kx::SaveKind::User);
+
+} // namespace kx

@@ -108,8 +108,6 @@ bool parseShortDate(const QString &text, QDate &out) {
     return true;
 }
 
-} // namespace kx
-
 int denroku(int year, int month, int day) {
     static constexpr int before[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
     // Computed wide and clamped, so no day, however large, overflows.
@@ -256,3 +254,5 @@ int zjisticinu(int day, int month, int year) {
     const int sign = years % 12;
     return sign == 0 ? 12 : sign;
 }
+
+} // namespace kx

@@ -6,6 +6,7 @@
 #include <QString>
 
 namespace kx {
+
 class IniDocument;
 
 // ---- calendar arithmetic (proleptic Gregorian, years 1 .. 9999) ----
@@ -37,8 +38,6 @@ int daysToNextOccurrence(const QDate &today, int month, int day);
 // years 1 to 99 are written with four digits.
 QString shortDate(const QDate &d);
 bool parseShortDate(const QString &text, QDate &out);
-
-} // namespace kx
 
 // Day of the year: the months before plus the day; February has 29 days in every
 // year divisible by 4 (no century rule). The day is not checked; a result beyond
@@ -89,3 +88,5 @@ int zjistiznameni(int day, int month);
 // Chinese sign 1 (Krysa) .. 12 (Vepř) of a date between 18.2.1912 and 3.2.2030;
 // 0 when the date does not exist, -1 outside the table.
 int zjisticinu(int day, int month, int year);
+
+} // namespace kx

@@ -6,6 +6,8 @@
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
+namespace kx {
+
 namespace {
 
 struct SlovnikZaznam {
@@ -99,3 +101,5 @@ QStringList jmenaprofiltr(int filtr) {
     kx::czechSort(out);
     return out;
 }
+
+} // namespace kx

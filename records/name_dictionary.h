@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kx {
+
 struct ZaznamSlovniku {
     QString jmeno;   // as written, with diacritics
     QString pohlavi; // "1" male, "2" female
@@ -34,3 +36,5 @@ QStringList jmenaprofiltr(int filtr);
 
 // The registry value of the stored filter.
 inline const QString kPuvodValue = QStringLiteral("puvod");
+
+} // namespace kx

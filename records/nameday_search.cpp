@@ -4,6 +4,8 @@
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
+namespace kx {
+
 namespace {
 // The month's name in the genitive, for a month 1..12.
 QString mesic2pad(int month) { return month >= 1 && month <= 12 ? kx::textsState().mesice2pad[month] : QString(); }
@@ -35,3 +37,5 @@ QString textsvatkudne(int day, int month) {
     return dayAndMonth(day, mesic2pad(month)) + QLatin1Char(' ') + kx::uiText(kNameDayOnDateVerb) + QLatin1Char(' ') +
            names;
 }
+
+} // namespace kx

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace kx {
+
 // A result line: "Karina má svátek 2. ledna."
 QString radekvysledku(const kx::NamedayHit &hit);
 // The count line over the result lines, with its Czech plural form.
@@ -12,3 +14,5 @@ QString radekpoctu(int n);
 // The answer of the search by date: "2. ledna slaví svátek Karina"; empty when
 // the day has no name.
 QString textsvatkudne(int day, int month);
+
+} // namespace kx

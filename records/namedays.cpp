@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+namespace kx {
+
 namespace {
 
 // The built-in Czech calendar, 31 slots a month; slots of days that do not
@@ -451,8 +453,6 @@ QString svatekdne(int day, int month) {
     return i < 0 ? QString() : kx::recordsState().statnisvatky[i];
 }
 
-namespace kx {
-
 QString namedayListFile(const QString &langsv) {
     static const struct {
         const char *value, *file;
@@ -554,8 +554,6 @@ std::vector<NamedayHit> findNamedays(const QString &searched, NameMatch mode) {
     return hits;
 }
 
-} // namespace kx
-
 void zjistivelikonoce(int year) {
     for (int d = 1; d <= 31; ++d) {
         kx::recordsState().statnisvatky[slotdne(d, 3)].clear();
@@ -616,7 +614,7 @@ kx::NamedayFinder::NamedayFinder() {
                 days_.insert(foldName(name), {d, m}); // a later day replaces an earlier one
 }
 
-bool kx::NamedayFinder::find(const QString &name, int &day, int &month) const {
+bool NamedayFinder::find(const QString &name, int &day, int &month) const {
     const QString folded = foldName(name.trimmed());
     const auto hit = folded.isEmpty() ? days_.constEnd() : days_.constFind(folded);
     if (hit == days_.constEnd())
@@ -626,10 +624,12 @@ bool kx::NamedayFinder::find(const QString &name, int &day, int &month) const {
     return true;
 }
 
-std::optional<kx::DayAndMonth> kx::findNameDay(const QString &name) {
+std::optional<kx::DayAndMonth> findNameDay(const QString &name) {
     fillTablesOnce();
     const std::vector<kx::NamedayHit> hits = kx::findNamedays(name, kx::NameMatch::Whole);
     if (hits.empty())
         return std::nullopt;
     return kx::DayAndMonth{hits.back().day, hits.back().month};
 }
+
+} // namespace kx

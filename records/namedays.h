@@ -10,8 +10,8 @@
 #include <vector>
 
 namespace kx {
+
 class IniDocument;
-}
 
 // 12 months of 31 slots each, indexed by (month - 1) * 31 + (day - 1). Slots of
 // days that do not exist (30.2., 31.4., ...) are there but stay empty.
@@ -30,8 +30,6 @@ void zjistisvatky();
 // Rebuilds the March and April rows of statnisvatky for that year's Easter and
 // keeps the year in rokvelikonoc.
 void zjistivelikonoce(int year);
-
-namespace kx {
 
 // The day and month of a name day.
 struct DayAndMonth {

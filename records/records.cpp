@@ -429,16 +429,12 @@ void deleteRecord(IniDocument &doc, int n) {
     doc.writeString(kCountSection, kCountSection, QString::number(count - 1));
 }
 
-} // namespace kx
-
 void posun(int n) {
     if (!kx::recordsState().dataini)
         return;
     kx::deleteRecord(*kx::recordsState().dataini, n);
     ulozdata();
 }
-
-namespace kx {
 
 bool confirmDeleteRecord(QWidget *parent, int n, const QString &shown) {
     const QString question = uiText(486) + QLatin1Char(' ') + shown + QLatin1Char(' ') + uiText(487);

@@ -191,10 +191,10 @@ bool countsExceedSections(const IniDocument &doc);
 // 1..count changes nothing. Does not save.
 void deleteRecord(IniDocument &doc, int n);
 
-} // namespace kx
-
 // Deletes record n of dataini and saves the file.
 void posun(int n);
+
+} // namespace kx
 
 class QWidget;
 namespace kx {

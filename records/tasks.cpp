@@ -420,8 +420,6 @@ int taskProblemText(TaskProblem problem) {
     return -1;
 }
 
-} // namespace kx
-
 bool aktualizujukoly(int n, kx::SaveKind kind) {
     if (!kx::recordsState().dataini)
         otevridata();
@@ -435,3 +433,5 @@ void vymazukol(int n) {
     kx::deleteTask(*kx::recordsState().dataini, n);
     ulozdata();
 }
+
+} // namespace kx

@@ -141,10 +141,10 @@ TaskProblem checkTaskRepetition(const TaskForm &form, const QDate &today);
 // The task as the editor writes it.
 Task taskFromForm(const TaskForm &form);
 
-} // namespace kx
-
 // The roll-over on dataini at the clock's present moment, then the file is saved
 // once; false when the save failed.
 bool aktualizujukoly(int n, kx::SaveKind kind = kx::SaveKind::User);
 // Deletes task n of dataini and saves the file.
 void vymazukol(int n);
+
+} // namespace kx

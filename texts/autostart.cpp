@@ -4,6 +4,8 @@
 #include "platform/registry.h"
 #include "texts/settings.h"
 
+namespace kx {
+
 QString autostartCommand(const QString &suffix) { return kx::programPath() + suffix; }
 
 QString autostartEntry() { return kx::RegistryStore::instance().readString(kx::kRunKey, kx::kAutostartValue); }
@@ -44,3 +46,5 @@ bool jeprikazprogramu(const QString &command) {
             return true;
     return false;
 }
+
+} // namespace kx

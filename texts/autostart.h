@@ -4,6 +4,8 @@
 // autostart file.
 #include <QString>
 
+namespace kx {
+
 // Suffixes of the command line.
 inline const QString kAutostartReminders = QStringLiteral(" s s"); // modes 1 and 2
 inline const QString kAutostartMinimised = QStringLiteral(" u");   // mode 4
@@ -23,3 +25,5 @@ bool autostartSuffix(const QString &spoustet, QString &suffix);
 bool prepisautostart();
 // True when command is exactly this program's command line for one of the modes.
 bool jeprikazprogramu(const QString &command);
+
+} // namespace kx

@@ -132,8 +132,6 @@ ColorValue &displayColor(int n) {
     }
 }
 
-} // namespace kx
-
 void prectibarvy() {
     for (int n = 1; n <= 7; ++n) {
         const QString text = nastaveni(kx::colorValueName(n));
@@ -156,3 +154,5 @@ kx::ColorValue barvaradku(const QString &rowKind) {
     const int k = rowKind.toInt(&ok);
     return barvaradku(ok ? k : 0);
 }
+
+} // namespace kx

@@ -43,8 +43,6 @@ QString colorValueName(int n);   // "barva1" .. "barva7"
 ColorValue defaultColor(int n);  // clNavy, clMaroon, clFuchsia, clBlue, clTeal, clBlue, clBlue
 ColorValue &displayColor(int n); // barvasvatek .. barvaumrti
 
-} // namespace kx
-
 // Loads the seven colours from the settings; an empty value reads as black.
 void prectibarvy();
 
@@ -52,3 +50,5 @@ void prectibarvy();
 kx::ColorValue barvaradku(const QString &rowKind);
 // The same for the kind as a number 1..7 (reminders' RowKind).
 kx::ColorValue barvaradku(int rowKind);
+
+} // namespace kx

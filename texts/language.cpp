@@ -8,6 +8,8 @@
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
+namespace kx {
+
 namespace {
 
 // Replaces the slots the file names; a missing or empty key keeps the text beneath.
@@ -97,3 +99,5 @@ void zjistijazyk() {
                                          QStringLiteral("Zrušit"));
     }
 }
+
+} // namespace kx

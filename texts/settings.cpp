@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace kx {
+
 QString nastaveni(const QString &name) { return kx::RegistryStore::instance().readString(kSettingsKey, name); }
 
 void zapisnastaveni(const QString &name, const QString &value) {
@@ -49,8 +51,6 @@ void nastavnapovedu(bool on) {
         app->installEventFilter(filter);
     }
 }
-
-namespace kx {
 
 const StandardNotice &StandardNotices::at(int digit) const {
     const StandardNotice *all[6] = {&nameDay, &birthday, &wedding, &other, &death, &tasks};
@@ -206,8 +206,6 @@ void setCalendarListing(int days, bool leaveOutPast, bool byKind) {
     zapisnastaveni(QStringLiteral("kal_radio"), byKind ? QStringLiteral("1") : QStringLiteral("2"));
 }
 
-} // namespace kx
-
 QString vychozizvuk() {
     const QString found = kx::findDataFile(QStringLiteral("sound.wav"));
     return found.isEmpty() ? kx::programFile(QStringLiteral("sound.wav")) : found;
@@ -279,3 +277,5 @@ bool prectimisto() {
     kx::textsState().delkaminuty = place[4];
     return true;
 }
+
+} // namespace kx

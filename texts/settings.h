@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace kx {
+
 inline const QString kSettingsKey = QStringLiteral("Software\\Vrok");
 
 // Reads one value of Software\Vrok (empty when missing) / writes one / deletes one.
@@ -17,8 +19,6 @@ void nastavnapovedu(bool on);
 
 // The standard advance notices and the start-up colours.
 inline const QString kDefaultLeads = QStringLiteral("676633");
-
-namespace kx {
 
 // The days of the notice lists' items 0 .. 9 of a record event ("1 den" .. "1 měsíc");
 // the tasks' list puts "0 dnů" ahead of the first nine.
@@ -136,7 +136,6 @@ bool calendarLeavesOutPast();
 bool calendarListsByKind();
 void setCalendarListing(int days, bool leaveOutPast, bool byKind);
 
-} // namespace kx
 struct DefaultColour {
     const char *name;   // barva1 .. barva7
     const char *colour; // as stored
@@ -162,3 +161,5 @@ void zapisvychozinastaveni();
 inline const QString kPlaceValues[5] = {QStringLiteral("pol_m"), QStringLiteral("pol_s_s"), QStringLiteral("pol_s_m"),
                                         QStringLiteral("pol_d_s"), QStringLiteral("pol_d_m")};
 bool prectimisto();
+
+} // namespace kx

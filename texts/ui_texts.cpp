@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+namespace kx {
+
 namespace {
 
 struct BuiltInText {
@@ -197,3 +199,5 @@ QString labelledDate(const QString &label, const QString &date) {
 QString monthListItem(int month) {
     return pattern(kMonthListItem, "%1 - %2").arg(QString::number(month), kx::uiText(184 + month));
 }
+
+} // namespace kx

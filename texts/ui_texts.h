@@ -2,6 +2,8 @@
 // The UI text table and the language it was filled for.
 #include <QString>
 
+namespace kx {
+
 inline constexpr int kUiTextSlots = 975;
 // Slots 0 to 832 are filled at every load; of the later ones only the slots below.
 inline constexpr int kFilledUiTexts = 833;
@@ -100,3 +102,5 @@ QString dayMonthNumeric(int day, int month);
 QString labelledDate(const QString &label, const QString &date);
 // "12 - prosinec": a month's entry in the month lists.
 QString monthListItem(int month);
+
+} // namespace kx

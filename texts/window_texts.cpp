@@ -3,6 +3,8 @@
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
+namespace kx {
+
 void copyWeekdayAndMonthNames() {
     for (int d = 1; d <= 7; ++d) {
         kx::textsState().dnytydne[d] = kx::uiText(158 + d);
@@ -11,8 +13,6 @@ void copyWeekdayAndMonthNames() {
     for (int m = 1; m <= 12; ++m)
         kx::textsState().mesice2pad[m] = kx::uiText(172 + m);
 }
-
-namespace kx {
 
 QString almanacBoxCaption() { return uiText(751) + QLatin1Char(' ') + uiText(753) + QLatin1Char(':'); }
 

@@ -6,10 +6,10 @@
 // gives the texts, never a window's control.
 #include <QString>
 
+namespace kx {
+
 // dnytydne, dnytydne2pad and mesice2pad from their slots of uitexty.
 void copyWeekdayAndMonthNames();
-
-namespace kx {
 
 // The almanac box of the main window: "Kalendárium pro dnešní den:".
 QString almanacBoxCaption();

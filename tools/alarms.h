@@ -9,9 +9,9 @@
 
 #include <array>
 
-class AlarmClock;
-
 namespace kx {
+
+class AlarmClock;
 
 inline constexpr int kAlarmCount = 10;
 // Software\Vrok\budik + n.

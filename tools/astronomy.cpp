@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kx::astro {
+namespace kx {
+
+namespace astro {
 
 namespace {
 
@@ -492,4 +494,6 @@ std::vector<PhaseInstant> moonPhases(int year) {
     return out;
 }
 
-} // namespace kx::astro
+} // namespace astro
+
+} // namespace kx

@@ -11,7 +11,9 @@
 #include <optional>
 #include <vector>
 
-namespace kx::astro {
+namespace kx {
+
+namespace astro {
 
 // Seconds ahead of UTC on a date: 7200 from the last Sunday of March to the day
 // before the last Sunday of October, else 3600. Whole days, so every day is 24 hours.
@@ -95,4 +97,6 @@ struct PhaseInstant {
 };
 std::vector<PhaseInstant> moonPhases(int year);
 
-} // namespace kx::astro
+} // namespace astro
+
+} // namespace kx

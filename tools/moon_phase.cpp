@@ -81,7 +81,7 @@ QString fazemesice(int day, int month, int year) {
         return QString();
     // After "Fáze Měsíce:" Czech starts the phase with a capital; Slovak and Polish
     // go on in lower case ("Faza Księżyca: przybywający").
-    const auto capital = [](const QString &s) { return textsState().cislojazyka == 1 ? ::zvets(s) : s; };
+    const auto capital = [](const QString &s) { return textsState().cislojazyka == 1 ? kx::zvets(s) : s; };
     if (contains(d, tabulkauplnku))
         return capital(uiText(637));
     if (contains(d, tabulkanovoluni))

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kx {
+
 namespace {
 
 void setColour(QWidget *w, const QColor &c) {
@@ -141,3 +143,5 @@ bool AboutBox::eventFilter(QObject *watched, QEvent *event) {
     }
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace kx

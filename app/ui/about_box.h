@@ -7,6 +7,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+namespace kx {
+
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
@@ -24,3 +26,5 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
+
+} // namespace kx

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace kx {
+
 // No timer of its own: one timer wakes the program once a second for everything.
 AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent) {}
 
@@ -114,3 +116,5 @@ void AnalogClock::paintEvent(QPaintEvent *) {
     p.setBrush(QColor(0xb0, 0x10, 0x10));
     p.drawEllipse(QPointF(0, 0), 6, 6);
 }
+
+} // namespace kx

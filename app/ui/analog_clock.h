@@ -6,6 +6,8 @@
 #include <QTransform>
 #include <QWidget>
 
+namespace kx {
+
 class AnalogClock : public QWidget {
     Q_OBJECT
 public:
@@ -27,3 +29,5 @@ private:
     QPixmap face_;
     double faceHour_ = -1; // the hour hand's angle on face_
 };
+
+} // namespace kx

@@ -27,7 +27,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using kx::named;
+namespace kx {
 
 namespace {
 
@@ -165,3 +165,5 @@ bool DataExportDialog::Button2Click() {
     kx::MessageBoxes::information(this, kx::uiText(357));
     return true;
 }
+
+} // namespace kx

@@ -9,6 +9,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace kx {
+
 class DataExportDialog : public QDialog {
     Q_OBJECT
 public:
@@ -27,3 +29,5 @@ public:
     // The export; false while the window stays open (nothing chosen, cancelled, a failure).
     bool Button2Click();
 };
+
+} // namespace kx

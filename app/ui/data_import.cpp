@@ -25,7 +25,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using kx::named;
+namespace kx {
 
 QString contactsCommandTitle() {
     QString title = kx::uiText(596);
@@ -219,3 +219,5 @@ bool DataImportDialog::Button2Click() {
     kx::MessageBoxes::information(this, kx::uiText(365));
     return true;
 }
+
+} // namespace kx

@@ -12,6 +12,8 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace kx {
+
 // The vCard files to take contacts from, chosen by the user (the file dialog
 // starts in the home folder); empty when cancelled.
 QStringList chooseContactFiles(QWidget *parent);
@@ -54,3 +56,5 @@ private:
     QString file_;        // the listed file
     kx::IniDocument doc_; // its content, never the data file's object
 };
+
+} // namespace kx

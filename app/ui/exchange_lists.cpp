@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace kx {
+
 namespace {
 constexpr int KindRole = Qt::UserRole + 1;
 constexpr int NumberRole = Qt::UserRole + 2;
@@ -65,3 +67,5 @@ ExchangeFileDialogs &exchangeFileDialogs() {
     };
     return dialogs;
 }
+
+} // namespace kx

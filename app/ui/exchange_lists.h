@@ -10,6 +10,8 @@
 class QListWidget;
 class QWidget;
 
+namespace kx {
+
 // Fills a check list in alphabetical order (unticked); equal lines keep their order.
 void fillExchangeList(QListWidget *list, std::vector<ExchangeLine> lines, bool checkable = true);
 // The ticked lines' items from top to bottom.
@@ -26,3 +28,5 @@ struct ExchangeFileDialogs {
     std::function<QStringList(QWidget *parent, const QString &title, const QString &start)> openContacts;
 };
 ExchangeFileDialogs &exchangeFileDialogs();
+
+} // namespace kx

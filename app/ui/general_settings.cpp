@@ -24,7 +24,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-using kx::named;
+namespace kx {
 
 namespace {} // namespace
 
@@ -285,3 +285,5 @@ bool GeneralSettingsDialog::Button1Click() {
         poUlozeni();
     return true;
 }
+
+} // namespace kx

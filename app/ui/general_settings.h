@@ -15,6 +15,8 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
+namespace kx {
+
 class GeneralSettingsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -50,3 +52,5 @@ protected:
 private:
     bool shown_ = false;
 };
+
+} // namespace kx

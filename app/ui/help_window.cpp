@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kx {
+
 // One line per command under its menu group; continued descriptions stay aligned
 // under their beginning, so the memo uses a fixed-width face.
 QString helpText() { return kx::uiText(kHelpMemo); }
@@ -50,3 +52,5 @@ HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent) {
     lay->addWidget(Button1, 0, Qt::AlignRight);
     lay->setSizeConstraint(QLayout::SetFixedSize);
 }
+
+} // namespace kx

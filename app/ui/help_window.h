@@ -7,6 +7,8 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace kx {
+
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
@@ -19,3 +21,5 @@ public:
 
 // The text of the help memo (its lines joined by "\n").
 QString helpText();
+
+} // namespace kx

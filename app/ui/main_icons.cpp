@@ -5,6 +5,8 @@
 
 #include <QPixmap>
 
+namespace kx {
+
 QIcon programIcon() {
     // Painted when first shown.
     return kx::lazyIcon(
@@ -16,3 +18,5 @@ QIcon programIcon() {
         },
         true);
 }
+
+} // namespace kx

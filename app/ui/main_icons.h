@@ -6,5 +6,9 @@
 
 #include <QIcon>
 
+namespace kx {
+
 // The program's own icon (window, tray).
 QIcon programIcon();
+
+} // namespace kx

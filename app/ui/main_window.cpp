@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+namespace kx {
+
 MainWindow *Form1 = nullptr;
 
 namespace {
@@ -648,3 +650,5 @@ void MainWindow::keyPressEvent(QKeyEvent *event) {
     }
     QMainWindow::keyPressEvent(event);
 }
+
+} // namespace kx

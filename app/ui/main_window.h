@@ -39,6 +39,8 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 
+namespace kx {
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -407,3 +409,5 @@ private:
 
 // The one main window.
 extern MainWindow *Form1;
+
+} // namespace kx

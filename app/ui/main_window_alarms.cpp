@@ -35,6 +35,8 @@
 
 #include <memory>
 
+namespace kx {
+
 namespace {
 
 // The analog clock sits lower while the alarm line is shown beside it.
@@ -163,3 +165,5 @@ void MainWindow::Rychlspoutnprogram1Click() {
     QuickLaunchEditor f(this);
     f.exec();
 }
+
+} // namespace kx

@@ -8,8 +8,12 @@
 #include <QAction>
 #include <QPushButton>
 
+namespace kx {
+
 void MainWindow::bindCalendarCommands() {
     setCommand(Zobrazitkalend1, [this] { kx::Zobrazitkalend1Click(this); });
     setCommand(kal1, [this] { kx::kal1Click(this); });
     missedEventsCalendar = [this](const QDate &from, const QDate &to) { kx::showMissedEventsCalendar(this, from, to); };
 }
+
+} // namespace kx

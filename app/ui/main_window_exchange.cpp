@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace kx {
+
 namespace {
 
 // Files this large take long enough to read that the user sees the reading go
@@ -66,3 +68,5 @@ kx::ContactImport MainWindow::outlookimport(const QStringList &files, QWidget *o
         QApplication::restoreOverrideCursor();
     return result;
 }
+
+} // namespace kx

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+namespace kx {
+
 namespace {
 
 QString entryOr(const QStringList &list, int pos, const QString &emptyForm) {
@@ -188,3 +190,5 @@ void MainWindow::showSayings() {
     else
         show(Label45, entryOr(pranostikymesice, poziceprmesice, kx::emptyMonthSayings()));
 }
+
+} // namespace kx

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+namespace kx {
+
 namespace {
 // The hourglass for the build; put back before a modal list or a message shows.
 struct WaitCursor {
@@ -38,7 +40,7 @@ struct WaitCursor {
 void MainWindow::bindListCommands() {
     setCommand(Seazenpodledataoslavy1, [this] { Seazenpodledataoslavy1Click(); });
     setCommand(Zobrazitvechnajmna1, [this] { Zobrazitvechnajmna1Click(); });
-    setCommand(Vyhledvn1, [this] { ::Vyhledvn1Click(this); });
+    setCommand(Vyhledvn1, [this] { kx::Vyhledvn1Click(this); });
     setCommand(N41, [this] { vytvorForm34(this)->exec(); });
 }
 
@@ -102,3 +104,5 @@ void MainWindow::Zobrazitvechnajmna1Click() {
     if (!list->isVisible())
         list->exec();
 }
+
+} // namespace kx

@@ -32,6 +32,8 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+namespace kx {
+
 void MainWindow::setCommand(QAction *item, std::function<void()> command) {
     commands_.insert(item, command);
     item->setEnabled(true);
@@ -58,8 +60,8 @@ void MainWindow::bindCommands() {
     setCommand(Spustit1, [this] { Spustit1Click(); });
     setCommand(mini1, [this] { mini1Click(); });
     setCommand(exit1, [this] { exit1Click(); });
-    setCommand(Hledatpodlejmna1, [this] { ::Hledatpodlejmna1Click(this); });
-    setCommand(Hledatpodledatumu1, [this] { ::Hledatpodledatumu1Click(this); });
+    setCommand(Hledatpodlejmna1, [this] { kx::Hledatpodlejmna1Click(this); });
+    setCommand(Hledatpodledatumu1, [this] { kx::Hledatpodledatumu1Click(this); });
     setCommand(Pvodjmen1, [this] { otevriPuvodJmen(this); });
     setCommand(Spoutnprogramu1, [this] {
         StartupSettingsDialog f(this);
@@ -271,3 +273,5 @@ void MainWindow::zmennapisy() {
         setWindowTitle(QString());
     setWindowTitle(caption);
 }
+
+} // namespace kx

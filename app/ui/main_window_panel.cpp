@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace kx {
+
 void MainWindow::aktualizuj() {
     // A fresh document on data.ini: every writer has saved its change before this.
     otevridata(this);
@@ -87,3 +89,5 @@ void MainWindow::Label31Click() { openRecordOfRow(kx::NameDayRow); }
 void MainWindow::Label33Click() { openRecordOfRow(kx::WeddingRow); }
 void MainWindow::Label35Click() { openRecordOfRow(kx::AnniversaryRow); }
 void MainWindow::Label37Click() { openRecordOfRow(kx::TaskRow); }
+
+} // namespace kx

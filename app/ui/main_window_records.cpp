@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+namespace kx {
+
 void MainWindow::Pidatjmno1Click() {
     RecordEditor editor(this, RecordEditor::New);
     editor.exec();
@@ -30,3 +32,5 @@ void MainWindow::Vymazatjmno1Click() {
     chooser.naplnseznam();
     chooser.exec();
 }
+
+} // namespace kx

@@ -29,6 +29,8 @@
 #include <functional>
 #include <memory>
 
+namespace kx {
+
 bool MainWindow::autostartPhase() const { return startArgument1 == QLatin1String("s") && !programotevren; }
 
 namespace {
@@ -181,3 +183,5 @@ void MainWindow::Spustit1Click() {
     if (!wasOpen && own && Form4 == own.get())
         Form4 = nullptr;
 }
+
+} // namespace kx

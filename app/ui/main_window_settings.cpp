@@ -17,6 +17,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+namespace kx {
+
 namespace {
 
 LockHooks lockHooks(MainWindow *w) {
@@ -94,3 +96,5 @@ void MainWindow::nastavzamceni(bool locked) {
         GroupBox1->setVisible(!locked);
     nearestEvents_->showAgain();
 }
+
+} // namespace kx

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDir>
 
+namespace kx {
+
 void MainWindow::ukazNaZadost(const QString &request) {
     if (request != kx::SingleInstance::kShowRequest || ukoncuje)
         return;
@@ -33,3 +35,5 @@ void MainWindow::rekniObsazenouSlozku(const QString &user) {
                             kx::uiText(kTextFolderHeldByOtherUser)
                                 .arg(QDir::toNativeSeparators(kx::SingleInstance::canonicalProgramFolder()), user));
 }
+
+} // namespace kx

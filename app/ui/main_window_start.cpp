@@ -39,6 +39,8 @@
 #include <cstdio>
 #include <optional>
 
+namespace kx {
+
 namespace {
 
 // Routes the main window's close through FormCloseQuery and FormClose before the
@@ -292,3 +294,5 @@ void MainWindow::Label16MouseMove() {
         label->setPalette(p);
     }
 }
+
+} // namespace kx

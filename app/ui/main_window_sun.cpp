@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+namespace kx {
+
 namespace {
 
 // Left clicks on the header's sun, moon, sayings and almanac lines; the window's
@@ -136,3 +138,5 @@ void MainWindow::ListBox1Click() {
     if (Button1)
         Button1->setFocus();
 }
+
+} // namespace kx

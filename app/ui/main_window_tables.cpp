@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QPushButton>
 
+namespace kx {
+
 void MainWindow::bindTableCommands() {
     setCommand(Vpisjinchupozornn1, [this] { openTaskList(); });
     setCommand(detvypis1, [this] { openDetailedTable(); });
@@ -39,3 +41,5 @@ void MainWindow::openDetailedTable() {
     if (Button1)
         Button1->setFocus();
 }
+
+} // namespace kx

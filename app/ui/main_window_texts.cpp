@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+namespace kx {
+
 void MainWindow::zmenjazyk() {
     copyWeekdayAndMonthNames();
 
@@ -124,3 +126,5 @@ void MainWindow::zmenjazyk() {
     if (Form2)
         Form2->zmenjazyk();
 }
+
+} // namespace kx

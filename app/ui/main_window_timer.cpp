@@ -22,6 +22,8 @@
 
 #include <memory>
 
+namespace kx {
+
 namespace {
 
 void setTextIfChanged(QLabel *label, const QString &text) {
@@ -220,3 +222,5 @@ void MainWindow::upozornenanaukol(const QDateTime &now) {
         }
     }
 }
+
+} // namespace kx

@@ -22,6 +22,8 @@
 #include <QAction>
 #include <QLabel>
 
+namespace kx {
+
 void MainWindow::bindToolCommands() {
     setCommand(Nov1, [this] {
         GreetingEditor editor(this);
@@ -127,3 +129,5 @@ void MainWindow::zavolej(const QString &number, const QString &) { kx::dialRecor
 void MainWindow::poslisms(const QString &) {}
 
 void MainWindow::poznmky1Click() { NotesPad::open(this); }
+
+} // namespace kx

@@ -8,6 +8,8 @@
 
 #include <utility>
 
+namespace kx {
+
 namespace {
 
 kx::ColorValue rowColour(int row) {
@@ -117,3 +119,5 @@ void NearestEventsPanel::posunradky() {
     // The rows go to the display together, not in one box with the clock far above.
     kx::paintNow(labels_[0][0]);
 }
+
+} // namespace kx

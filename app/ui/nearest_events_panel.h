@@ -16,6 +16,8 @@
 
 class QLabel;
 
+namespace kx {
+
 class NearestEventsPanel {
 public:
     // Each row's label, name and details, top to bottom.
@@ -53,3 +55,5 @@ private:
     std::array<int, kx::PanelRowCount> poziceradku{1, 1, 1, 1, 1};
     QHash<const QLabel *, RowTextSizes> rowTextSizes_;
 };
+
+} // namespace kx

@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QPaintEvent>
 
+namespace kx {
+
 class PanelFrame : public QFrame {
 public:
     using QFrame::QFrame;
@@ -19,3 +21,5 @@ protected:
         QFrame::paintEvent(event);
     }
 };
+
+} // namespace kx

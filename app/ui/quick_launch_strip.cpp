@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+namespace kx {
+
 namespace {
 
 // The strip's buttons in the order of their entries.
@@ -107,3 +109,5 @@ void QuickLaunchStrip::spustprogram(const QString &path) {
     kx::MessageBoxes::error(window(),
                             kx::uiText(517) + QStringLiteral(" \"") + path + QStringLiteral("\" ") + kx::uiText(518));
 }
+
+} // namespace kx

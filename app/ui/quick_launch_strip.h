@@ -13,6 +13,8 @@ class QAction;
 class QMenu;
 class QToolButton;
 
+namespace kx {
+
 class QuickLaunchStrip : public QToolBar {
     Q_OBJECT
 public:
@@ -38,3 +40,5 @@ private:
     QMenu *PopupMenu1 = nullptr;
     QAction *up1_ = nullptr;
 };
+
+} // namespace kx

@@ -16,6 +16,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+namespace kx {
+
 StartupSettingsDialog::StartupSettingsDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
@@ -111,3 +113,5 @@ void StartupSettingsDialog::Button1Click() {
     ulozvolbuspousteni(volba());
     accept();
 }
+
+} // namespace kx

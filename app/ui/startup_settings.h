@@ -10,6 +10,8 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
+namespace kx {
+
 class StartupSettingsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -32,3 +34,5 @@ private:
     // A radio button enables its own check box only; a disabled box keeps its tick.
     void RadioButtonClick();
 };
+
+} // namespace kx

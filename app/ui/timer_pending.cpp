@@ -5,6 +5,8 @@
 
 #include <QListView>
 
+namespace kx {
+
 namespace pending {
 
 bool obnovseznamukolu() {
@@ -16,3 +18,5 @@ bool obnovseznamukolu() {
 }
 
 } // namespace pending
+
+} // namespace kx

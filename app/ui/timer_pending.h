@@ -1,5 +1,8 @@
 // Main-timer steps of the main window (Form1) that other windows carry out.
 #pragma once
+
+namespace kx {
+
 // Steps of the main timer's tick that another window carries out. Once a task
 // that the tick popped up is saved, the open task list shows it anew
 // (upozornenanaukol in main_window_timer.cpp); the tick calls the step here and
@@ -13,3 +16,5 @@ namespace pending {
 bool obnovseznamukolu();
 
 } // namespace pending
+
+} // namespace kx

@@ -4,7 +4,11 @@
 
 #include <QComboBox>
 
+namespace kx {
+
 void nacticomba(QComboBox *list) {
     list->clear();
     list->addItems(categoryComboEntries());
 }
+
+} // namespace kx

@@ -3,5 +3,9 @@
 
 class QComboBox;
 
+namespace kx {
+
 // Fills a category list: the no-category entry first, then the names in Czech alphabetical order.
 void nacticomba(QComboBox *list);
+
+} // namespace kx

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kx {
+
 CategoryNameDialog *Form39 = nullptr;
 
 CategoryNameDialog::CategoryNameDialog(QWidget *parent) : QDialog(parent) {
@@ -81,3 +83,5 @@ void CategoryNameDialog::Button2Click() {
 }
 
 void CategoryNameDialog::reject() { Button2Click(); }
+
+} // namespace kx

@@ -9,6 +9,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace kx {
+
 class CategoryNameDialog : public QDialog {
     Q_OBJECT
 public:
@@ -28,3 +30,5 @@ public:
 };
 
 extern CategoryNameDialog *Form39;
+
+} // namespace kx

@@ -20,7 +20,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-using kx::named;
+namespace kx {
 
 NameDaySearch *Form2 = nullptr;
 
@@ -279,3 +279,5 @@ void Hledatpodledatumu1Click(QWidget *parent) {
     okno.ComboBox1->setCurrentIndex(0);
     okno.exec();
 }
+
+} // namespace kx

@@ -18,6 +18,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace kx {
+
 class NameDaySearch : public QDialog {
     Q_OBJECT
 public:
@@ -95,3 +97,5 @@ protected:
 // Menu commands of the main window: the search by name / by date, shown modally.
 void Hledatpodlejmna1Click(QWidget *parent);
 void Hledatpodledatumu1Click(QWidget *parent);
+
+} // namespace kx

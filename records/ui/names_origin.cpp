@@ -18,6 +18,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+namespace kx {
+
 NamesOriginWindow::NamesOriginWindow(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form23"));
     setWindowTitle(kx::uiText(534));
@@ -203,3 +205,5 @@ void otevriPuvodJmen(QWidget *parent, const QString &jmeno) {
     }
     okno.exec();
 }
+
+} // namespace kx

@@ -10,6 +10,8 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
+namespace kx {
+
 class NamesOriginWindow : public QDialog {
     Q_OBJECT
 public:
@@ -44,3 +46,5 @@ private:
 // Opens "Původ jmen" modally. With a name (a click on the today header) both
 // sexes are listed and that name is selected.
 void otevriPuvodJmen(QWidget *parent, const QString &jmeno = QString());
+
+} // namespace kx

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace kx {
+
 RecordChooser::RecordChooser(QWidget *parent, Purpose purpose) : QDialog(parent), purpose_(purpose) {
     setObjectName(QStringLiteral("Form10"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -112,8 +114,6 @@ void RecordChooser::Button1Click() {
     if (isVisible())
         ComboBox1->setFocus();
 }
-
-namespace kx {
 
 RecordOutcome bla(int index, QWidget *caller, bool deleting) {
     const int n = index + 1;

@@ -9,9 +9,9 @@ class QLabel;
 class QPushButton;
 
 namespace kx {
+
 // What became of a record a user opened to edit or to delete.
 enum class RecordOutcome { Unchanged, Saved, Deleted };
-} // namespace kx
 
 class RecordChooser : public QDialog {
     Q_OBJECT
@@ -47,9 +47,9 @@ private:
     kx::RecordOutcome outcome_ = kx::RecordOutcome::Unchanged;
 };
 
-namespace kx {
 // Opens record index + 1 in the record editor, or with `deleting` deletes it after
 // a question. caller is the asking window: the record chooser is hidden while the
 // editor is open and closed afterwards. Tells what the user did.
 RecordOutcome bla(int index, QWidget *caller, bool deleting = false);
+
 } // namespace kx

@@ -38,7 +38,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-using kx::named;
+namespace kx {
 
 RecordEditor *Form7 = nullptr;
 
@@ -979,3 +979,5 @@ void RecordEditor::Image7Click() {
             taken[i].edit->setText(now);
     }
 }
+
+} // namespace kx

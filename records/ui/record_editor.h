@@ -21,6 +21,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
+namespace kx {
+
 class RecordEditor : public QDialog {
     Q_OBJECT
 public:
@@ -134,3 +136,5 @@ private:
 };
 
 extern RecordEditor *Form7;
+
+} // namespace kx

@@ -33,7 +33,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-using kx::named;
+namespace kx {
 
 TaskEditor *Form26 = nullptr;
 
@@ -599,3 +599,5 @@ void TaskAlarmNotice::showNotice(QWidget *editor, const QString &message) {
     }
     editorOnTopAgain(editor);
 }
+
+} // namespace kx

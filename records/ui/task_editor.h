@@ -19,6 +19,8 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
+namespace kx {
+
 class TaskEditor : public QDialog {
     Q_OBJECT
 public:
@@ -126,3 +128,5 @@ public:
 };
 
 extern TaskEditor *Form26;
+
+} // namespace kx

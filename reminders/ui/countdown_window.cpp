@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace kx {
+
 CountdownWindow *Form8 = nullptr;
 
 CountdownWindow::CountdownWindow(QWidget *parent) : QDialog(parent) {
@@ -114,3 +116,5 @@ void CountdownWindow::closeEvent(QCloseEvent *event) {
     cancelAction();
     QDialog::closeEvent(event);
 }
+
+} // namespace kx

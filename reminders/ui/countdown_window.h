@@ -8,6 +8,8 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
+namespace kx {
+
 class CountdownWindow : public QDialog {
     Q_OBJECT
 public:
@@ -35,3 +37,5 @@ private:
 };
 
 extern CountdownWindow *Form8;
+
+} // namespace kx

@@ -33,16 +33,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-CurrentReminders *Form4 = nullptr;
-
 namespace kx {
+
+CurrentReminders *Form4 = nullptr;
 
 bool autostartPending(const QString &argument) {
     const QString given = startArgument();
     return (argument.isEmpty() ? !given.isEmpty() : given == argument) && !programOpened();
 }
-
-} // namespace kx
 
 CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form4"));
@@ -450,3 +448,5 @@ void CurrentReminders::finishClose() {
     zastavzvuk();
     kx::remindersState().otevreneupozorneni = 0;
 }
+
+} // namespace kx

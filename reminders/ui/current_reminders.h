@@ -27,8 +27,6 @@ class ReminderList;
 // (any argument when it is empty).
 bool autostartPending(const QString &argument = QString());
 
-} // namespace kx
-
 class CurrentReminders : public QDialog {
     Q_OBJECT
 public:
@@ -90,3 +88,5 @@ private:
 
 // The one current-reminders window, while its caller keeps it.
 extern CurrentReminders *Form4;
+
+} // namespace kx

@@ -38,9 +38,9 @@ TEST_F(Backup, AWholeDataFileIsCopiedForTheUserAloneAndACutOneIsNot) {
     for (const auto &c : cases) {
         QFile::remove(copy1);
         home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(c.data));
-        zapisnastaveni(QStringLiteral("backup"), QStringLiteral("39"));
+        kx::zapisnastaveni(QStringLiteral("backup"), QStringLiteral("39"));
         EXPECT_EQ(kx::startup::zalohujdata(), c.copy) << c.data;
-        EXPECT_EQ(nastaveni(QStringLiteral("backup")), QString::fromLatin1(c.next)) << c.data;
+        EXPECT_EQ(kx::nastaveni(QStringLiteral("backup")), QString::fromLatin1(c.next)) << c.data;
         EXPECT_EQ(QFile::exists(copy1), c.copy == 1) << c.data;
         if (c.copy == 1) {
             EXPECT_EQ(home.readProgramFile(QStringLiteral("backup/backupnew1.ini")), QByteArray(c.data));

@@ -41,22 +41,22 @@ TEST(CalendarArithmetic, LeapYearsFollowTheGregorianRule) {
     EXPECT_FALSE(kx::isLeapYear(1900));
     EXPECT_TRUE(kx::isLeapYear(2028));
     EXPECT_FALSE(kx::isLeapYear(2026));
-    EXPECT_TRUE(overdatum(29, 2, 2000));
-    EXPECT_FALSE(overdatum(29, 2, 1900));
-    EXPECT_FALSE(platnedatum(31, 4, 2026));
-    EXPECT_FALSE(platnedatum(1, 13, 2026));
-    EXPECT_FALSE(platnedatum(0, 1, 2026));
-    EXPECT_FALSE(platnedatum(1, 1, 0));
-    EXPECT_TRUE(platnedatum(31, 12, 9999));
-    EXPECT_FALSE(platnedatum(1, 1, 10000));
+    EXPECT_TRUE(kx::overdatum(29, 2, 2000));
+    EXPECT_FALSE(kx::overdatum(29, 2, 1900));
+    EXPECT_FALSE(kx::platnedatum(31, 4, 2026));
+    EXPECT_FALSE(kx::platnedatum(1, 13, 2026));
+    EXPECT_FALSE(kx::platnedatum(0, 1, 2026));
+    EXPECT_FALSE(kx::platnedatum(1, 1, 0));
+    EXPECT_TRUE(kx::platnedatum(31, 12, 9999));
+    EXPECT_FALSE(kx::platnedatum(1, 1, 10000));
 }
 
 TEST(CalendarArithmetic, DayOfYearCountsFebruaryAs29InEveryFourthYear) {
-    EXPECT_EQ(denroku(1900, 12, 31), 366);
-    EXPECT_EQ(denroku(2026, 1, 1), 1);
-    EXPECT_EQ(denroku(2026, 3, 1), 60);
-    EXPECT_EQ(denroku(2026, 2, 29), 60); // the same number as 1 March
-    EXPECT_EQ(denroku(2028, 3, 1), 61);
+    EXPECT_EQ(kx::denroku(1900, 12, 31), 366);
+    EXPECT_EQ(kx::denroku(2026, 1, 1), 1);
+    EXPECT_EQ(kx::denroku(2026, 3, 1), 60);
+    EXPECT_EQ(kx::denroku(2026, 2, 29), 60); // the same number as 1 March
+    EXPECT_EQ(kx::denroku(2028, 3, 1), 61);
 }
 
 TEST(CalendarArithmetic, NextOccurrenceIsTodayOrLaterWith29FebruaryAs1MarchInCommonYears) {
@@ -112,15 +112,15 @@ TEST(CalendarArithmetic, EveryDateOfTheRangeSurvivesAWriteAndARead) {
 
 TEST(DaysFromToday, AreTheCalendarDifferenceAlsoAcrossYears) {
     kx::Clock::set(QDate(2023, 3, 15));
-    EXPECT_EQ(pocetdnu(1, 3, 2024), 352);
-    EXPECT_EQ(pocetdnu(1, 3, 2024, QDate(2023, 3, 15)), 352); // the clock's today, or the one given
-    EXPECT_EQ(pocetdnu(15, 3, 2023), 0);
-    EXPECT_EQ(pocetdnu(14, 3, 2023), -1);
-    EXPECT_EQ(pocetdnu(15, 3, 2022), -365);
-    EXPECT_EQ(pocetdnu(29, 2, 2023), pocetdnu(1, 3, 2023));
+    EXPECT_EQ(kx::pocetdnu(1, 3, 2024), 352);
+    EXPECT_EQ(kx::pocetdnu(1, 3, 2024, QDate(2023, 3, 15)), 352); // the clock's today, or the one given
+    EXPECT_EQ(kx::pocetdnu(15, 3, 2023), 0);
+    EXPECT_EQ(kx::pocetdnu(14, 3, 2023), -1);
+    EXPECT_EQ(kx::pocetdnu(15, 3, 2022), -365);
+    EXPECT_EQ(kx::pocetdnu(29, 2, 2023), kx::pocetdnu(1, 3, 2023));
     const QDate today(2026, 12, 15);
-    EXPECT_EQ(pocetdnu(1, 3, 2029, today), int(today.daysTo(QDate(2029, 3, 1))));
-    EXPECT_EQ(pocetdnu(15, 12, 2020, today), int(today.daysTo(QDate(2020, 12, 15))));
+    EXPECT_EQ(kx::pocetdnu(1, 3, 2029, today), int(today.daysTo(QDate(2029, 3, 1))));
+    EXPECT_EQ(kx::pocetdnu(15, 12, 2020, today), int(today.daysTo(QDate(2020, 12, 15))));
     kx::Clock::reset();
 }
 
@@ -131,20 +131,20 @@ TEST(AdvanceNotices, ListIndexAndDayCountMapBothWays) {
     } cases[] = {{0, "1"},  {5, "6"},   {6, "7"},  {7, "14"}, {8, "21"},
                  {9, "30"}, {10, "60"}, {-1, "0"}, {11, ""},  {-2, ""}};
     for (const auto &c : cases) {
-        EXPECT_EQ(pocetdnucombo(c.index), QString::fromLatin1(c.days)) << c.index;
+        EXPECT_EQ(kx::pocetdnucombo(c.index), QString::fromLatin1(c.days)) << c.index;
         if (c.index >= 0 && c.index <= 10)
-            EXPECT_EQ(indexobdobi(QString::fromLatin1(c.days).toInt()), c.index);
+            EXPECT_EQ(kx::indexobdobi(QString::fromLatin1(c.days).toInt()), c.index);
     }
-    EXPECT_EQ(indexobdobi(60), 10);
-    EXPECT_EQ(indexobdobi(0), -1);
-    EXPECT_EQ(indexobdobi(10), -1);
+    EXPECT_EQ(kx::indexobdobi(60), 10);
+    EXPECT_EQ(kx::indexobdobi(0), -1);
+    EXPECT_EQ(kx::indexobdobi(10), -1);
 }
 
 TEST(SmallTexts, TimeOneLineAndCapitalisation) {
-    EXPECT_EQ(napiscas("7", "5"), "7:05");
-    EXPECT_EQ(napiscas("14", "30"), "14:30");
-    EXPECT_EQ(odlomitkuj("a\\nb\\n"), "a b ");
-    EXPECT_EQ(odlomitkuj("c:\\new"), "c: ew");
+    EXPECT_EQ(kx::napiscas("7", "5"), "7:05");
+    EXPECT_EQ(kx::napiscas("14", "30"), "14:30");
+    EXPECT_EQ(kx::odlomitkuj("a\\nb\\n"), "a b ");
+    EXPECT_EQ(kx::odlomitkuj("c:\\new"), "c: ew");
 }
 
 TEST(SmallTexts, TheFirstLetterRisesInEveryLanguageOfTheProgram) {
@@ -158,23 +158,23 @@ TEST(SmallTexts, TheFirstLetterRisesInEveryLanguageOfTheProgram) {
         {u8"ŚRODA", u8"ŚRODA"}, {u8"1a", u8"1a"},           {u8"jan novák", u8"Jan novák"}, // only the first letter
     };
     for (const auto &c : cases)
-        EXPECT_EQ(zvets(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << reinterpret_cast<const char *>(c.in);
+        EXPECT_EQ(kx::zvets(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << reinterpret_cast<const char *>(c.in);
 }
 
 TEST(DisplayName, FollowsItsKindAndTheNicknameOnlyFlag) {
     kx::IniDocument doc;
     doc.parse(kx::cp1250::encode("[pocet]\npocet=3\n[1]\njm=Jana\npr=Nováková\nni=Janička\njn=0\n"
                                  "[2]\njm=Petr\npr=\nni=\njn=0\n[3]\njm=Eva\npr=Malá\nni=\njn=1\n"));
-    EXPECT_EQ(napisjmeno(doc, 1, 0), "Jana Nováková - Janička");
-    EXPECT_EQ(napisjmeno(doc, 1, 1), "Jana Nováková - Janička");
-    EXPECT_EQ(napisjmeno(doc, 1, 2), "Nováková Jana - Janička");
-    EXPECT_EQ(napisjmeno(doc, 1, 3), " Janička - Jana Nováková");
-    EXPECT_EQ(napisjmeno(doc, 1, 7), "Jana Nováková - Janička");
-    EXPECT_EQ(napisjmeno(doc, 2, 1), "Petr ");
-    EXPECT_EQ(napisjmeno(doc, 2, 3), "Petr ");
-    EXPECT_EQ(napisjmeno(doc, 3, 0), "");
-    EXPECT_EQ(napisjmeno(doc, 3, 1), "Eva Malá");
-    EXPECT_EQ(napisjmeno(doc, 4, 1), "");
+    EXPECT_EQ(kx::napisjmeno(doc, 1, 0), "Jana Nováková - Janička");
+    EXPECT_EQ(kx::napisjmeno(doc, 1, 1), "Jana Nováková - Janička");
+    EXPECT_EQ(kx::napisjmeno(doc, 1, 2), "Nováková Jana - Janička");
+    EXPECT_EQ(kx::napisjmeno(doc, 1, 3), " Janička - Jana Nováková");
+    EXPECT_EQ(kx::napisjmeno(doc, 1, 7), "Jana Nováková - Janička");
+    EXPECT_EQ(kx::napisjmeno(doc, 2, 1), "Petr ");
+    EXPECT_EQ(kx::napisjmeno(doc, 2, 3), "Petr ");
+    EXPECT_EQ(kx::napisjmeno(doc, 3, 0), "");
+    EXPECT_EQ(kx::napisjmeno(doc, 3, 1), "Eva Malá");
+    EXPECT_EQ(kx::napisjmeno(doc, 4, 1), "");
 }
 
 TEST(Signs, ZodiacByMonthAndBorderDay) {
@@ -183,7 +183,7 @@ TEST(Signs, ZodiacByMonthAndBorderDay) {
     } cases[] = {{21, 3, 1}, {20, 3, 12}, {22, 7, 4},   {23, 7, 5},  {31, 2, 12}, {20, 1, 10}, {21, 1, 11},
                  {22, 9, 6}, {23, 9, 7},  {21, 12, 10}, {20, 12, 9}, {1, 13, 0},  {1, 0, 0}};
     for (const auto &c : cases)
-        EXPECT_EQ(zjistiznameni(c.day, c.month), c.sign) << c.day << "." << c.month << ".";
+        EXPECT_EQ(kx::zjistiznameni(c.day, c.month), c.sign) << c.day << "." << c.month << ".";
 }
 
 TEST(Signs, ChineseSignByTheLunarNewYear) {
@@ -195,12 +195,12 @@ TEST(Signs, ChineseSignByTheLunarNewYear) {
         {2, 2, 1954, 6},   {6, 2, 2027, 8},  {5, 2, 2027, 7},  {1, 1, 1900, -1},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(zjisticinu(c.day, c.month, c.year), c.sign) << c.day << "." << c.month << "." << c.year;
+        EXPECT_EQ(kx::zjisticinu(c.day, c.month, c.year), c.sign) << c.day << "." << c.month << "." << c.year;
 }
 
 class DueTexts : public Fixture {
 protected:
-    void SetUp() override { zjistijazyk(); }
+    void SetUp() override { kx::zjistijazyk(); }
 };
 
 TEST_F(DueTexts, NameTheDayInWordsOrTheCount) {
@@ -223,7 +223,7 @@ TEST_F(DueTexts, NameTheDayInWordsOrTheCount) {
         {-901, "", ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(zobrazpocetdnu(c.n, QString::fromUtf8(c.suffix)), QString::fromUtf8(c.text)) << c.n;
+        EXPECT_EQ(kx::zobrazpocetdnu(c.n, QString::fromUtf8(c.suffix)), QString::fromUtf8(c.text)) << c.n;
 }
 
 } // namespace

@@ -11,10 +11,10 @@ namespace {
 
 class DictionaryEntries : public kx::test::Fixture {
 protected:
-    void SetUp() override { nactijmena(); }
-    static const ZaznamSlovniku &entry(const char8_t *name) {
-        static const ZaznamSlovniku none;
-        const ZaznamSlovniku *z = najdiveslovniku(QString::fromUtf8(name));
+    void SetUp() override { kx::nactijmena(); }
+    static const kx::ZaznamSlovniku &entry(const char8_t *name) {
+        static const kx::ZaznamSlovniku none;
+        const kx::ZaznamSlovniku *z = kx::najdiveslovniku(QString::fromUtf8(name));
         EXPECT_NE(z, nullptr) << reinterpret_cast<const char *>(name);
         return z ? *z : none;
     }
@@ -36,8 +36,8 @@ TEST_F(DictionaryEntries, OnlyTheseFieldsStayEmpty) {
     const QStringList noOrigin = {u8"Evelína", u8"Nora"};
     const QStringList noMeaning = {u8"Alan", u8"Evelína", u8"Monika", u8"Nina", u8"Saskie", u8"Vanda", u8"Zlata"};
     QStringList pet, origin, meaning, bare;
-    for (int i = 1; i <= pocetjmenveslovniku(); ++i) {
-        const ZaznamSlovniku &z = kx::recordsState().slovnikjmen[i];
+    for (int i = 1; i <= kx::pocetjmenveslovniku(); ++i) {
+        const kx::ZaznamSlovniku &z = kx::recordsState().slovnikjmen[i];
         if (z.domacky.isEmpty() && z.puvod.isEmpty() && z.vyznam.isEmpty()) {
             bare << z.jmeno;
             continue;

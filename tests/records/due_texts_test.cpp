@@ -17,26 +17,26 @@ protected:
     // The next test of this program starts from a fresh table, not from this language.
     void TearDown() override { kx::resetTextsState(); }
     void use(const char *lang) {
-        zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(lang));
-        zjistijazyk();
+        kx::zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(lang));
+        kx::zjistijazyk();
     }
 };
 
 TEST_F(DueTextsInLanguages, TheDaysAndTheTimeReadInTheLanguage) {
     use("5");
-    EXPECT_EQ(zobrazpocetdnu(22), QStringLiteral(" (za 22 dni) "));
-    EXPECT_EQ(zobrazpocetdnu(3, dueTimeSuffix(QStringLiteral("7"), QStringLiteral("5"))),
+    EXPECT_EQ(kx::zobrazpocetdnu(22), QStringLiteral(" (za 22 dni) "));
+    EXPECT_EQ(kx::zobrazpocetdnu(3, kx::dueTimeSuffix(QStringLiteral("7"), QStringLiteral("5"))),
               QStringLiteral(" (za 3 dni o 7:05) "));
-    EXPECT_EQ(zobrazpocetdnu(0, dueTimeSuffix(QStringLiteral("10"), QStringLiteral("30"))),
+    EXPECT_EQ(kx::zobrazpocetdnu(0, kx::dueTimeSuffix(QStringLiteral("10"), QStringLiteral("30"))),
               QString::fromUtf8(u8" (DZIŚ o 10:30) "));
     use("2");
-    EXPECT_EQ(zobrazpocetdnu(0, dueTimeSuffix(QStringLiteral("10"), QStringLiteral("30"))),
+    EXPECT_EQ(kx::zobrazpocetdnu(0, kx::dueTimeSuffix(QStringLiteral("10"), QStringLiteral("30"))),
               QStringLiteral(" (DNES o 10:30) "));
-    EXPECT_EQ(zobrazpocetdnu(22), QString::fromUtf8(u8" (za 22 dní) "));
+    EXPECT_EQ(kx::zobrazpocetdnu(22), QString::fromUtf8(u8" (za 22 dní) "));
     use("1");
-    EXPECT_EQ(zobrazpocetdnu(3, dueTimeSuffix(QStringLiteral("7"), QStringLiteral("5"))),
+    EXPECT_EQ(kx::zobrazpocetdnu(3, kx::dueTimeSuffix(QStringLiteral("7"), QStringLiteral("5"))),
               QStringLiteral(" (za 3 dny v 7:05) "));
-    EXPECT_EQ(zobrazpocetdnu(22), QString::fromUtf8(u8" (za 22 dnů) "));
+    EXPECT_EQ(kx::zobrazpocetdnu(22), QString::fromUtf8(u8" (za 22 dnů) "));
 }
 
 } // namespace

@@ -38,16 +38,16 @@ struct DayCase {
 };
 
 TEST_F(NamedayTables, BuiltinListFromTheFifteenthOfDecember2026) {
-    zjistisvatky();
+    kx::zjistisvatky();
     // Today's and the coming days' names as the header shows them on 15.12.2026.
     const DayCase cases[] = {{15, 12, "Radana"}, {16, 12, "Albína"}, {17, 12, "Daniel"}, {18, 12, "Miloslav"},
                              {19, 12, "Ester"},  {20, 12, "Dagmar"}, {21, 12, "Natálie"}};
     for (const DayCase &c : cases)
-        EXPECT_EQ(jmenadne(c.day, c.month), QString::fromUtf8(c.names)) << c.day << "." << c.month;
+        EXPECT_EQ(kx::jmenadne(c.day, c.month), QString::fromUtf8(c.names)) << c.day << "." << c.month;
 }
 
 TEST_F(NamedayTables, BuiltinListHasItsNamelessDaysAndTwoNameDays) {
-    zjistisvatky();
+    kx::zjistisvatky();
     int named = 0, twoNames = 0;
     for (const QString &s : kx::recordsState().kalendarjmen) {
         named += !s.isEmpty();
@@ -59,11 +59,11 @@ TEST_F(NamedayTables, BuiltinListHasItsNamelessDaysAndTwoNameDays) {
                              {25, 12, ""},          {1, 1, ""},  {2, 1, "Karina"}, {31, 12, "Silvestr"},  {31, 4, ""},
                              {29, 6, "Petr, Pavel"}};
     for (const DayCase &c : cases)
-        EXPECT_EQ(jmenadne(c.day, c.month), QString::fromUtf8(c.names)) << c.day << "." << c.month;
+        EXPECT_EQ(kx::jmenadne(c.day, c.month), QString::fromUtf8(c.names)) << c.day << "." << c.month;
 }
 
 TEST_F(NamedayTables, SilentLookupTakesTheLastDayOfTheYearAndWholeNamesOnly) {
-    zjistisvatky();
+    kx::zjistisvatky();
     struct Case {
         const char *name;
         bool hit;
@@ -106,13 +106,13 @@ QStringList easterRows() {
     QStringList out;
     for (int m = 3; m <= 4; ++m)
         for (int d = 1; d <= 31; ++d)
-            if (!svatekdne(d, m).isEmpty())
-                out << QStringLiteral("%1.%2.=%3").arg(d).arg(m).arg(svatekdne(d, m));
+            if (!kx::svatekdne(d, m).isEmpty())
+                out << QStringLiteral("%1.%2.=%3").arg(d).arg(m).arg(kx::svatekdne(d, m));
     return out;
 }
 
 TEST_F(NamedayTables, CzechEasterHolidaysComeEveryYearWithGoodFridayFrom2016) {
-    zjistisvatky();
+    kx::zjistisvatky();
     struct Case {
         int year;
         const char *rows;
@@ -129,7 +129,7 @@ TEST_F(NamedayTables, CzechEasterHolidaysComeEveryYearWithGoodFridayFrom2016) {
         {1990, "16.4.=Pondělí velikonoční"},
     };
     for (const Case &c : cases) {
-        zjistivelikonoce(c.year);
+        kx::zjistivelikonoce(c.year);
         EXPECT_EQ(easterRows().join(QLatin1Char('|')), QString::fromUtf8(c.rows)) << c.year;
         EXPECT_EQ(kx::recordsState().rokvelikonoc, c.year);
     }
@@ -137,7 +137,7 @@ TEST_F(NamedayTables, CzechEasterHolidaysComeEveryYearWithGoodFridayFrom2016) {
 
 TEST_F(NamedayTables, StartUpPutsInThisYearsEasterBesideTheFixedHolidays) {
     kx::Clock::set(QDate(2026, 4, 1));
-    zjistisvatky();
+    kx::zjistisvatky();
     EXPECT_EQ(kx::recordsState().rokvelikonoc, 2026);
     const DayCase cases[] = {
         {6, 4, "Pondělí velikonoční"},
@@ -152,7 +152,7 @@ TEST_F(NamedayTables, StartUpPutsInThisYearsEasterBesideTheFixedHolidays) {
         {15, 12, ""},
     };
     for (const DayCase &c : cases)
-        EXPECT_EQ(svatekdne(c.day, c.month), QString::fromUtf8(c.names)) << c.day << "." << c.month;
+        EXPECT_EQ(kx::svatekdne(c.day, c.month), QString::fromUtf8(c.names)) << c.day << "." << c.month;
     int holidays = 0;
     for (const QString &s : kx::recordsState().statnisvatky)
         holidays += !s.isEmpty();
@@ -178,29 +178,29 @@ TEST_F(NamedayTables, LangsvChoosesTheListFileAndFallsBackToTheBuiltinList) {
         {"2 ", "Karina", "Radana", "Nový rok", "Pondělí velikonoční"},
     };
     for (const Case &c : cases) {
-        zapisnastaveni(QStringLiteral("Langsv"), QString::fromUtf8(c.langsv));
-        zjistisvatky();
+        kx::zapisnastaveni(QStringLiteral("Langsv"), QString::fromUtf8(c.langsv));
+        kx::zjistisvatky();
         const QString why = QStringLiteral("Langsv \"%1\"").arg(QString::fromUtf8(c.langsv));
-        EXPECT_EQ(jmenadne(2, 1), QString::fromUtf8(c.jan2)) << qPrintable(why);
-        EXPECT_EQ(jmenadne(15, 12), QString::fromUtf8(c.dec15)) << qPrintable(why);
-        EXPECT_EQ(svatekdne(1, 1), QString::fromUtf8(c.jan1Holiday)) << qPrintable(why);
-        zjistivelikonoce(2026);
-        EXPECT_EQ(svatekdne(6, 4), QString::fromUtf8(c.easterMonday)) << qPrintable(why);
+        EXPECT_EQ(kx::jmenadne(2, 1), QString::fromUtf8(c.jan2)) << qPrintable(why);
+        EXPECT_EQ(kx::jmenadne(15, 12), QString::fromUtf8(c.dec15)) << qPrintable(why);
+        EXPECT_EQ(kx::svatekdne(1, 1), QString::fromUtf8(c.jan1Holiday)) << qPrintable(why);
+        kx::zjistivelikonoce(2026);
+        EXPECT_EQ(kx::svatekdne(6, 4), QString::fromUtf8(c.easterMonday)) << qPrintable(why);
     }
 }
 
 TEST_F(NamedayTables, ShippedSlovakListIsTheOneLangsv2Gives) {
     kx::setInstalledDataFolder(QString()); // the data/ folder beside the tests
     ASSERT_FALSE(kx::findDataFile(QStringLiteral("meniny.ini")).isEmpty());
-    zapisnastaveni(QStringLiteral("Langsv"), QStringLiteral("2"));
-    zjistisvatky();
+    kx::zapisnastaveni(QStringLiteral("Langsv"), QStringLiteral("2"));
+    kx::zjistisvatky();
     const DayCase cases[] = {{2, 1, "Alexandra"}, {15, 12, "Ivica"}, {29, 6, "Peter, Pavol, Petra"},
                              {1, 1, ""},          {25, 12, ""},      {2, 11, ""}};
     for (const DayCase &c : cases)
-        EXPECT_EQ(jmenadne(c.day, c.month), QString::fromUtf8(c.names)) << c.day << "." << c.month;
-    EXPECT_EQ(svatekdne(1, 1), QStringLiteral("Deň vzniku Slovenskej republiky"));
-    EXPECT_EQ(svatekdne(3, 4), QStringLiteral("Veľký piatok"));
-    EXPECT_EQ(svatekdne(6, 4), QStringLiteral("Veľkonočný pondelok"));
+        EXPECT_EQ(kx::jmenadne(c.day, c.month), QString::fromUtf8(c.names)) << c.day << "." << c.month;
+    EXPECT_EQ(kx::svatekdne(1, 1), QStringLiteral("Deň vzniku Slovenskej republiky"));
+    EXPECT_EQ(kx::svatekdne(3, 4), QStringLiteral("Veľký piatok"));
+    EXPECT_EQ(kx::svatekdne(6, 4), QStringLiteral("Veľkonočný pondelok"));
     const std::optional<kx::DayAndMonth> lubica = kx::findNameDay(QStringLiteral("ľubica"));
     ASSERT_TRUE(lubica);
     EXPECT_EQ(lubica->day * 100 + lubica->month, 1703);
@@ -219,14 +219,14 @@ TEST_F(NamedayTables, ADamagedListFileLoadsWhatItCan) {
                                          "[svatek3]\r\n1=Nikdy\r\n"
                                          "[6]\r\n2=\"Ema\"\r\n3=, \r\n"
                                          "[\r\n[]\r\n"));
-    zapisnastaveni(QStringLiteral("Langsv"), QStringLiteral("4"));
-    zjistisvatky();
+    kx::zapisnastaveni(QStringLiteral("Langsv"), QStringLiteral("4"));
+    kx::zjistisvatky();
     const DayCase cases[] = {{28, 2, "Roman"},        {29, 2, "Horymír"}, {30, 2, ""},   {31, 2, ""}, {31, 4, ""},
                              {1, 4, "Ana, Bea, Cyd"}, {1, 5, ""},         {2, 6, "Ema"}, {3, 6, ""},  {2, 1, ""}};
     for (const DayCase &c : cases)
-        EXPECT_EQ(jmenadne(c.day, c.month), QString::fromUtf8(c.names)) << c.day << "." << c.month;
-    EXPECT_EQ(svatekdne(1, 6), QStringLiteral("Den dětí"));
-    EXPECT_EQ(svatekdne(1, 3), QString());
+        EXPECT_EQ(kx::jmenadne(c.day, c.month), QString::fromUtf8(c.names)) << c.day << "." << c.month;
+    EXPECT_EQ(kx::svatekdne(1, 6), QStringLiteral("Den dětí"));
+    EXPECT_EQ(kx::svatekdne(1, 3), QString());
     EXPECT_FALSE(kx::findNameDay(QStringLiteral("Nikdo")));
     const std::optional<kx::DayAndMonth> bea = kx::findNameDay(QStringLiteral("bea"));
     ASSERT_TRUE(bea);
@@ -237,31 +237,31 @@ TEST_F(NamedayTables, ADamagedListFileLoadsWhatItCan) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(QByteArray("\x00\x01\x02[1]\n1=x", 11));
     f.close();
-    zjistisvatky();
-    EXPECT_EQ(jmenadne(2, 1), QStringLiteral("Karina"));
+    kx::zjistisvatky();
+    EXPECT_EQ(kx::jmenadne(2, 1), QStringLiteral("Karina"));
 }
 
 TEST_F(NamedayTables, SwitchingBackToTheBuiltinListLeavesNothingOfTheFile) {
     home.writeProgramFile(QStringLiteral("meniny.ini"), QStringLiteral("[1]\r\n1=Ktosi\r\n6=Ktosi\r\n[svatek8]\r\n"
                                                                        "29=Výročie\r\n"));
-    zapisnastaveni(QStringLiteral("Langsv"), QStringLiteral("2"));
-    zjistisvatky();
-    ASSERT_EQ(jmenadne(1, 1), QStringLiteral("Ktosi"));
-    zapisnastaveni(QStringLiteral("Langsv"), QStringLiteral("1"));
-    zjistisvatky();
+    kx::zapisnastaveni(QStringLiteral("Langsv"), QStringLiteral("2"));
+    kx::zjistisvatky();
+    ASSERT_EQ(kx::jmenadne(1, 1), QStringLiteral("Ktosi"));
+    kx::zapisnastaveni(QStringLiteral("Langsv"), QStringLiteral("1"));
+    kx::zjistisvatky();
     int named = 0, holidays = 0;
-    for (int i = 0; i < kSlotuKalendare; ++i) {
+    for (int i = 0; i < kx::kSlotuKalendare; ++i) {
         named += !kx::recordsState().kalendarjmen[i].isEmpty();
         holidays += !kx::recordsState().statnisvatky[i].isEmpty();
     }
     EXPECT_EQ(named, 358);
     EXPECT_EQ(holidays, 13); // eleven fixed ones, Good Friday and Easter Monday
-    EXPECT_EQ(jmenadne(1, 1), QString());
-    EXPECT_EQ(svatekdne(29, 8), QString());
+    EXPECT_EQ(kx::jmenadne(1, 1), QString());
+    EXPECT_EQ(kx::svatekdne(29, 8), QString());
 }
 
 TEST_F(NamedayTables, SearchesFoldLetterCaseOfEveryLetter) {
-    zjistisvatky();
+    kx::zjistisvatky();
     auto lines = [](const QString &text, kx::NameMatch mode) {
         QStringList out;
         for (const kx::NamedayHit &h : kx::findNamedays(text, mode))

@@ -19,10 +19,10 @@ namespace kx::test {
 class EditorFixture : public Fixture {
 protected:
     void SetUp() override {
-        zapisnastaveni(QStringLiteral("Default"), QStringLiteral("676633"));
-        zapisnastaveni(QStringLiteral("Startyear"), QStringLiteral("1880"));
+        kx::zapisnastaveni(QStringLiteral("Default"), QStringLiteral("676633"));
+        kx::zapisnastaveni(QStringLiteral("Startyear"), QStringLiteral("1880"));
         Clock::set(QDate(2026, 2, 10));
-        zjistijazyk();
+        kx::zjistijazyk();
         useData("");
     }
     // data.ini from lines written as in the file ("[1]\njm=Jan\n...").
@@ -30,7 +30,7 @@ protected:
         QString text = QString::fromUtf8(lines);
         text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         home.writeProgramFile(QStringLiteral("data.ini"), text);
-        otevridata();
+        kx::otevridata();
     }
     QByteArray dataFile() const { return home.readProgramFile(QStringLiteral("data.ini")); }
     // Keys of a section as "key=value" lines, in file order, read from the file.

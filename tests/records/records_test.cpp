@@ -74,20 +74,20 @@ protected:
 };
 
 TEST_F(DataFile, WithoutAFileEveryCountIsZero) {
-    otevridata();
+    kx::otevridata();
     ASSERT_NE(kx::recordsState().dataini, nullptr);
     EXPECT_EQ(kx::recordCount(*kx::recordsState().dataini), 0);
     EXPECT_EQ(kx::taskCount(*kx::recordsState().dataini), 0);
-    EXPECT_EQ(dataFilePath(), home.dataHome() + QStringLiteral("/kalvorix/data.ini"));
-    EXPECT_FALSE(QFile::exists(dataFilePath())); // only the first write-back creates it
+    EXPECT_EQ(kx::dataFilePath(), home.dataHome() + QStringLiteral("/kalvorix/data.ini"));
+    EXPECT_FALSE(QFile::exists(kx::dataFilePath())); // only the first write-back creates it
 }
 
 TEST_F(DataFile, DeletingARecordSavesTheWholeFileAtOnce) {
     home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(kFiveRecords));
-    otevridata();
-    posun(2);
+    kx::otevridata();
+    kx::posun(2);
     kx::IniDocument onDisk;
-    ASSERT_EQ(onDisk.load(dataFilePath()), kx::IniDocument::LoadResult::Ok);
+    ASSERT_EQ(onDisk.load(kx::dataFilePath()), kx::IniDocument::LoadResult::Ok);
     EXPECT_EQ(kx::recordCount(onDisk), 4);
     EXPECT_EQ(onDisk.readString(QStringLiteral("2"), QStringLiteral("ft")), QStringLiteral("eva.jpg"));
     EXPECT_FALSE(kx::recordsState().dataini->isModified());
@@ -101,28 +101,28 @@ TEST_F(DataFile, ADamagedFileIsReportedOnceAndNeverOverwritten) {
                        7);
     garbage.append(QByteArray(64, '\0'));
     {
-        QFile f(dataFilePath());
+        QFile f(kx::dataFilePath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(garbage);
     }
-    otevridata();
-    otevridata(); // every refresh re-reads the file
+    kx::otevridata();
+    kx::otevridata(); // every refresh re-reads the file
     int reports = 0;
     for (const auto &shown : kx::MessageBoxes::log())
         reports += shown.kind == kx::MessageBoxes::Kind::Error;
     EXPECT_EQ(reports, 1);
     kx::recordsState().dataini->writeString(QStringLiteral("pocet"), QStringLiteral("pocet"), QStringLiteral("1"));
-    EXPECT_FALSE(ulozdata());
-    posun(1);
+    EXPECT_FALSE(kx::ulozdata());
+    kx::posun(1);
     EXPECT_EQ(home.readProgramFile(QStringLiteral("data.ini")), garbage);
 }
 
 TEST_F(DataFile, AFailedSaveIsReported) {
-    otevridata();
+    kx::otevridata();
     kx::recordsState().dataini->writeString(QStringLiteral("pocet"), QStringLiteral("pocet"), QStringLiteral("1"));
-    ASSERT_TRUE(QDir().mkpath(dataFilePath() + QStringLiteral("/blocker")));
+    ASSERT_TRUE(QDir().mkpath(kx::dataFilePath() + QStringLiteral("/blocker")));
     kx::MessageBoxes::clearLog();
-    EXPECT_FALSE(ulozdata());
+    EXPECT_FALSE(kx::ulozdata());
     ASSERT_EQ(kx::MessageBoxes::log().size(), 1);
     EXPECT_EQ(kx::MessageBoxes::log().front().kind, kx::MessageBoxes::Kind::Error);
     EXPECT_TRUE(kx::recordsState().dataini->isModified()); // the change is still pending

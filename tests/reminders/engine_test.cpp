@@ -28,7 +28,7 @@ using mwtest::kFixture;
 
 class Engine : public kx::test::Fixture {
 protected:
-    void SetUp() override { zjistijazyk(); }
+    void SetUp() override { kx::zjistijazyk(); }
 
     void load(const char *text) { doc.parse(kx::cp1250::encode(QString::fromUtf8(text))); }
 

@@ -20,7 +20,7 @@ namespace {
 
 class PresentSections : public kx::test::Fixture {
 protected:
-    void SetUp() override { zjistijazyk(); }
+    void SetUp() override { kx::zjistijazyk(); }
     static kx::IniDocument docOf(const char *text) {
         kx::IniDocument doc;
         doc.parse(QByteArray(text));

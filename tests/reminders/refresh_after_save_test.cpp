@@ -50,7 +50,7 @@ QStringList rowsOf(const kx::EngineResult &r) {
 
 class RefreshAfterSave : public kx::test::Fixture {
 protected:
-    void SetUp() override { zjistijazyk(); }
+    void SetUp() override { kx::zjistijazyk(); }
 };
 
 TEST_F(RefreshAfterSave, TheTableAndTheFileAreThoseOfAFullReading) {
@@ -66,11 +66,11 @@ TEST_F(RefreshAfterSave, TheTableAndTheFileAreThoseOfAFullReading) {
         SCOPED_TRACE(c.first);
         home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(mwtest::kFixture));
         kx::recordsState().dataini.reset();
-        otevridata();
+        kx::otevridata();
         kx::IniDocument &doc = *kx::recordsState().dataini;
         // The start's run writes the engine's keys and saves them.
         kx::applyWrites(doc, silentRun(doc).writes);
-        ASSERT_TRUE(ulozdata(nullptr, kx::SaveKind::Background));
+        ASSERT_TRUE(kx::ulozdata(nullptr, kx::SaveKind::Background));
 
         // A new record with a birthday in three days, saved as the record editor saves it.
         kx::RecordForm f;
@@ -83,15 +83,15 @@ TEST_F(RefreshAfterSave, TheTableAndTheFileAreThoseOfAFullReading) {
         const int n = kx::recordCount(doc) + 1;
         kx::writeRecordForm(doc, n, f);
         doc.writeString(kx::kCountSection, kx::kCountSection, QString::number(n));
-        ASSERT_TRUE(ulozdata());
+        ASSERT_TRUE(kx::ulozdata());
 
         const QByteArray saved = home.readProgramFile(QStringLiteral("data.ini"));
 
         // The refresh, beside a reading of the same file afresh.
-        otevridata();
+        kx::otevridata();
         const kx::EngineResult refreshed = silentRun(*kx::recordsState().dataini);
         kx::IniDocument fresh;
-        ASSERT_EQ(fresh.load(dataFilePath()), kx::IniDocument::LoadResult::Ok);
+        ASSERT_EQ(fresh.load(kx::dataFilePath()), kx::IniDocument::LoadResult::Ok);
         const kx::EngineResult reread = silentRun(fresh);
         EXPECT_TRUE(std::any_of(refreshed.rows.begin(), refreshed.rows.end(),
                                 [n](const kx::EventRow &row) { return !row.isTask() && row.number == n; }));
@@ -103,7 +103,7 @@ TEST_F(RefreshAfterSave, TheTableAndTheFileAreThoseOfAFullReading) {
         // its save, or the file as it was when the run wrote nothing.
         kx::applyWrites(*kx::recordsState().dataini, refreshed.writes);
         kx::applyWrites(fresh, reread.writes);
-        ASSERT_TRUE(ulozdata(nullptr, kx::SaveKind::Background));
+        ASSERT_TRUE(kx::ulozdata(nullptr, kx::SaveKind::Background));
         EXPECT_EQ(home.readProgramFile(QStringLiteral("data.ini")), reread.writes.empty() ? saved : fresh.serialize());
         EXPECT_EQ(kx::recordsState().dataini->serialize(), fresh.serialize());
     }

@@ -31,8 +31,8 @@ protected:
     // The next test of this program starts from a fresh table, not from this language.
     void TearDown() override { kx::resetTextsState(); }
     QStringList lines(const char *lang, const QString &data, kx::EngineMode mode) {
-        zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(lang));
-        zjistijazyk();
+        kx::zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(lang));
+        kx::zjistijazyk();
         kx::IniDocument doc;
         doc.parse(kx::cp1250::encode(data));
         kx::EngineInput in;
@@ -111,8 +111,8 @@ TEST_F(ReminderLinesInLanguages, CzechKeepsItsBlankBeforeTheTaskColonAndTheVerbO
 }
 
 TEST_F(ReminderLinesInLanguages, PolishComingDaysSayThatSeveralCelebrate) {
-    zapisnastaveni(QStringLiteral("Lang"), QStringLiteral("5"));
-    zjistijazyk();
+    kx::zapisnastaveni(QStringLiteral("Lang"), QStringLiteral("5"));
+    kx::zjistijazyk();
     kx::HeaderSources s;
     s.today = mwtest::kToday;
     s.language = kx::textsState().cislojazyka;

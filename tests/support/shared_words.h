@@ -14,7 +14,7 @@ inline const std::set<int> &slovakSharedSlots() {
         // Program names spelt alike: "Poznámkový blok", "Kalkulačka"; the abbreviation "nar.".
         813,
         814,
-        kBirthLabel,
+        kx::kBirthLabel,
         // Words and phrases spelt alike in both languages.
         2,
         18,
@@ -97,15 +97,15 @@ inline const std::set<int> &slovakSharedSlots() {
         807,
         808,
         809,
-        kTextReasonDiskFull,
-        kNoteHourPrompt,
+        kx::kTextReasonDiskFull,
+        kx::kNoteHourPrompt,
         // Colour names: green, olive, violet, red, blue, aquamarine.
-        kColourNames + 2,
-        kColourNames + 3,
-        kColourNames + 5,
-        kColourNames + 9,
-        kColourNames + 12,
-        kColourNames + 14,
+        kx::kColourNames + 2,
+        kx::kColourNames + 3,
+        kx::kColourNames + 5,
+        kx::kColourNames + 9,
+        kx::kColourNames + 12,
+        kx::kColourNames + 14,
         // Zodiac signs and Chinese animals of the same name.
         203,
         204,
@@ -151,14 +151,14 @@ inline const std::set<int> &slovakSharedSlots() {
         764,
         765,
         // "Webová stránka", "Zvuky", "* nová"; dates and the note dialog's date written as in Czech.
-        kFilterWebPage,
-        kFilterSounds,
-        kNewAddress,
-        kDayAndMonth,
-        kWeekdayAndDate,
-        kDayMonthNumeric,
-        kLabelledDate,
-        kLongDateFormat,
+        kx::kFilterWebPage,
+        kx::kFilterSounds,
+        kx::kNewAddress,
+        kx::kDayAndMonth,
+        kx::kWeekdayAndDate,
+        kx::kDayMonthNumeric,
+        kx::kLabelledDate,
+        kx::kLongDateFormat,
     };
     return shared;
 }
@@ -180,7 +180,7 @@ inline const std::set<int> &polishSharedSlots() {
         300,
         312,
         802,
-        kNoteMinutePrompt,
+        kx::kNoteMinutePrompt,
         // Contact fields and loan words: "E-mail", "2. e-mail", "Telefon", "2. telefon", "Test", "STOP", "Program".
         142,
         143,
@@ -205,7 +205,7 @@ inline const std::set<int> &polishSharedSlots() {
         732,
         692,
         // The help window, which the Polish interface does not offer.
-        kHelpMemo,
+        kx::kHelpMemo,
     };
     return shared;
 }

@@ -26,7 +26,7 @@ namespace {
 
 using Table = std::vector<QString>;
 
-Table snapshot() { return Table(kx::textsState().uitexty, kx::textsState().uitexty + kUiTextSlots); }
+Table snapshot() { return Table(kx::textsState().uitexty, kx::textsState().uitexty + kx::kUiTextSlots); }
 
 class Languages : public kx::test::Fixture {
 protected:
@@ -40,11 +40,11 @@ protected:
 
     void setLang(const QString &value) {
         if (value.isNull())
-            kx::RegistryStore::instance().deleteValue(kSettingsKey, QStringLiteral("Lang"));
+            kx::RegistryStore::instance().deleteValue(kx::kSettingsKey, QStringLiteral("Lang"));
         else
-            kx::RegistryStore::instance().writeString(kSettingsKey, QStringLiteral("Lang"), value);
+            kx::RegistryStore::instance().writeString(kx::kSettingsKey, QStringLiteral("Lang"), value);
     }
-    QString lang() const { return kx::RegistryStore::instance().readString(kSettingsKey, QStringLiteral("Lang")); }
+    QString lang() const { return kx::RegistryStore::instance().readString(kx::kSettingsKey, QStringLiteral("Lang")); }
     void writeInstalled(const QString &name, const QString &text) {
         QFile f(installed.path() + QLatin1Char('/') + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -53,7 +53,7 @@ protected:
     Table czech() {
         const QString saved = lang();
         setLang(QStringLiteral("1"));
-        zjistijazyk();
+        kx::zjistijazyk();
         Table t = snapshot();
         setLang(saved);
         return t;
@@ -64,25 +64,25 @@ protected:
 
 TEST_F(Languages, CzechTableFillsSlots0To832AndTheLaterSlotsAndLeavesTheRestEmpty) {
     setLang(QStringLiteral("1"));
-    zjistijazyk();
-    for (int i = 0; i < kFilledUiTexts; ++i) {
+    kx::zjistijazyk();
+    for (int i = 0; i < kx::kFilledUiTexts; ++i) {
         EXPECT_FALSE(kx::uiText(i).isEmpty()) << "slot " << i;
         EXPECT_TRUE(kx::cp1250::canEncode(kx::uiText(i))) << "slot " << i << " cannot be stored";
     }
-    for (int i = kFilledUiTexts; i < kUiTextSlots; ++i)
-        EXPECT_EQ(kx::uiText(i).isEmpty(), !hasBuiltInText(i)) << "slot " << i;
-    for (int i : {kFollowingDaysFew, kNameDayVerbMany, kWeddingLabel, kBirthLabel, kTaskTimeWord})
-        EXPECT_TRUE(hasBuiltInText(i)) << "slot " << i;
+    for (int i = kx::kFilledUiTexts; i < kx::kUiTextSlots; ++i)
+        EXPECT_EQ(kx::uiText(i).isEmpty(), !kx::hasBuiltInText(i)) << "slot " << i;
+    for (int i : {kx::kFollowingDaysFew, kx::kNameDayVerbMany, kx::kWeddingLabel, kx::kBirthLabel, kx::kTaskTimeWord})
+        EXPECT_TRUE(kx::hasBuiltInText(i)) << "slot " << i;
     // A slot no window reads holds a placeholder, a listed one its text.
-    EXPECT_FALSE(hasBuiltInText(24));
+    EXPECT_FALSE(kx::hasBuiltInText(24));
     EXPECT_EQ(kx::uiText(24), QStringLiteral("24"));
-    EXPECT_TRUE(hasBuiltInText(27));
-    EXPECT_TRUE(hasBuiltInText(75));
+    EXPECT_TRUE(kx::hasBuiltInText(27));
+    EXPECT_TRUE(kx::hasBuiltInText(75));
 }
 
 TEST_F(Languages, CzechTextsKeepTheirExactForm) {
     setLang(QStringLiteral("1"));
-    zjistijazyk();
+    kx::zjistijazyk();
     const struct {
         int slot;
         const char8_t *text;
@@ -127,7 +127,7 @@ TEST_F(Languages, CzechTextsKeepTheirExactForm) {
 TEST_F(Languages, ContactSlotsNameNoTelephoneNumberOrAddress) {
     for (const char *value : {"1", "2"}) {
         setLang(QString::fromLatin1(value));
-        zjistijazyk();
+        kx::zjistijazyk();
         for (int slot : {466, 745}) {
             const QString t = kx::uiText(slot);
             EXPECT_GT(t.size(), 10) << "Lang " << value << " slot " << slot;
@@ -141,7 +141,7 @@ TEST_F(Languages, ContactSlotsNameNoTelephoneNumberOrAddress) {
 TEST_F(Languages, BackupSlotNamesTheProgramFolderWithTrailingSeparator) {
     for (const char *value : {"1", "2"}) {
         setLang(QString::fromLatin1(value));
-        zjistijazyk();
+        kx::zjistijazyk();
         const QString folder = kx::programFolder() + QLatin1Char('/');
         EXPECT_TRUE(kx::uiText(776).endsWith(QLatin1Char('(') + folder + QLatin1Char(')')))
             << kx::uiText(776).toStdString();
@@ -187,12 +187,12 @@ TEST_F(Languages, LangValueChoosesTablesLanguageNumberAndPlace) {
         setLang(c.lang ? QString::fromLatin1(c.lang) : QString());
         // Start from another language, as after a switch at run time.
         kx::textsState().cislojazyka = 2;
-        zjistijazyk();
+        kx::zjistijazyk();
         EXPECT_EQ(kx::textsState().cislojazyka, c.language) << what;
         EXPECT_EQ(lang(), QString::fromLatin1(c.langAfter)) << what;
         EXPECT_EQ(kx::uiText(28), QString::fromUtf8(c.slot28)) << what;
         EXPECT_EQ(kx::textsState().vybranemisto, c.place) << what;
-        EXPECT_EQ(kx::textsState().registr.currentKey(), kSettingsKey) << what;
+        EXPECT_EQ(kx::textsState().registr.currentKey(), kx::kSettingsKey) << what;
     }
 }
 
@@ -207,7 +207,7 @@ TEST_F(Languages, PlaceDefaultsFollowTheLanguage) {
         {0, {47, 1, 72, 50, 5, -14, 25}},
     };
     for (const auto &c : cases) {
-        setPlaceDefaults(c.language);
+        kx::setPlaceDefaults(c.language);
         const std::array<int, 7> got{kx::textsState().vybranemisto,  kx::textsState().prvnimisto,
                                      kx::textsState().poslednimisto, kx::textsState().sirkastupne,
                                      kx::textsState().sirkaminuty,   kx::textsState().delkastupne,
@@ -224,8 +224,8 @@ TEST_F(Languages, LanguageFileChangesOnlyTheSlotsOfItsKeys1To833InSection1) {
                                             u8"05=leading zero\r\n"
                                             u8"[3]\r\n8=later section\r\n"));
     setLang(QStringLiteral("3"));
-    zjistijazyk();
-    for (int i = 0; i < kUiTextSlots; ++i)
+    kx::zjistijazyk();
+    for (int i = 0; i < kx::kUiTextSlots; ++i)
         if (i != 4)
             EXPECT_EQ(kx::uiText(i), base[i]) << "slot " << i;
     EXPECT_EQ(kx::uiText(4), QString::fromUtf8(u8"Zadań:"));
@@ -235,11 +235,11 @@ TEST_F(Languages, LanguageFileChangesOnlyTheSlotsOfItsKeys1To833InSection1) {
 TEST_F(Languages, LaterSlotsTakeTheirKeysAndTheEmptySlotsBeforeThemStayEmpty) {
     home.writeProgramFile(QStringLiteral("lng2.ini"), QStringLiteral("[1]\r\n834=gap\r\n835=gap too\r\n840=at\r\n"));
     setLang(QStringLiteral("4"));
-    zjistijazyk();
-    EXPECT_EQ(kx::uiText(kTaskTimeWord), QStringLiteral("at"));
-    EXPECT_EQ(kx::uiText(kBirthLabel), QStringLiteral("nar.")); // no key: the Czech text
-    for (int i = kFilledUiTexts; i < kUiTextSlots; ++i)
-        if (!hasBuiltInText(i))
+    kx::zjistijazyk();
+    EXPECT_EQ(kx::uiText(kx::kTaskTimeWord), QStringLiteral("at"));
+    EXPECT_EQ(kx::uiText(kx::kBirthLabel), QStringLiteral("nar.")); // no key: the Czech text
+    for (int i = kx::kFilledUiTexts; i < kx::kUiTextSlots; ++i)
+        if (!kx::hasBuiltInText(i))
             EXPECT_TRUE(kx::uiText(i).isEmpty()) << "slot " << i;
 }
 
@@ -252,7 +252,7 @@ TEST_F(Languages, LanguageFileValuesAreTrimmedLikeProfileStrings) {
                                                                         u8"4=\"\"\r\n"
                                                                         u8"833=ostatni\r\n"));
     setLang(QStringLiteral("5"));
-    zjistijazyk();
+    kx::zjistijazyk();
     EXPECT_EQ(kx::textsState().cislojazyka, 3);
     EXPECT_EQ(kx::uiText(0), QString::fromUtf8(u8"Stan wpisów:"));
     EXPECT_EQ(kx::uiText(1), QStringLiteral("  w cudzysłowie "));
@@ -265,7 +265,7 @@ TEST_F(Languages, ComposedSlotsFollowAFileOnlyWhereItGivesThem) {
     home.writeProgramFile(QStringLiteral("lng1.ini"), QStringLiteral("[1]\r\n16=Current reminders\r\n"
                                                                      "510=Show it at once\r\n"));
     setLang(QStringLiteral("3"));
-    zjistijazyk();
+    kx::zjistijazyk();
     EXPECT_EQ(kx::uiText(15), QStringLiteral("Current reminders"));
     // Built from the Czech slot 15 before the file is read.
     EXPECT_EQ(kx::uiText(75), QString::fromUtf8(u8"Spouštět \"Aktuální upozornění\" při startu počítače"));
@@ -275,12 +275,12 @@ TEST_F(Languages, ComposedSlotsFollowAFileOnlyWhereItGivesThem) {
 TEST_F(Languages, ProgramFolderFileComesBeforeTheInstalledOne) {
     writeInstalled(QStringLiteral("lng3.ini"), QStringLiteral("[1]\r\n29=installed\r\n30=installed too\r\n"));
     setLang(QStringLiteral("5"));
-    zjistijazyk();
+    kx::zjistijazyk();
     EXPECT_EQ(kx::textsState().cislojazyka, 3);
     EXPECT_EQ(kx::uiText(28), QStringLiteral("installed"));
 
     home.writeProgramFile(QStringLiteral("lng3.ini"), QStringLiteral("[1]\r\n29=own\r\n"));
-    zjistijazyk();
+    kx::zjistijazyk();
     EXPECT_EQ(kx::uiText(28), QStringLiteral("own"));
     EXPECT_EQ(kx::uiText(29), QString::fromUtf8(u8"Vymazat záznam")); // the installed file is not read as well
 }
@@ -291,13 +291,13 @@ TEST_F(Languages, SwitchingBackToCzechRestoresEverySlot) {
                                                                      "76=Uruchamiaj\r\n776=Folder\r\n"));
     for (const char *other : {"2", "5"}) {
         setLang(QString::fromLatin1(other));
-        zjistijazyk();
+        kx::zjistijazyk();
         EXPECT_NE(snapshot(), base) << "Lang " << other;
         setLang(QStringLiteral("1"));
-        zjistijazyk();
+        kx::zjistijazyk();
         EXPECT_EQ(kx::textsState().cislojazyka, 1);
         const Table back = snapshot();
-        for (int i = 0; i < kUiTextSlots; ++i)
+        for (int i = 0; i < kx::kUiTextSlots; ++i)
             EXPECT_EQ(back[i], base[i]) << "Lang " << other << " slot " << i;
     }
 }
@@ -312,8 +312,8 @@ TEST(QtTranslations, QtsOwnTextsFollowTheLanguageWhereQtHasThem) {
     } cases[] = {{"1", "Ne"}, {"5", "Nie"}};
     kx::writeFileAtomically(kx::programFile(QStringLiteral("lng3.ini")), QByteArray("[1]\r\n1=x\r\n"));
     for (const Case &c : cases) {
-        zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.lang));
-        zjistijazyk();
+        kx::zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.lang));
+        kx::zjistijazyk();
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No").remove(QLatin1Char('&')),
                   QString::fromUtf8(c.no))
             << c.lang;

@@ -19,8 +19,8 @@ protected:
     void TearDown() override { kx::resetTextsState(); }
     // Lang "1" Czech, "2" Slovak, "5" Polish from the shipped lng3.ini.
     void use(const char *lang) {
-        zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(lang));
-        zjistijazyk();
+        kx::zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(lang));
+        kx::zjistijazyk();
     }
     static QString counted(long long n, const char *one, const char *few, const char *many) {
         return QString::number(n) + QLatin1Char(' ') +

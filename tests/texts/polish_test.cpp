@@ -20,8 +20,8 @@ protected:
     // The next test of this program starts from a fresh table, not from this language.
     void TearDown() override { kx::resetTextsState(); }
     void SetUp() override {
-        zapisnastaveni(QStringLiteral("Lang"), QStringLiteral("5"));
-        zjistijazyk();
+        kx::zapisnastaveni(QStringLiteral("Lang"), QStringLiteral("5"));
+        kx::zjistijazyk();
     }
 };
 
@@ -46,14 +46,14 @@ TEST_F(Polish, PiecesJoinedByTheProgramHaveTheirPolishForms) {
         {430, u8"zm."},
         {444, u8"imieniny"},
         {152, u8"obchodzi imieniny"}, // one name found by the search
-        {kNameDayVerbMany, u8"imieniny obchodzą"},
-        {kWeddingLabel, u8"ślub"},
-        {kBirthLabel, u8"ur."},
-        {kTaskTimeWord, u8"o"},
-        {kFollowingDaysFew, u8"Pokaż następne"}, // 2 to 4 days
-        {294, u8"Pokaż następny"},               // 1 day
-        {293, u8"Pokaż następnych"},             // 5 days and more
-        {kDeathAnniversaryVerb, u8"(†) –"},
+        {kx::kNameDayVerbMany, u8"imieniny obchodzą"},
+        {kx::kWeddingLabel, u8"ślub"},
+        {kx::kBirthLabel, u8"ur."},
+        {kx::kTaskTimeWord, u8"o"},
+        {kx::kFollowingDaysFew, u8"Pokaż następne"}, // 2 to 4 days
+        {294, u8"Pokaż następny"},                   // 1 day
+        {293, u8"Pokaż następnych"},                 // 5 days and more
+        {kx::kDeathAnniversaryVerb, u8"(†) –"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(kx::uiText(c.slot), QString::fromUtf8(c.text)) << "slot " << c.slot;
@@ -70,31 +70,31 @@ TEST_F(Polish, LaterWindowsUseTheTermsOfPolishPrograms) {
         {422, u8"Pola \"Rok\":"},
         {528, u8"po uruchomieniu programu Tesmorildan"},
         {639, u8"przybywający"},
-        {kMillisecondsUnit, u8"ms"},
-        {kAlarmNotSet, u8"nieustawiony"},
-        {kAlarmSetLater, u8"ustawiony na później"},
-        {kAlarmSetAt, u8"ustawiony na"},
-        {kNoteHourPrompt, u8"Godzina"},
-        {kNoteMinutePrompt, u8"Minuta"},
-        {kNoteNoTime, u8"nie określono"},
-        {kNotesSaveAndClose, u8"Zapisz zmiany i zamknij"},
-        {kColourNames, u8"czarny"},
-        {kColourNames + 4, u8"granatowy"},
-        {kColourNames + 11, u8"żółty"},
-        {kColourNames + 15, u8"biały"},
+        {kx::kMillisecondsUnit, u8"ms"},
+        {kx::kAlarmNotSet, u8"nieustawiony"},
+        {kx::kAlarmSetLater, u8"ustawiony na później"},
+        {kx::kAlarmSetAt, u8"ustawiony na"},
+        {kx::kNoteHourPrompt, u8"Godzina"},
+        {kx::kNoteMinutePrompt, u8"Minuta"},
+        {kx::kNoteNoTime, u8"nie określono"},
+        {kx::kNotesSaveAndClose, u8"Zapisz zmiany i zamknij"},
+        {kx::kColourNames, u8"czarny"},
+        {kx::kColourNames + 4, u8"granatowy"},
+        {kx::kColourNames + 11, u8"żółty"},
+        {kx::kColourNames + 15, u8"biały"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(kx::uiText(c.slot), QString::fromUtf8(c.text)) << "slot " << c.slot;
 }
 
 TEST_F(Polish, NoSlotIsLeftCzechBeyondTheSharedWords) {
-    std::vector<QString> polish(kx::textsState().uitexty, kx::textsState().uitexty + kUiTextSlots);
-    zapisnastaveni(QStringLiteral("Lang"), QStringLiteral("1"));
-    zjistijazyk();
+    std::vector<QString> polish(kx::textsState().uitexty, kx::textsState().uitexty + kx::kUiTextSlots);
+    kx::zapisnastaveni(QStringLiteral("Lang"), QStringLiteral("1"));
+    kx::zjistijazyk();
     const std::set<int> &shared = kx::test::polishSharedSlots();
     std::vector<int> leftCzech, nowPolish;
-    for (int i = 0; i < kUiTextSlots; ++i) {
-        if (!hasBuiltInText(i))
+    for (int i = 0; i < kx::kUiTextSlots; ++i) {
+        if (!kx::hasBuiltInText(i))
             continue;
         const bool equal = polish[size_t(i)].trimmed() == kx::uiText(i).trimmed();
         if (equal && !shared.count(i))

@@ -27,34 +27,34 @@ QByteArray registryFile() {
 
 TEST_F(SettingsRules, AStartYearThatIsNoListYearShows1900AndIsStoredSo) {
     for (const char *stored : {"abc", "", "1799", "2001", " 1950 "}) {
-        zapisnastaveni(QStringLiteral("Startyear"), QString::fromLatin1(stored));
+        kx::zapisnastaveni(QStringLiteral("Startyear"), QString::fromLatin1(stored));
         const int expected = QString::fromLatin1(stored).trimmed() == QLatin1String("1950") ? 1950 : 1900;
         kx::GeneralSettings s = kx::readGeneralSettings();
         EXPECT_EQ(s.startYear, expected) << stored;
         kx::storeGeneralSettings(s);
-        EXPECT_EQ(nastaveni(QStringLiteral("Startyear")), QString::number(expected));
+        EXPECT_EQ(kx::nastaveni(QStringLiteral("Startyear")), QString::number(expected));
     }
 }
 
 TEST_F(SettingsRules, AFiveCharacterStandardGetsTheTasksDigitAndAnotherLengthIsRepaired) {
-    zapisnastaveni(QStringLiteral("Default"), QStringLiteral("67663"));
+    kx::zapisnastaveni(QStringLiteral("Default"), QStringLiteral("67663"));
     EXPECT_EQ(kx::readGeneralSettings().standard.text(), QStringLiteral("676633"));
-    EXPECT_EQ(nastaveni(QStringLiteral("Default")), QStringLiteral("67663")); // shown, not written
-    zapisnastaveni(QStringLiteral("Default"), QStringLiteral("12"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Default")), QStringLiteral("67663")); // shown, not written
+    kx::zapisnastaveni(QStringLiteral("Default"), QStringLiteral("12"));
     EXPECT_EQ(kx::readGeneralSettings().standard.text(), QStringLiteral("676633"));
-    EXPECT_EQ(nastaveni(QStringLiteral("Default")), QStringLiteral("676633"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Default")), QStringLiteral("676633"));
 }
 
 TEST_F(SettingsRules, AnUntickedSoundKeepsItsFileAndTheSwitchesFollowAtOnce) {
-    zapisnastaveni(QStringLiteral("Soundakt"), QStringLiteral("/a.wav"));
+    kx::zapisnastaveni(QStringLiteral("Soundakt"), QStringLiteral("/a.wav"));
     kx::GeneralSettings s = kx::readGeneralSettings();
     s.reminderSound = false;
     s.reminderSoundFile = QStringLiteral("/other.wav");
     s.escMinimises = false;
     s.showCategory = true;
     kx::storeGeneralSettings(s);
-    EXPECT_EQ(nastaveni(QStringLiteral("Soundakt")), QStringLiteral("/a.wav"));
-    EXPECT_EQ(nastaveni(QStringLiteral("Soundaktuse")), QStringLiteral("0"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Soundakt")), QStringLiteral("/a.wav"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Soundaktuse")), QStringLiteral("0"));
     EXPECT_FALSE(kx::textsState().minimalizovatpoesc);
     EXPECT_TRUE(kx::textsState().zobrazovatkategorie);
     kx::textsState().minimalizovatpoesc = true;
@@ -99,7 +99,7 @@ TEST_F(SettingsRules, TypedSettingsReadTheirValueRulesAndDefaults) {
         {"Langsv", "2", kx::nameDayListSetting, 2},
     };
     for (const Case &c : cases) {
-        zapisnastaveni(QString::fromLatin1(c.name), QString::fromLatin1(c.stored));
+        kx::zapisnastaveni(QString::fromLatin1(c.name), QString::fromLatin1(c.stored));
         EXPECT_EQ(c.read(), c.expected) << c.name << " \"" << c.stored << '"';
     }
 }
@@ -107,30 +107,30 @@ TEST_F(SettingsRules, TypedSettingsReadTheirValueRulesAndDefaults) {
 // The writers keep the stored forms the readers and older versions know.
 TEST_F(SettingsRules, TypedSettingsWriteTheStoredForms) {
     kx::setReminderMode(kx::ReminderMode::Once);
-    EXPECT_EQ(nastaveni(QStringLiteral("Upz")), QStringLiteral("2"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Upz")), QStringLiteral("2"));
     kx::setReminderMode(kx::ReminderMode::Other);
-    EXPECT_EQ(nastaveni(QStringLiteral("Upz")), QStringLiteral("1"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Upz")), QStringLiteral("1"));
     kx::setExportFolder(QStringLiteral("/home/u/export"));
     EXPECT_EQ(kx::exportFolder(), QStringLiteral("/home/u/export/"));
     kx::setCalendarListing(21, true, false);
-    EXPECT_EQ(nastaveni(QStringLiteral("kal_pocetdnu")), QStringLiteral("21"));
-    EXPECT_EQ(nastaveni(QStringLiteral("kal_check")), QStringLiteral("1"));
-    EXPECT_EQ(nastaveni(QStringLiteral("kal_radio")), QStringLiteral("2"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("kal_pocetdnu")), QStringLiteral("21"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("kal_check")), QStringLiteral("1"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("kal_radio")), QStringLiteral("2"));
     // A size deletes the maximised mark; maximised keeps the last size.
     kx::setDetailedTableSize({900, 600, true});
     kx::setDetailedTableSize({1000, 700, false});
-    EXPECT_EQ(nastaveni(QStringLiteral("45maxi")), QString());
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("45maxi")), QString());
     kx::setDetailedTableSize({0, 0, true});
     const kx::WindowSize last = kx::detailedTableSize();
     EXPECT_TRUE(last.maximised);
     EXPECT_EQ(last.width, 1000);
     EXPECT_EQ(last.height, 700);
-    zapisnastaveni(QStringLiteral("45width"), QStringLiteral("wide"));
+    kx::zapisnastaveni(QStringLiteral("45width"), QStringLiteral("wide"));
     EXPECT_EQ(kx::detailedTableSize().width, 0); // no number: the window's own size
     kx::setLastRun(QStringLiteral("15.12.2026"));
     EXPECT_EQ(kx::lastRunText(), QStringLiteral("15.12.2026"));
     kx::setStandardNotices(kx::standardNoticesFrom(QStringLiteral("123451")));
-    EXPECT_EQ(nastaveni(QStringLiteral("Default")), QStringLiteral("123451"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Default")), QStringLiteral("123451"));
 }
 
 TEST(SettingsWords, SecondsAndQuotedFileNames) {
@@ -150,46 +150,46 @@ TEST_F(SettingsRules, ALockStoresOnlyAHashAndAnUnlockWithoutTheBoxKeepsARemember
     EXPECT_EQ(kx::lockProgram(QStringLiteral("Tajne1"), QStringLiteral("Tajne2"), true, false),
               kx::LockCheck::Mismatch);
     ASSERT_EQ(kx::lockProgram(QStringLiteral("Tajne1"), QStringLiteral("Tajne1"), true, false), kx::LockCheck::Ok);
-    const QString hash = nastaveni(QStringLiteral("psw"));
+    const QString hash = kx::nastaveni(QStringLiteral("psw"));
     EXPECT_TRUE(hash.startsWith(QLatin1String("$argon2id$"))) << hash.toStdString();
-    EXPECT_EQ(nastaveni(QStringLiteral("closed")), QStringLiteral("1"));
-    EXPECT_EQ(nastaveni(QStringLiteral("pswrem")), QStringLiteral("1"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("closed")), QStringLiteral("1"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("pswrem")), QStringLiteral("1"));
     EXPECT_FALSE(registryFile().contains("Tajne1"));
 
     EXPECT_EQ(kx::unlockProgram(QStringLiteral("tajne1"), false), kx::LockCheck::Mismatch); // case counts
     EXPECT_EQ(kx::unlockProgram(QString(), false), kx::LockCheck::Empty);
     ASSERT_EQ(kx::unlockProgram(QStringLiteral("Tajne1"), false), kx::LockCheck::Ok);
-    EXPECT_TRUE(nastaveni(QStringLiteral("closed")).isEmpty());
-    EXPECT_TRUE(nastaveni(QStringLiteral("autolock")).isEmpty());
-    EXPECT_EQ(nastaveni(QStringLiteral("psw")), hash);
-    EXPECT_EQ(nastaveni(QStringLiteral("pswrem")), QStringLiteral("1"));
+    EXPECT_TRUE(kx::nastaveni(QStringLiteral("closed")).isEmpty());
+    EXPECT_TRUE(kx::nastaveni(QStringLiteral("autolock")).isEmpty());
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("psw")), hash);
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("pswrem")), QStringLiteral("1"));
     EXPECT_TRUE(kx::passwordRemembered());
 
     // Locking again without retyping keeps the very same hash.
     ASSERT_EQ(kx::lockProgram(QString(), QString(), true, true), kx::LockCheck::Ok);
-    EXPECT_EQ(nastaveni(QStringLiteral("psw")), hash);
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("psw")), hash);
 }
 
 TEST_F(SettingsRules, UnlockingWithTheBoxKeepsTheLockForTheNextStart) {
     ASSERT_EQ(kx::lockProgram(QStringLiteral("a b"), QStringLiteral("a b"), false, false), kx::LockCheck::Ok);
-    EXPECT_TRUE(nastaveni(QStringLiteral("pswrem")).isEmpty());
+    EXPECT_TRUE(kx::nastaveni(QStringLiteral("pswrem")).isEmpty());
     ASSERT_EQ(kx::unlockProgram(QStringLiteral("a b"), true), kx::LockCheck::Ok);
-    EXPECT_EQ(nastaveni(QStringLiteral("closed")), QStringLiteral("1"));
-    EXPECT_EQ(nastaveni(QStringLiteral("autolock")), QStringLiteral("1"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("closed")), QStringLiteral("1"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("autolock")), QStringLiteral("1"));
     EXPECT_TRUE(kx::startsLocked());
     // Without the box a password that was not to be remembered goes.
     ASSERT_EQ(kx::unlockProgram(QStringLiteral("a b"), false), kx::LockCheck::Ok);
-    EXPECT_TRUE(nastaveni(QStringLiteral("psw")).isEmpty());
+    EXPECT_TRUE(kx::nastaveni(QStringLiteral("psw")).isEmpty());
     EXPECT_FALSE(kx::startsLocked());
 }
 
 TEST_F(SettingsRules, APasswordInClearUnlocksOnceAndIsThenAHash) {
-    zapisnastaveni(QStringLiteral("psw"), QStringLiteral("abc"));
-    zapisnastaveni(QStringLiteral("pswrem"), QStringLiteral("1"));
-    zapisnastaveni(QStringLiteral("closed"), QStringLiteral("1"));
+    kx::zapisnastaveni(QStringLiteral("psw"), QStringLiteral("abc"));
+    kx::zapisnastaveni(QStringLiteral("pswrem"), QStringLiteral("1"));
+    kx::zapisnastaveni(QStringLiteral("closed"), QStringLiteral("1"));
     ASSERT_EQ(kx::unlockProgram(QStringLiteral("abc"), false), kx::LockCheck::Ok);
-    EXPECT_TRUE(kx::isPasswordHash(nastaveni(QStringLiteral("psw"))));
-    EXPECT_TRUE(kx::passwordMatches(nastaveni(QStringLiteral("psw")), QStringLiteral("abc")));
+    EXPECT_TRUE(kx::isPasswordHash(kx::nastaveni(QStringLiteral("psw"))));
+    EXPECT_TRUE(kx::passwordMatches(kx::nastaveni(QStringLiteral("psw")), QStringLiteral("abc")));
     EXPECT_FALSE(registryFile().contains("psw=abc"));
 }
 
@@ -197,16 +197,16 @@ TEST_F(SettingsRules, TheMasterCodeIsASettingAndUnlocksForgettingThePassword) {
     ASSERT_EQ(kx::lockProgram(QStringLiteral("x"), QStringLiteral("x"), true, false), kx::LockCheck::Ok);
     // No master code unless one is set.
     EXPECT_EQ(kx::unlockProgram(QStringLiteral("0123456789"), false), kx::LockCheck::Mismatch);
-    zapisnastaveni(QStringLiteral("pswmaster"), kx::hashPassword(QStringLiteral("0123456789")));
+    kx::zapisnastaveni(QStringLiteral("pswmaster"), kx::hashPassword(QStringLiteral("0123456789")));
     ASSERT_EQ(kx::unlockProgram(QStringLiteral("0123456789"), false), kx::LockCheck::Ok);
-    EXPECT_TRUE(nastaveni(QStringLiteral("psw")).isEmpty());
-    EXPECT_TRUE(nastaveni(QStringLiteral("pswrem")).isEmpty());
+    EXPECT_TRUE(kx::nastaveni(QStringLiteral("psw")).isEmpty());
+    EXPECT_TRUE(kx::nastaveni(QStringLiteral("pswrem")).isEmpty());
 }
 
 TEST_F(SettingsRules, AStoredLockWithoutAnyPasswordIsNoLock) {
-    zapisnastaveni(QStringLiteral("closed"), QStringLiteral("1"));
+    kx::zapisnastaveni(QStringLiteral("closed"), QStringLiteral("1"));
     EXPECT_FALSE(kx::startsLocked());
-    EXPECT_TRUE(nastaveni(QStringLiteral("closed")).isEmpty());
+    EXPECT_TRUE(kx::nastaveni(QStringLiteral("closed")).isEmpty());
 }
 
 class Shortcuts : public ::testing::Test {

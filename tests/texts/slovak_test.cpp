@@ -30,16 +30,16 @@ protected:
     }
     void TearDown() override { kx::setInstalledDataFolder(QString()); }
     Table load(const char *lang) {
-        kx::RegistryStore::instance().writeString(kSettingsKey, QStringLiteral("Lang"), QString::fromLatin1(lang));
-        zjistijazyk();
-        return Table(kx::textsState().uitexty, kx::textsState().uitexty + kUiTextSlots);
+        kx::RegistryStore::instance().writeString(kx::kSettingsKey, QStringLiteral("Lang"), QString::fromLatin1(lang));
+        kx::zjistijazyk();
+        return Table(kx::textsState().uitexty, kx::textsState().uitexty + kx::kUiTextSlots);
     }
     QTemporaryDir installed;
     Table cs, sk;
 };
 
 TEST_F(Slovak, KnownSlovakTextsAndTheCzechOne) {
-    EXPECT_EQ(load("2").size(), size_t(kUiTextSlots));
+    EXPECT_EQ(load("2").size(), size_t(kx::kUiTextSlots));
     EXPECT_EQ(kx::textsState().cislojazyka, 2);
     const struct {
         int slot;
@@ -65,8 +65,8 @@ TEST_F(Slovak, KnownSlovakTextsAndTheCzechOne) {
               u8"nevyplnené."},
         {788, u8"tieto meniny"},
         {294, u8"Zobraziť nasledujúci"},
-        {kFollowingDaysFew, u8"Zobraziť nasledujúce"},
-        {kTaskTimeWord, u8"o"},
+        {kx::kFollowingDaysFew, u8"Zobraziť nasledujúce"},
+        {kx::kTaskTimeWord, u8"o"},
         {831, u8"Najbližšie iné výročie"},
         {832, u8"Zobrazovať kategóriu záznamu vo výpise Aktuálnych upozornení"},
         // Terms of the later windows.
@@ -79,12 +79,12 @@ TEST_F(Slovak, KnownSlovakTextsAndTheCzechOne) {
         {526, u8"minimalizované"},
         {528, u8"po štarte programu Kalvorant"},
         {771, u8"kulminácia"},
-        {kMillisecondsUnit, u8"ms"},
-        {kAlarmSetLater, u8"nastavený na neskôr"},
-        {kNoteNoTime, u8"neurčené"},
-        {kNotesSaveAndClose, u8"Uložiť zmeny a zavrieť"},
-        {kColourNames + 10, u8"žltozelená"},
-        {kColourNames + 15, u8"biela"},
+        {kx::kMillisecondsUnit, u8"ms"},
+        {kx::kAlarmSetLater, u8"nastavený na neskôr"},
+        {kx::kNoteNoTime, u8"neurčené"},
+        {kx::kNotesSaveAndClose, u8"Uložiť zmeny a zavrieť"},
+        {kx::kColourNames + 10, u8"žltozelená"},
+        {kx::kColourNames + 15, u8"biela"},
         // Built from Slovak pieces.
         {75, u8"Spúšťať \"Aktuálne upozornenie\" pri štarte počítača"},
         {509, u8"Zobraziť \"Aktuálne upozornenie\" ihneď po štarte programu"},
@@ -103,8 +103,8 @@ TEST_F(Slovak, KnownSlovakTextsAndTheCzechOne) {
 TEST_F(Slovak, NoListedSlotIsLeftCzechBeyondTheSharedWords) {
     const std::set<int> &shared = kx::test::slovakSharedSlots();
     std::set<int> equal;
-    for (int i = 0; i < kUiTextSlots; ++i)
-        if (hasBuiltInText(i) && sk[i] == cs[i])
+    for (int i = 0; i < kx::kUiTextSlots; ++i)
+        if (kx::hasBuiltInText(i) && sk[i] == cs[i])
             equal.insert(i);
     std::vector<int> leftCzech, nowSlovak;
     std::set_difference(equal.begin(), equal.end(), shared.begin(), shared.end(), std::back_inserter(leftCzech));
@@ -126,8 +126,8 @@ TEST_F(Slovak, EverySlovakTextKeepsTheFormOfItsCzechText) {
             ++n;
         return n;
     };
-    for (int i = 0; i < kUiTextSlots; ++i) {
-        if (!hasBuiltInText(i))
+    for (int i = 0; i < kx::kUiTextSlots; ++i) {
+        if (!kx::hasBuiltInText(i))
             continue;
         const QString &c = cs[i], &s = sk[i];
         EXPECT_FALSE(s.isEmpty()) << "slot " << i;

@@ -20,8 +20,8 @@ protected:
     void SetUp() override { kx::setInstalledDataFolder(installed.path()); }
     void TearDown() override { kx::setInstalledDataFolder(QString()); }
     void loadLanguage(const char *lang) {
-        kx::RegistryStore::instance().writeString(kSettingsKey, QStringLiteral("Lang"), QString::fromLatin1(lang));
-        zjistijazyk();
+        kx::RegistryStore::instance().writeString(kx::kSettingsKey, QStringLiteral("Lang"), QString::fromLatin1(lang));
+        kx::zjistijazyk();
     }
     QTemporaryDir installed;
 };
@@ -43,7 +43,7 @@ TEST_F(WindowTexts, WeekdayAndMonthNamesComeFromTheirSlots) {
     };
     for (const auto &c : cases) {
         loadLanguage(c.lang);
-        copyWeekdayAndMonthNames();
+        kx::copyWeekdayAndMonthNames();
         EXPECT_EQ(c.array[c.index], QString::fromUtf8(c.text)) << "Lang " << c.lang << " index " << c.index;
     }
     // Index 0 stays unused.

@@ -20,8 +20,8 @@ protected:
     // The next test of this program starts from a fresh table, not from this language.
     void TearDown() override { kx::resetTextsState(); }
     void use(const char *lang) {
-        zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(lang));
-        zjistijazyk();
+        kx::zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(lang));
+        kx::zjistijazyk();
     }
     QString line() {
         kx::IniDocument d;

@@ -25,7 +25,7 @@ QStringList texts(const std::vector<kx::RecordListLine> &lines) {
 
 class RecordListTest : public kx::test::Fixture {
 protected:
-    void SetUp() override { assignCzechTexts(); }
+    void SetUp() override { kx::assignCzechTexts(); }
     kx::RecordList build(const kx::IniDocument &d, kx::RecordSort sort = kx::RecordSort::Surname,
                          const QString &search = QString()) {
         kx::RecordListRequest rq;
@@ -199,13 +199,13 @@ am=Brno
     };
     for (const Case &c : cases) {
         for (int i = 1; i <= 9; ++i)
-            zapisnastaveni(QStringLiteral("seth%1").arg(i), c.allOff ? QStringLiteral("0") : QString());
+            kx::zapisnastaveni(QStringLiteral("seth%1").arg(i), c.allOff ? QStringLiteral("0") : QString());
         QString found;
         for (const auto &l : build(d, kx::RecordSort::Surname, QString::fromUtf8(c.text)).lines)
             found += QString::number(l.record);
         EXPECT_EQ(found, QString::fromUtf8(c.found)) << c.text;
     }
-    zapisnastaveni(QStringLiteral("seth1"), QStringLiteral("0"));
+    kx::zapisnastaveni(QStringLiteral("seth1"), QStringLiteral("0"));
     EXPECT_EQ(build(d, kx::RecordSort::Surname, QStringLiteral("Karel")).lines.size(), 0u);
     EXPECT_EQ(kx::recordListCaption(1, true), QStringLiteral("Výsledek hledání: 1 záznam"));
 }
@@ -215,8 +215,8 @@ TEST_F(RecordListTest, SearchOptionsAreOnUntilStoredAsZero) {
     kx::SearchOptions o;
     o.on[kx::SearchOptions::Email] = false;
     kx::writeSearchOptions(o);
-    EXPECT_EQ(nastaveni(QStringLiteral("seth4")), QStringLiteral("0"));
-    EXPECT_EQ(nastaveni(QStringLiteral("seth1")), QStringLiteral("1"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("seth4")), QStringLiteral("0"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("seth1")), QStringLiteral("1"));
     EXPECT_EQ(kx::readSearchOptions().on, o.on);
 }
 

@@ -56,7 +56,7 @@ pe=0
 
 class DateListTest : public kx::test::Fixture {
 protected:
-    void SetUp() override { assignCzechTexts(); }
+    void SetUp() override { kx::assignCzechTexts(); }
     kx::EventTable run(const kx::IniDocument &d, const kx::ListFilter &f) {
         kx::EngineInput in;
         in.doc = &d;
@@ -88,10 +88,10 @@ TEST_F(DateListTest, SettingsGoBackToTheRegistryAndTheCheckSection) {
     EXPECT_EQ(d.readString(QStringLiteral("check"), QStringLiteral("*nezařazeno")), QStringLiteral("1"));
     EXPECT_EQ(d.readString(QStringLiteral("check"), QStringLiteral("Práce")), QStringLiteral("0"));
     EXPECT_EQ(d.readString(QStringLiteral("check"), QStringLiteral("Rodina")), QStringLiteral("1"));
-    EXPECT_EQ(nastaveni(QStringLiteral("13check2")), QStringLiteral("0"));
-    EXPECT_EQ(nastaveni(QStringLiteral("13check5")), QStringLiteral("0"));
-    EXPECT_EQ(nastaveni(QStringLiteral("cyklak1")), QStringLiteral("0"));
-    EXPECT_TRUE(kx::textsState().registr.openKey(kSettingsKey, false));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("13check2")), QStringLiteral("0"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("13check5")), QStringLiteral("0"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("cyklak1")), QStringLiteral("0"));
+    EXPECT_TRUE(kx::textsState().registr.openKey(kx::kSettingsKey, false));
     EXPECT_TRUE(kx::textsState().registr.valueExists(QStringLiteral("usecolor")));
     EXPECT_EQ(kx::textsState().registr.readString(QStringLiteral("usecolor")), QString());
     kx::textsState().registr.closeKey();
@@ -107,10 +107,10 @@ TEST_F(DateListTest, SettingsGoBackToTheRegistryAndTheCheckSection) {
 
 TEST_F(DateListTest, RecurringBoxFollowsTheValueReadAtShow) {
     const kx::IniDocument d = doc(kData);
-    zapisnastaveni(QStringLiteral("13check5"), QStringLiteral("0"));
-    zapisnastaveni(QStringLiteral("cyklak1"), QStringLiteral("1"));
+    kx::zapisnastaveni(QStringLiteral("13check5"), QStringLiteral("0"));
+    kx::zapisnastaveni(QStringLiteral("cyklak1"), QStringLiteral("1"));
     EXPECT_TRUE(kx::loadDateListSettings(d).filter.recurringOnce);
-    zapisnastaveni(QStringLiteral("usecolor"), QStringLiteral("1"));
+    kx::zapisnastaveni(QStringLiteral("usecolor"), QStringLiteral("1"));
     EXPECT_TRUE(kx::loadDateListSettings(d).colours);
 }
 

@@ -46,7 +46,7 @@ QStringList readCsvLine(const QString &line) {
 
 class DetailTableTest : public kx::test::Fixture {
 protected:
-    void SetUp() override { assignCzechTexts(); }
+    void SetUp() override { kx::assignCzechTexts(); }
     static kx::DetailTable all(const kx::IniDocument &d) {
         return kx::buildDetailTable(d, kx::readCategoryTicks(d, kx::categoryItems(d), kx::TickRule::OnlyOne));
     }

@@ -25,7 +25,7 @@ namespace {
 
 class LargeFileReadersTest : public kx::test::Fixture {
 protected:
-    void SetUp() override { assignCzechTexts(); }
+    void SetUp() override { kx::assignCzechTexts(); }
 
     // Enough records for four runs; surnames repeat, so the sort keeps record order
     // among equals; one record's section name stands twice, others were written to.

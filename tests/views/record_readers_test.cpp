@@ -23,7 +23,7 @@ namespace {
 
 class RecordReadersTest : public kx::test::Fixture {
 protected:
-    void SetUp() override { assignCzechTexts(); }
+    void SetUp() override { kx::assignCzechTexts(); }
 };
 
 TEST_F(RecordReadersTest, EachReaderKeepsTheFirstOfAKeyThatStandsTwice) {

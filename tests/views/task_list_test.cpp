@@ -21,7 +21,7 @@ kx::IniDocument doc(const char *utf8) {
 class TaskListTest : public kx::test::Fixture {
 protected:
     void SetUp() override {
-        assignCzechTexts();
+        kx::assignCzechTexts();
         for (int m = 1; m <= 12; ++m)
             kx::textsState().mesice2pad[m] = kx::uiText(172 + m);
     }
@@ -71,8 +71,8 @@ TEST_F(TaskListTest, SlovakAndPolishLinesPutNoBlankBeforeTheColon) {
                        "[j1]\ndd=5\nmm=3\nyy=2026\ntx=A\n"
                        "[j2]\ndd=5\nmm=3\nyy=2026\nch=9\ncm=0\ntx=B\n");
     for (const char *lang : {"2", "5"}) {
-        zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(lang));
-        zjistijazyk();
+        kx::zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(lang));
+        kx::zjistijazyk();
         for (const auto &line : kx::buildTaskList(d, today)) {
             EXPECT_FALSE(line.text.contains(QStringLiteral(" : "))) << line.text.toStdString();
             EXPECT_TRUE(line.text.endsWith(QStringLiteral("): A")) || line.text.endsWith(QStringLiteral("): B")))

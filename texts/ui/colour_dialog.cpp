@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kx {
+
 namespace {
 std::function<QColor(const QColor &)> g_picker;
 
@@ -178,3 +180,5 @@ void ColourDialog::Button1Click() {
     prectibarvy();
     accept();
 }
+
+} // namespace kx

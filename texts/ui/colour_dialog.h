@@ -12,6 +12,8 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
+namespace kx {
+
 // A colour list of the sixteen standard colours that can also hold any other
 // colour without a list entry; such a colour is shown on the box's own background.
 class ColourComboBox : public QComboBox {
@@ -62,3 +64,5 @@ protected:
 private:
     void comboChanged(int n);
 };
+
+} // namespace kx

@@ -16,7 +16,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using kx::named;
+namespace kx {
 
 namespace {
 
@@ -169,3 +169,5 @@ void LanguageDialog::Button1Click() {
     if (poUlozeni)
         poUlozeni();
 }
+
+} // namespace kx

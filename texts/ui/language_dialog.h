@@ -9,6 +9,8 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+namespace kx {
+
 class LanguageDialog : public QDialog {
     Q_OBJECT
 public:
@@ -35,3 +37,5 @@ protected:
 private:
     bool shown_ = false;
 };
+
+} // namespace kx

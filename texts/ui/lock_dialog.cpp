@@ -19,7 +19,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-using kx::named;
+namespace kx {
 
 namespace {
 
@@ -177,3 +177,5 @@ void LockDialog::closeEvent(QCloseEvent *event) {
     }
     QDialog::closeEvent(event);
 }
+
+} // namespace kx

@@ -9,6 +9,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace kx {
+
 // What the lock does to the main window; each may be left empty.
 struct LockHooks {
     std::function<bool()> isLocked;             // zamceno
@@ -44,3 +46,5 @@ private:
     // The edits show the remembered password's placeholder, untouched by the user.
     bool prefilled_ = false;
 };
+
+} // namespace kx

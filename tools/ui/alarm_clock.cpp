@@ -31,11 +31,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace kx {
+
 namespace {
 
 std::function<QString(const QString &)> g_fileChooser;
-
-using kx::named;
 
 QString reg(int n, const QString &name) { return kx::RegistryStore::instance().readString(kx::alarmKey(n), name); }
 
@@ -60,8 +60,6 @@ private:
 
 } // namespace
 
-namespace kx {
-
 void nejblbudik(int mode) {
     const NearestAlarm nearest = toolsState().alarms.nejblbudik(Clock::today(), Clock::time());
     if (mode == 1 && toolsState().alarms.budik)
@@ -69,8 +67,6 @@ void nejblbudik(int mode) {
 }
 
 void prectibudik() { toolsState().alarms.prectibudik(); }
-
-} // namespace kx
 
 void AlarmClock::setFileChooser(std::function<QString(const QString &)> chooser) { g_fileChooser = std::move(chooser); }
 
@@ -523,3 +519,5 @@ void AlarmClock::Timer1Timer() {
     }
     Timer1->start();
 }
+
+} // namespace kx

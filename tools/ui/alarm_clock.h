@@ -20,6 +20,8 @@ class QRadioButton;
 class QSpinBox;
 class QTimer;
 
+namespace kx {
+
 class AlarmClock : public QDialog {
     Q_OBJECT
 public:
@@ -81,11 +83,11 @@ private:
     QWidget *buttonRow_ = nullptr;
 };
 
-namespace kx {
 // nejblbudik: the nearest alarm into the alarm state; with mode 1 also the lines of
 // the open alarm clock's chooser.
 void nejblbudik(int mode);
 // prectibudik: the nearest alarm's time and name. (The reminder mode is no
 // business of the alarms: its readers ask kx::reminderMode() when they need it.)
 void prectibudik();
+
 } // namespace kx

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace kx {
+
 AlarmRinging::AlarmRinging(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form29"));
     setWindowTitle(kx::uiText(45));
@@ -102,10 +104,6 @@ bool AlarmRinging::eventFilter(QObject *watched, QEvent *event) {
     return QDialog::eventFilter(watched, event);
 }
 
-namespace {
-QString minuteWord(int m) { return m == 1 ? kx::uiText(234) : m >= 2 && m <= 4 ? kx::uiText(235) : kx::uiText(236); }
-} // namespace
-
 void AlarmRinging::FormShow() {
     kx::soundPlayerState().otevrenozvoneni = true;
     Timer1->start();
@@ -187,3 +185,5 @@ void AlarmRinging::FormClose() {
         kx::toolsState().alarms.budik->Button5Click(); // the hidden window's ring ends with the answer
     }
 }
+
+} // namespace kx

@@ -14,6 +14,8 @@ class QRadioButton;
 class QSpinBox;
 class QTimer;
 
+namespace kx {
+
 class AlarmRinging : public QDialog {
     Q_OBJECT
 public:
@@ -43,3 +45,5 @@ private:
     bool shown_ = false;
     bool closed_ = false;
 };
+
+} // namespace kx

@@ -17,6 +17,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace kx {
+
 AlmanacWindow::AlmanacWindow(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmKalendarium"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -196,3 +198,5 @@ bool AlmanacWindow::eventFilter(QObject *watched, QEvent *event) {
     }
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace kx

@@ -6,6 +6,8 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace kx {
+
 class AlmanacWindow : public QDialog {
     Q_OBJECT
 public:
@@ -37,3 +39,5 @@ protected:
 private:
     bool shown_ = false;
 };
+
+} // namespace kx

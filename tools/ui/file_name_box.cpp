@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+namespace kx {
+
 namespace {
 std::function<QString(const QString &)> g_chooser;
 }
@@ -44,3 +46,5 @@ void FileNameBox::choose() {
     edit_->setText(chosen);
     emit changed();
 }
+
+} // namespace kx

@@ -8,6 +8,8 @@
 class QLineEdit;
 class QToolButton;
 
+namespace kx {
+
 class FileNameBox : public QWidget {
     Q_OBJECT
 public:
@@ -30,3 +32,5 @@ private:
     QLineEdit *edit_;
     QToolButton *button_;
 };
+
+} // namespace kx

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kx {
+
 GreetingArchive::GreetingArchive(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form5"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -99,3 +101,5 @@ void GreetingArchive::Button3Click() {
     editor.exec();
     accept();
 }
+
+} // namespace kx

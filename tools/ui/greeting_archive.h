@@ -6,6 +6,8 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
+namespace kx {
+
 class GreetingArchive : public QDialog {
     Q_OBJECT
 public:
@@ -20,3 +22,5 @@ public:
     void Button2Click(); // delete
     void Button3Click(); // new
 };
+
+} // namespace kx

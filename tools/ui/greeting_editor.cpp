@@ -23,7 +23,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-using kx::named;
+namespace kx {
 
 namespace {} // namespace
 
@@ -161,3 +161,5 @@ void GreetingEditor::Button3Click() {
     kx::openUrl(QUrl::fromEncoded(request));
     Button2->setFocus();
 }
+
+} // namespace kx

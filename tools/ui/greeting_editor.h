@@ -9,6 +9,8 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace kx {
+
 class GreetingEditor : public QDialog {
     Q_OBJECT
 public:
@@ -30,3 +32,5 @@ public:
     void BitBtn1Click(); // save under a name
     void Button3Click(); // prepare for sending (BitBtn2)
 };
+
+} // namespace kx

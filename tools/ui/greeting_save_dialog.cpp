@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kx {
+
 GreetingSaveDialog::GreetingSaveDialog(const QString &text, QWidget *parent) : QDialog(parent), text_(text) {
     setObjectName(QStringLiteral("Form20"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -82,3 +84,5 @@ void GreetingSaveDialog::Button2Click() {
     saved_ = true;
     accept();
 }
+
+} // namespace kx

@@ -6,6 +6,8 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
+namespace kx {
+
 class GreetingSaveDialog : public QDialog {
     Q_OBJECT
 public:
@@ -27,3 +29,5 @@ private:
     QString text_;
     bool saved_ = false;
 };
+
+} // namespace kx

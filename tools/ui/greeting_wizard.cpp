@@ -23,7 +23,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using kx::named;
+namespace kx {
 
 namespace {
 const kx::IniDocument &dataFile() {
@@ -188,8 +188,6 @@ void GreetingWizard::Button4Click() {
         kx::chooseRecordToEdit();
     FormShow();
 }
-
-namespace kx {
 
 void sendGreeting(QWidget *parent) {
     toolsState().pruvodce.krokpruvodce = 0;

@@ -16,6 +16,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace kx {
+
 class GreetingWizard : public QDialog {
     Q_OBJECT
 public:
@@ -45,10 +47,10 @@ private:
     bool rendering_ = false;
 };
 
-namespace kx {
 // The menu command "Odeslat blahopřání": the wizard from its start.
 void sendGreeting(QWidget *parent);
 // The greeting command of the current reminders: record and occasion preset
 // (1 name day, 2 birthday, 3 wedding, 4 other anniversary, 0 to choose).
 void sendGreetingFromReminder(QWidget *parent, int record, int occasion);
+
 } // namespace kx

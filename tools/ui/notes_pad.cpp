@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace kx {
+
 namespace {
 QPointer<NotesPad> &thePad() {
     static QPointer<NotesPad> pad;
@@ -197,3 +199,5 @@ bool NotesPad::eventFilter(QObject *watched, QEvent *event) {
         kx::toolsState().zmenenepoznamky = true;
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace kx

@@ -9,6 +9,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
+namespace kx {
+
 class NotesPad : public QDialog {
     Q_OBJECT
 public:
@@ -43,3 +45,5 @@ private:
     void hideAndFree();
     bool closing_ = false;
 };
+
+} // namespace kx

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kx {
+
 PhoneBookWindow::PhoneBookWindow(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form41"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -92,3 +94,5 @@ void PhoneBookWindow::Button2Click() {
     }
     kx::sendSms(Edit1->text());
 }
+
+} // namespace kx

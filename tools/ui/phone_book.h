@@ -9,6 +9,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace kx {
+
 class PhoneBookWindow : public QDialog {
     Q_OBJECT
 public:
@@ -24,3 +26,5 @@ public:
     void ListBox1Click();
     void Button2Click(); // send
 };
+
+} // namespace kx

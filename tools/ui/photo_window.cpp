@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+namespace kx {
+
 namespace {
 constexpr int kButtonWidth = 110, kButtonHeight = 25;
 }
@@ -220,3 +222,5 @@ void PhotoWindow::BitBtn1Click() {
     dialogFile_.clear();
     nonefoto();
 }
+
+} // namespace kx

@@ -11,6 +11,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+namespace kx {
+
 class PhotoWindow : public QDialog {
     Q_OBJECT
 public:
@@ -48,3 +50,5 @@ private:
     QImage picture_;
     QString dialogFile_;
 };
+
+} // namespace kx

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kx {
+
 namespace {
 QPushButton *button(QWidget *parent, const char *name, const QString &text) {
     auto *b = new QPushButton(text.trimmed(), parent);
@@ -279,3 +281,5 @@ void QuickLaunchEditor::done(int result) {
     }
     QDialog::done(result);
 }
+
+} // namespace kx

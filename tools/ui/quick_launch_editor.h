@@ -6,7 +6,11 @@
 
 #include <QDialog>
 
+namespace kx {
+
 class FileNameBox;
+
+} // namespace kx
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -14,6 +18,8 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
+
+namespace kx {
 
 class QuickLaunchEditor : public QDialog {
     Q_OBJECT
@@ -57,3 +63,5 @@ private:
     bool loading_ = false;
     bool saved_ = false;
 };
+
+} // namespace kx

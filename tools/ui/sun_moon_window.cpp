@@ -21,7 +21,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-using kx::named;
+namespace kx {
 
 namespace {
 
@@ -317,3 +317,5 @@ void SunMoonWindow::done(int result) {
     }
     QDialog::done(result);
 }
+
+} // namespace kx

@@ -13,6 +13,8 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
+namespace kx {
+
 class SunMoonWindow : public QDialog {
     Q_OBJECT
 public:
@@ -60,3 +62,5 @@ private:
     bool shown_ = false;
     bool closed_ = false;
 };
+
+} // namespace kx

@@ -26,9 +26,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace {
+namespace kx {
 
-using kx::named;
+namespace {
 
 // The weekday list's texts: Monday .. Saturday, then Sunday.
 const int kWeekdayTexts[7] = {160, 161, 162, 163, 164, 165, 159};
@@ -413,3 +413,5 @@ void TimedLaunchEditor::done(int result) {
     }
     QDialog::done(result);
 }
+
+} // namespace kx

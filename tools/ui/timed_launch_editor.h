@@ -6,7 +6,11 @@
 
 #include <QDialog>
 
+namespace kx {
+
 class FileNameBox;
+
+} // namespace kx
 class QAction;
 class QCheckBox;
 class QDateEdit;
@@ -18,6 +22,8 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+
+namespace kx {
 
 class TimedLaunchEditor : public QDialog {
     Q_OBJECT
@@ -61,3 +67,5 @@ private:
     void updateOncePerDay();
     bool loading_ = false;
 };
+
+} // namespace kx

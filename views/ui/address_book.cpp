@@ -32,6 +32,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace kx {
+
 AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form49"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -474,8 +476,6 @@ bool AddressBook::JvBitBtn4Click() {
         [&report](QPagedPaintDevice &device) { return kx::paintBoxReport(report, device); },
         kx::editionProductName(kx::textsState().cislojazyka) + QStringLiteral(" - ") + kx::uiText(720));
 }
-
-namespace kx {
 
 void openAddressBook(int record, QWidget *parent) {
     if (!recordsState().dataini)

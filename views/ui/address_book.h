@@ -26,6 +26,8 @@ class QListWidget;
 class QPrinter;
 class QPushButton;
 
+namespace kx {
+
 class AddressBook : public QDialog {
     Q_OBJECT
 public:
@@ -95,7 +97,7 @@ private:
     bool loaded_ = false; // the settings are in the controls
 };
 
-namespace kx {
 // The address book on a record (0: from the menu, with the one-off entry first).
 void openAddressBook(int record, QWidget *parent);
+
 } // namespace kx

@@ -42,6 +42,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace kx {
+
 AllRecordsList *&form14() {
     static AllRecordsList *w = nullptr;
     return w;
@@ -516,3 +518,5 @@ void AllRecordsList::FormClose() {
     kx::writeCategoryTicks(doc, ticks);
     ulozdata(this);
 }
+
+} // namespace kx

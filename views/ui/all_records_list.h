@@ -21,8 +21,8 @@ class QRadioButton;
 class QToolButton;
 
 namespace kx {
+
 class LineListModel;
-}
 
 class AllRecordsList : public QDialog {
     Q_OBJECT
@@ -96,3 +96,5 @@ AllRecordsList *&form14();
 inline AllRecordsList *&Form14 = form14();
 // Creates Form14 (once) as a child of the main window.
 AllRecordsList *vytvorForm14(QWidget *parent);
+
+} // namespace kx

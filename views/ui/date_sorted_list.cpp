@@ -41,6 +41,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace kx {
+
 DateSortedList *&form13() {
     static DateSortedList *w = nullptr;
     return w;
@@ -524,3 +526,5 @@ void DateSortedList::FormClose() {
     if (kx::recordsState().dataini->isModified())
         ulozdata(this);
 }
+
+} // namespace kx

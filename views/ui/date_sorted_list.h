@@ -23,9 +23,9 @@ class QStyledItemDelegate;
 class QToolButton;
 
 namespace kx {
+
 class LineListModel;
 class ReminderLineDelegate;
-} // namespace kx
 
 class DateSortedList : public QDialog {
     Q_OBJECT
@@ -95,3 +95,5 @@ private:
 // The list while its opener keeps it (otevrenyprehled tells whether it is shown).
 DateSortedList *&form13();
 inline DateSortedList *&Form13 = form13();
+
+} // namespace kx

@@ -74,8 +74,6 @@ public:
     }
 };
 
-} // namespace kx
-
 namespace {
 constexpr int kCheckColumns = 7;
 
@@ -592,3 +590,5 @@ void DetailedTable::FormClose() {
     }
     kx::setDetailedTableSize({width(), height(), bool(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))});
 }
+
+} // namespace kx

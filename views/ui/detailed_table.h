@@ -14,8 +14,8 @@ class QTableView;
 class QWidget;
 
 namespace kx {
+
 class DetailTableModel;
-}
 
 class DetailedTable : public QDialog {
     Q_OBJECT
@@ -74,3 +74,5 @@ private:
     int sortColumn_ = kx::kDetailSurnameColumn;
     bool ascending_ = true;
 };
+
+} // namespace kx

@@ -33,7 +33,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
-using kx::named;
+namespace kx {
 
 MonthCalendar::MonthCalendar(QWidget *parent) : QDialog(parent) {
     // FormCreate: the controls and their captions.
@@ -390,8 +390,6 @@ void MonthCalendar::BitBtn2Click() {
     kx::exportTextFile(this, QStringLiteral("kalvorint.txt"), lines);
     MonthCalendar2->setFocus();
 }
-
-namespace kx {
 
 void Zobrazitkalend1Click(QWidget *parent) {
     kx::viewsState().pouzeobnovit = 0;

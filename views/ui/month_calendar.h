@@ -7,7 +7,11 @@
 #include <QDate>
 #include <QDialog>
 
+namespace kx {
+
 class MonthGrid;
+
+} // namespace kx
 class QCheckBox;
 class QLabel;
 class QMenu;
@@ -15,6 +19,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+
+namespace kx {
 
 class MonthCalendar : public QDialog {
     Q_OBJECT
@@ -74,10 +80,10 @@ private:
     const kx::IniDocument *datesOf_ = nullptr;
 };
 
-namespace kx {
 // The openers: the main window's command; a list's day (the one-day preset);
 // the missed-events offer (the days from..to, "Bez starých výročí" unticked).
 void Zobrazitkalend1Click(QWidget *parent);
 void showMonthCalendarOnDay(QWidget *parent, const QDate &day);
 void showMissedEventsCalendar(QWidget *parent, const QDate &from, const QDate &to);
+
 } // namespace kx

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace kx {
+
 namespace {
 constexpr int kTitleHeight = 20;
 constexpr int kWeekdayHeight = 16;
@@ -306,3 +308,5 @@ void MonthGrid::wheelEvent(QWheelEvent *e) {
     if (e->angleDelta().y() != 0)
         scrollPages(e->angleDelta().y() > 0 ? -1 : 1);
 }
+
+} // namespace kx

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace kx {
+
 class MonthGrid : public QWidget {
     Q_OBJECT
 public:
@@ -90,3 +92,5 @@ private:
     bool dragging_ = false;
     mutable QHash<int, QSet<int>> bold_;
 };
+
+} // namespace kx

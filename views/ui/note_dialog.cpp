@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 
-using kx::named;
+namespace kx {
 
 namespace {} // namespace
 
@@ -203,3 +203,5 @@ void PlannerNoteDialog::btnVlozitClick() {
     Label1->setText(QStringLiteral("1"));
     accept();
 }
+
+} // namespace kx

@@ -10,6 +10,8 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace kx {
+
 class PlannerNoteDialog : public QDialog {
     Q_OBJECT
 public:
@@ -45,3 +47,5 @@ private:
     bool loading_ = false;
     QString lastText_;
 };
+
+} // namespace kx

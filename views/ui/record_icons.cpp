@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QToolButton>
 
+namespace kx {
+
 QToolButton *recordIconButton(QWidget *parent, const char *name, int slot, const char *icon) {
     auto *b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -20,3 +22,5 @@ QToolButton *recordIconButton(QWidget *parent, const char *name, int slot, const
     b->hide();
     return b;
 }
+
+} // namespace kx

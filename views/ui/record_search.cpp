@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kx {
+
 RecordSearchDialog::RecordSearchDialog(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form24"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -79,3 +81,5 @@ void Vyhledvn1Click(QWidget *parent) {
     RecordSearchDialog f(parent);
     f.exec();
 }
+
+} // namespace kx

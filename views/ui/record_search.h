@@ -8,6 +8,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace kx {
+
 class RecordSearchDialog : public QDialog {
     Q_OBJECT
 public:
@@ -27,3 +29,5 @@ protected:
 
 // The main window's command "Vyhledávání záznamů".
 void Vyhledvn1Click(QWidget *parent);
+
+} // namespace kx

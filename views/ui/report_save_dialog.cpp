@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace kx {
+
 ReportSaveDialog::ReportSaveDialog(const kx::BoxReport &report, QWidget *parent) : QDialog(parent), report_(report) {
     setObjectName(QStringLiteral("frmUlozreport"));
     setWindowTitle(kx::uiText(373));
@@ -124,3 +126,5 @@ void ReportSaveDialog::done(int r) {
     FormClose();
     QDialog::done(r);
 }
+
+} // namespace kx

@@ -10,6 +10,8 @@ class QCheckBox;
 class QPushButton;
 class QRadioButton;
 
+namespace kx {
+
 class ReportSaveDialog : public QDialog {
     Q_OBJECT
 public:
@@ -32,3 +34,5 @@ protected:
 private:
     const kx::BoxReport &report_;
 };
+
+} // namespace kx

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kx {
+
 SearchOptionsDialog *&form34() {
     static SearchOptionsDialog *w = nullptr;
     return w;
@@ -110,3 +112,5 @@ void SearchOptionsDialog::showEvent(QShowEvent *event) {
     // The texts of the language in use; the language change gives them too.
     zmenjazyk();
 }
+
+} // namespace kx

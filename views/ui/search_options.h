@@ -12,6 +12,8 @@ class QCheckBox;
 class QGroupBox;
 class QPushButton;
 
+namespace kx {
+
 class SearchOptionsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -41,3 +43,5 @@ inline SearchOptionsDialog *&Form34 = form34();
 SearchOptionsDialog *vytvorForm34(QWidget *parent);
 // seth1 .. seth9 into the options and their boxes.
 void prectihledani();
+
+} // namespace kx

@@ -30,6 +30,8 @@
 
 #include <algorithm>
 
+namespace kx {
+
 TaskList *&form27() {
     static TaskList *w = nullptr;
     return w;
@@ -222,3 +224,5 @@ void TaskList::BitBtn2Click() {
     kx::exportTextFile(this, QStringLiteral("kalvorint3.txt"), file);
     ListBox1->setFocus();
 }
+
+} // namespace kx

@@ -16,8 +16,8 @@ class QMenu;
 class QPushButton;
 
 namespace kx {
+
 class LineListModel;
-}
 
 class TaskList : public QDialog {
     Q_OBJECT
@@ -59,3 +59,5 @@ private:
 // The list while it is shown (otevrenyseznamukolu tells whether it is).
 TaskList *&form27();
 inline TaskList *&Form27 = form27();
+
+} // namespace kx

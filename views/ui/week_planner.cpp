@@ -36,7 +36,7 @@
 
 #include <cmath>
 
-using kx::named;
+namespace kx {
 
 namespace {
 
@@ -870,8 +870,6 @@ bool WeekPlanner::eventFilter(QObject *watched, QEvent *e) {
     }
     return QDialog::eventFilter(watched, e);
 }
-
-namespace kx {
 
 void kal1Click(QWidget *parent) {
     WeekPlanner f(parent);

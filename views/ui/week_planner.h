@@ -8,12 +8,18 @@
 #include <array>
 #include <map>
 
+namespace kx {
+
 class MonthGrid;
+
+} // namespace kx
 class QCheckBox;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QFrame;
+
+namespace kx {
 
 // A day's list: its items span several lines and drag own notes to other days.
 class PlannerDayList : public QListWidget {
@@ -105,7 +111,7 @@ private:
     bool closed_ = false;
 };
 
-namespace kx {
 // The main window's command: the planner, shown modally.
 void kal1Click(QWidget *parent);
+
 } // namespace kx

@@ -8,7 +8,7 @@
 
 namespace {
 
-QImage face(AnalogClock &c, const QTime &t) {
+QImage face(kx::AnalogClock &c, const QTime &t) {
     c.showTime(t);
     return c.grab().toImage();
 }
@@ -22,7 +22,7 @@ TEST(AnalogClock, RedrawingWhereTheHandsMovedGivesTheWholeFaceOfTheNewTime) {
         {QTime(9, 44, 14), QTime(9, 44, 15)}, {QTime(18, 29, 45), QTime(18, 29, 46)},
     };
     for (const auto &[from, to] : steps) {
-        AnalogClock c;
+        kx::AnalogClock c;
         c.resize(54, 54);
         QImage before = face(c, from);
         const QRect moved = c.movedHandsRect(from, to);
@@ -40,12 +40,12 @@ TEST(AnalogClock, RedrawingWhereTheHandsMovedGivesTheWholeFaceOfTheNewTime) {
 }
 
 TEST(AnalogClock, AFaceKeptAcrossTimesAndSizesShowsWhatAFreshClockShows) {
-    AnalogClock kept;
+    kx::AnalogClock kept;
     kept.resize(54, 54);
     for (const QSize size : {QSize(54, 54), QSize(80, 64), QSize(36, 36)}) {
         kept.resize(size);
         for (const QTime t : {QTime(12, 0, 0), QTime(3, 15, 0), QTime(9, 45, 30), QTime(18, 29, 46)}) {
-            AnalogClock fresh;
+            kx::AnalogClock fresh;
             fresh.resize(size);
             EXPECT_EQ(face(kept, t), face(fresh, t)) << size.width() << " " << t.toString().toStdString();
         }

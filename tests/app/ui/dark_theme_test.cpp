@@ -365,7 +365,7 @@ protected:
         EXPECT_TRUE(done) << "no window was shown";
         return got;
     }
-    static QAction *item(MainWindow &w, const char *name) {
+    static QAction *item(kx::MainWindow &w, const char *name) {
         QAction *a = w.findChild<QAction *>(QString::fromLatin1(name));
         EXPECT_NE(a, nullptr) << name;
         return a;
@@ -404,10 +404,10 @@ TEST_P(DarkTheme, EveryTextOfTheProgramsWindowsStandsOutFromWhatIsPaintedBehindI
     {
         startOn(GetParam());
         // The event kinds' colours as a start writes them (navy, maroon, fuchsia ...).
-        zapisvychozinastaveni();
-        prectibarvy();
+        kx::zapisvychozinastaveni();
+        kx::prectibarvy();
         writeData(mwtest::kFixture);
-        MainWindow &w = open();
+        kx::MainWindow &w = open();
         w.zmennapisy(); // the product name and its shadow, as at the first show
         w.resize(w.sizeHint().expandedTo(QSize(900, 650)));
         w.show();
@@ -465,7 +465,7 @@ TEST_P(DarkTheme, EveryTextOfTheProgramsWindowsStandsOutFromWhatIsPaintedBehindI
 TEST_P(DarkTheme, EveryLabelOfTheMainWindowKeepsAContrastOfAtLeast4point5) {
     startOn(GetParam());
     writeData(mwtest::kFixture);
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     w.zmennapisy(); // the product name and its shadow, as at the first show
     w.resize(w.sizeHint().expandedTo(QSize(900, 650)));
     const QImage shot = w.grab().toImage();
@@ -518,7 +518,7 @@ double visibleShare(const QIcon &icon, const QColor &background) {
 TEST_P(DarkTheme, TheToolbarIconsShowOnALightAndADarkBackground) {
     startOn(GetParam());
     writeData(mwtest::kFixture);
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     int icons = 0;
     for (QToolBar *bar : w.findChildren<QToolBar *>())
         for (QToolButton *b : bar->findChildren<QToolButton *>()) {
@@ -535,8 +535,8 @@ TEST_P(DarkTheme, TheToolbarIconsShowOnALightAndADarkBackground) {
 TEST_P(DarkTheme, EveryWindowMenuAndTooltipSharesTheOneLightPalette) {
     startOn(GetParam());
     writeData(mwtest::kFixture);
-    MainWindow &w = open();
-    DataImportDialog f(&w); // a window without colours of its own
+    kx::MainWindow &w = open();
+    kx::DataImportDialog f(&w); // a window without colours of its own
     QMenu menu;
     QLineEdit field;
     for (const QWidget *x : std::initializer_list<const QWidget *>{&w, &f, &menu, &field}) {

@@ -56,14 +56,16 @@ class DataExchange : public mwtest::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        saved = exchangeFileDialogs();
-        exchangeFileDialogs().saveExport = [this](QWidget *, const QString &, const QString &) {
+        saved = kx::exchangeFileDialogs();
+        kx::exchangeFileDialogs().saveExport = [this](QWidget *, const QString &, const QString &) {
             return target.path();
         };
-        exchangeFileDialogs().openImport = [this](QWidget *, const QString &, const QString &) { return importFile; };
+        kx::exchangeFileDialogs().openImport = [this](QWidget *, const QString &, const QString &) {
+            return importFile;
+        };
     }
     void TearDown() override {
-        exchangeFileDialogs() = saved;
+        kx::exchangeFileDialogs() = saved;
         kx::setContactSourceFactory(nullptr);
         MainWindowTest::TearDown();
     }
@@ -76,13 +78,13 @@ protected:
     }
     QTemporaryDir target;
     QString importFile;
-    ExchangeFileDialogs saved;
+    kx::ExchangeFileDialogs saved;
 };
 
 TEST_F(DataExchange, AnUntickedCategoryDropsItsRecordsAndEveryTickAndTheExportWritesTheChosenItems) {
     writeData(kData);
-    otevridata();
-    DataExportDialog f;
+    kx::otevridata();
+    kx::DataExportDialog f;
     ASSERT_EQ(f.CheckListBox1->count(), 6);
     f.Button3Click();
     for (int i = 0; i < f.CheckListBox4->count(); ++i)
@@ -103,7 +105,7 @@ TEST_F(DataExchange, AnUntickedCategoryDropsItsRecordsAndEveryTickAndTheExportWr
     EXPECT_TRUE(written.contains(QString::fromUtf8("n1=Narozeniny\r\n1=Vše nejlepší\\n\r\npocet=1\r\n")));
     EXPECT_TRUE(written.contains(QString::fromUtf8("[kat]\r\n1=Rodina\r\n2=Práce\r\n")));
     EXPECT_FALSE(written.contains(QString::fromUtf8("Zelená")));
-    EXPECT_EQ(nastaveni(QStringLiteral("Exportpath")), target.path() + QLatin1Char('/'));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Exportpath")), target.path() + QLatin1Char('/'));
     ASSERT_FALSE(MessageBoxes::log().isEmpty());
     EXPECT_EQ(MessageBoxes::log().last().text, kx::uiText(357));
     EXPECT_EQ(QDir(target.path()).entryList(QDir::Files), QStringList{"export.ini"});
@@ -111,13 +113,13 @@ TEST_F(DataExchange, AnUntickedCategoryDropsItsRecordsAndEveryTickAndTheExportWr
 
 TEST_F(DataExchange, OnlyThePlannerChosenWritesZeroCountsAndACopyOfTheNoteFile) {
     writeData(kData);
-    otevridata();
+    kx::otevridata();
     QFile notes(kx::programFile(QStringLiteral("kalendar.klv")));
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
     const QByteArray bytes(272, '\x55');
     notes.write(bytes);
     notes.close();
-    DataExportDialog f;
+    kx::DataExportDialog f;
     EXPECT_FALSE(f.Button2Click()); // nothing chosen at all
     EXPECT_EQ(MessageBoxes::log().last().text, kx::uiText(356));
     f.CheckBox1->setChecked(true);
@@ -134,8 +136,8 @@ TEST_F(DataExchange, EveryGreetingOfTheOneSectionIsOfferedForExport) {
     // Five greetings and only three sections: the greetings are keys, not sections.
     writeData("[pocet]\r\npocet=1\r\n[1]\r\njm=Jan\r\npr=Novák\r\n[blahoprani]\r\npocet=5\r\n"
               "n1=A\r\n1=a\r\nn2=B\r\n2=b\r\nn3=C\r\n3=c\r\nn4=D\r\n4=d\r\nn5=E\r\n5=e\r\n");
-    otevridata();
-    DataExportDialog f;
+    kx::otevridata();
+    kx::DataExportDialog f;
     QStringList greetings;
     for (const QString &line : lines(f.CheckListBox1))
         if (line.startsWith(QChar(0x00A8)))
@@ -149,8 +151,8 @@ TEST_F(DataExchange, EveryGreetingOfTheOneSectionIsOfferedForExport) {
 
 TEST_F(DataExchange, WithoutPersonRecordsTasksAndGreetingsAreStillListed) {
     writeData("[pocet]\r\npocet=0\r\n[jine]\r\njine=1\r\n[j1]\r\ndd=1\r\nmm=3\r\nyy=2026\r\ntx=A\r\n");
-    otevridata();
-    DataExportDialog f;
+    kx::otevridata();
+    kx::DataExportDialog f;
     EXPECT_EQ(lines(f.CheckListBox1), QStringList{"*A"});
     EXPECT_TRUE(f.Button2->isEnabled());
 }
@@ -170,9 +172,9 @@ TEST_F(DataExchange, AnExportFileMergesIntoTheKeptDataAndTheMainWindowIsRefreshe
     importFile = from.filePath("export.ini");
     writeData("[pocet]\r\npocet=1\r\n[1]\r\njm=Jan\r\npr=Novák\r\ndn=12\r\nmn=5\r\nrn=1970\r\ntl=111\r\nft=jan.jpg\r\n"
               "ka=1\r\n[kat]\r\n1=Práce\r\n2=Rodina\r\n");
-    otevridata();
-    MainWindow &w = open();
-    DataImportDialog f(&w);
+    kx::otevridata();
+    kx::MainWindow &w = open();
+    kx::DataImportDialog f(&w);
     bool refreshed = false;
     f.poImportu = [&] { refreshed = true; };
     EXPECT_EQ(lines(f.ListBox1), QStringList{QString::fromUtf8("Novák Jan")});
@@ -192,7 +194,7 @@ TEST_F(DataExchange, AnExportFileMergesIntoTheKeptDataAndTheMainWindowIsRefreshe
     EXPECT_EQ(kx::recordsState().dataini->readString("pocet", "pocet"), QStringLiteral("2"));
     EXPECT_EQ(kx::recordsState().dataini->readString("jine", "jine"), QStringLiteral("2"));
     EXPECT_EQ(kx::recordsState().dataini->readString("blahoprani", "pocet"), QStringLiteral("1"));
-    EXPECT_EQ(nastaveni(QStringLiteral("Exportpath")), from.path() + QLatin1Char('/'));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Exportpath")), from.path() + QLatin1Char('/'));
 }
 
 TEST_F(DataExchange, AnImportedPhotoNameNeverTakesTheFileOfAnotherRecord) {
@@ -207,9 +209,9 @@ TEST_F(DataExchange, AnImportedPhotoNameNeverTakesTheFileOfAnotherRecord) {
           "[2]\r\njm=Karel\r\nft=k.jpg\r\nka=0\r\n[jine]\r\njine=0\r\n");
     importFile = from.filePath(QStringLiteral("export.ini"));
     writeData("[pocet]\r\npocet=1\r\n[1]\r\njm=Eva\r\nft=a.jpg\r\n");
-    otevridata();
-    MainWindow &w = open();
-    DataImportDialog f(&w);
+    kx::otevridata();
+    kx::MainWindow &w = open();
+    kx::DataImportDialog f(&w);
     f.BitBtn1Click();
     f.Button3Click();
     ASSERT_TRUE(f.Button2Click());
@@ -230,9 +232,9 @@ TEST_F(DataExchange, AnImportedPhotoNameNeverTakesTheFileOfAnotherRecord) {
 
 TEST_F(DataExchange, TheExportAsksBeforeItReplacesAnExportIni) {
     writeData(kData);
-    otevridata();
+    kx::otevridata();
     write(target.filePath("export.ini"), "older");
-    DataExportDialog f;
+    kx::DataExportDialog f;
     f.Button3Click();
     MessageBoxes::clearLog();
     EXPECT_FALSE(f.Button2Click()); // the test's answer is No
@@ -251,8 +253,8 @@ TEST_F(DataExchange, OnlyThePlannerTickedAndDeclinedMergesNothing) {
     klv.close();
     importFile = from.filePath("export.ini");
     writeData(kData);
-    otevridata();
-    DataImportDialog f;
+    kx::otevridata();
+    kx::DataImportDialog f;
     f.BitBtn1Click();
     EXPECT_TRUE(f.CheckBox1->isEnabled());
     EXPECT_TRUE(f.CheckBox1->isChecked());
@@ -266,35 +268,35 @@ const char kCard[] = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nováková;Karina;;;\r\nBD
 
 TEST_F(DataExchange, ContactsOfTheChosenVcardFilesAreListedThroughTheContactsFile) {
     writeData(kData);
-    otevridata();
+    kx::otevridata();
     const QString vcf = target.filePath(QStringLiteral("contacts.vcf"));
     QFile card(vcf);
     ASSERT_TRUE(card.open(QIODevice::WriteOnly));
     card.write(kCard);
     card.close();
     QStringList offered;
-    exchangeFileDialogs().openContacts = [&](QWidget *, const QString &title, const QString &) {
+    kx::exchangeFileDialogs().openContacts = [&](QWidget *, const QString &title, const QString &) {
         offered << title;
         return QStringList{vcf};
     };
-    MainWindow &w = open();
-    DataImportDialog f(&w);
+    kx::MainWindow &w = open();
+    kx::DataImportDialog f(&w);
     f.outlookimport = [&w](const QStringList &files) { return w.outlookimport(files); };
     EXPECT_FALSE(f.JvBitBtn1->isHidden());
     EXPECT_EQ(f.JvBitBtn1->text(), QString::fromUtf8("Načíst kontakty ze souboru vCard…"));
-    const QString before = nastaveni(QStringLiteral("Exportpath"));
+    const QString before = kx::nastaveni(QStringLiteral("Exportpath"));
     f.JvBitBtn1Click();
     EXPECT_EQ(offered, QStringList{QString::fromUtf8("Načíst kontakty ze souboru vCard")});
     EXPECT_EQ(lines(f.CheckListBox1).size(), 1);
     EXPECT_TRUE(lines(f.CheckListBox1).first().startsWith(QString::fromUtf8("Nováková Karina")));
-    EXPECT_EQ(nastaveni(QStringLiteral("Exportpath")), before);
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Exportpath")), before);
     EXPECT_TRUE(kx::cp1250::decode(home.readProgramFile(QStringLiteral("outlook.ini")))
                     .startsWith(QString::fromUtf8("[1]\r\njm=Karina\r\nds=2\r\nms=1\r\nss=1\r\npr=Nováková\r\n")));
 }
 
 TEST_F(DataExchange, TheVcardCommandIsNeverNarrowerThanItsTextInAnyLanguage) {
     writeData(kData);
-    otevridata();
+    kx::otevridata();
     const struct {
         const char *lang, *text;
     } cases[] = {{"1", "Načíst kontakty ze souboru vCard…"},
@@ -302,8 +304,8 @@ TEST_F(DataExchange, TheVcardCommandIsNeverNarrowerThanItsTextInAnyLanguage) {
                  {"5", "Wczytaj kontakty z pliku vCard…"}};
     for (const auto &c : cases) {
         loadLanguage(QString::fromLatin1(c.lang));
-        MainWindow &w = open();
-        DataImportDialog f(&w);
+        kx::MainWindow &w = open();
+        kx::DataImportDialog f(&w);
         f.show();
         EXPECT_EQ(f.JvBitBtn1->text(), QString::fromUtf8(c.text)) << c.lang;
         EXPECT_GE(f.JvBitBtn1->width(), f.JvBitBtn1->fontMetrics().horizontalAdvance(f.JvBitBtn1->text())) << c.lang;
@@ -312,13 +314,13 @@ TEST_F(DataExchange, TheVcardCommandIsNeverNarrowerThanItsTextInAnyLanguage) {
 
 TEST_F(DataExchange, ACancelledOrUnreadableChoiceLeavesAnOlderContactsFileAsItWas) {
     writeData(kData);
-    otevridata();
+    kx::otevridata();
     home.writeProgramFile(QStringLiteral("outlook.ini"), QStringLiteral("[1]\r\njm=old\r\n"));
     const QByteArray before = home.readProgramFile(QStringLiteral("outlook.ini"));
     QStringList chosen;
-    exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) { return chosen; };
-    MainWindow &w = open();
-    DataImportDialog f(&w);
+    kx::exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) { return chosen; };
+    kx::MainWindow &w = open();
+    kx::DataImportDialog f(&w);
     f.outlookimport = [&w](const QStringList &files) { return w.outlookimport(files); };
     const int boxes = int(MessageBoxes::log().size());
     f.JvBitBtn1Click(); // cancelled: nothing is said or written
@@ -335,13 +337,15 @@ TEST_F(DataExchange, ACancelledOrUnreadableChoiceLeavesAnOlderContactsFileAsItWa
 // window says beside it that one card could not be read.
 TEST_F(DataExchange, TheImportWindowListsTheCardsReadAndSaysHowManyCouldNotBeRead) {
     writeData(kData);
-    otevridata();
+    kx::otevridata();
     const QString vcf = target.filePath(QStringLiteral("contacts.vcf"));
     write(vcf, QByteArray(kCard) + "BEGIN:VCARD\r\nVERSION:3.0\r\nEMAIL:info@example.org\r\nEND:VCARD\r\n"
                                    "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Useknutá;Olga;;;\r\nTEL:+420 60");
-    exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) { return QStringList{vcf}; };
-    MainWindow &w = open();
-    DataImportDialog f(&w);
+    kx::exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) {
+        return QStringList{vcf};
+    };
+    kx::MainWindow &w = open();
+    kx::DataImportDialog f(&w);
     f.outlookimport = [&w](const QStringList &files) { return w.outlookimport(files); };
     f.show();
     EXPECT_TRUE(f.Label5->isHidden());
@@ -367,10 +371,10 @@ TEST_F(DataExchange, RecordsWithoutANameAreListedByTheirEmailOrNumber) {
     writeData("[pocet]\r\npocet=4\r\n[1]\r\ne2=druhy@example.org\r\nmo=+420 601 000 000\r\n"
               "[2]\r\ntl=+420 212 000 000\r\ndn=5\r\nmn=3\r\nrn=1980\r\n[3]\r\nka=0\r\n"
               "[4]\r\npr=Bike Shop\r\npz=Bike Shop\\n\r\n");
-    otevridata();
-    const std::vector<ExchangeLine> got = exchangeLines(*kx::recordsState().dataini, nullptr);
+    kx::otevridata();
+    const std::vector<kx::ExchangeLine> got = kx::exchangeLines(*kx::recordsState().dataini, nullptr);
     QStringList texts;
-    for (const ExchangeLine &l : got)
+    for (const kx::ExchangeLine &l : got)
         texts << QString::number(l.item.number) + QLatin1Char(':') + l.text;
     texts.sort();
     EXPECT_EQ(texts, (QStringList{QStringLiteral("1:druhy@example.org"),
@@ -392,7 +396,7 @@ TEST_F(DataExchange, TheCountOfCardsNotReadTakesTheFormOfEachLanguage) {
     };
     for (const auto &c : cases) {
         loadLanguage(QString::fromLatin1(c.lang));
-        EXPECT_EQ(unreadContactsText(c.cards), QString::fromUtf8(c.text)) << c.lang << " " << c.cards;
+        EXPECT_EQ(kx::unreadContactsText(c.cards), QString::fromUtf8(c.text)) << c.lang << " " << c.cards;
     }
 }
 
@@ -401,14 +405,16 @@ TEST_F(DataExchange, TheCountOfCardsNotReadTakesTheFormOfEachLanguage) {
 // the contacts file of before stays.
 TEST_F(DataExchange, ALargeFileShowsItsReadingInAProgressDialogThatCanStopIt) {
     writeData(kData);
-    otevridata();
+    kx::otevridata();
     const QString vcf = target.filePath(QStringLiteral("large.vcf"));
     ASSERT_GT(kx::test::writeGeneratedVcards(vcf, 20 * 1024 * 1024), 0);
     home.writeProgramFile(QStringLiteral("outlook.ini"), QStringLiteral("[1]\r\njm=old\r\n"));
     const QByteArray before = home.readProgramFile(QStringLiteral("outlook.ini"));
-    exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) { return QStringList{vcf}; };
-    MainWindow &w = open();
-    DataImportDialog f(&w);
+    kx::exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) {
+        return QStringList{vcf};
+    };
+    kx::MainWindow &w = open();
+    kx::DataImportDialog f(&w);
     f.outlookimport = [&w](const QStringList &files) { return w.outlookimport(files); };
     f.show();
     QString label, cancel;
@@ -447,12 +453,14 @@ TEST_F(DataExchange, ALargeFileShowsItsReadingInAProgressDialogThatCanStopIt) {
 // A file just past the size that shows progress is read to its end through it.
 TEST_F(DataExchange, AFileReadThroughTheProgressDialogIsListedWhole) {
     writeData(kData);
-    otevridata();
+    kx::otevridata();
     const QString vcf = target.filePath(QStringLiteral("contacts.vcf"));
     const int cards = kx::test::writeGeneratedVcards(vcf, 1100 * 1024);
-    exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) { return QStringList{vcf}; };
-    MainWindow &w = open();
-    DataImportDialog f(&w);
+    kx::exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) {
+        return QStringList{vcf};
+    };
+    kx::MainWindow &w = open();
+    kx::DataImportDialog f(&w);
     f.outlookimport = [&w](const QStringList &files) { return w.outlookimport(files); };
     int maximum = 0;
     QTimer poll;
@@ -479,10 +487,10 @@ TEST_F(DataExchange, TheExportWindowAtItsSmallestKeepsItsWholeExplanationAndARow
     QDir().mkpath(deep);
     qputenv("XDG_DATA_HOME", deep.toUtf8());
     writeData(kData);
-    otevridata();
+    kx::otevridata();
     for (const char *lang : {"1", "2", "5"}) {
         loadLanguage(QString::fromLatin1(lang));
-        DataExportDialog f;
+        kx::DataExportDialog f;
         f.show();
         f.resize(f.minimumSize());
         QCoreApplication::sendPostedEvents();

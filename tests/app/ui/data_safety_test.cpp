@@ -64,19 +64,19 @@ protected:
         if (window)
             window->ukoncitprogram();
         window.reset();
-        Form1 = nullptr;
+        kx::Form1 = nullptr;
     }
     // The start-up as the main block runs it, up to the shown main window.
-    MainWindow &start() {
-        window = std::make_unique<MainWindow>();
-        Form1 = window.get();
+    kx::MainWindow &start() {
+        window = std::make_unique<kx::MainWindow>();
+        kx::Form1 = window.get();
         window->FormCreate();
         window->show();
         window->FormShow();
         return *window;
     }
     QString dataPath() const { return kx::programFile(QStringLiteral("data.ini")); }
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<kx::MainWindow> window;
 };
 
 TEST_F(DataSafety, ACutDataFileIsToldOnceAndKeepsTheBackupsAndItself) {
@@ -86,19 +86,19 @@ TEST_F(DataSafety, ACutDataFileIsToldOnceAndKeepsTheBackupsAndItself) {
     writeFile(dataPath(), data);
     const QByteArray lastWhole = "[pocet]\r\npocet=1\r\n\r\n[1]\r\njm=Jana\r\n\r\n";
     writeFile(kx::programFile(QStringLiteral("backup/backupnew1.ini")), lastWhole);
-    zapisnastaveni(QStringLiteral("backup"), QStringLiteral("39"));
+    kx::zapisnastaveni(QStringLiteral("backup"), QStringLiteral("39"));
 
-    MainWindow &w = start();
+    kx::MainWindow &w = start();
     w.aktualizuj();
-    EXPECT_EQ(errorsShown(), QStringList{kx::uiText(kTextDataCut).arg(dataPath())});
+    EXPECT_EQ(errorsShown(), QStringList{kx::uiText(kx::kTextDataCut).arg(dataPath())});
     EXPECT_EQ(readFile(kx::programFile(QStringLiteral("backup/backupnew1.ini"))), lastWhole);
-    EXPECT_EQ(nastaveni(QStringLiteral("backup")), QStringLiteral("39"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("backup")), QStringLiteral("39"));
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label7")->text(), QStringLiteral("3008"));
     w.ukoncitprogram();
     EXPECT_EQ(readFile(dataPath()), data);
 
     // The user's own save keeps the records there are and makes the file whole again.
-    ASSERT_TRUE(ulozdata(nullptr, kx::SaveKind::User));
+    ASSERT_TRUE(kx::ulozdata(nullptr, kx::SaveKind::User));
     kx::IniDocument saved;
     saved.parse(readFile(dataPath()));
     EXPECT_EQ(saved.readString(QStringLiteral("pocet"), QStringLiteral("pocet")), QStringLiteral("3008"));
@@ -109,7 +109,7 @@ TEST_F(DataSafety, ACutDataFileIsToldOnceAndKeepsTheBackupsAndItself) {
 TEST_F(DataSafety, AFileCutInItsLastLineIsNotBackedUpEither) {
     const QByteArray cut = "[pocet]\r\npocet=1\r\n\r\n[1]\r\njm=Jana\r\npr=Nov";
     writeFile(dataPath(), cut);
-    zapisnastaveni(QStringLiteral("backup"), QStringLiteral("39"));
+    kx::zapisnastaveni(QStringLiteral("backup"), QStringLiteral("39"));
     start();
     EXPECT_EQ(errorsShown().size(), 1);
     EXPECT_FALSE(QFileInfo::exists(kx::programFile(QStringLiteral("backup/backupnew1.ini"))));
@@ -124,19 +124,19 @@ TEST_F(DataSafety, AMistypedHugeCountStartsAtOnceAndCountsThePeopleThere) {
     // Walking the count's numbers would hang the start; the one record takes no time.
     QElapsedTimer t;
     t.start();
-    MainWindow &w = start();
+    kx::MainWindow &w = start();
     EXPECT_LT(t.elapsed(), kx::test::kHangMilliseconds);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label7")->text(), QStringLiteral("1"));
 }
 
 TEST_F(DataSafety, APolishUserWithABinaryDataFileIsToldOnceInPolish) {
-    zapisnastaveni(QStringLiteral("Lang"), QStringLiteral("5"));
+    kx::zapisnastaveni(QStringLiteral("Lang"), QStringLiteral("5"));
     QByteArray garbage(2048, '\0');
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = char((i * 7919) & 0xff);
     writeFile(dataPath(), garbage);
-    MainWindow &w = start();
+    kx::MainWindow &w = start();
     w.aktualizuj();
     w.aktualizuj();
     ASSERT_EQ(kx::textsState().cislojazyka, 3);
@@ -157,7 +157,7 @@ TEST_F(DataSafety, ASettingsFilePutAsideIsToldOnceWithItsNewName) {
     const QString kept = kx::RegistryStore::instance().damagedCopy();
     ASSERT_FALSE(kept.isEmpty());
     start().aktualizuj();
-    EXPECT_EQ(errorsShown(), QStringList{kx::uiText(kTextSettingsPutAside).arg(kept)});
+    EXPECT_EQ(errorsShown(), QStringList{kx::uiText(kx::kTextSettingsPutAside).arg(kept)});
     EXPECT_EQ(readFile(kept), garbage);
 }
 
@@ -210,7 +210,7 @@ TEST_F(EarlyRead, AFileChangedAfterTheEarlyReadingIsReadAnew) {
                   sameSize ? QStringLiteral("Eva_3") : QStringLiteral("Petra3"));
         window->ukoncitprogram();
         window.reset();
-        Form1 = nullptr;
+        kx::Form1 = nullptr;
         kx::recordsState().dataini.reset();
     }
 }
@@ -252,11 +252,11 @@ TEST_F(EarlyRead, DamagedCutAndMissingFilesAreToldAsWithoutIt) {
             start();
             window->aktualizuj();
             // The texts of the language the start-up chose.
-            const QStringList told =
-                c.told == Told::Damaged
-                    ? QStringList{kx::uiText(kTextDataUnreadable).arg(dataPath(), kx::uiText(kTextReasonDamaged))}
-                : c.told == Told::Cut ? QStringList{kx::uiText(kTextDataCut).arg(dataPath())}
-                                      : QStringList();
+            const QStringList told = c.told == Told::Damaged
+                                         ? QStringList{kx::uiText(kx::kTextDataUnreadable)
+                                                           .arg(dataPath(), kx::uiText(kx::kTextReasonDamaged))}
+                                     : c.told == Told::Cut ? QStringList{kx::uiText(kx::kTextDataCut).arg(dataPath())}
+                                                           : QStringList();
             EXPECT_EQ(errorsShown(), told);
             EXPECT_EQ(peopleShown(), QLatin1String(c.people));
             window->ukoncitprogram();
@@ -265,7 +265,7 @@ TEST_F(EarlyRead, DamagedCutAndMissingFilesAreToldAsWithoutIt) {
         if (!c.bytes.isNull())
             EXPECT_EQ(readFile(dataPath()), c.bytes);
         window.reset();
-        Form1 = nullptr;
+        kx::Form1 = nullptr;
         kx::recordsState().dataini.reset();
     }
 }
@@ -398,8 +398,8 @@ TEST_F(DataSafety, AStartRefusedByAnotherUsersCopySaysWhoseInTheUsersLanguage) {
     };
     for (const auto &c : cases) {
         kx::MessageBoxes::clearLog();
-        zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.lang));
-        MainWindow::rekniObsazenouSlozku(QStringLiteral("jana"));
+        kx::zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.lang));
+        kx::MainWindow::rekniObsazenouSlozku(QStringLiteral("jana"));
         const QStringList errors = errorsShown();
         ASSERT_EQ(errors.size(), 1) << c.lang;
         EXPECT_TRUE(errors[0].startsWith(QString::fromUtf8(c.start))) << errors[0].toStdString();
@@ -410,7 +410,7 @@ TEST_F(DataSafety, AStartRefusedByAnotherUsersCopySaysWhoseInTheUsersLanguage) {
 
 TEST(RunningCopy, ANormalSecondStartBringsTheMainWindowForward) {
     kx::test::TempHome home;
-    MainWindow w;
+    kx::MainWindow w;
     w.showMinimized();
     w.ukazNaZadost(QStringLiteral("none"));
     EXPECT_TRUE(w.isMinimized());

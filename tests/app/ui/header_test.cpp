@@ -26,10 +26,10 @@ protected:
         kx::HeaderSources s;
         s.today = today;
         s.language = kx::textsState().cislojazyka;
-        s.names = [](const QDate &d) { return jmenadne(d.day(), d.month()); };
+        s.names = [](const QDate &d) { return kx::jmenadne(d.day(), d.month()); };
         s.holiday = [](const QDate &d) {
-            zjistivelikonoce(d.year());
-            return svatekdne(d.day(), d.month());
+            kx::zjistivelikonoce(d.year());
+            return kx::svatekdne(d.day(), d.month());
         };
         s.randomKey = [] { return 0; };
         return s;
@@ -39,7 +39,7 @@ protected:
 } // namespace
 
 TEST_F(Header, DateLineNamesTheWeekdayAndTheMonthInWords) {
-    copyWeekdayAndMonthNames();
+    kx::copyWeekdayAndMonthNames();
     EXPECT_EQ(kx::dateLine(kToday, kx::textsState().dnytydne, kx::textsState().mesice2pad), "úterý 15. prosince 2026");
     EXPECT_EQ(kx::dateLine(QDate(2027, 1, 3), kx::textsState().dnytydne, kx::textsState().mesice2pad),
               "neděle 3. ledna 2027");
@@ -153,7 +153,7 @@ TEST_F(Header, AlmanacFilesListADayUpToItsFirstMissingKey) {
 
 TEST_F(Header, TheWindowShowsTodayAndTomorrow) {
     writeData(mwtest::kFixture);
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label16")->text(), "úterý 15. prosince 2026");
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label4")->text(), "Dnes má svátek");
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label5")->text(), "Radana");
@@ -170,7 +170,7 @@ TEST_F(Header, TheWindowShowsTodayAndTomorrow) {
 TEST_F(Header, OnChristmasEveTheHolidayLineReplacesTheNames) {
     kx::Clock::set(QDate(2026, 12, 24), QTime(9, 0));
     writeData(mwtest::kFixture);
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label27")->text(), "Dnes je státní svátek (Štědrý den)");
     EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label27")->isHidden());
     EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label4")->isHidden());
@@ -188,7 +188,7 @@ TEST_F(Header, OnChristmasEveTheHolidayLineReplacesTheNames) {
 TEST_F(Header, TemperatureFileBesideTheProgramFillsTheRecords) {
     home.writeProgramFile(QStringLiteral("tpltex.ini"),
                           QStringLiteral("[1215]\ni=-24,6\nj=1879\nk=13,8\nl=1989\np=0,1\n"));
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label47")->text(), "-24,6");
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label48")->text(), "°C (1879)");
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label48")->x(),
@@ -200,7 +200,7 @@ TEST_F(Header, TemperatureFileBesideTheProgramFillsTheRecords) {
 TEST_F(Header, SayingsSurviveARefreshAndRepeatedHeadersDoNotPileUp) {
     home.writeProgramFile(QStringLiteral("prnstk.ini"),
                           QStringLiteral("[1215]\n1=Jedna\n2=Dvě\n[12]\n1=Měsíc jedna\n2=Měsíc dvě\n3=Měsíc tři\n"));
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     ASSERT_EQ(w.pranostikydne.size(), 2);
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label44")->text(), "Pranostiky pro dnešní den: (1/2): Dvě");
     EXPECT_EQ(w.pranostikymesice.size(), 3);
@@ -229,7 +229,7 @@ TEST_F(Header, CollectionsThatAreNotInstalledAreNotShown) {
     QTemporaryDir emptyInstall;
     kx::setInstalledDataFolder(emptyInstall.path());
     const auto restore = qScopeGuard([] { kx::setInstalledDataFolder(QString()); });
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label44")->isHidden());
     EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label45")->isHidden());
     EXPECT_TRUE(kx::test::child<QGroupBox>(&w, "GroupBox2")->isHidden());
@@ -252,7 +252,7 @@ TEST_F(Header, PolishLayoutShowsOnThisDayAboveTheSayings) {
     ASSERT_EQ(kx::textsState().cislojazyka, 3);
     // An on-this-day file with nothing for the day: the line shows its empty form.
     home.writeProgramFile(QStringLiteral("stalose_pl.ini"), QStringLiteral("[0101]\n1=Inny dzień\n"));
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     EXPECT_TRUE(kx::test::child<QAction>(&w, "stalose1")->isVisible());
     EXPECT_FALSE(kx::test::child<QAction>(&w, "Pvodjmen1")->isVisible());
     EXPECT_FALSE(kx::test::child<QAction>(&w, "OKalvorixnaPC1")->isVisible());
@@ -268,11 +268,11 @@ TEST_F(Header, PolishLayoutShowsOnThisDayAboveTheSayings) {
 }
 
 TEST_F(Header, ALongListOfNamesStaysWithinThePanel) {
-    kx::recordsState().kalendarjmen[slotdne(15, 12)] =
+    kx::recordsState().kalendarjmen[kx::slotdne(15, 12)] =
         QStringLiteral("Celina, Iga, Ignacy, Krystiana, Nina, Wolimir, Żegota, Walerian, Maksymilian, Bartłomiej");
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     EXPECT_LE(kx::test::child<QLabel>(&w, "Label5")->x() + kx::test::child<QLabel>(&w, "Label5")->width(),
               kx::test::child<QFrame>(&w, "Panel3")->width());
     EXPECT_LT(kx::test::child<QLabel>(&w, "Label5")->font().pointSize(), 16);
-    zjistisvatky();
+    kx::zjistisvatky();
 }

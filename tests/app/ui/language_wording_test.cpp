@@ -39,23 +39,23 @@ protected:
     void check(const char *lang, const std::vector<Case> &cases) {
         loadLanguage(QString::fromLatin1(lang));
         writeData(mwtest::kFixture);
-        otevridata();
+        kx::otevridata();
         open();
         for (const Case &c : cases)
             EXPECT_EQ(c.shown(), QString::fromUtf8(c.expected)) << "language " << lang << ": " << c.what;
     }
     static QString countdownSentence() {
-        CountdownWindow w;
+        kx::CountdownWindow w;
         return kx::test::child<QLabel>(&w, "Label1")->text() + QLatin1Char(' ') +
                kx::test::child<QLabel>(&w, "Label2")->text();
     }
     static QString alarmButton(const char *name) {
-        AlarmClock w;
+        kx::AlarmClock w;
         return kx::test::child<QPushButton>(&w, name)->text();
     }
     QString mainLabel(const char *name) { return kx::test::child<QLabel>(window.get(), name)->text(); }
     static QString version() {
-        AboutBox w;
+        kx::AboutBox w;
         return kx::test::child<QLabel>(&w, "Label16")->text();
     }
     static QString sayingsHeading() {
@@ -77,15 +77,15 @@ TEST_F(LanguageWording, SlovakReadsAsASlovakWouldWriteIt) {
               {"moon phase", [this] { return mainLabel("Label40"); }, u8"Fáza Mesiaca: dorastajúci (spln za 9 dní)"},
               {"waning moon", [] { return kx::fazemesice(31, 12, 2026); }, u8"ubúdajúci (nov za 7 dní)"},
               {"date line", [this] { return mainLabel("Label16"); }, u8"utorok 15. decembra 2026"},
-              {"name day by date", [] { return textsvatkudne(24, 12); }, u8"24. decembra má meniny Adam, Eva"},
-              {"days ago", [] { return zobrazpocetdnu(-356); }, u8" (pred 356 dňami) "},
+              {"name day by date", [] { return kx::textsvatkudne(24, 12); }, u8"24. decembra má meniny Adam, Eva"},
+              {"days ago", [] { return kx::zobrazpocetdnu(-356); }, u8" (pred 356 dňami) "},
               {"sayings heading", &sayingsHeading, u8"4. 12."},
               {"planner caption", [] { return kx::dayCaption(QDate(2026, 12, 15), mwtest::kToday); },
                u8" Utorok 15. decembra "},
               {"version", &version, u8"verzia 3.9.5"},
               {"second other anniversary", [] { return column(9); }, u8"Iné výročie 2"},
               {"death column", [] { return column(7); }, u8"Úmrtie"},
-              {"month list", [] { return monthListItem(12); }, u8"12 – december"},
+              {"month list", [] { return kx::monthListItem(12); }, u8"12 – december"},
               {"advance notice", [] { return kx::uiText(82); }, u8"vopred"},
               {"time shown", [] { return kx::uiText(80); }, u8"Čas zobrazenia"},
               {"minimised", [] { return kx::uiText(450); }, u8"spúšťať minimalizovaný"},
@@ -101,11 +101,11 @@ TEST_F(LanguageWording, PolishReadsAsAPoleWouldWriteIt) {
              u8"Nie znaleziono żadnej rocznicy ani żadnego zadania, dla których włączono przypominanie."},
             {"alarm set", [] { return alarmButton("Button3"); }, u8"Ustaw budzik"},
             {"alarm off", [] { return alarmButton("Button4"); }, u8"Wyłącz budzik"},
-            {"alarm not set", [] { return kx::uiText(kAlarmNotSet); }, u8"nieustawiony"},
+            {"alarm not set", [] { return kx::uiText(kx::kAlarmNotSet); }, u8"nieustawiony"},
             {"moon phase", [this] { return mainLabel("Label40"); }, u8"Faza Księżyca: przybywający (pełnia za 9 dni)"},
             {"date line", [this] { return mainLabel("Label16"); }, u8"wtorek, 15 grudnia 2026"},
-            {"name day by date", [] { return textsvatkudne(24, 12); }, u8"24 grudnia imieniny obchodzą: Adam, Eva"},
-            {"days ago", [] { return zobrazpocetdnu(-356); }, u8" (356 dni temu) "},
+            {"name day by date", [] { return kx::textsvatkudne(24, 12); }, u8"24 grudnia imieniny obchodzą: Adam, Eva"},
+            {"days ago", [] { return kx::zobrazpocetdnu(-356); }, u8" (356 dni temu) "},
             {"sayings heading", &sayingsHeading, u8"4.12."},
             {"planner caption", [] { return kx::dayCaption(QDate(2026, 12, 15), mwtest::kToday); },
              u8" Wtorek, 15 grudnia "},
@@ -118,16 +118,17 @@ TEST_F(LanguageWording, PolishReadsAsAPoleWouldWriteIt) {
 }
 
 TEST_F(LanguageWording, CzechKeepsItsOwnForms) {
-    check("1", {
-                   {"moon phase", [this] { return mainLabel("Label40"); }, u8"Fáze Měsíce: Dorůstá (úplněk za 9 dnů)"},
-                   {"date line", [this] { return mainLabel("Label16"); }, u8"úterý 15. prosince 2026"},
-                   {"name day by date", [] { return textsvatkudne(24, 12); }, u8"24. prosince slaví svátek Adam, Eva"},
-                   {"days ago", [] { return zobrazpocetdnu(-356); }, u8" (před 356 dny) "},
-                   {"sayings heading", &sayingsHeading, u8"4. 12."},
-                   {"version", &version, u8"ver. 3.9.5"},
-                   {"second other anniversary", [] { return column(9); }, u8"Jiné výročí."},
-                   {"month list", [] { return monthListItem(12); }, u8"12 - prosinec"},
-               });
+    check("1",
+          {
+              {"moon phase", [this] { return mainLabel("Label40"); }, u8"Fáze Měsíce: Dorůstá (úplněk za 9 dnů)"},
+              {"date line", [this] { return mainLabel("Label16"); }, u8"úterý 15. prosince 2026"},
+              {"name day by date", [] { return kx::textsvatkudne(24, 12); }, u8"24. prosince slaví svátek Adam, Eva"},
+              {"days ago", [] { return kx::zobrazpocetdnu(-356); }, u8" (před 356 dny) "},
+              {"sayings heading", &sayingsHeading, u8"4. 12."},
+              {"version", &version, u8"ver. 3.9.5"},
+              {"second other anniversary", [] { return column(9); }, u8"Jiné výročí."},
+              {"month list", [] { return kx::monthListItem(12); }, u8"12 - prosinec"},
+          });
 }
 
 } // namespace

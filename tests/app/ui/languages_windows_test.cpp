@@ -38,7 +38,7 @@ protected:
 TEST_F(WindowsInLanguages, PolishPanelRowsCountTheYearsByThePolishRule) {
     loadLanguage(QStringLiteral("5"));
     writeData(withAnna().constData());
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label2"), kx::test::child<QLabel>(&w, "Label29"),
                   kx::test::child<QLabel>(&w, "Label30")),
               (QStringList{u8"Najbliższe urodziny: ", u8"Anna Nowak", u8" – 32 lata ( !!! DZIŚ !!! ) "}));
@@ -56,7 +56,7 @@ TEST_F(WindowsInLanguages, PolishPanelRowsCountTheYearsByThePolishRule) {
 TEST_F(WindowsInLanguages, SlovakPanelRowsAreSlovak) {
     loadLanguage(QStringLiteral("2"));
     writeData(withAnna().constData());
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     EXPECT_EQ(row(kx::test::child<QLabel>(&w, "Label2"), kx::test::child<QLabel>(&w, "Label29"),
                   kx::test::child<QLabel>(&w, "Label30")),
               (QStringList{u8"Najbližšie narodeniny: ", u8"Anna Nowak", u8" – 32 rokov ( !!! DNES !!! ) "}));
@@ -91,7 +91,7 @@ TEST_F(WindowsInLanguages, PanelAndHeaderLinesHaveOneColonAndOneBlankBetweenThei
     };
     for (const auto &c : cases) {
         loadLanguage(QString::fromLatin1(c.lang));
-        MainWindow &w = open();
+        kx::MainWindow &w = open();
         EXPECT_EQ(kx::test::child<QLabel>(&w, "Label36")->text(), QString::fromUtf8(c.anniversary)) << c.lang;
         EXPECT_EQ(kx::test::child<QLabel>(&w, "Label19")->text(), QString::fromUtf8(c.task)) << c.lang;
         EXPECT_EQ(kx::test::child<QLabel>(&w, "Label44")->text(), QString::fromUtf8(c.todaySayings)) << c.lang;
@@ -103,12 +103,12 @@ TEST_F(WindowsInLanguages, PanelAndHeaderLinesHaveOneColonAndOneBlankBetweenThei
 TEST_F(WindowsInLanguages, TheOpenTheProgramButtonsFitTheirCaptionInEveryLanguage) {
     for (const char *lang : {"1", "2", "5"}) {
         loadLanguage(QString::fromLatin1(lang));
-        CurrentReminders reminders;
+        kx::CurrentReminders reminders;
         reminders.Button2->show();
         reminders.show();
         expectFits(reminders.Button2);
         EXPECT_TRUE(reminders.Button2->text().endsWith(kx::uiText(468))) << lang;
-        CountdownWindow countdown;
+        kx::CountdownWindow countdown;
         countdown.show();
         expectFits(countdown.Button1);
         EXPECT_LE(countdown.Button1->geometry().right(), countdown.width()) << lang;

@@ -35,22 +35,22 @@ protected:
     void TearDown() override { window.reset(); }
     void loadLanguage(const QString &lang) {
         if (!lang.isEmpty())
-            zapisnastaveni(QStringLiteral("Lang"), lang);
-        zjistijazyk();
-        zjistisvatky();
-        prectibarvy();
+            kx::zapisnastaveni(QStringLiteral("Lang"), lang);
+        kx::zjistijazyk();
+        kx::zjistisvatky();
+        kx::prectibarvy();
     }
     void writeData(const char *text) { home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(text)); }
     // The window as the user sees it after start: texts applied, panel and header written.
-    MainWindow &open() {
-        window = std::make_unique<MainWindow>();
-        Form1 = window.get();
+    kx::MainWindow &open() {
+        window = std::make_unique<kx::MainWindow>();
+        kx::Form1 = window.get();
         window->zmenjazyk();
         window->aktualizuj();
         window->napisuvodnisvatky();
         return *window;
     }
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<kx::MainWindow> window;
 };
 
 } // namespace mwtest

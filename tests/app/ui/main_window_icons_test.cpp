@@ -40,7 +40,7 @@ QImage pixels(const QPixmap &pm) { return pm.toImage().convertToFormat(QImage::F
 
 TEST_F(MainWindowIcons, TheBarsShowTheThemesIconsAtTheirSizeInEveryMode) {
     writeData(mwtest::kFixture);
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     struct Shown {
         QAbstractButton *button;
         QSize size;

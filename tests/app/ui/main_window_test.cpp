@@ -65,7 +65,7 @@ protected:
 } // namespace
 
 TEST_F(MainWindowTests, HasTheControlsUnderTheirNames) {
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     const char *names[] = {
         "MainMenu1", "ToolBar1", "Panel1", "Panel3", "GroupBox1", "GroupBox2", "GroupBox3", "ListBox1", "ListBox2",
         "Button1", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "RxClock1",
@@ -144,7 +144,7 @@ TEST_F(MainWindowTests, HasTheControlsUnderTheirNames) {
 }
 
 TEST_F(MainWindowTests, CaptionsComeFromTheTextTable) {
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     EXPECT_EQ(kx::test::child<QPushButton>(&w, "BitBtn1")->text(), "Kalendář výročí a úkolů");
     EXPECT_EQ(kx::test::child<QPushButton>(&w, "BitBtn6")->text(), "Poznámky");
     EXPECT_EQ(kx::test::child<QGroupBox>(&w, "GroupBox1")->title(), "Stav záznamů:");
@@ -157,7 +157,7 @@ TEST_F(MainWindowTests, CaptionsComeFromTheTextTable) {
 
 TEST_F(MainWindowTests, PanelShowsTheNearestEventOfEachKind) {
     writeData(mwtest::kFixture);
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label7")->text(), "5");
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label14")->text(), "2");
     // Jana, Petr, Josef's birthday, Radana, Eva; Josef's death anniversary is not counted.
@@ -201,7 +201,7 @@ TEST_F(MainWindowTests, ThreeBirthdaysFiveDaysAwayRotate) {
               "[1]\njm=Anna\npr=Malá\ndn=20\nmn=12\nrn=1990\nnn=1\nun=7\n"
               "[2]\njm=Bedřich\npr=Novák\ndn=20\nmn=12\nrn=1980\nnn=1\nun=7\n"
               "[3]\njm=Cecílie\npr=Dvořáková\ndn=20\nmn=12\nrn=1970\nnn=1\nun=7\n");
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     QStringList seen{kx::test::child<QLabel>(&w, "Label2")->text()};
     for (int step = 0; step < 3; ++step) {
         w.nearestEvents().posunradky();
@@ -219,7 +219,7 @@ TEST_F(MainWindowTests, ThreeBirthdaysFiveDaysAwayRotate) {
 // changed, and nothing of the rows that stayed as they were.
 TEST_F(MainWindowTests, ARotationRepaintsOnlyTheLabelsThatChanged) {
     writeData(mwtest::kFixture);
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     w.show();
     QApplication::processEvents();
     struct PaintCounter : QObject {
@@ -257,7 +257,7 @@ TEST_F(MainWindowTests, ARotationRepaintsOnlyTheLabelsThatChanged) {
 }
 
 TEST_F(MainWindowTests, WithoutRecordsTheRecordCommandsAreOffUntilOneIsAdded) {
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label7")->text(), "0");
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label14")->text(), "0");
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label2")->text(), "Nejbližší narozeniny: --");
@@ -280,7 +280,7 @@ TEST_F(MainWindowTests, WithoutRecordsTheRecordCommandsAreOffUntilOneIsAdded) {
 }
 
 TEST_F(MainWindowTests, CommandsWithoutTheirWindowAreDisabledAndTheirButtonsToo) {
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     for (QAction *a : w.findChildren<QAction *>()) {
         if (a->menu() || a->objectName().isEmpty())
             continue;
@@ -299,14 +299,14 @@ TEST_F(MainWindowTests, CommandsWithoutTheirWindowAreDisabledAndTheirButtonsToo)
 }
 
 TEST_F(MainWindowTests, ClickingARowWithoutAnEventDoesNothing) {
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     w.Label29Click();
     w.Label37Click();
     EXPECT_TRUE(MessageBoxes::log().isEmpty());
 }
 
 TEST_F(MainWindowTests, AboutBoxShowsTheVersion) {
-    AboutBox about;
+    kx::AboutBox about;
     EXPECT_EQ(about.Label16->text(), "ver. 3.9.5");
     EXPECT_EQ(about.windowTitle(), "O programu Kalvorint");
     EXPECT_EQ(about.Label3->text(), "Kalvorint");
@@ -317,7 +317,7 @@ TEST_F(MainWindowTests, AboutBoxShowsTheVersion) {
 }
 
 TEST_F(MainWindowTests, HelpWindowListsTheCommandsByMenuGroup) {
-    HelpWindow help;
+    kx::HelpWindow help;
     EXPECT_EQ(help.windowTitle(), "Funkce programu Kalvorint");
     EXPECT_EQ(help.Button1->text(), "Zrušit");
     const QStringList lines = help.Memo1->toPlainText().split(QLatin1Char('\n'));
@@ -334,7 +334,7 @@ TEST_F(MainWindowTests, HelpWindowListsTheCommandsByMenuGroup) {
 
 TEST_F(MainWindowTests, WebLinksWithoutAnAddressSaySoAndOpenNothing) {
     captureUrls();
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     w.vodnstrnka1Click();
     w.Downloadprogramu1Click();
     w.Label10Click();
@@ -345,10 +345,10 @@ TEST_F(MainWindowTests, WebLinksWithoutAnAddressSaySoAndOpenNothing) {
 }
 
 TEST_F(MainWindowTests, WebLinksOpenTheEditionsAddressesAsUrls) {
-    zapisnastaveni(kx::webAddressSetting(1), QStringLiteral("https://www.example.cz/"));
-    zapisnastaveni(kx::emailSetting(1), QStringLiteral("info@example.cz"));
+    kx::zapisnastaveni(kx::webAddressSetting(1), QStringLiteral("https://www.example.cz/"));
+    kx::zapisnastaveni(kx::emailSetting(1), QStringLiteral("info@example.cz"));
     captureUrls();
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     w.vodnstrnka1Click();
     w.Downloadprogramu1Click();
     w.Label10Click();
@@ -375,8 +375,8 @@ TEST_F(MainWindowTests, MinimisingHidesIntoTheTrayOnlyWhenThereIsOne) {
 
     // The test platform has no tray: with Mini "1" the window is still there after minimising.
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
-    zapisnastaveni(QStringLiteral("Mini"), QStringLiteral("1"));
-    MainWindow &w = open();
+    kx::zapisnastaveni(QStringLiteral("Mini"), QStringLiteral("1"));
+    kx::MainWindow &w = open();
     w.show();
     w.mini1Click();
     QApplication::processEvents();
@@ -389,7 +389,7 @@ TEST_F(MainWindowTests, MinimisingHidesIntoTheTrayOnlyWhenThereIsOne) {
 }
 
 TEST_F(MainWindowTests, EscMinimisesOnlyWhenSoSet) {
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     w.show();
     kx::textsState().minimalizovatpoesc = false;
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -421,10 +421,10 @@ TEST_F(MainWindowTests, MissedEventsAreOfferedForALastRunTwoToSixtyTwoDaysBack) 
 TEST_F(MainWindowTests, MissedEventsCompareDatesWhateverTheTimeOfDay) {
     // Two days back at five past midnight and at five to midnight alike.
     for (const QTime &t : {QTime(0, 5), QTime(23, 55)}) {
-        zapisnastaveni(QStringLiteral("lastrun"), QStringLiteral("13.12.2026"));
+        kx::zapisnastaveni(QStringLiteral("lastrun"), QStringLiteral("13.12.2026"));
         kx::Clock::set(kToday, t);
         MessageBoxes::clearLog();
-        MainWindow &w = open();
+        kx::MainWindow &w = open();
         QDate from, to;
         w.missedEventsCalendar = [&](const QDate &f, const QDate &e) {
             from = f;
@@ -435,13 +435,13 @@ TEST_F(MainWindowTests, MissedEventsCompareDatesWhateverTheTimeOfDay) {
         ASSERT_EQ(MessageBoxes::log().size(), 1) << t.toString().toStdString();
         EXPECT_EQ(from, QDate(2026, 12, 14));
         EXPECT_EQ(to, kToday);
-        EXPECT_EQ(nastaveni(QStringLiteral("lastrun")), "15.12.2026");
+        EXPECT_EQ(kx::nastaveni(QStringLiteral("lastrun")), "15.12.2026");
     }
 }
 
 TEST_F(MainWindowTests, TheOfferComesOncePerRunAndNotAfterAnAutostart) {
-    zapisnastaveni(QStringLiteral("lastrun"), QStringLiteral("1.12.2026"));
-    MainWindow &w = open();
+    kx::zapisnastaveni(QStringLiteral("lastrun"), QStringLiteral("1.12.2026"));
+    kx::MainWindow &w = open();
     w.startArgument1 = QStringLiteral("s");
     w.startArgument2 = QStringLiteral("s");
     int calls = 0;
@@ -449,9 +449,9 @@ TEST_F(MainWindowTests, TheOfferComesOncePerRunAndNotAfterAnAutostart) {
     moveMouseOver(kx::test::child<QFrame>(&w, "Panel3"));
     EXPECT_TRUE(MessageBoxes::log().isEmpty());
     // The last run is today all the same.
-    EXPECT_EQ(nastaveni(QStringLiteral("lastrun")), "15.12.2026");
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("lastrun")), "15.12.2026");
 
-    zapisnastaveni(QStringLiteral("lastrun"), QStringLiteral("1.12.2026"));
+    kx::zapisnastaveni(QStringLiteral("lastrun"), QStringLiteral("1.12.2026"));
     w.startArgument1.clear();
     w.startArgument2.clear();
     moveMouseOver(kx::test::child<QFrame>(&w, "Panel1"));
@@ -460,7 +460,7 @@ TEST_F(MainWindowTests, TheOfferComesOncePerRunAndNotAfterAnAutostart) {
 }
 
 TEST_F(MainWindowTests, HoveringTheLinksColoursThem) {
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     kx::test::child<QLabel>(&w, "Label10")->show();
     moveMouseOver(kx::test::child<QLabel>(&w, "Label13"));
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label13")->palette().color(QPalette::WindowText), QColor(Qt::blue));
@@ -472,7 +472,7 @@ TEST_F(MainWindowTests, HoveringTheLinksColoursThem) {
 }
 
 TEST_F(MainWindowTests, PressingThePanelsLowersThemUntilRelease) {
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     const QPointF p(3, 3);
     QMouseEvent press(QEvent::MouseButtonPress, p, kx::test::child<QLabel>(&w, "Label3")->mapToGlobal(p),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -500,11 +500,11 @@ void closeNextModal(ModalSeen &seen) {
         if (!w)
             return;
         seen.name = w->objectName();
-        if (auto *editor = qobject_cast<RecordEditor *>(w))
+        if (auto *editor = qobject_cast<kx::RecordEditor *>(w))
             seen.record = editor->record();
-        if (auto *t = qobject_cast<TaskEditor *>(w)) {
+        if (auto *t = qobject_cast<kx::TaskEditor *>(w)) {
             seen.task = t->task();
-            seen.taskEdit = t->mode() == TaskEditor::Edit;
+            seen.taskEdit = t->mode() == kx::TaskEditor::Edit;
         }
         w->close();
     });
@@ -514,7 +514,7 @@ void closeNextModal(ModalSeen &seen) {
 
 TEST_F(MainWindowTests, ClickingANameOpensTheRecordOrTaskTheRowShows) {
     writeData(mwtest::kFixture);
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     ModalSeen seen;
     closeNextModal(seen);
     click(kx::test::child<QLabel>(&w, "Label29")); // Josef Dvořák, record 3
@@ -535,7 +535,7 @@ TEST_F(MainWindowTests, TheTimerMovesTheRowsOnEveryThirdTick) {
               "[1]\njm=Anna\npr=Malá\ndn=20\nmn=12\nrn=1990\nnn=1\nun=7\n"
               "[2]\njm=Bedřich\npr=Novák\ndn=20\nmn=12\nrn=1980\nnn=1\nun=7\n"
               "[3]\njm=Cecílie\npr=Dvořáková\ndn=20\nmn=12\nrn=1970\nnn=1\nun=7\n");
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     QDateTime t(kToday, QTime(9, 0, 10));
     QStringList seen;
     for (int tick = 1; tick <= 15; ++tick) {

@@ -29,11 +29,11 @@ protected:
     }
     // The window and the two long-lived windows made over it, with the
     // placeholders of a design in place of the texts.
-    MainWindow &openAll() {
-        MainWindow &w = open();
-        vytvorForm2(&w);
-        vytvorForm34(&w);
-        for (QWidget *d : {static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form34)}) {
+    kx::MainWindow &openAll() {
+        kx::MainWindow &w = open();
+        kx::vytvorForm2(&w);
+        kx::vytvorForm34(&w);
+        for (QWidget *d : {static_cast<QWidget *>(kx::Form2), static_cast<QWidget *>(kx::Form34)}) {
             d->setWindowTitle(QStringLiteral("1"));
             for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
                 b->setText(QStringLiteral("1"));
@@ -103,18 +103,18 @@ TEST_F(MainWindowTexts, MainWindowGetsItsCaptionsMenusAndHints) {
 TEST_F(MainWindowTexts, SearchWindowsGetTheirCaptionsWithoutTouchingTheMainWindow) {
     openAll();
     window->zmenjazyk();
-    EXPECT_EQ(Form34->windowTitle(), QString::fromUtf8(u8"Nastavení vyhledávání"));
-    EXPECT_EQ(Form34->GroupBox1->title(), QString::fromUtf8(u8"Prohledávat položky:"));
-    EXPECT_EQ(Form34->CheckBox5->text(), QString::fromUtf8(u8"Telefon"));
-    EXPECT_EQ(Form34->Button1->text(), QString::fromUtf8(u8"Uložit"));
+    EXPECT_EQ(kx::Form34->windowTitle(), QString::fromUtf8(u8"Nastavení vyhledávání"));
+    EXPECT_EQ(kx::Form34->GroupBox1->title(), QString::fromUtf8(u8"Prohledávat položky:"));
+    EXPECT_EQ(kx::Form34->CheckBox5->text(), QString::fromUtf8(u8"Telefon"));
+    EXPECT_EQ(kx::Form34->Button1->text(), QString::fromUtf8(u8"Uložit"));
     // The main window's own group box is not the dialog's of the same name.
     EXPECT_EQ(caption("GroupBox1"), QString::fromUtf8(u8"Stav záznamů:"));
 
-    EXPECT_EQ(Form2->windowTitle(), QString::fromUtf8(u8"Hledat datum svátku podle jména"));
-    EXPECT_EQ(Form2->GroupBox1->title(), QString::fromUtf8(u8"Nastavení vyhledávání:"));
-    EXPECT_EQ(Form2->Label1->text(), QString::fromUtf8(u8"Zadejte prosím text pro hledání:"));
-    EXPECT_EQ(Form2->Hledattlac->text(), QString::fromUtf8(u8"Hledat"));
-    EXPECT_EQ(Form2->RadioButton3->text(), QString::fromUtf8(u8"Hledat jména obsahující zadaný text"));
+    EXPECT_EQ(kx::Form2->windowTitle(), QString::fromUtf8(u8"Hledat datum svátku podle jména"));
+    EXPECT_EQ(kx::Form2->GroupBox1->title(), QString::fromUtf8(u8"Nastavení vyhledávání:"));
+    EXPECT_EQ(kx::Form2->Label1->text(), QString::fromUtf8(u8"Zadejte prosím text pro hledání:"));
+    EXPECT_EQ(kx::Form2->Hledattlac->text(), QString::fromUtf8(u8"Hledat"));
+    EXPECT_EQ(kx::Form2->RadioButton3->text(), QString::fromUtf8(u8"Hledat jména obsahující zadaný text"));
 }
 
 TEST_F(MainWindowTexts, ApplyingAgainAfterASwitchLeavesNothingOfTheOldLanguage) {
@@ -136,22 +136,22 @@ TEST_F(MainWindowTexts, ApplyingAgainAfterASwitchLeavesNothingOfTheOldLanguage) 
         EXPECT_EQ(caption("GroupBox2"), QString::fromUtf8(c.groupBox2)) << "Lang " << c.lang;
         EXPECT_EQ(caption("GroupBox3"), QString::fromUtf8(c.groupBox3)) << "Lang " << c.lang;
         EXPECT_EQ(caption("Label8"), QString::fromUtf8(c.label8)) << "Lang " << c.lang;
-        EXPECT_EQ(Form2->windowTitle(), QString::fromUtf8(c.form2Title)) << "Lang " << c.lang;
-        EXPECT_EQ(Form34->GroupBox1->title(), QString::fromUtf8(c.form34Box)) << "Lang " << c.lang;
+        EXPECT_EQ(kx::Form2->windowTitle(), QString::fromUtf8(c.form2Title)) << "Lang " << c.lang;
+        EXPECT_EQ(kx::Form34->GroupBox1->title(), QString::fromUtf8(c.form34Box)) << "Lang " << c.lang;
         // The options window is fixed to the size of this language's texts: none is cut.
-        EXPECT_GE(Form34->width(), Form34->sizeHint().width()) << "Lang " << c.lang;
+        EXPECT_GE(kx::Form34->width(), kx::Form34->sizeHint().width()) << "Lang " << c.lang;
     }
 }
 
 TEST_F(MainWindowTexts, WithoutTheSearchWindowsOnlyTheMainWindowAndTheNamesChange) {
     open();
-    ASSERT_EQ(Form2, nullptr);
-    ASSERT_EQ(Form34, nullptr);
+    ASSERT_EQ(kx::Form2, nullptr);
+    ASSERT_EQ(kx::Form34, nullptr);
     switchTo("2");
     EXPECT_EQ(caption("Label8"), QString::fromUtf8(u8"počet osôb:"));
     EXPECT_EQ(kx::textsState().dnytydne[1], QString::fromUtf8(u8"nedeľa"));
-    EXPECT_EQ(Form2, nullptr);
-    EXPECT_EQ(Form34, nullptr);
+    EXPECT_EQ(kx::Form2, nullptr);
+    EXPECT_EQ(kx::Form34, nullptr);
 }
 
 } // namespace

@@ -155,12 +155,12 @@ protected:
     }
     void loadTables(const char *lang) {
         loadLanguage(QStringLiteral("1"));
-        for (int i = 0; i < kUiTextSlots; ++i)
-            if (hasBuiltInText(i))
+        for (int i = 0; i < kx::kUiTextSlots; ++i)
+            if (kx::hasBuiltInText(i))
                 czech.emplace(kx::uiText(i).trimmed(), i);
         loadLanguage(QString::fromLatin1(lang));
-        for (int i = 0; i < kUiTextSlots; ++i)
-            if (hasBuiltInText(i) && (kx::uiText(i).trimmed() != cs(i) || allowed(lang).count(i)))
+        for (int i = 0; i < kx::kUiTextSlots; ++i)
+            if (kx::hasBuiltInText(i) && (kx::uiText(i).trimmed() != cs(i) || allowed(lang).count(i)))
                 own.insert(kx::uiText(i).trimmed());
     }
     QString cs(int slot) const {
@@ -203,8 +203,8 @@ TEST_F(MenuWindowsInLanguages, NoMenuWindowShowsACzechText) {
     for (const char *lang : {"2", "5"}) {
         loadTables(lang);
         writeData(data().constData());
-        otevridata();
-        MainWindow &w = open();
+        kx::otevridata();
+        kx::MainWindow &w = open();
         w.show();
         QList<Seen> seen = textsOf(&w);
         int windows = 0;

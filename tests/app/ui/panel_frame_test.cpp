@@ -16,7 +16,7 @@ TEST(PanelFrame, ARepaintInsideThePanelShowsWhatAWholeRepaintShows) {
         auto *l = new QLabel(QStringLiteral("17:53"), &f);
         l->move(220, 20);
     };
-    PanelFrame panel;
+    kx::PanelFrame panel;
     QFrame plain;
     make(panel);
     make(plain);

@@ -52,8 +52,8 @@ protected:
         return kx::recordsState().dataini->readString(QString::fromLatin1(section), QString::fromLatin1(key));
     }
     QByteArray dataFile() const { return home.readProgramFile(QStringLiteral("data.ini")); }
-    LockHooks hooksOf(MainWindow &w) {
-        LockHooks h;
+    kx::LockHooks hooksOf(kx::MainWindow &w) {
+        kx::LockHooks h;
         h.isLocked = [&w] { return w.zamceno; };
         h.setLocked = [&w](bool locked) { w.nastavzamceni(locked); };
         h.endProgram = [&w] { w.ukoncitprogram(); };
@@ -74,13 +74,13 @@ TEST_F(SettingsDialogs, ANewStandardRewritesTheNoticesStillOnTheOldOneAfterTheQu
         {MessageBoxes::Answer::Cancel, false, "14", "676633"},
     };
     for (const auto &c : cases) {
-        zapisnastaveni(QStringLiteral("Default"), QStringLiteral("676633"));
+        kx::zapisnastaveni(QStringLiteral("Default"), QStringLiteral("676633"));
         writeData("[pocet]\r\npocet=2\r\n[1]\r\njm=A\r\nun=14\r\n[2]\r\njm=B\r\nun=7\r\n");
-        otevridata();
+        kx::otevridata();
         const QByteArray before = dataFile();
         answer(c.answer);
         MessageBoxes::clearLog();
-        GeneralSettingsDialog f;
+        kx::GeneralSettingsDialog f;
         f.FormShow();
         f.ComboBox12->setCurrentIndex(9); // "2 týdny" -> "1 měsíc"
         EXPECT_EQ(f.Button1Click(), c.saved);
@@ -89,7 +89,7 @@ TEST_F(SettingsDialogs, ANewStandardRewritesTheNoticesStillOnTheOldOneAfterTheQu
         EXPECT_EQ(MessageBoxes::log()[0].kind, MessageBoxes::Kind::YesNoCancel);
         EXPECT_EQ(stored("1", "un"), QString::fromLatin1(c.un1));
         EXPECT_EQ(stored("2", "un"), QStringLiteral("7"));
-        EXPECT_EQ(nastaveni(QStringLiteral("Default")), QString::fromLatin1(c.standard));
+        EXPECT_EQ(kx::nastaveni(QStringLiteral("Default")), QString::fromLatin1(c.standard));
         if (c.answer != MessageBoxes::Answer::Yes)
             EXPECT_EQ(dataFile(), before);
     }
@@ -115,16 +115,16 @@ TEST_F(SettingsDialogs, TheRecordEditorTheSettingsAndTheEngineReadOneStandardNot
     const int digitOfKind[6] = {0, 1, 2, 3, 4, 3};
     for (const auto &c : cases) {
         const QString stored = QString::fromLatin1(c.stored);
-        zapisnastaveni(QStringLiteral("Default"), stored);
-        GeneralSettingsDialog dialog;
+        kx::zapisnastaveni(QStringLiteral("Default"), stored);
+        kx::GeneralSettingsDialog dialog;
         dialog.FormShow();
         const QComboBox *dialogLists[6] = {dialog.ComboBox6, dialog.ComboBox12, dialog.ComboBox1,
                                            dialog.ComboBox2, dialog.ComboBox5,  dialog.ComboBox3};
         for (int d = 0; d < 6; ++d)
             EXPECT_EQ(dialogLists[d]->currentIndex(), c.index[d]) << c.stored << " digit " << d;
 
-        zapisnastaveni(QStringLiteral("Default"), stored);
-        RecordEditor editor(nullptr, RecordEditor::New);
+        kx::zapisnastaveni(QStringLiteral("Default"), stored);
+        kx::RecordEditor editor(nullptr, kx::RecordEditor::New);
         for (int k = 1; k <= 6; ++k) {
             const auto *list = editor.findChild<QComboBox *>(QString::fromLatin1(editorLists[k - 1]));
             ASSERT_NE(list, nullptr);
@@ -132,7 +132,7 @@ TEST_F(SettingsDialogs, TheRecordEditorTheSettingsAndTheEngineReadOneStandardNot
         }
 
         // The engine: a record without its own lead is due exactly that many days ahead.
-        zapisnastaveni(QStringLiteral("Default"), stored);
+        kx::zapisnastaveni(QStringLiteral("Default"), stored);
         const QDate today(2026, 3, 1);
         QString text = QStringLiteral("[pocet]\npocet=12\n");
         for (int k = 1; k <= 6; ++k) {
@@ -168,11 +168,11 @@ TEST_F(SettingsDialogs, TheRecordEditorTheSettingsAndTheEngineReadOneStandardNot
 }
 
 TEST_F(SettingsDialogs, DailyRemindersClearEveryDismissalOnceAndLaterSavesOnlySaveTheFile) {
-    zapisnastaveni(QStringLiteral("Upz"), QStringLiteral("2"));
+    kx::zapisnastaveni(QStringLiteral("Upz"), QStringLiteral("2"));
     writeData("[pocet]\r\npocet=1\r\n[1]\r\njm=A\r\ny1=1\r\ny2=1\r\ny3=1\r\ny4=1\r\ny5=1\r\ny6=1\r\n");
-    otevridata();
+    kx::otevridata();
     {
-        GeneralSettingsDialog f;
+        kx::GeneralSettingsDialog f;
         f.FormShow();
         EXPECT_TRUE(f.RadioButton1->isChecked());
         f.RadioButton2->setChecked(true);
@@ -180,12 +180,12 @@ TEST_F(SettingsDialogs, DailyRemindersClearEveryDismissalOnceAndLaterSavesOnlySa
     }
     for (int k = 1; k <= 6; ++k)
         EXPECT_EQ(stored("1", QStringLiteral("y%1").arg(k).toLatin1().constData()), QStringLiteral("0"));
-    EXPECT_EQ(nastaveni(QStringLiteral("Upz")), QStringLiteral("1"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Upz")), QStringLiteral("1"));
     EXPECT_TRUE(dataFile().contains("y6=0"));
 
     kx::recordsState().dataini->writeString(QStringLiteral("1"), QStringLiteral("y1"), QStringLiteral("1"));
     {
-        GeneralSettingsDialog f;
+        kx::GeneralSettingsDialog f;
         f.FormShow();
         ASSERT_TRUE(f.Button1Click());
     }
@@ -194,10 +194,10 @@ TEST_F(SettingsDialogs, DailyRemindersClearEveryDismissalOnceAndLaterSavesOnlySa
 }
 
 TEST_F(SettingsDialogs, TheDialogShowsARepairedStandardAndAListYear) {
-    zapisnastaveni(QStringLiteral("Default"), QStringLiteral("67663"));
-    zapisnastaveni(QStringLiteral("Startyear"), QStringLiteral("abc"));
-    zapisnastaveni(QStringLiteral("Timeout"), QStringLiteral("1"));
-    GeneralSettingsDialog f;
+    kx::zapisnastaveni(QStringLiteral("Default"), QStringLiteral("67663"));
+    kx::zapisnastaveni(QStringLiteral("Startyear"), QStringLiteral("abc"));
+    kx::zapisnastaveni(QStringLiteral("Timeout"), QStringLiteral("1"));
+    kx::GeneralSettingsDialog f;
     f.FormShow();
     EXPECT_EQ(f.ComboBox3->currentText(), QStringLiteral("3 dny"));
     EXPECT_EQ(f.ComboBox4->currentText(), QStringLiteral("1900"));
@@ -205,25 +205,25 @@ TEST_F(SettingsDialogs, TheDialogShowsARepairedStandardAndAListYear) {
     f.SpinEdit1->setValue(0);
     EXPECT_EQ(f.SpinEdit1->value(), 1);
     ASSERT_TRUE(f.Button1Click());
-    EXPECT_EQ(nastaveni(QStringLiteral("Startyear")), QStringLiteral("1900"));
-    EXPECT_EQ(nastaveni(QStringLiteral("Default")), QStringLiteral("676633"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Startyear")), QStringLiteral("1900"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Default")), QStringLiteral("676633"));
 }
 
 TEST_F(SettingsDialogs, WithoutTheSlovakListTheDialogOffersTheCzechNamesAndStoresThem) {
     QTemporaryDir installed;
     kx::setInstalledDataFolder(installed.path());
-    zapisnastaveni(QStringLiteral("Langsv"), QStringLiteral("2"));
-    LanguageDialog f;
+    kx::zapisnastaveni(QStringLiteral("Langsv"), QStringLiteral("2"));
+    kx::LanguageDialog f;
     f.FormShow();
     EXPECT_TRUE(f.RadioButton1->isChecked());
     EXPECT_FALSE(f.RadioButton2->isEnabled());
     f.Button1Click();
-    EXPECT_EQ(nastaveni(QStringLiteral("Langsv")), QStringLiteral("1"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Langsv")), QStringLiteral("1"));
     kx::setInstalledDataFolder(QString());
 }
 
 TEST_F(SettingsDialogs, AMissingTranslationFileIsNamedAndItsChoiceStaysChecked) {
-    LanguageDialog f;
+    kx::LanguageDialog f;
     f.FormShow();
     f.LinkClick(QStringLiteral("lng1.ini"), f.RadioButton5);
     EXPECT_TRUE(f.RadioButton5->isChecked());
@@ -233,19 +233,19 @@ TEST_F(SettingsDialogs, AMissingTranslationFileIsNamedAndItsChoiceStaysChecked) 
 
 TEST_F(SettingsDialogs, ChoosingSlovakRunsTheLanguageStepsInOrderAndKeepsTheUsersPlace) {
     writeData(mwtest::kFixture);
-    otevridata();
-    zapisvychozinastaveni(); // the Czech place, pol_m 47
-    MainWindow &w = open();
+    kx::otevridata();
+    kx::zapisvychozinastaveni(); // the Czech place, pol_m 47
+    kx::MainWindow &w = open();
     QStringList steps;
     w.jazykovyKrok = [&steps](const char *s) { steps << QString::fromLatin1(s); };
-    LanguageDialog f(&w);
+    kx::LanguageDialog f(&w);
     f.poUlozeni = [&w] { w.prejazykuj(); };
     f.FormShow();
     f.RadioButton4->setChecked(true);
     f.Button1Click();
     EXPECT_EQ(steps, (QStringList{"zjistijazyk", "zmenjazyk", "zjistisvatky", "nastav_slunce_mesic", "FormShow",
                                   "aktualizuj", "napisuvodnisvatky"}));
-    EXPECT_EQ(nastaveni(QStringLiteral("Lang")), QStringLiteral("2"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Lang")), QStringLiteral("2"));
     EXPECT_EQ(kx::test::child<QAction>(&w, "Pidatjmno1")->text().remove(QLatin1Char('&')),
               QStringLiteral("Pridať záznam"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Kalvorant 3.9.5"));
@@ -254,10 +254,10 @@ TEST_F(SettingsDialogs, ChoosingSlovakRunsTheLanguageStepsInOrderAndKeepsTheUser
 
 TEST_F(SettingsDialogs, TheLockDialogStandsInTheMiddleOfTheDesktopWithTheWindowsOwnMinimiseButton) {
     writeData(mwtest::kFixture);
-    otevridata();
-    MainWindow &w = open(); // a locked start: the main window is not shown
+    kx::otevridata();
+    kx::MainWindow &w = open(); // a locked start: the main window is not shown
     w.move(0, 0);
-    LockDialog f(hooksOf(w), &w);
+    kx::LockDialog f(hooksOf(w), &w);
     f.show();
     QCoreApplication::processEvents();
     const QRect desk = f.screen()->availableGeometry();
@@ -275,17 +275,17 @@ TEST_F(SettingsDialogs, TheLockDialogStandsInTheMiddleOfTheDesktopWithTheWindows
 
 TEST_F(SettingsDialogs, ALockedWindowHidesItsCountsAndRowsUntilTheRightPasswordUnlocksIt) {
     writeData(mwtest::kFixture);
-    otevridata();
-    MainWindow &w = open();
+    kx::otevridata();
+    kx::MainWindow &w = open();
     w.show();
-    LockDialog f(hooksOf(w), &w);
+    kx::LockDialog f(hooksOf(w), &w);
     f.Edit1->setText(QStringLiteral("Tajne1"));
     f.Edit2->setText(QStringLiteral("Tajne1"));
     f.CheckBox1->setChecked(true);
     f.Button1Click();
-    EXPECT_EQ(nastaveni(QStringLiteral("closed")), QStringLiteral("1"));
-    EXPECT_EQ(nastaveni(QStringLiteral("pswrem")), QStringLiteral("1"));
-    const QString hash = nastaveni(QStringLiteral("psw"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("closed")), QStringLiteral("1"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("pswrem")), QStringLiteral("1"));
+    const QString hash = kx::nastaveni(QStringLiteral("psw"));
     EXPECT_TRUE(hash.startsWith(QLatin1String("$argon2id$")));
     // The same dialog now unlocks.
     EXPECT_EQ(f.Button1->text(), kx::uiText(610));
@@ -322,28 +322,28 @@ TEST_F(SettingsDialogs, ALockedWindowHidesItsCountsAndRowsUntilTheRightPasswordU
     f.CheckBox2->setChecked(false);
     f.Button1Click();
     EXPECT_FALSE(w.zamceno);
-    EXPECT_TRUE(nastaveni(QStringLiteral("closed")).isEmpty());
-    EXPECT_TRUE(nastaveni(QStringLiteral("autolock")).isEmpty());
-    EXPECT_EQ(nastaveni(QStringLiteral("psw")), hash);
+    EXPECT_TRUE(kx::nastaveni(QStringLiteral("closed")).isEmpty());
+    EXPECT_TRUE(kx::nastaveni(QStringLiteral("autolock")).isEmpty());
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("psw")), hash);
     EXPECT_TRUE(anyShown());
 
     // Locking again without typing keeps the same hash.
-    LockDialog again(hooksOf(w), &w);
+    kx::LockDialog again(hooksOf(w), &w);
     EXPECT_TRUE(again.CheckBox1->isChecked());
     again.Button1Click();
     EXPECT_TRUE(w.zamceno);
-    EXPECT_EQ(nastaveni(QStringLiteral("psw")), hash);
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("psw")), hash);
 }
 
 TEST_F(SettingsDialogs, ALockLeftAtTheLastEndAsksFirstAndEscEndsTheProgramStillLocked) {
     writeData(mwtest::kFixture);
-    otevridata();
+    kx::otevridata();
     ASSERT_EQ(kx::lockProgram(QStringLiteral("x"), QStringLiteral("x"), false, false), kx::LockCheck::Ok);
-    zapisnastaveni(QStringLiteral("autolock"), QStringLiteral("1"));
-    MainWindow &w = open();
+    kx::zapisnastaveni(QStringLiteral("autolock"), QStringLiteral("1"));
+    kx::MainWindow &w = open();
     bool seen = false;
     QTimer::singleShot(0, [&] {
-        auto *d = qobject_cast<LockDialog *>(QApplication::activeModalWidget());
+        auto *d = qobject_cast<kx::LockDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         seen = true;
         EXPECT_TRUE(d->CheckBox2->isChecked());
@@ -355,7 +355,7 @@ TEST_F(SettingsDialogs, ALockLeftAtTheLastEndAsksFirstAndEscEndsTheProgramStillL
     w.odemknipristartu();
     EXPECT_TRUE(seen);
     EXPECT_TRUE(w.ukoncuje);
-    EXPECT_EQ(nastaveni(QStringLiteral("closed")), QStringLiteral("1"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("closed")), QStringLiteral("1"));
 }
 
 TEST_F(SettingsDialogs, TheEditionTextsRenameAnotherEditionsDesktopLauncher) {
@@ -367,8 +367,8 @@ TEST_F(SettingsDialogs, TheEditionTextsRenameAnotherEditionsDesktopLauncher) {
     f.write("[Desktop Entry]\nName=Tesmorildan\n");
     f.close();
     writeData(mwtest::kFixture);
-    otevridata();
-    MainWindow &w = open();
+    kx::otevridata();
+    kx::MainWindow &w = open();
     w.zmennapisy();
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/d/Tesmorildan.desktop")));
     QFile renamed(dir.path() + QStringLiteral("/d/Kalvorint.desktop"));

@@ -43,28 +43,28 @@ protected:
         home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(kData));
     }
     void startOnce(const QString &arg1 = QString(), const QString &arg2 = QString()) {
-        MainWindow w;
-        Form1 = &w;
+        kx::MainWindow w;
+        kx::Form1 = &w;
         w.startArgument1 = arg1;
         w.startArgument2 = arg2;
         w.FormCreate();
         if (!w.ukoncuje)
             w.FormShow();
         w.ukoncuje = true; // no close question when the window goes
-        Form1 = nullptr;
+        kx::Form1 = nullptr;
         kx::recordsState().dataini.reset();
     }
     QString registryFile() const { return kx::RegistryStore::instance().filePath(); }
     // The settings file as text, with this run's own paths put as names.
     QString storedText() const {
         QString text = QString::fromUtf8(fileBytes(registryFile()));
-        text.replace(vychozizvuk(), QStringLiteral("{sound}"));
+        text.replace(kx::vychozizvuk(), QStringLiteral("{sound}"));
         text.replace(kx::programFolder(), QStringLiteral("{folder}"));
         text.replace(kx::programPath(), QStringLiteral("{program}"));
         return text;
     }
     void setStoredText(QString text) const {
-        text.replace(QStringLiteral("{sound}"), vychozizvuk());
+        text.replace(QStringLiteral("{sound}"), kx::vychozizvuk());
         text.replace(QStringLiteral("{folder}"), kx::programFolder());
         text.replace(QStringLiteral("{program}"), kx::programPath());
         writeBytes(registryFile(), text.toUtf8());
@@ -217,7 +217,7 @@ TEST_F(StartSettings, AStartThatChangesNothingWritesNothing) {
     startOnce();
     // The once-a-day autostart on the same day ends at once and finds every value
     // as it would write it.
-    zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("2"));
+    kx::zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("2"));
     const QByteArray before = fileBytes(registryFile());
     kx::test::SaveCounter settings(registryFile()), desktop(kx::autostartDesktopFile());
     ASSERT_TRUE(settings.ok() && desktop.ok());

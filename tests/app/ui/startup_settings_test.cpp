@@ -39,8 +39,8 @@ TEST_F(StartupDialog, ShowsTheStoredModeWithOnlyItsOwnCheckBoxEnabled) {
         {"9", true, false, false, false, false, true, false},
     };
     for (const Case &c : cases) {
-        zapisnastaveni(QStringLiteral("Spoustet"), QString::fromLatin1(c.spoustet));
-        StartupSettingsDialog dlg;
+        kx::zapisnastaveni(QStringLiteral("Spoustet"), QString::fromLatin1(c.spoustet));
+        kx::StartupSettingsDialog dlg;
         dlg.show();
         EXPECT_EQ(dlg.RadioButton1->isChecked(), c.rb1) << c.spoustet;
         EXPECT_EQ(dlg.CheckBox1->isChecked(), c.cb1) << c.spoustet;
@@ -54,8 +54,8 @@ TEST_F(StartupDialog, ShowsTheStoredModeWithOnlyItsOwnCheckBoxEnabled) {
 }
 
 TEST_F(StartupDialog, ADisabledCheckBoxKeepsItsTick) {
-    zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("2"));
-    StartupSettingsDialog dlg;
+    kx::zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("2"));
+    kx::StartupSettingsDialog dlg;
     dlg.show();
     dlg.RadioButton3->setChecked(true);
     EXPECT_FALSE(dlg.CheckBox1->isEnabled());
@@ -67,14 +67,14 @@ TEST_F(StartupDialog, ADisabledCheckBoxKeepsItsTick) {
     // Ticked but with its radio button off, "once a day" is not stored.
     dlg.RadioButton3->setChecked(true);
     dlg.Button1->click();
-    EXPECT_EQ(nastaveni(QStringLiteral("Spoustet")), QStringLiteral("3"));
-    EXPECT_FALSE(kx::RegistryStore::instance().valueExists(kSettingsKey, QStringLiteral("Run")));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Spoustet")), QStringLiteral("3"));
+    EXPECT_FALSE(kx::RegistryStore::instance().valueExists(kx::kSettingsKey, QStringLiteral("Run")));
 }
 
 TEST_F(StartupDialog, SavingWritesTheEntryTheModeAndRun) {
     const QString program = kx::programPath();
     struct Case {
-        VolbaSpousteni choice;
+        kx::VolbaSpousteni choice;
         const char *spoustet;
         QString entry; // empty: no entry
         bool run;
@@ -86,24 +86,25 @@ TEST_F(StartupDialog, SavingWritesTheEntryTheModeAndRun) {
         {{false, false, false, false, true}, "0", QString(), false},
     };
     for (const Case &c : cases) {
-        zapisnastaveni(QStringLiteral("Run"), QStringLiteral("1.1.2020"));
+        kx::zapisnastaveni(QStringLiteral("Run"), QStringLiteral("1.1.2020"));
         kx::RegistryStore::instance().writeString(kx::kRunKey, kx::kAutostartValue, QStringLiteral("old"));
-        ulozvolbuspousteni(c.choice);
-        EXPECT_EQ(nastaveni(QStringLiteral("Spoustet")), QString::fromLatin1(c.spoustet));
+        kx::ulozvolbuspousteni(c.choice);
+        EXPECT_EQ(kx::nastaveni(QStringLiteral("Spoustet")), QString::fromLatin1(c.spoustet));
         EXPECT_EQ(hasEntry(), !c.entry.isEmpty()) << c.spoustet;
         EXPECT_EQ(QFileInfo::exists(kx::autostartDesktopFile()), !c.entry.isEmpty()) << c.spoustet;
         if (!c.entry.isEmpty())
             EXPECT_EQ(entry(), c.entry) << c.spoustet;
-        EXPECT_EQ(kx::RegistryStore::instance().valueExists(kSettingsKey, QStringLiteral("Run")), c.run) << c.spoustet;
+        EXPECT_EQ(kx::RegistryStore::instance().valueExists(kx::kSettingsKey, QStringLiteral("Run")), c.run)
+            << c.spoustet;
         if (c.run)
-            EXPECT_EQ(nastaveni(QStringLiteral("Run")), QStringLiteral("15.12.2026"));
+            EXPECT_EQ(kx::nastaveni(QStringLiteral("Run")), QStringLiteral("15.12.2026"));
     }
 }
 
 TEST_F(StartupDialog, TheProgramPathKeepsItsCase) {
     const QString program = QStringLiteral("/Opt/Kalvorix Apps/Kalvorix");
     kx::setProgramPath(program);
-    ulozvolbuspousteni({true, false, false, false, false});
+    kx::ulozvolbuspousteni({true, false, false, false, false});
     kx::setProgramPath(QString());
     EXPECT_EQ(entry(), program + QStringLiteral(" s s"));
     QFile desktop(kx::autostartDesktopFile());
@@ -115,7 +116,7 @@ TEST_F(StartupDialog, TheProgramPathKeepsItsCase) {
 TEST_F(StartupDialog, HasItsCaptionsAndNamedControls) {
     kx::textsState().uitexty[73] = QStringLiteral("Nastavení spouštění");
     kx::textsState().uitexty[488] = QStringLiteral("explanation");
-    StartupSettingsDialog dlg;
+    kx::StartupSettingsDialog dlg;
     EXPECT_EQ(dlg.windowTitle(), kx::uiText(73));
     for (const char *name : {"GroupBox1", "RadioButton1", "RadioButton2", "RadioButton3", "CheckBox1", "CheckBox2",
                              "Button1", "Button2", "Button3"})
@@ -128,5 +129,5 @@ TEST_F(StartupDialog, HasItsCaptionsAndNamedControls) {
     // Cancel stores nothing.
     dlg.RadioButton2->setChecked(true);
     dlg.Button2->click();
-    EXPECT_FALSE(kx::RegistryStore::instance().valueExists(kSettingsKey, QStringLiteral("Spoustet")));
+    EXPECT_FALSE(kx::RegistryStore::instance().valueExists(kx::kSettingsKey, QStringLiteral("Spoustet")));
 }

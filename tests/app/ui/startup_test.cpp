@@ -60,9 +60,9 @@ class Startup : public kx::test::Fixture {
 protected:
     void SetUp() override { kx::Clock::set(kToday, QTime(8, 30)); }
     // Creates the main window and runs its creation handler with the given arguments.
-    std::unique_ptr<MainWindow> start(const QString &arg1 = QString(), const QString &arg2 = QString()) {
-        auto w = std::make_unique<MainWindow>();
-        Form1 = w.get();
+    std::unique_ptr<kx::MainWindow> start(const QString &arg1 = QString(), const QString &arg2 = QString()) {
+        auto w = std::make_unique<kx::MainWindow>();
+        kx::Form1 = w.get();
         w->startArgument1 = arg1;
         w->startArgument2 = arg2;
         w->FormCreate();
@@ -82,7 +82,7 @@ TEST_F(Startup, AFreshUserGetsTheSettingsTheAutostartEntryAndTheFolders) {
         {"barva1", "clNavy"}, {"barva7", "clBlue"},  {"Lastukup", "15.12.2026"},
     };
     for (const auto &e : expected)
-        EXPECT_EQ(nastaveni(QString::fromLatin1(e.name)), QString::fromUtf8(e.value)) << e.name;
+        EXPECT_EQ(kx::nastaveni(QString::fromLatin1(e.name)), QString::fromUtf8(e.value)) << e.name;
     EXPECT_EQ(runEntry(), program() + QStringLiteral(" s s"));
     EXPECT_EQ(desktopExec(), QLatin1Char('"') + program() + QStringLiteral("\" s s"));
     EXPECT_TRUE(QFileInfo(kx::programFile(QStringLiteral("photos"))).isDir());
@@ -112,12 +112,12 @@ TEST(BackupRotation, CountsStartsAndCopiesEveryFortieth) {
         kx::test::TempHome home;
         home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(kData));
         if (*c.before)
-            zapisnastaveni(QStringLiteral("backup"), QString::fromLatin1(c.before));
+            kx::zapisnastaveni(QStringLiteral("backup"), QString::fromLatin1(c.before));
         QDir().mkpath(kx::programFile(QStringLiteral("backup")));
         home.writeProgramFile(QStringLiteral("backup/backupnew1.ini"),
                               QStringLiteral("an older, longer copy of the data"));
         EXPECT_EQ(kx::startup::zalohujdata(), c.copy) << c.before;
-        EXPECT_EQ(nastaveni(QStringLiteral("backup")), QString::fromLatin1(c.after)) << c.before;
+        EXPECT_EQ(kx::nastaveni(QStringLiteral("backup")), QString::fromLatin1(c.after)) << c.before;
         const QByteArray data = home.readProgramFile(QStringLiteral("data.ini"));
         const QByteArray copy1 = home.readProgramFile(QStringLiteral("backup/backupnew1.ini"));
         const QByteArray copy2 = home.readProgramFile(QStringLiteral("backup/backupnew2.ini"));
@@ -130,27 +130,27 @@ TEST(BackupRotation, CountsStartsAndCopiesEveryFortieth) {
 
 TEST(BackupRotation, WithoutADataFileTheCounterKeepsRising) {
     kx::test::TempHome home;
-    zapisnastaveni(QStringLiteral("backup"), QStringLiteral("85"));
+    kx::zapisnastaveni(QStringLiteral("backup"), QStringLiteral("85"));
     EXPECT_EQ(kx::startup::zalohujdata(), 0);
-    EXPECT_EQ(nastaveni(QStringLiteral("backup")), QStringLiteral("86"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("backup")), QStringLiteral("86"));
     home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(kData));
     EXPECT_EQ(kx::startup::zalohujdata(), 2);
-    EXPECT_EQ(nastaveni(QStringLiteral("backup")), QStringLiteral("0"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("backup")), QStringLiteral("0"));
 }
 
 TEST_F(Startup, ASecondAutostartOnTheSameDayEndsUnseenAndTouchesNothing) {
     home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(kData));
-    zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("2"));
-    zapisnastaveni(QStringLiteral("Run"), QStringLiteral("15.12.2026"));
-    zapisnastaveni(QStringLiteral("backup"), QStringLiteral("39"));
-    zapisnastaveni(QStringLiteral("lastrun"), QStringLiteral("1.12.2026"));
+    kx::zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("2"));
+    kx::zapisnastaveni(QStringLiteral("Run"), QStringLiteral("15.12.2026"));
+    kx::zapisnastaveni(QStringLiteral("backup"), QStringLiteral("39"));
+    kx::zapisnastaveni(QStringLiteral("lastrun"), QStringLiteral("1.12.2026"));
     const QByteArray data = home.readProgramFile(QStringLiteral("data.ini"));
     const QDateTime modified = QFileInfo(kx::programFile(QStringLiteral("data.ini"))).lastModified();
     auto w = start(QStringLiteral("s"), QStringLiteral("s"));
     EXPECT_TRUE(w->ukoncuje);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(nastaveni(QStringLiteral("backup")), QStringLiteral("39"));
-    EXPECT_EQ(nastaveni(QStringLiteral("lastrun")), QStringLiteral("1.12.2026"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("backup")), QStringLiteral("39"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("lastrun")), QStringLiteral("1.12.2026"));
     EXPECT_EQ(home.readProgramFile(QStringLiteral("data.ini")), data);
     EXPECT_EQ(QFileInfo(kx::programFile(QStringLiteral("data.ini"))).lastModified(), modified);
     EXPECT_FALSE(QFileInfo::exists(kx::programFile(QStringLiteral("photos"))));
@@ -168,8 +168,8 @@ TEST_F(Startup, TheOnceADayRuleNeedsAllThreeConditions) {
         {"2", "14.12.2026", "s", false}, {"2", "", "s", false},
     };
     for (const Case &c : cases) {
-        zapisnastaveni(QStringLiteral("Spoustet"), QString::fromLatin1(c.spoustet));
-        zapisnastaveni(QStringLiteral("Run"), QString::fromLatin1(c.run));
+        kx::zapisnastaveni(QStringLiteral("Spoustet"), QString::fromLatin1(c.spoustet));
+        kx::zapisnastaveni(QStringLiteral("Run"), QString::fromLatin1(c.run));
         EXPECT_EQ(kx::startup::uzdnesspusteno(QString::fromLatin1(c.arg2)), c.ends)
             << c.spoustet << " " << c.run << " " << c.arg2;
     }
@@ -209,15 +209,15 @@ TEST_F(Startup, EveryStartRewritesTheEntryFromTheStartUpMode) {
     };
     for (const Case &c : cases) {
         kx::RegistryStore::instance().writeString(kx::kRunKey, kx::kAutostartValue, custom);
-        zapisnastaveni(QStringLiteral("Spoustet"), QString::fromLatin1(c.spoustet));
-        zapisnastaveni(QStringLiteral("Run"), QString());
+        kx::zapisnastaveni(QStringLiteral("Spoustet"), QString::fromLatin1(c.spoustet));
+        kx::zapisnastaveni(QStringLiteral("Run"), QString());
         auto w = start();
         EXPECT_EQ(runEntry(), c.entry) << c.spoustet;
-        EXPECT_EQ(nastaveni(QStringLiteral("Spoustet")), QString::fromLatin1(c.spoustet));
+        EXPECT_EQ(kx::nastaveni(QStringLiteral("Spoustet")), QString::fromLatin1(c.spoustet));
     }
     // "0" neither writes nor removes the entry.
     kx::RegistryStore::instance().deleteValue(kx::kRunKey, kx::kAutostartValue);
-    zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("0"));
+    kx::zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("0"));
     auto w = start();
     EXPECT_FALSE(kx::RegistryStore::instance().valueExists(kx::kRunKey, kx::kAutostartValue));
     EXPECT_FALSE(QFileInfo::exists(kx::autostartDesktopFile()));
@@ -239,9 +239,9 @@ TEST_F(Startup, AnUpdateCommandIsTakenOnlyWhenItIsThisProgram) {
     };
     for (const Case &c : cases) {
         kx::RegistryStore::instance().writeString(kx::kRunKey, kx::kAutostartValue, before);
-        zapisnastaveni(QStringLiteral("2update"), c.command);
+        kx::zapisnastaveni(QStringLiteral("2update"), c.command);
         kx::startup::prevezmiaktualizaci();
-        EXPECT_FALSE(kx::RegistryStore::instance().valueExists(kSettingsKey, QStringLiteral("2update")));
+        EXPECT_FALSE(kx::RegistryStore::instance().valueExists(kx::kSettingsKey, QStringLiteral("2update")));
         EXPECT_EQ(runEntry(), c.taken ? c.command : before) << c.command.toStdString();
     }
 }
@@ -264,7 +264,7 @@ TEST_F(Startup, UpdateLeftoversGoFromTheProgramFolderOnly) {
         EXPECT_FALSE(QFile::exists(kx::programFile(n))) << n.toStdString();
         EXPECT_TRUE(QFile::exists(current.filePath(n))) << n.toStdString();
     }
-    EXPECT_EQ(nastaveni(QStringLiteral("verze29")), QStringLiteral("1"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("verze29")), QStringLiteral("1"));
     QDir::setCurrent(cwd);
 }
 
@@ -305,9 +305,9 @@ TEST_F(Startup, AUserWithoutRecordsIsOfferedTheContactsOfVcardFilesOnce) {
     ASSERT_TRUE(card.open(QIODevice::WriteOnly));
     card.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nováková;Karina;;;\r\nBDAY:--0305\r\nEND:VCARD\r\n");
     card.close();
-    const ExchangeFileDialogs saved = exchangeFileDialogs();
+    const kx::ExchangeFileDialogs saved = kx::exchangeFileDialogs();
     int chosen = 0;
-    exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) {
+    kx::exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) {
         ++chosen;
         return QStringList{vcf};
     };
@@ -330,7 +330,7 @@ TEST_F(Startup, AUserWithoutRecordsIsOfferedTheContactsOfVcardFilesOnce) {
         QFile::remove(kx::programFile(QStringLiteral("data.ini")));
         if (c.data)
             home.writeProgramFile(QStringLiteral("data.ini"), QString::fromUtf8(c.data));
-        zapisnastaveni(QStringLiteral("Outlookimport"), QString());
+        kx::zapisnastaveni(QStringLiteral("Outlookimport"), QString());
         asked.clear();
         chosen = 0;
         auto w = start(c.arg1);
@@ -343,14 +343,14 @@ TEST_F(Startup, AUserWithoutRecordsIsOfferedTheContactsOfVcardFilesOnce) {
     EXPECT_TRUE(data.contains(QString::fromUtf8("jm=Karina\r\nds=2\r\nms=1\r\nss=1\r\npr=Nováková\r\n"
                                                 "dn=5\r\nmn=3\r\nrn=999\r\nnn=1\r\n")))
         << data.toStdString();
-    EXPECT_EQ(nastaveni(QStringLiteral("Outlookimport")), QStringLiteral("1"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Outlookimport")), QStringLiteral("1"));
     // Once: the next start does not ask again, even though the user still has few records.
     QFile::remove(kx::programFile(QStringLiteral("data.ini")));
     asked.clear();
     auto again = start();
     again->FormShow();
     EXPECT_FALSE(asked.contains(kx::uiText(603)));
-    exchangeFileDialogs() = saved;
+    kx::exchangeFileDialogs() = saved;
 }
 
 // A data file that could not be read whole was told about at the start; the offer
@@ -362,8 +362,8 @@ TEST_F(Startup, ADataFileThatCouldNotBeReadIsNeverOfferedToBeReplacedByContacts)
         return s.text == kx::uiText(603) ? kx::MessageBoxes::Answer::Yes : kx::MessageBoxes::Answer::No;
     });
     int chosen = 0;
-    const ExchangeFileDialogs saved = exchangeFileDialogs();
-    exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) {
+    const kx::ExchangeFileDialogs saved = kx::exchangeFileDialogs();
+    kx::exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) {
         ++chosen;
         return QStringList();
     };
@@ -377,7 +377,7 @@ TEST_F(Startup, ADataFileThatCouldNotBeReadIsNeverOfferedToBeReplacedByContacts)
         {"a whole file without records", "[pocet]\r\npocet=0\r\n[kat]\r\n1=Rodina\r\n", true},
     };
     for (const auto &c : cases) {
-        zapisnastaveni(QStringLiteral("Outlookimport"), QString());
+        kx::zapisnastaveni(QStringLiteral("Outlookimport"), QString());
         QFile f(kx::programFile(QStringLiteral("data.ini")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(c.data);
@@ -390,11 +390,11 @@ TEST_F(Startup, ADataFileThatCouldNotBeReadIsNeverOfferedToBeReplacedByContacts)
         EXPECT_EQ(asked.contains(kx::uiText(603)), c.offered) << c.what;
         EXPECT_EQ(chosen, c.offered ? 1 : 0) << c.what;
         // Not offered: still to come once the file reads.
-        EXPECT_EQ(nastaveni(QStringLiteral("Outlookimport")).isEmpty(), !c.offered) << c.what;
+        EXPECT_EQ(kx::nastaveni(QStringLiteral("Outlookimport")).isEmpty(), !c.offered) << c.what;
         EXPECT_EQ(home.readProgramFile(QStringLiteral("data.ini")), c.data) << c.what;
         kx::recordsState().dataini.reset();
     }
-    exchangeFileDialogs() = saved;
+    kx::exchangeFileDialogs() = saved;
 }
 
 // The data file before the contacts is kept, and an older backup with it: the
@@ -407,8 +407,10 @@ TEST_F(Startup, TakingTheContactsNeverReplacesAnOlderBackup) {
     card.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nováková;Karina;;;\r\nEND:VCARD\r\n"
                "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Cut;Card;;;\r\n");
     card.close();
-    const ExchangeFileDialogs saved = exchangeFileDialogs();
-    exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) { return QStringList{vcf}; };
+    const kx::ExchangeFileDialogs saved = kx::exchangeFileDialogs();
+    kx::exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) {
+        return QStringList{vcf};
+    };
     QStringList told;
     kx::MessageBoxes::setResponder([&](const kx::MessageBoxes::Shown &s) {
         told << s.text;
@@ -420,7 +422,7 @@ TEST_F(Startup, TakingTheContactsNeverReplacesAnOlderBackup) {
                           QStringLiteral("[pocet]\r\npocet=1\r\n[1]\r\njm=Older\r\n"));
     const QByteArray older = home.readProgramFile(QStringLiteral("databackup.ini"));
     const QByteArray before = home.readProgramFile(QStringLiteral("data.ini"));
-    zapisnastaveni(QStringLiteral("Outlookimport"), QString());
+    kx::zapisnastaveni(QStringLiteral("Outlookimport"), QString());
     auto w = start();
     w->FormShow();
     EXPECT_EQ(home.readProgramFile(QStringLiteral("databackup.ini")), older);
@@ -433,7 +435,7 @@ TEST_F(Startup, TakingTheContactsNeverReplacesAnOlderBackup) {
     EXPECT_EQ(told.value(1), QString::fromUtf8("1 kontakt se nepodařilo přečíst."));
 
     // Started again with both names taken (and the offer given again): the third name.
-    zapisnastaveni(QStringLiteral("Outlookimport"), QString());
+    kx::zapisnastaveni(QStringLiteral("Outlookimport"), QString());
     home.writeProgramFile(QStringLiteral("data.ini"), tasksOnly);
     kx::recordsState().dataini.reset();
     auto again = start();
@@ -441,13 +443,13 @@ TEST_F(Startup, TakingTheContactsNeverReplacesAnOlderBackup) {
     EXPECT_EQ(home.readProgramFile(QStringLiteral("databackup.ini")), older);
     EXPECT_EQ(home.readProgramFile(QStringLiteral("databackup2.ini")), before);
     EXPECT_EQ(home.readProgramFile(QStringLiteral("databackup3.ini")), before);
-    exchangeFileDialogs() = saved;
+    kx::exchangeFileDialogs() = saved;
 }
 
 // The first start asks before the main window is on the screen: the question
 // stands in the middle of the desktop, not at the corner of a window not yet placed.
 TEST_F(Startup, TheContactsQuestionStandsCentredOnTheDesktop) {
-    zapisnastaveni(QStringLiteral("Outlookimport"), QString());
+    kx::zapisnastaveni(QStringLiteral("Outlookimport"), QString());
     auto w = start();
     kx::MessageBoxes::clearResponder();
     kx::installMessageBoxPresenter();
@@ -480,7 +482,7 @@ TEST_F(Startup, AStartHoldingItsStopsAsksTheOpenDocumentWhetherThereAreRecords) 
         QStringLiteral("data.ini"),
         QString::fromUtf8("[pocet]\r\npocet=2\r\n\r\n[1]\r\njm=Jana\r\ndn=16\r\nmn=12\r\nnn=1\r\n"
                           "x2=1\r\n\r\n[2]\r\njm=Petr\r\ndn=1\r\nmn=6\r\nnn=1\r\nx2=5\r\ny2=5\r\n\r\n"));
-    zapisnastaveni(QStringLiteral("Outlookimport"), QString());
+    kx::zapisnastaveni(QStringLiteral("Outlookimport"), QString());
     QStringList asked;
     kx::MessageBoxes::setResponder([&](const kx::MessageBoxes::Shown &s) {
         asked << s.text;
@@ -493,7 +495,7 @@ TEST_F(Startup, AStartHoldingItsStopsAsksTheOpenDocumentWhetherThereAreRecords) 
     home.writeProgramFile(QStringLiteral("data.ini"), QStringLiteral("[pocet]\r\npocet=0\r\n"));
     w->FormShow();
     EXPECT_FALSE(asked.contains(kx::uiText(603)));
-    EXPECT_TRUE(nastaveni(QStringLiteral("Outlookimport")).isEmpty());
+    EXPECT_TRUE(kx::nastaveni(QStringLiteral("Outlookimport")).isEmpty());
 }
 
 TEST_F(Startup, StartDatesAreRepaired) {
@@ -502,11 +504,11 @@ TEST_F(Startup, StartDatesAreRepaired) {
     } cases[] = {
         {"", "15.12.2026"}, {"nonsense", "15.12.2026"}, {"31.2.2026", "15.12.2026"}, {"3.11.2026", "3.11.2026"}};
     for (const Case &c : cases) {
-        zapisnastaveni(QStringLiteral("Run"), QStringLiteral("1.1.2020"));
-        zapisnastaveni(QStringLiteral("lastrun"), QString::fromLatin1(c.lastrun));
+        kx::zapisnastaveni(QStringLiteral("Run"), QStringLiteral("1.1.2020"));
+        kx::zapisnastaveni(QStringLiteral("lastrun"), QString::fromLatin1(c.lastrun));
         kx::startup::zapisdatumspusteni();
-        EXPECT_EQ(nastaveni(QStringLiteral("Run")), QStringLiteral("15.12.2026"));
-        EXPECT_EQ(nastaveni(QStringLiteral("lastrun")), QString::fromLatin1(c.expected)) << c.lastrun;
+        EXPECT_EQ(kx::nastaveni(QStringLiteral("Run")), QStringLiteral("15.12.2026"));
+        EXPECT_EQ(kx::nastaveni(QStringLiteral("lastrun")), QString::fromLatin1(c.expected)) << c.lastrun;
     }
 }
 
@@ -522,9 +524,9 @@ TEST_F(Startup, RecurringTasksRollOverAfterTwentyDays) {
         {QStringLiteral("x.y.z"), true},
     };
     for (const Case &c : cases) {
-        zapisnastaveni(QStringLiteral("Lastukup"), c.lastukup);
+        kx::zapisnastaveni(QStringLiteral("Lastukup"), c.lastukup);
         EXPECT_EQ(kx::startup::jecasnaprevodukolu(), c.runs) << c.lastukup.toStdString();
-        EXPECT_EQ(nastaveni(QStringLiteral("Lastukup")), c.runs ? QStringLiteral("15.12.2026") : c.lastukup);
+        EXPECT_EQ(kx::nastaveni(QStringLiteral("Lastukup")), c.runs ? QStringLiteral("15.12.2026") : c.lastukup);
     }
 }
 
@@ -562,7 +564,7 @@ TEST_F(Startup, ClosingWithAnAlarmSetAsksUnlessConfirmIsOff) {
     w->FormCloseQuery(canClose);
     EXPECT_FALSE(canClose);
     EXPECT_EQ(asked, 1);
-    zapisnastaveni(QStringLiteral("Confirm"), QStringLiteral("1"));
+    kx::zapisnastaveni(QStringLiteral("Confirm"), QStringLiteral("1"));
     w->FormCloseQuery(canClose);
     EXPECT_TRUE(canClose);
     EXPECT_EQ(asked, 1);

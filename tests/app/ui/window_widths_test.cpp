@@ -228,49 +228,49 @@ protected:
 TEST_F(WindowWidths, NoControlOfAnyWindowIsNarrowerThanItsTextInAnyLanguage) {
     using Make = std::function<QWidget *(QWidget *)>;
     const std::vector<Make> windows = {
-        [](QWidget *p) { return new AboutBox(p); },
-        [](QWidget *p) { return new CountdownWindow(p); },
-        [](QWidget *p) { return new CurrentReminders(p); },
-        [](QWidget *p) { return new CategoryNameDialog(p); },
-        [](QWidget *p) { return new DataExportDialog(p); },
-        [](QWidget *p) { return new DataImportDialog(p); },
-        [](QWidget *p) { return new NameDaySearch(p); },
-        [](QWidget *p) { return new NamesOriginWindow(p); },
-        [](QWidget *p) { return new RecordChooser(p); },
-        [](QWidget *p) { return new RecordEditor(p); },
-        [](QWidget *p) { return new TaskEditor(p); },
-        [](QWidget *p) { return new ColourDialog(p); },
-        [](QWidget *p) { return new GeneralSettingsDialog(p); },
-        [](QWidget *p) { return new LanguageDialog(p); },
-        [](QWidget *p) { return new LockDialog(LockHooks{}, p); },
-        [](QWidget *p) { return new StartupSettingsDialog(p); },
-        [](QWidget *p) { return new AlarmClock(p); },
-        [](QWidget *p) { return new AlmanacWindow(p); },
-        [](QWidget *p) { return new GreetingArchive(p); },
-        [](QWidget *p) { return new GreetingEditor(p); },
-        [](QWidget *p) { return new GreetingWizard(p); },
-        [](QWidget *p) { return new NotesPad(p); },
-        [](QWidget *p) { return new PhoneBookWindow(p); },
-        [](QWidget *p) { return new PhotoWindow(p); },
-        [](QWidget *p) { return new QuickLaunchEditor(p); },
-        [](QWidget *p) { return new SunMoonWindow(p); },
-        [](QWidget *p) { return new TimedLaunchEditor(p); },
-        [](QWidget *p) { return new AddressBook(p); },
-        [](QWidget *p) { return new AllRecordsList(p); },
-        [](QWidget *p) { return new DateSortedList(p); },
-        [](QWidget *p) { return new DetailedTable(p); },
-        [](QWidget *p) { return new MonthCalendar(p); },
-        [](QWidget *p) { return new TaskList(p); },
-        [](QWidget *p) { return new WeekPlanner(p); },
+        [](QWidget *p) { return new kx::AboutBox(p); },
+        [](QWidget *p) { return new kx::CountdownWindow(p); },
+        [](QWidget *p) { return new kx::CurrentReminders(p); },
+        [](QWidget *p) { return new kx::CategoryNameDialog(p); },
+        [](QWidget *p) { return new kx::DataExportDialog(p); },
+        [](QWidget *p) { return new kx::DataImportDialog(p); },
+        [](QWidget *p) { return new kx::NameDaySearch(p); },
+        [](QWidget *p) { return new kx::NamesOriginWindow(p); },
+        [](QWidget *p) { return new kx::RecordChooser(p); },
+        [](QWidget *p) { return new kx::RecordEditor(p); },
+        [](QWidget *p) { return new kx::TaskEditor(p); },
+        [](QWidget *p) { return new kx::ColourDialog(p); },
+        [](QWidget *p) { return new kx::GeneralSettingsDialog(p); },
+        [](QWidget *p) { return new kx::LanguageDialog(p); },
+        [](QWidget *p) { return new kx::LockDialog(kx::LockHooks{}, p); },
+        [](QWidget *p) { return new kx::StartupSettingsDialog(p); },
+        [](QWidget *p) { return new kx::AlarmClock(p); },
+        [](QWidget *p) { return new kx::AlmanacWindow(p); },
+        [](QWidget *p) { return new kx::GreetingArchive(p); },
+        [](QWidget *p) { return new kx::GreetingEditor(p); },
+        [](QWidget *p) { return new kx::GreetingWizard(p); },
+        [](QWidget *p) { return new kx::NotesPad(p); },
+        [](QWidget *p) { return new kx::PhoneBookWindow(p); },
+        [](QWidget *p) { return new kx::PhotoWindow(p); },
+        [](QWidget *p) { return new kx::QuickLaunchEditor(p); },
+        [](QWidget *p) { return new kx::SunMoonWindow(p); },
+        [](QWidget *p) { return new kx::TimedLaunchEditor(p); },
+        [](QWidget *p) { return new kx::AddressBook(p); },
+        [](QWidget *p) { return new kx::AllRecordsList(p); },
+        [](QWidget *p) { return new kx::DateSortedList(p); },
+        [](QWidget *p) { return new kx::DetailedTable(p); },
+        [](QWidget *p) { return new kx::MonthCalendar(p); },
+        [](QWidget *p) { return new kx::TaskList(p); },
+        [](QWidget *p) { return new kx::WeekPlanner(p); },
     };
     for (const char *lang : {"1", "2", "5"}) {
         // With the language's own name days, as its users have them: the planner
         // draws them beside its day captions.
-        zapisnastaveni(QStringLiteral("Langsv"), QString::fromLatin1(lang));
+        kx::zapisnastaveni(QStringLiteral("Langsv"), QString::fromLatin1(lang));
         loadLanguage(QString::fromLatin1(lang));
         writeData(mwtest::kFixture);
-        otevridata();
-        MainWindow &main = open();
+        kx::otevridata();
+        kx::MainWindow &main = open();
         main.show();
         settle();
         QStringList found = faults(&main, "default");

@@ -89,7 +89,7 @@ class CategoryWindows : public kx::test::EditorFixture {};
 TEST_F(CategoryWindows, TheListOffersNoCategoryFirstThenCzechOrder) {
     useData("[kat]\n1=Škola\n2=Cyklisté\n3=Chata\n4=Čtenáři\n5=Hudba\n");
     QComboBox list;
-    nacticomba(&list);
+    kx::nacticomba(&list);
     QStringList items;
     for (int i = 0; i < list.count(); ++i)
         items.append(list.itemText(i));
@@ -102,7 +102,7 @@ TEST_F(CategoryWindows, TheNameDialogRefusesBlanksAndItsCloseButtonIsCancel) {
     useData("[kat]\n1=Rodina\n");
     const QByteArray before = dataFile();
     kx::recordsState().starakategorie.clear();
-    CategoryNameDialog dialog;
+    kx::CategoryNameDialog dialog;
     dialog.show();
     dialog.Edit1->setText(QStringLiteral("   "));
     dialog.Button1->click();
@@ -117,12 +117,12 @@ TEST_F(CategoryWindows, TheNameDialogRefusesBlanksAndItsCloseButtonIsCancel) {
 
 TEST_F(CategoryWindows, ANewCategoryFromTheEditorIsWrittenAndChosen) {
     useData("[kat]\n1=Rodina\n");
-    RecordEditor editor(nullptr, RecordEditor::New);
+    kx::RecordEditor editor(nullptr, kx::RecordEditor::New);
     editor.show();
     QTimer::singleShot(0, [] {
-        ASSERT_NE(Form39, nullptr);
-        Form39->Edit1->setText(QStringLiteral("hobby"));
-        Form39->Button1->click();
+        ASSERT_NE(kx::Form39, nullptr);
+        kx::Form39->Edit1->setText(QStringLiteral("hobby"));
+        kx::Form39->Button1->click();
     });
     editor.Button5->click();
     EXPECT_EQ(stored(QStringLiteral("kat"), QStringLiteral("2")), QStringLiteral("Hobby"));
@@ -133,7 +133,7 @@ TEST_F(CategoryWindows, ANewCategoryFromTheEditorIsWrittenAndChosen) {
 TEST_F(CategoryWindows, DeletingAnotherCategoryKeepsTheOpenRecordsOwn) {
     useData(kThreeCategories);
     answerYes();
-    RecordEditor editor(nullptr, RecordEditor::Edit, 2); // Eva, in Škola
+    kx::RecordEditor editor(nullptr, kx::RecordEditor::Edit, 2); // Eva, in Škola
     editor.show();
     ASSERT_EQ(editor.ComboBox22->currentText(), QString::fromUtf8("Škola"));
     editor.ComboBox22->setCurrentIndex(editor.ComboBox22->findText(QStringLiteral("Rodina")));
@@ -149,7 +149,7 @@ TEST_F(CategoryWindows, DeletingAnotherCategoryKeepsTheOpenRecordsOwn) {
 TEST_F(CategoryWindows, DeletingTheRecordsOwnCategoryLeavesItWithout) {
     useData(kThreeCategories);
     answerYes();
-    RecordEditor editor(nullptr, RecordEditor::Edit, 2);
+    kx::RecordEditor editor(nullptr, kx::RecordEditor::Edit, 2);
     editor.show();
     editor.Button7->click();
     EXPECT_EQ(editor.ComboBox22->currentIndex(), 0);

@@ -60,34 +60,34 @@ const char kFemale[] =
 
 QStringList names(const char *list) { return QString::fromUtf8(list).split(QStringLiteral(", ")); }
 
-QStringList listed(const NamesOriginWindow &w) {
+QStringList listed(const kx::NamesOriginWindow &w) {
     QStringList out;
     for (int i = 0; i < w.ListBox1->count(); ++i)
         out << w.ListBox1->item(i)->text();
     return out;
 }
 
-QString selected(const NamesOriginWindow &w) {
+QString selected(const kx::NamesOriginWindow &w) {
     return w.ListBox1->currentItem() ? w.ListBox1->currentItem()->text() : QString();
 }
 
 class Dictionary : public kx::test::Fixture {
 protected:
     void SetUp() override {
-        zjistijazyk();
-        copyWeekdayAndMonthNames();
-        nactijmena();
+        kx::zjistijazyk();
+        kx::copyWeekdayAndMonthNames();
+        kx::nactijmena();
     }
 };
 
 TEST_F(Dictionary, HoldsThe350NamesWithTheirSexAndTellingRecords) {
-    ASSERT_EQ(pocetjmenveslovniku(), 350);
+    ASSERT_EQ(kx::pocetjmenveslovniku(), 350);
     QSet<QString> male, female;
     for (int i = 1; i <= 350; ++i) {
-        const ZaznamSlovniku &z = kx::recordsState().slovnikjmen[i];
+        const kx::ZaznamSlovniku &z = kx::recordsState().slovnikjmen[i];
         (z.pohlavi == QLatin1String("1") ? male : female).insert(z.jmeno);
         EXPECT_TRUE(z.pohlavi == QLatin1String("1") || z.pohlavi == QLatin1String("2")) << z.jmeno.toStdString();
-        EXPECT_FALSE(puvodjmena(z.puvod).contains(QRegularExpression(QStringLiteral("^\\d+$"))));
+        EXPECT_FALSE(kx::puvodjmena(z.puvod).contains(QRegularExpression(QStringLiteral("^\\d+$"))));
     }
     const QStringList m = names(kMale), f = names(kFemale);
     EXPECT_EQ(male, QSet<QString>(m.begin(), m.end()));
@@ -110,7 +110,7 @@ TEST_F(Dictionary, HoldsThe350NamesWithTheirSexAndTellingRecords) {
         {"Augustýn", "1", "", "", ""},
     };
     for (const Case &c : cases) {
-        const ZaznamSlovniku *z = najdiveslovniku(QString::fromUtf8(c.name));
+        const kx::ZaznamSlovniku *z = kx::najdiveslovniku(QString::fromUtf8(c.name));
         ASSERT_NE(z, nullptr) << c.name;
         EXPECT_EQ(z->pohlavi, QString::fromUtf8(c.sex)) << c.name;
         EXPECT_EQ(z->domacky, QString::fromUtf8(c.pet)) << c.name;
@@ -120,13 +120,13 @@ TEST_F(Dictionary, HoldsThe350NamesWithTheirSexAndTellingRecords) {
 }
 
 TEST_F(Dictionary, HeaderLookupWantsTheExactName) {
-    EXPECT_NE(najdiveslovniku(QStringLiteral("Šárka")), nullptr);
-    EXPECT_NE(najdiveslovniku(QStringLiteral("Zlata")), nullptr);
-    EXPECT_EQ(najdiveslovniku(QStringLiteral("Petr, Pavel")), nullptr);
-    EXPECT_EQ(najdiveslovniku(QStringLiteral("šárka")), nullptr);
-    EXPECT_EQ(najdiveslovniku(QStringLiteral("Sarka")), nullptr);
-    EXPECT_EQ(najdiveslovniku(QString()), nullptr);
-    EXPECT_EQ(najdiveslovniku(QStringLiteral("Ivica")), nullptr);
+    EXPECT_NE(kx::najdiveslovniku(QStringLiteral("Šárka")), nullptr);
+    EXPECT_NE(kx::najdiveslovniku(QStringLiteral("Zlata")), nullptr);
+    EXPECT_EQ(kx::najdiveslovniku(QStringLiteral("Petr, Pavel")), nullptr);
+    EXPECT_EQ(kx::najdiveslovniku(QStringLiteral("šárka")), nullptr);
+    EXPECT_EQ(kx::najdiveslovniku(QStringLiteral("Sarka")), nullptr);
+    EXPECT_EQ(kx::najdiveslovniku(QString()), nullptr);
+    EXPECT_EQ(kx::najdiveslovniku(QStringLiteral("Ivica")), nullptr);
 }
 
 TEST_F(Dictionary, OriginCodesAndSexCodesReadAsWords) {
@@ -141,10 +141,10 @@ TEST_F(Dictionary, OriginCodesAndSexCodesReadAsWords) {
                    {"ruský", "ruský"},
                    {"", ""}};
     for (const auto &c : origins)
-        EXPECT_EQ(puvodjmena(QString::fromUtf8(c.stored)), QString::fromUtf8(c.shown)) << c.stored;
-    EXPECT_EQ(druhjmena(QStringLiteral("1")), QStringLiteral("mužské"));
-    EXPECT_EQ(druhjmena(QStringLiteral("2")), QStringLiteral("ženské"));
-    EXPECT_EQ(druhjmena(QStringLiteral("3")), QStringLiteral("3"));
+        EXPECT_EQ(kx::puvodjmena(QString::fromUtf8(c.stored)), QString::fromUtf8(c.shown)) << c.stored;
+    EXPECT_EQ(kx::druhjmena(QStringLiteral("1")), QStringLiteral("mužské"));
+    EXPECT_EQ(kx::druhjmena(QStringLiteral("2")), QStringLiteral("ženské"));
+    EXPECT_EQ(kx::druhjmena(QStringLiteral("3")), QStringLiteral("3"));
 }
 
 TEST_F(Dictionary, WindowListsTheFilteredNamesInCzechOrder) {
@@ -152,17 +152,17 @@ TEST_F(Dictionary, WindowListsTheFilteredNamesInCzechOrder) {
         const char *puvod;
         const char *list;
         const char *first;
-        QRadioButton *NamesOriginWindow::*radio;
+        QRadioButton *kx::NamesOriginWindow::*radio;
     } cases[] = {
-        {"1", kMale, "Adam", &NamesOriginWindow::RadioButton1},
-        {"2", kFemale, "Adéla", &NamesOriginWindow::RadioButton2},
-        {"3", nullptr, "Adam", &NamesOriginWindow::RadioButton3},
-        {"", nullptr, "Adam", &NamesOriginWindow::RadioButton3},
-        {"x", nullptr, "Adam", &NamesOriginWindow::RadioButton3},
+        {"1", kMale, "Adam", &kx::NamesOriginWindow::RadioButton1},
+        {"2", kFemale, "Adéla", &kx::NamesOriginWindow::RadioButton2},
+        {"3", nullptr, "Adam", &kx::NamesOriginWindow::RadioButton3},
+        {"", nullptr, "Adam", &kx::NamesOriginWindow::RadioButton3},
+        {"x", nullptr, "Adam", &kx::NamesOriginWindow::RadioButton3},
     };
     for (const Case &c : cases) {
-        zapisnastaveni(QStringLiteral("puvod"), QString::fromUtf8(c.puvod));
-        NamesOriginWindow w;
+        kx::zapisnastaveni(QStringLiteral("puvod"), QString::fromUtf8(c.puvod));
+        kx::NamesOriginWindow w;
         w.show();
         const QStringList shown = listed(w);
         if (c.list) {
@@ -178,18 +178,18 @@ TEST_F(Dictionary, WindowListsTheFilteredNamesInCzechOrder) {
         EXPECT_EQ(w.Label1->text(), QString::fromUtf8(c.first));
         EXPECT_TRUE((w.*c.radio)->isChecked()) << c.puvod;
         w.Button2->click();
-        EXPECT_EQ(nastaveni(QStringLiteral("puvod")),
+        EXPECT_EQ(kx::nastaveni(QStringLiteral("puvod")),
                   QString::fromUtf8(*c.puvod == '1' || *c.puvod == '2' ? c.puvod : "3"));
     }
     // Male names: Čeněk right after Cyril, Zikmund last.
-    const QStringList male = jmenaprofiltr(1);
+    const QStringList male = kx::jmenaprofiltr(1);
     EXPECT_EQ(male.indexOf(QStringLiteral("Čeněk")), male.indexOf(QStringLiteral("Cyril")) + 1);
     EXPECT_EQ(male.last(), QStringLiteral("Zikmund"));
 }
 
 TEST_F(Dictionary, DetailsShowTheRecordAndTheMeaningSitsBelowThePetForms) {
-    zapisnastaveni(QStringLiteral("puvod"), QStringLiteral("3"));
-    NamesOriginWindow w;
+    kx::zapisnastaveni(QStringLiteral("puvod"), QStringLiteral("3"));
+    kx::NamesOriginWindow w;
     w.show();
     struct Case {
         const char *name, *sex, *origin, *pet, *meaning;
@@ -218,14 +218,14 @@ TEST_F(Dictionary, DetailsShowTheRecordAndTheMeaningSitsBelowThePetForms) {
 }
 
 TEST_F(Dictionary, ChangingTheFilterKeepsTheNameWhenTheNewListHasIt) {
-    zapisnastaveni(QStringLiteral("puvod"), QStringLiteral("3"));
-    NamesOriginWindow w;
+    kx::zapisnastaveni(QStringLiteral("puvod"), QStringLiteral("3"));
+    kx::NamesOriginWindow w;
     w.show();
     w.ListBox1->setCurrentItem(w.ListBox1->findItems(QStringLiteral("Zlata"), Qt::MatchExactly).first());
     w.RadioButton1->click();
     EXPECT_EQ(w.ListBox1->count(), 179);
     EXPECT_EQ(selected(w), QStringLiteral("Adam"));
-    EXPECT_EQ(nastaveni(QStringLiteral("puvod")), QStringLiteral("1"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("puvod")), QStringLiteral("1"));
     w.ListBox1->setCurrentItem(w.ListBox1->findItems(QStringLiteral("Zikmund"), Qt::MatchExactly).first());
     w.RadioButton3->click();
     EXPECT_EQ(w.ListBox1->count(), 350);
@@ -234,8 +234,8 @@ TEST_F(Dictionary, ChangingTheFilterKeepsTheNameWhenTheNewListHasIt) {
 }
 
 TEST_F(Dictionary, RandomNameIsAlwaysOneOfTheListedNames) {
-    zapisnastaveni(QStringLiteral("puvod"), QStringLiteral("2"));
-    NamesOriginWindow w;
+    kx::zapisnastaveni(QStringLiteral("puvod"), QStringLiteral("2"));
+    kx::NamesOriginWindow w;
     w.show();
     const QStringList female = names(kFemale);
     QSet<QString> seen;
@@ -249,14 +249,14 @@ TEST_F(Dictionary, RandomNameIsAlwaysOneOfTheListedNames) {
 }
 
 TEST_F(Dictionary, ANameOfTheHeaderOpensTheWindowOnBothSexesWithItSelected) {
-    zapisnastaveni(QStringLiteral("puvod"), QStringLiteral("1"));
+    kx::zapisnastaveni(QStringLiteral("puvod"), QStringLiteral("1"));
     QString shownName;
     int count = 0;
     bool both = false;
     auto *timer = new QTimer;
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [&, timer] {
-        if (auto *w = qobject_cast<NamesOriginWindow *>(QApplication::activeModalWidget())) {
+        if (auto *w = qobject_cast<kx::NamesOriginWindow *>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
             shownName = selected(*w);
@@ -266,11 +266,11 @@ TEST_F(Dictionary, ANameOfTheHeaderOpensTheWindowOnBothSexesWithItSelected) {
         }
     });
     timer->start();
-    otevriPuvodJmen(nullptr, QStringLiteral("Zlata"));
+    kx::otevriPuvodJmen(nullptr, QStringLiteral("Zlata"));
     EXPECT_EQ(shownName, QStringLiteral("Zlata"));
     EXPECT_EQ(count, 350);
     EXPECT_TRUE(both);
-    EXPECT_EQ(nastaveni(QStringLiteral("puvod")), QStringLiteral("3"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("puvod")), QStringLiteral("3"));
     EXPECT_TRUE(kx::recordsState().vybranejmeno.isEmpty());
 }
 

@@ -40,9 +40,9 @@ protected:
     void SetUp() override {
         kx::setInstalledDataFolder(emptyInstall.path());
         kx::Clock::set(QDate(2026, 12, 15));
-        zjistijazyk();
-        copyWeekdayAndMonthNames();
-        zjistisvatky();
+        kx::zjistijazyk();
+        kx::copyWeekdayAndMonthNames();
+        kx::zjistisvatky();
     }
     void TearDown() override { kx::setInstalledDataFolder(QString()); }
     QTemporaryDir emptyInstall;
@@ -55,12 +55,12 @@ protected:
     };
     // Runs an interactive search in a search window shown as the menu shows it,
     // reads the result window and closes it with its close button.
-    Result search(NameDaySearch &form, const QString &text, bool contains) {
+    Result search(kx::NameDaySearch &form, const QString &text, bool contains) {
         Result r;
         form.show();
         form.Edit1->setText(text);
         (contains ? form.RadioButton3 : form.RadioButton1)->setChecked(true);
-        whenModal<NameDaySearchResult>([&r, &form](NameDaySearchResult &w) {
+        whenModal<kx::NameDaySearchResult>([&r, &form](kx::NameDaySearchResult &w) {
             r.shown = true;
             r.count = w.Label1->text();
             r.lines = w.Memo1->toPlainText();
@@ -102,7 +102,7 @@ TEST_F(NamedaySearch, ResultWindowListsEveryHitUnderItsCountLine) {
         {"KARINA", true, "Bylo nalezeno celkem 1 jméno:", "Karina má svátek 2. ledna.", false},
     };
     for (const Case &c : cases) {
-        NameDaySearch form;
+        kx::NameDaySearch form;
         const Result r = search(form, QString::fromUtf8(c.text), c.contains);
         EXPECT_TRUE(r.shown) << c.text;
         EXPECT_EQ(r.count, QString::fromUtf8(c.count)) << c.text;
@@ -112,7 +112,7 @@ TEST_F(NamedaySearch, ResultWindowListsEveryHitUnderItsCountLine) {
         EXPECT_TRUE(form.Edit1->text().isEmpty()) << c.text;
     }
     // Eleven lines and more get a scroll bar.
-    NameDaySearch form;
+    kx::NameDaySearch form;
     const Result many = search(form, QStringLiteral("a"), false);
     EXPECT_GT(many.lines.count(QLatin1Char('\n')), 10);
     EXPECT_TRUE(many.scrollBar);
@@ -126,7 +126,7 @@ TEST_F(NamedaySearch, RefusedSearchesKeepTheWindowOpenForAnotherTry) {
     } cases[] = {{"", false, 336}, {"   ", true, 336}, {"ina", false, 337}, {"xyz", true, 337}};
     for (const Case &c : cases) {
         kx::MessageBoxes::clearLog();
-        NameDaySearch form;
+        kx::NameDaySearch form;
         form.show();
         form.Edit1->setText(QString::fromUtf8(c.text));
         (c.contains ? form.RadioButton3 : form.RadioButton1)->setChecked(true);
@@ -143,13 +143,13 @@ TEST_F(NamedaySearch, RefusedSearchesKeepTheWindowOpenForAnotherTry) {
 TEST_F(NamedaySearch, NewSearchBringsTheModalSearchWindowBack) {
     bool sawResults = false, cameBack = false;
     QString editOnReturn = QStringLiteral("not seen");
-    whenModal<NameDaySearch>([&](NameDaySearch &form) {
+    whenModal<kx::NameDaySearch>([&](kx::NameDaySearch &form) {
         form.Edit1->setText(QStringLiteral("Horymír"));
-        whenModal<NameDaySearchResult>([&](NameDaySearchResult &w) {
+        whenModal<kx::NameDaySearchResult>([&](kx::NameDaySearchResult &w) {
             sawResults = true;
             EXPECT_EQ(w.Label1->text(), QStringLiteral("Bylo nalezeno celkem 1 jméno:"));
             // The second showing of the search window: a modal one again.
-            whenModal<NameDaySearch>([&](NameDaySearch &again) {
+            whenModal<kx::NameDaySearch>([&](kx::NameDaySearch &again) {
                 cameBack = again.isVisible();
                 editOnReturn = again.Edit1->text();
                 again.Button2->click();
@@ -158,18 +158,18 @@ TEST_F(NamedaySearch, NewSearchBringsTheModalSearchWindowBack) {
         });
         form.Hledattlac->click();
     });
-    Hledatpodlejmna1Click(nullptr);
+    kx::Hledatpodlejmna1Click(nullptr);
     EXPECT_TRUE(sawResults);
     EXPECT_TRUE(cameBack);
     EXPECT_EQ(editOnReturn, QString());
-    ASSERT_NE(Form2, nullptr);
-    EXPECT_FALSE(Form2->isVisible());
-    delete Form2;
-    EXPECT_EQ(Form2, nullptr);
+    ASSERT_NE(kx::Form2, nullptr);
+    EXPECT_FALSE(kx::Form2->isVisible());
+    delete kx::Form2;
+    EXPECT_EQ(kx::Form2, nullptr);
 }
 
 TEST_F(NamedaySearch, ImportLookupDeliversTheLastDayWithoutAnyWindow) {
-    NameDaySearch form;
+    kx::NameDaySearch form;
     struct Case {
         const char *name;
         int day, month;
@@ -197,7 +197,7 @@ TEST_F(NamedaySearch, SearchByDateAnswersWithTheNamesOfTheDay) {
         {0, 7, kx::MessageBoxes::Kind::Error, "Vyberte prosím oba údaje."},
         {6, 0, kx::MessageBoxes::Kind::Error, "Vyberte prosím oba údaje."},
     };
-    NameDayDateSearch form;
+    kx::NameDayDateSearch form;
     form.show();
     EXPECT_EQ(form.Den->count(), 32);
     EXPECT_EQ(form.ComboBox1->count(), 13);
@@ -225,7 +225,7 @@ TEST_F(NamedaySearch, CountLineTakesTheCzechPluralForm) {
                  {5, "Bylo nalezeno celkem 5 jmen:"},
                  {22, "Bylo nalezeno celkem 22 jmen:"}};
     for (const auto &c : cases)
-        EXPECT_EQ(radekpoctu(c.n), QString::fromUtf8(c.text)) << c.n;
+        EXPECT_EQ(kx::radekpoctu(c.n), QString::fromUtf8(c.text)) << c.n;
 }
 
 } // namespace

@@ -21,7 +21,7 @@ const char *kThree = "[pocet]\npocet=3\n[1]\njm=Jan\npr=Novák\nrn=1970\n[2]\njm
 
 // The chooser as the menu command opens it.
 struct Chooser {
-    explicit Chooser(bool deleting) : dialog(nullptr, deleting ? RecordChooser::Delete : RecordChooser::Edit) {
+    explicit Chooser(bool deleting) : dialog(nullptr, deleting ? kx::RecordChooser::Delete : kx::RecordChooser::Edit) {
         dialog.naplnseznam();
         dialog.show();
     }
@@ -33,7 +33,7 @@ struct Chooser {
             }
         ADD_FAILURE() << "no entry " << text.toStdString();
     }
-    RecordChooser dialog;
+    kx::RecordChooser dialog;
 };
 using Outcome = kx::RecordOutcome;
 
@@ -105,13 +105,13 @@ TEST_F(RecordCommands, EditingFromTheChooserSavesThatRecordAndEndsTheChooser) {
     ASSERT_EQ(c.dialog.vybranyzaznam(), 3);
     bool editorSeen = false;
     QTimer::singleShot(0, [&] {
-        ASSERT_NE(Form7, nullptr);
+        ASSERT_NE(kx::Form7, nullptr);
         editorSeen = true;
         EXPECT_FALSE(c.dialog.isVisible()); // hidden while the editor is open
-        EXPECT_EQ(Form7->windowTitle(), kx::uiText(135));
-        EXPECT_EQ(Form7->Button1->text(), kx::uiText(137));
-        Form7->Edit6->setText(QStringLiteral("Honza"));
-        Form7->Button1->click();
+        EXPECT_EQ(kx::Form7->windowTitle(), kx::uiText(135));
+        EXPECT_EQ(kx::Form7->Button1->text(), kx::uiText(137));
+        kx::Form7->Edit6->setText(QStringLiteral("Honza"));
+        kx::Form7->Button1->click();
     });
     c.dialog.Button1->click();
     EXPECT_TRUE(editorSeen);
@@ -120,7 +120,7 @@ TEST_F(RecordCommands, EditingFromTheChooserSavesThatRecordAndEndsTheChooser) {
     EXPECT_EQ(stored(QStringLiteral("pocet"), QStringLiteral("pocet")), QStringLiteral("3"));
     EXPECT_EQ(c.dialog.outcome(), Outcome::Saved);
     EXPECT_EQ(c.dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(Form7, nullptr);
+    EXPECT_EQ(kx::Form7, nullptr);
 }
 
 TEST_F(RecordCommands, CancellingTheEditorEndsTheChooserAsCancelled) {
@@ -129,9 +129,9 @@ TEST_F(RecordCommands, CancellingTheEditorEndsTheChooserAsCancelled) {
     Chooser c(false);
     c.choose(QString::fromUtf8("Adamová Eva"));
     QTimer::singleShot(0, [] {
-        ASSERT_NE(Form7, nullptr);
-        EXPECT_EQ(Form7->Edit1->text(), QStringLiteral("Eva"));
-        Form7->Button2->click();
+        ASSERT_NE(kx::Form7, nullptr);
+        EXPECT_EQ(kx::Form7->Edit1->text(), QStringLiteral("Eva"));
+        kx::Form7->Button2->click();
     });
     c.dialog.Button1->click();
     EXPECT_EQ(c.dialog.outcome(), Outcome::Unchanged); // cancelled: nothing saved

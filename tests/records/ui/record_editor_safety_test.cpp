@@ -36,8 +36,8 @@ protected:
     QString dataPath() const { return kx::programFile(QStringLiteral("data.ini")); }
     QByteArray dataFile() const { return home.readProgramFile(QStringLiteral("data.ini")); }
     // Saves a new record Jan and returns the window, still open or not.
-    std::unique_ptr<RecordEditor> saveNewRecord() {
-        auto f = std::make_unique<RecordEditor>(nullptr, RecordEditor::New);
+    std::unique_ptr<kx::RecordEditor> saveNewRecord() {
+        auto f = std::make_unique<kx::RecordEditor>(nullptr, kx::RecordEditor::New);
         f->show();
         f->Edit1->setText(QStringLiteral("Jan"));
         f->Button1->click();
@@ -54,10 +54,10 @@ TEST_F(RecordEditorSafety, AnUnreadableDataFileRefusesTheSaveAndTheWindowStaysOp
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(garbage);
     }
-    otevridata();
+    kx::otevridata();
     kx::MessageBoxes::clearLog();
     auto f = saveNewRecord();
-    const QString refused = kx::uiText(kTextDataNotSaved).arg(dataPath(), kx::uiText(kTextReasonKeptUnread));
+    const QString refused = kx::uiText(kx::kTextDataNotSaved).arg(dataPath(), kx::uiText(kx::kTextReasonKeptUnread));
     EXPECT_EQ(errorsShown(), QStringList{refused});
     for (const auto &s : kx::MessageBoxes::log())
         EXPECT_NE(s.text, kx::uiText(423));
@@ -74,12 +74,12 @@ TEST_F(RecordEditorSafety, AWriteProtectedDataFileIsUnchangedAfterAStartAndASave
     useData("[pocet]\npocet=1\n[1]\njm=Eva\npr=Malá\n");
     const QByteArray before = dataFile();
     ::chmod(QFile::encodeName(dataPath()).constData(), 0444);
-    otevridata();
+    kx::otevridata();
     kx::MessageBoxes::clearLog();
-    ulozdata(nullptr, kx::SaveKind::Background); // what a refresh does: nothing changed, nothing written
+    kx::ulozdata(nullptr, kx::SaveKind::Background); // what a refresh does: nothing changed, nothing written
     auto f = saveNewRecord();
     EXPECT_EQ(errorsShown(),
-              QStringList{kx::uiText(kTextDataNotSaved).arg(dataPath(), kx::uiText(kTextReasonNoPermission))});
+              QStringList{kx::uiText(kx::kTextDataNotSaved).arg(dataPath(), kx::uiText(kx::kTextReasonNoPermission))});
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(dataFile(), before);
     EXPECT_EQ(kx::recordCount(*kx::recordsState().dataini), 1);
@@ -100,13 +100,13 @@ TEST_F(RecordEditorSafety, AFailedSaveTakesItsKeysBackOutAndTheDocumentReadsAsBe
         SCOPED_TRACE(c.what);
         useData(c.data);
         ::chmod(QFile::encodeName(dataPath()).constData(), 0444);
-        otevridata();
+        kx::otevridata();
         kx::IniDocument &doc = *kx::recordsState().dataini;
         const QByteArray before = doc.serialize();
         const bool unsaved = doc.isModified();
         kx::MessageBoxes::clearLog();
         {
-            RecordEditor f(nullptr, c.record ? RecordEditor::Edit : RecordEditor::New, c.record);
+            kx::RecordEditor f(nullptr, c.record ? kx::RecordEditor::Edit : kx::RecordEditor::New, c.record);
             f.show();
             f.Edit1->setText(QStringLiteral("Jana"));
             f.Edit2->setText(QString::fromUtf8("Nováková"));

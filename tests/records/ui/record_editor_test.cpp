@@ -42,13 +42,13 @@ void leave(QWidget *field) {
 
 class RecordEditorTests : public kx::test::EditorFixture {
 protected:
-    std::unique_ptr<RecordEditor> newRecord() {
-        auto f = std::make_unique<RecordEditor>(nullptr, RecordEditor::New);
+    std::unique_ptr<kx::RecordEditor> newRecord() {
+        auto f = std::make_unique<kx::RecordEditor>(nullptr, kx::RecordEditor::New);
         f->show();
         return f;
     }
-    std::unique_ptr<RecordEditor> editRecord(int n) {
-        auto f = std::make_unique<RecordEditor>(nullptr, RecordEditor::Edit, n);
+    std::unique_ptr<kx::RecordEditor> editRecord(int n) {
+        auto f = std::make_unique<kx::RecordEditor>(nullptr, kx::RecordEditor::Edit, n);
         f->show();
         return f;
     }
@@ -73,44 +73,44 @@ TEST_F(RecordEditorTests, ANewRecordWithOnlyAFirstNameWritesEveryKeyAndRaisesThe
 TEST_F(RecordEditorTests, TheSaveChecksRefuseInTheirOrderAndWriteNothing) {
     struct Case {
         const char *what;
-        std::function<void(RecordEditor &)> fill;
+        std::function<void(kx::RecordEditor &)> fill;
         int text; // UI text of the refusal, 0 = saved
     };
     const Case cases[] = {
-        {"no first name", [](RecordEditor &) {}, 340},
-        {"only blanks as first name", [](RecordEditor &f) { f.Edit1->setText(QStringLiteral("   ")); }, 340},
+        {"no first name", [](kx::RecordEditor &) {}, 340},
+        {"only blanks as first name", [](kx::RecordEditor &f) { f.Edit1->setText(QStringLiteral("   ")); }, 340},
         {"birthday day without month",
-         [](RecordEditor &f) {
+         [](kx::RecordEditor &f) {
              f.Edit1->setText(QStringLiteral("Jan"));
              f.ComboBox1->setCurrentIndex(5);
          },
          784},
         {"name day day without month",
-         [](RecordEditor &f) {
+         [](kx::RecordEditor &f) {
              f.Edit1->setText(QStringLiteral("Jan"));
              f.ComboBox4->setCurrentIndex(5);
          },
          783},
         {"wedding month without day",
-         [](RecordEditor &f) {
+         [](kx::RecordEditor &f) {
              f.Edit1->setText(QStringLiteral("Jan"));
              f.ComboBox8->setCurrentIndex(5);
          },
          785},
         {"second other anniversary day without month",
-         [](RecordEditor &f) {
+         [](kx::RecordEditor &f) {
              f.Edit1->setText(QStringLiteral("Jan"));
              f.ComboBox23->setCurrentIndex(5);
          },
          786},
         {"death day without month",
-         [](RecordEditor &f) {
+         [](kx::RecordEditor &f) {
              f.Edit1->setText(QStringLiteral("Jan"));
              f.ComboBox17->setCurrentIndex(5);
          },
          340},
         {"29.2.2023",
-         [](RecordEditor &f) {
+         [](kx::RecordEditor &f) {
              f.Edit1->setText(QStringLiteral("Jan"));
              f.ComboBox1->setCurrentIndex(29);
              f.ComboBox2->setCurrentIndex(2);
@@ -118,7 +118,7 @@ TEST_F(RecordEditorTests, TheSaveChecksRefuseInTheirOrderAndWriteNothing) {
          },
          497},
         {"31.4.1990",
-         [](RecordEditor &f) {
+         [](kx::RecordEditor &f) {
              f.Edit1->setText(QStringLiteral("Jan"));
              f.ComboBox7->setCurrentIndex(31);
              f.ComboBox8->setCurrentIndex(4);
@@ -126,14 +126,14 @@ TEST_F(RecordEditorTests, TheSaveChecksRefuseInTheirOrderAndWriteNothing) {
          },
          497},
         {"name day 31.2.",
-         [](RecordEditor &f) {
+         [](kx::RecordEditor &f) {
              f.Edit1->setText(QStringLiteral("Jan"));
              f.ComboBox4->setCurrentIndex(31);
              f.ComboBox5->setCurrentIndex(2);
          },
          497},
         {"other anniversary ticked with the name \"název\"",
-         [](RecordEditor &f) {
+         [](kx::RecordEditor &f) {
              f.Edit1->setText(QStringLiteral("Jan"));
              f.ComboBox10->setCurrentIndex(1);
              f.ComboBox11->setCurrentIndex(5);
@@ -141,19 +141,19 @@ TEST_F(RecordEditorTests, TheSaveChecksRefuseInTheirOrderAndWriteNothing) {
          },
          340},
         {"a ticked box without its date",
-         [](RecordEditor &f) {
+         [](kx::RecordEditor &f) {
              f.Edit1->setText(QStringLiteral("Jan"));
              f.CheckBox4->setChecked(true);
          },
          340},
         {"only the nickname, but none",
-         [](RecordEditor &f) {
+         [](kx::RecordEditor &f) {
              f.Edit1->setText(QStringLiteral("Jan"));
              f.CheckBox5->setChecked(true);
          },
          498},
         {"29.2. without a year",
-         [](RecordEditor &f) {
+         [](kx::RecordEditor &f) {
              f.Edit1->setText(QStringLiteral("Jan"));
              f.ComboBox1->setCurrentIndex(29);
              f.ComboBox2->setCurrentIndex(2);
@@ -316,7 +316,7 @@ TEST_F(RecordEditorTests, ADateThatCannotBeKeptIsSaidAndStaysInItsFieldUntilAWho
     const struct {
         const char *typed;
         int text;
-    } cases[] = {{"29.2.2001", 497}, {"31.4.2026", 497}, {"12.6.75", kTextUnfinishedDate}};
+    } cases[] = {{"29.2.2001", 497}, {"31.4.2026", 497}, {"12.6.75", kx::kTextUnfinishedDate}};
     for (const auto &c : cases) {
         const QString typed = QString::fromLatin1(c.typed);
         useData("");
@@ -466,7 +466,7 @@ TEST_F(RecordEditorTests, CancellingANewRecordLeavesNothingBehind) {
     EXPECT_FALSE(storedExists(QStringLiteral("2"), QStringLiteral("ft"))); // the set-up clears a leftover
     // A photo chosen for the new record writes into its section at once.
     kx::recordsState().dataini->writeString(QStringLiteral("2"), QStringLiteral("ft"), QStringLiteral("jan.jpg"));
-    ulozdata();
+    kx::ulozdata();
     f->Button2->click();
     EXPECT_FALSE(storedExists(QStringLiteral("2"), QStringLiteral("ft")));
     EXPECT_TRUE(f->cancelled());

@@ -42,27 +42,27 @@ protected:
     }
 
     // Acts on the current-reminders window once it is shown modally.
-    void whenForm4Shown(std::function<void(CurrentReminders &)> act) {
+    void whenForm4Shown(std::function<void(kx::CurrentReminders &)> act) {
         QTimer::singleShot(0, [this, act] {
-            if (Form4 && Form4->isVisible()) {
+            if (kx::Form4 && kx::Form4->isVisible()) {
                 ++form4Shows;
-                act(*Form4);
+                act(*kx::Form4);
             }
         });
     }
-    void whenForm8Shown(std::function<void(CountdownWindow &)> act) {
+    void whenForm8Shown(std::function<void(kx::CountdownWindow &)> act) {
         QTimer::singleShot(0, [act] {
-            if (Form8 && Form8->isVisible())
-                act(*Form8);
+            if (kx::Form8 && kx::Form8->isVisible())
+                act(*kx::Form8);
         });
     }
-    static QStringList items(const CurrentReminders &f, int role = Qt::DisplayRole) {
+    static QStringList items(const kx::CurrentReminders &f, int role = Qt::DisplayRole) {
         QStringList out;
         for (int i = 0; i < f.ListBox1->count(); ++i)
             out << f.ListBox1->model()->index(i, 0).data(role).toString();
         return out;
     }
-    static int rowOf(const CurrentReminders &f, const QString &name) {
+    static int rowOf(const kx::CurrentReminders &f, const QString &name) {
         for (int i = 0; i < int(f.rows().size()); ++i)
             if (f.rows()[size_t(i)].name == name)
                 return i;
@@ -71,7 +71,7 @@ protected:
     // data.ini as it is on disk now.
     QString stored(const QString &section, const QString &key) const {
         kx::IniDocument doc;
-        doc.load(dataFilePath());
+        doc.load(kx::dataFilePath());
         return doc.readString(section, key);
     }
     void answerYes() {
@@ -79,9 +79,9 @@ protected:
             return s.kind == MessageBoxes::Kind::YesNo ? MessageBoxes::Answer::Yes : MessageBoxes::Answer::Ok;
         });
     }
-    MainWindow &autostart(const char *upz) {
-        zapisnastaveni("Upz", upz);
-        MainWindow &w = open();
+    kx::MainWindow &autostart(const char *upz) {
+        kx::zapisnastaveni("Upz", upz);
+        kx::MainWindow &w = open();
         w.startArgument1 = "s";
         w.startArgument2 = "s";
         w.programotevren = false;
@@ -99,10 +99,10 @@ protected:
 
 TEST_F(ReminderWindows, TheCurrentRemindersCommandListsTheFixtureInOrderAndDrawsNoMark) {
     writeData(mwtest::kFixture);
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     QStringList lines, spoken;
     bool hasClose = false, openVisible = true;
-    whenForm4Shown([&](CurrentReminders &f) {
+    whenForm4Shown([&](kx::CurrentReminders &f) {
         lines = items(f);
         spoken = items(f, Qt::AccessibleTextRole);
         hasClose = f.windowFlags() & Qt::WindowCloseButtonHint;
@@ -136,12 +136,12 @@ TEST_F(ReminderWindows, TheCurrentRemindersCommandListsTheFixtureInOrderAndDraws
 
 TEST_F(ReminderWindows, TheCategoryShowsWhenTheProgramsCategoryFlagIsSet) {
     writeData("[pocet]\npocet=1\n[1]\njm=Radana\npr=Malá\nds=15\nms=12\nss=1\nus=7\nka=1\n[kat]\n1=Rodina\n");
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     QStringList lines;
     for (const bool shown : {true, false}) {
         // The flag the program keeps (start-up and the general settings set it), not a second reading.
         kx::textsState().zobrazovatkategorie = shown;
-        whenForm4Shown([&](CurrentReminders &f) {
+        whenForm4Shown([&](kx::CurrentReminders &f) {
             lines = items(f);
             f.Button1->click();
         });
@@ -153,7 +153,7 @@ TEST_F(ReminderWindows, TheCategoryShowsWhenTheProgramsCategoryFlagIsSet) {
 }
 
 TEST_F(ReminderWindows, ReminderLinesSplitIntoNameMiddleAndKindWithoutTheMarks) {
-    zjistijazyk();
+    kx::zjistijazyk();
     const struct {
         const char *line;
         bool task;
@@ -212,10 +212,10 @@ TEST_F(ReminderWindows, ALongListHoldsEveryDueRowAndItsFirstFrameMakesOnlyTheLin
         data += "[" + std::to_string(i) + "]\njm=Osoba\npr=Cislo" + std::to_string(i) +
                 "\ndn=" + std::to_string(15 + i % 5) + "\nmn=12\nrn=1980\nnn=1\nun=7\n";
     writeData(data.c_str());
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     int count = 0, madeByFrame = -1, currentAfterEnd = -1;
     QString lastLine, lastName, labelAfterEnd, spokenLast;
-    whenForm4Shown([&](CurrentReminders &f) {
+    whenForm4Shown([&](kx::CurrentReminders &f) {
         f.grab();
         madeByFrame = f.ListBox1->lines()->madeCount();
         count = f.ListBox1->count();
@@ -273,9 +273,9 @@ TEST_F(ReminderWindows, AnAutostartShowsEveryOccurrenceOfARepeatingTaskWithinIts
         window.reset();
         kx::recordsState().dataini.reset();
         form4Shows = 0;
-        MainWindow &w = autostart("1");
+        kx::MainWindow &w = autostart("1");
         QStringList lines;
-        whenForm4Shown([&](CurrentReminders &f) {
+        whenForm4Shown([&](kx::CurrentReminders &f) {
             lines = items(f);
             f.Button2->click(); // on to the program
         });
@@ -289,11 +289,11 @@ TEST_F(ReminderWindows, AnAutostartShowsEveryOccurrenceOfARepeatingTaskWithinIts
 
 TEST_F(ReminderWindows, AStopAtAnAutostartSilencesTheEventUntilItsDayAndOpeningShowsNoSecondList) {
     writeData(mwtest::kFixture);
-    MainWindow &w = autostart("1");
+    kx::MainWindow &w = autostart("1");
     answerYes();
     bool hasClose = true, openVisible = false, janaAfterStop = true;
     QString caption;
-    whenForm4Shown([&](CurrentReminders &f) {
+    whenForm4Shown([&](kx::CurrentReminders &f) {
         hasClose = f.windowFlags() & Qt::WindowCloseButtonHint;
         openVisible = f.Button2->isVisible();
         caption = f.Button5->text();
@@ -313,9 +313,9 @@ TEST_F(ReminderWindows, AStopAtAnAutostartSilencesTheEventUntilItsDayAndOpeningS
     EXPECT_FALSE(w.konecprogramu);
 
     // The main window's first tick does not show the reminders again.
-    zapisnastaveni("Runakt", "1");
+    kx::zapisnastaveni("Runakt", "1");
     w.show();
-    whenForm4Shown([](CurrentReminders &f) { f.Button1->click(); });
+    whenForm4Shown([](kx::CurrentReminders &f) { f.Button1->click(); });
     w.Timer1Timer();
     EXPECT_EQ(form4Shows, 1);
 }
@@ -323,12 +323,12 @@ TEST_F(ReminderWindows, AStopAtAnAutostartSilencesTheEventUntilItsDayAndOpeningS
 TEST_F(ReminderWindows, WithRemindOnceCancelAtAnAutostartStillSavesEveryDismissalAndEndsTheRun) {
     writeData(mwtest::kFixture);
     home.writeProgramFile("upozorneni.wav", "RIFF");
-    zapisnastaveni("Soundaktuse", "1");
-    zapisnastaveni("Soundakt", kx::programFile("upozorneni.wav"));
+    kx::zapisnastaveni("Soundaktuse", "1");
+    kx::zapisnastaveni("Soundakt", kx::programFile("upozorneni.wav"));
     kx::clearSoundLog();
-    MainWindow &w = autostart("2");
+    kx::MainWindow &w = autostart("2");
     QString caption;
-    whenForm4Shown([&](CurrentReminders &f) {
+    whenForm4Shown([&](kx::CurrentReminders &f) {
         caption = f.Button5->text();
         f.Button1->click();
     });
@@ -342,15 +342,15 @@ TEST_F(ReminderWindows, WithRemindOnceCancelAtAnAutostartStillSavesEveryDismissa
     EXPECT_EQ(stored("2", "y3"), "2");
     EXPECT_EQ(stored("1", "y2"), "4");
     EXPECT_EQ(stored("5", "y4"), "5");
-    EXPECT_EQ(nastaveni("Run"), "15.12.2026");
-    EXPECT_EQ(nastaveni("lastrun"), "15.12.2026");
+    EXPECT_EQ(kx::nastaveni("Run"), "15.12.2026");
+    EXPECT_EQ(kx::nastaveni("lastrun"), "15.12.2026");
 }
 
 TEST_F(ReminderWindows, TheDismissalsOfAnAutostartDisplayAreOnDiskWhileItsWindowIsStillOpen) {
     writeData(mwtest::kFixture);
-    MainWindow &w = autostart("2");
+    kx::MainWindow &w = autostart("2");
     bool savedWhileOpen = false;
-    whenForm4Shown([&](CurrentReminders &f) {
+    whenForm4Shown([&](kx::CurrentReminders &f) {
         savedWhileOpen = QTest::qWaitFor([&] { return stored("4", "y1") == "0" && stored("5", "y4") == "5"; },
                                          kx::test::kHangMilliseconds) &&
                          f.isVisible();
@@ -363,12 +363,12 @@ TEST_F(ReminderWindows, TheDismissalsOfAnAutostartDisplayAreOnDiskWhileItsWindow
 TEST_F(ReminderWindows, TheReminderSoundStartsWhileItsWindowIsOpenOnceItIsShown) {
     writeData(mwtest::kFixture);
     home.writeProgramFile("upozorneni.wav", "RIFF");
-    zapisnastaveni("Soundaktuse", "1");
-    zapisnastaveni("Soundakt", kx::programFile("upozorneni.wav"));
+    kx::zapisnastaveni("Soundaktuse", "1");
+    kx::zapisnastaveni("Soundakt", kx::programFile("upozorneni.wav"));
     kx::clearSoundLog();
-    MainWindow &w = autostart("1");
+    kx::MainWindow &w = autostart("1");
     bool silentAtShow = false, playedWhileOpen = false;
-    whenForm4Shown([&](CurrentReminders &f) {
+    whenForm4Shown([&](kx::CurrentReminders &f) {
         silentAtShow = kx::soundLog().isEmpty();
         QTimer::singleShot(300, &f, [&f, &playedWhileOpen] {
             playedWhileOpen = f.isVisible() && kx::soundLog().size() == 1;
@@ -383,12 +383,12 @@ TEST_F(ReminderWindows, TheReminderSoundStartsWhileItsWindowIsOpenOnceItIsShown)
 
 TEST_F(ReminderWindows, AWindowManagerCloseAtAnAutostartIsTheCancelButton) {
     writeData(mwtest::kFixture);
-    MainWindow &w = autostart("1");
-    zapisnastaveni("lastrun", "1.1.2026");
-    whenForm4Shown([](CurrentReminders &f) { f.close(); });
+    kx::MainWindow &w = autostart("1");
+    kx::zapisnastaveni("lastrun", "1.1.2026");
+    whenForm4Shown([](kx::CurrentReminders &f) { f.close(); });
     EXPECT_FALSE(w.upozorneniPriStartu());
     EXPECT_TRUE(w.konecprogramu);
-    EXPECT_EQ(nastaveni("lastrun"), "15.12.2026");
+    EXPECT_EQ(kx::nastaveni("lastrun"), "15.12.2026");
 }
 
 TEST_F(ReminderWindows, NothingToShowGivesTheNoRecordsOrTheNothingDueMessage) {
@@ -407,11 +407,11 @@ TEST_F(ReminderWindows, NothingToShowGivesTheNoRecordsOrTheNothingDueMessage) {
 TEST_F(ReminderWindows, AnAutostartWithNothingDueCountsDownTheTimeoutAndEnds) {
     writeData("[pocet]\npocet=1\n[1]\njm=Ivo\npr=Dub\ndn=1\nmn=6\nrn=1980\nnn=1\nun=7\n");
     for (const char *timeout : {"", "3"}) {
-        MainWindow &w = autostart("1");
-        zapisnastaveni("Timeout", timeout);
+        kx::MainWindow &w = autostart("1");
+        kx::zapisnastaveni("Timeout", timeout);
         QStringList counts;
         bool stillOpen = false;
-        whenForm8Shown([&](CountdownWindow &f) {
+        whenForm8Shown([&](kx::CountdownWindow &f) {
             counts << f.Label3->text();
             while (f.isVisible() && counts.size() < 20) {
                 f.Timer1Timer();
@@ -425,8 +425,8 @@ TEST_F(ReminderWindows, AnAutostartWithNothingDueCountsDownTheTimeoutAndEnds) {
                                                                    : QStringList{"3", "2", "1", "0"};
         EXPECT_EQ(counts, expected);
         EXPECT_TRUE(w.konecprogramu);
-        EXPECT_EQ(nastaveni("Run"), "15.12.2026");
-        EXPECT_EQ(nastaveni("lastrun"), "15.12.2026");
+        EXPECT_EQ(kx::nastaveni("Run"), "15.12.2026");
+        EXPECT_EQ(kx::nastaveni("lastrun"), "15.12.2026");
         EXPECT_FALSE(logged(330));
         window.reset();
         endedRun();
@@ -435,20 +435,20 @@ TEST_F(ReminderWindows, AnAutostartWithNothingDueCountsDownTheTimeoutAndEnds) {
 
 TEST_F(ReminderWindows, TheCountdownsOpenButtonGoesOnToTheProgram) {
     writeData("[pocet]\npocet=1\n[1]\njm=Ivo\npr=Dub\ndn=1\nmn=6\nrn=1980\nnn=1\nun=7\n");
-    MainWindow &w = autostart("1");
-    whenForm8Shown([](CountdownWindow &f) { f.Button1->click(); });
+    kx::MainWindow &w = autostart("1");
+    whenForm8Shown([](kx::CountdownWindow &f) { f.Button1->click(); });
     EXPECT_TRUE(w.upozorneniPriStartu());
     EXPECT_TRUE(w.programotevren);
     EXPECT_FALSE(w.konecprogramu);
-    EXPECT_EQ(nastaveni("lastrun"), "15.12.2026");
+    EXPECT_EQ(kx::nastaveni("lastrun"), "15.12.2026");
 }
 
 TEST_F(ReminderWindows, StoppingAfterOpeningSwitchesTheReminderOffForGood) {
     writeData(mwtest::kFixture);
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     answerYes();
     bool gone = false;
-    whenForm4Shown([&](CurrentReminders &f) {
+    whenForm4Shown([&](kx::CurrentReminders &f) {
         f.ListBox1->setCurrentRow(rowOf(f, "Josef Dvořák"));
         f.Button5->click();
         gone = rowOf(f, "Josef Dvořák") < 0;
@@ -463,10 +463,10 @@ TEST_F(ReminderWindows, StoppingAfterOpeningSwitchesTheReminderOffForGood) {
 
 TEST_F(ReminderWindows, ATaskRowOffersNoStopMailDialOrPhoto) {
     writeData(mwtest::kFixture);
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     QString label;
     bool stop = true, photo = true;
-    whenForm4Shown([&](CurrentReminders &f) {
+    whenForm4Shown([&](kx::CurrentReminders &f) {
         f.ListBox1->setCurrentRow(1);
         label = f.Label3->text();
         stop = f.Button5->isEnabled();
@@ -482,11 +482,11 @@ TEST_F(ReminderWindows, ATaskRowOffersNoStopMailDialOrPhoto) {
 TEST_F(ReminderWindows, DeletingTheLastShownReminderClosesTheWindowAndReports) {
     writeData("[pocet]\npocet=1\n[1]\njm=Ivo\npr=Dub\ndn=15\nmn=12\nrn=1980\nnn=1\nun=7\n"
               "[jine]\njine=1\n[j1]\ndd=15\nmm=12\nyy=2026\npr=0\ntx=Zubař\npe=0\n");
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     answerYes();
     int linesAfterTask = -1;
     bool stillOpen = true;
-    whenForm4Shown([&](CurrentReminders &f) {
+    whenForm4Shown([&](kx::CurrentReminders &f) {
         f.ListBox1->setCurrentRow(1); // the task
         f.Button4->click();
         linesAfterTask = f.ListBox1->count();

@@ -47,19 +47,19 @@ TEST(ColourText, IdentifiersOrDollarAndEightHexDigitsWithRedLowest) {
 
 class Colours : public kx::test::Fixture {
 protected:
-    void SetUp() override { zjistijazyk(); }
+    void SetUp() override { kx::zjistijazyk(); }
     void writeDefaults() {
         for (int n = 1; n <= 7; ++n)
-            zapisnastaveni(kx::colorValueName(n), kx::colorToString(kx::defaultColor(n)));
+            kx::zapisnastaveni(kx::colorValueName(n), kx::colorToString(kx::defaultColor(n)));
     }
 };
 
 TEST_F(Colours, LoadingTakesEachValueAndAnEmptyOneIsBlack) {
     writeDefaults();
-    zapisnastaveni("barva4", "");
-    zapisnastaveni("barva2", "$000080FF");
-    zapisnastaveni("barva5", "nesmysl");
-    prectibarvy();
+    kx::zapisnastaveni("barva4", "");
+    kx::zapisnastaveni("barva2", "$000080FF");
+    kx::zapisnastaveni("barva5", "nesmysl");
+    kx::prectibarvy();
     EXPECT_EQ(kx::textsState().barvasvatek, kx::clNavy);
     EXPECT_EQ(kx::textsState().barvanarozeniny, 0x000080FFu);
     EXPECT_EQ(kx::textsState().barvasvatba, kx::clFuchsia);
@@ -68,21 +68,21 @@ TEST_F(Colours, LoadingTakesEachValueAndAnEmptyOneIsBlack) {
     EXPECT_EQ(kx::textsState().barvacyklicky, kx::clBlue);
     EXPECT_EQ(kx::textsState().barvaumrti, kx::clBlue);
     // Row kinds of the event table take their kind's colour.
-    EXPECT_EQ(barvaradku("1"), kx::textsState().barvasvatek);
-    EXPECT_EQ(barvaradku("2"), kx::textsState().barvanarozeniny);
-    EXPECT_EQ(barvaradku("3"), kx::textsState().barvasvatba);
-    EXPECT_EQ(barvaradku("4"), kx::textsState().barvavyroci);
-    EXPECT_EQ(barvaradku("5"), kx::textsState().barvaukol);
-    EXPECT_EQ(barvaradku("6"), kx::textsState().barvacyklicky);
-    EXPECT_EQ(barvaradku("7"), kx::textsState().barvaumrti);
-    EXPECT_EQ(barvaradku(""), kx::clBlack);
+    EXPECT_EQ(kx::barvaradku("1"), kx::textsState().barvasvatek);
+    EXPECT_EQ(kx::barvaradku("2"), kx::textsState().barvanarozeniny);
+    EXPECT_EQ(kx::barvaradku("3"), kx::textsState().barvasvatba);
+    EXPECT_EQ(kx::barvaradku("4"), kx::textsState().barvavyroci);
+    EXPECT_EQ(kx::barvaradku("5"), kx::textsState().barvaukol);
+    EXPECT_EQ(kx::barvaradku("6"), kx::textsState().barvacyklicky);
+    EXPECT_EQ(kx::barvaradku("7"), kx::textsState().barvaumrti);
+    EXPECT_EQ(kx::barvaradku(""), kx::clBlack);
 }
 
 TEST_F(Colours, TheDialogShowsTheColoursInMemoryAndSavingWritesAllSevenAsText) {
     writeDefaults();
-    prectibarvy();
-    zapisnastaveni("barva1", "clRed"); // the registry alone does not change what is shown
-    ColourDialog dialog;
+    kx::prectibarvy();
+    kx::zapisnastaveni("barva1", "clRed"); // the registry alone does not change what is shown
+    kx::ColourDialog dialog;
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Nastavení barev");
     EXPECT_EQ(dialog.Label14->text(), "Upozornění na narozeniny:");
@@ -92,27 +92,27 @@ TEST_F(Colours, TheDialogShowsTheColoursInMemoryAndSavingWritesAllSevenAsText) {
     EXPECT_EQ(dialog.Label15->palette().color(QPalette::WindowText), kx::toQColor(kx::clNavy));
     dialog.Button1->click();
     for (int n = 1; n <= 7; ++n)
-        EXPECT_EQ(nastaveni(kx::colorValueName(n)), kx::colorToString(kx::defaultColor(n))) << n;
+        EXPECT_EQ(kx::nastaveni(kx::colorValueName(n)), kx::colorToString(kx::defaultColor(n))) << n;
 }
 
 TEST_F(Colours, ACustomColourIsStoredAsHexAndShownOnItsOwnBackground) {
     writeDefaults();
-    prectibarvy();
-    ColourDialog::setColorPicker([](const QColor &initial) {
+    kx::prectibarvy();
+    kx::ColourDialog::setColorPicker([](const QColor &initial) {
         EXPECT_EQ(initial, kx::toQColor(kx::clMaroon));
         return QColor(255, 128, 0);
     });
-    ColourDialog dialog;
+    kx::ColourDialog dialog;
     dialog.show();
     dialog.Button3->click(); // the birthday's "..."
-    ColourDialog::setColorPicker(nullptr);
+    kx::ColourDialog::setColorPicker(nullptr);
     EXPECT_EQ(dialog.ColorComboBox2->colorValue(), 0x000080FFu);
     EXPECT_EQ(dialog.ColorComboBox2->currentIndex(), -1);
     EXPECT_FALSE(dialog.ColorComboBox2->isListedColor());
     EXPECT_EQ(dialog.ColorComboBox2->palette().color(QPalette::Button), QColor(255, 128, 0));
     EXPECT_EQ(dialog.Label14->palette().color(QPalette::WindowText), QColor(255, 128, 0));
     dialog.Button1->click();
-    EXPECT_EQ(nastaveni("barva2"), "$000080FF");
+    EXPECT_EQ(kx::nastaveni("barva2"), "$000080FF");
     EXPECT_EQ(kx::textsState().barvanarozeniny, 0x000080FFu);
 }
 
@@ -134,9 +134,9 @@ TEST_F(Colours, TheListsNameTheColoursInTheChosenLanguage) {
           u8"srebrny", u8"czerwony", u8"limonkowy", u8"żółty", u8"niebieski", u8"fuksja", u8"akwamaryna", u8"biały"}},
     };
     for (const auto &c : cases) {
-        zapisnastaveni("Lang", c.lang);
-        zjistijazyk();
-        ColourDialog dialog;
+        kx::zapisnastaveni("Lang", c.lang);
+        kx::zjistijazyk();
+        kx::ColourDialog dialog;
         for (int n = 1; n <= 7; ++n) {
             ASSERT_EQ(dialog.combo(n)->count(), 16) << c.lang;
             for (int i = 0; i < 16; ++i)
@@ -148,14 +148,14 @@ TEST_F(Colours, TheListsNameTheColoursInTheChosenLanguage) {
 
 TEST_F(Colours, CancelStoresNothing) {
     writeDefaults();
-    prectibarvy();
-    ColourDialog::setColorPicker([](const QColor &) { return QColor(1, 2, 3); });
-    ColourDialog dialog;
+    kx::prectibarvy();
+    kx::ColourDialog::setColorPicker([](const QColor &) { return QColor(1, 2, 3); });
+    kx::ColourDialog dialog;
     dialog.show();
     dialog.Button4->click();
-    ColourDialog::setColorPicker(nullptr);
+    kx::ColourDialog::setColorPicker(nullptr);
     dialog.Button2->click();
-    EXPECT_EQ(nastaveni("barva1"), "clNavy");
+    EXPECT_EQ(kx::nastaveni("barva1"), "clNavy");
     EXPECT_EQ(kx::textsState().barvasvatek, kx::clNavy);
 }
 

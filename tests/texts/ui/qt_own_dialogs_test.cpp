@@ -30,8 +30,8 @@ class QtOwnDialogs : public kx::test::Fixture {
 protected:
     void TearDown() override { kx::resetTextsState(); }
     void language(const char *lang) {
-        zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(lang));
-        zjistijazyk();
+        kx::zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(lang));
+        kx::zjistijazyk();
     }
     static QString rejectText(QFileDialog &d) {
         auto *box = d.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
@@ -79,7 +79,7 @@ TEST_F(QtOwnDialogs, TheListsSaveDialogOffersItsFileDialogInTheLanguage) {
     language("2");
     const kx::BoxReport report =
         kx::addressListReport({}, kx::AddressPrintSettings(), QFont(), {QStringLiteral("Meno")});
-    ReportSaveDialog d(report);
+    kx::ReportSaveDialog d(report);
     QString cancel;
     int turns = 0;
     std::function<void()> look = [&] {
@@ -99,7 +99,7 @@ TEST_F(QtOwnDialogs, TheDateFieldsCalendarNamesMonthsAndWeekdaysInTheLanguage) {
     kx::Clock::set(QDate(2026, 12, 15));
     for (const auto &c : kLanguages) {
         language(c.lang);
-        TaskEditor editor;
+        kx::TaskEditor editor;
         QCalendarWidget *calendar = editor.DateEdit1->calendarWidget();
         ASSERT_TRUE(calendar) << c.lang;
         const QLocale expected(c.locale);

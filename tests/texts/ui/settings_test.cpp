@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(SettingsDefaults, AFreshUserGetsEveryDefault) {
-    zapisvychozinastaveni();
+    kx::zapisvychozinastaveni();
     const struct {
         const char *name, *value;
     } expected[] = {
@@ -34,16 +34,16 @@ TEST_F(SettingsDefaults, AFreshUserGetsEveryDefault) {
         {"pol_d_s", "-14"},     {"pol_d_m", "25"},
     };
     for (const auto &e : expected)
-        EXPECT_EQ(nastaveni(QString::fromLatin1(e.name)), QString::fromLatin1(e.value)) << e.name;
-    EXPECT_EQ(nastaveni(QStringLiteral("Soundakt")), vychozizvuk());
-    EXPECT_EQ(nastaveni(QStringLiteral("Soundukl")), vychozizvuk());
-    EXPECT_EQ(nastaveni(QStringLiteral("Path")), kx::programFolder() + QLatin1Char('/'));
+        EXPECT_EQ(kx::nastaveni(QString::fromLatin1(e.name)), QString::fromLatin1(e.value)) << e.name;
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Soundakt")), kx::vychozizvuk());
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Soundukl")), kx::vychozizvuk());
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Path")), kx::programFolder() + QLatin1Char('/'));
     EXPECT_TRUE(kx::textsState().zobrazovatnapovedu);
     EXPECT_TRUE(kx::textsState().minimalizovatpoesc);
     EXPECT_FALSE(kx::textsState().zobrazovatkategorie);
     // Values the start-up does not look after stay unwritten.
     for (const char *name : {"Runakt", "Mini", "Confirm", "Minipoesc", "ZobrazKategorie", "Lang"})
-        EXPECT_FALSE(kx::RegistryStore::instance().valueExists(kSettingsKey, QString::fromLatin1(name))) << name;
+        EXPECT_FALSE(kx::RegistryStore::instance().valueExists(kx::kSettingsKey, QString::fromLatin1(name))) << name;
 }
 
 TEST_F(SettingsDefaults, StoredValuesStayAndMalformedOnesAreRepaired) {
@@ -59,9 +59,10 @@ TEST_F(SettingsDefaults, StoredValuesStayAndMalformedOnesAreRepaired) {
         {"Napoveda", "0", "0"},
     };
     for (const Case &c : cases) {
-        zapisnastaveni(QString::fromLatin1(c.name), QString::fromLatin1(c.stored));
-        zapisvychozinastaveni();
-        EXPECT_EQ(nastaveni(QString::fromLatin1(c.name)), QString::fromLatin1(c.after)) << c.name << "=" << c.stored;
+        kx::zapisnastaveni(QString::fromLatin1(c.name), QString::fromLatin1(c.stored));
+        kx::zapisvychozinastaveni();
+        EXPECT_EQ(kx::nastaveni(QString::fromLatin1(c.name)), QString::fromLatin1(c.after))
+            << c.name << "=" << c.stored;
     }
 }
 
@@ -71,22 +72,22 @@ TEST_F(SettingsDefaults, ASoundFileThatIsGoneFallsBackEvenWhenSwitchedOff) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("RIFF");
     f.close();
-    zapisnastaveni(QStringLiteral("Soundukluse"), QStringLiteral("0"));
-    zapisnastaveni(QStringLiteral("Soundakt"), kx::programFile(QStringLiteral("deleted.wav")));
-    zapisnastaveni(QStringLiteral("Soundukl"), own);
-    zapisvychozinastaveni();
-    EXPECT_EQ(nastaveni(QStringLiteral("Soundakt")), vychozizvuk());
-    EXPECT_EQ(nastaveni(QStringLiteral("Soundukl")), own);
-    EXPECT_EQ(nastaveni(QStringLiteral("Soundukluse")), QStringLiteral("0"));
-    EXPECT_TRUE(nastaveni(QStringLiteral("Soundaktuse")).isEmpty()); // only written with Soundukluse
+    kx::zapisnastaveni(QStringLiteral("Soundukluse"), QStringLiteral("0"));
+    kx::zapisnastaveni(QStringLiteral("Soundakt"), kx::programFile(QStringLiteral("deleted.wav")));
+    kx::zapisnastaveni(QStringLiteral("Soundukl"), own);
+    kx::zapisvychozinastaveni();
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Soundakt")), kx::vychozizvuk());
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Soundukl")), own);
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("Soundukluse")), QStringLiteral("0"));
+    EXPECT_TRUE(kx::nastaveni(QStringLiteral("Soundaktuse")).isEmpty()); // only written with Soundukluse
 }
 
 TEST_F(SettingsDefaults, TheStoredPlaceWinsOnlyWhenAllFiveValuesAreNumbers) {
     const char *bratislava[] = {"76", "48", "8", "-17", "6"};
     const char *names[] = {"pol_m", "pol_s_s", "pol_s_m", "pol_d_s", "pol_d_m"};
     for (int i = 0; i < 5; ++i)
-        zapisnastaveni(QString::fromLatin1(names[i]), QString::fromLatin1(bratislava[i]));
-    zapisvychozinastaveni();
+        kx::zapisnastaveni(QString::fromLatin1(names[i]), QString::fromLatin1(bratislava[i]));
+    kx::zapisvychozinastaveni();
     EXPECT_EQ(kx::textsState().vybranemisto, 76);
     EXPECT_EQ(kx::textsState().delkastupne, -17);
     EXPECT_EQ(kx::textsState().delkaminuty, 6);
@@ -96,12 +97,12 @@ TEST_F(SettingsDefaults, TheStoredPlaceWinsOnlyWhenAllFiveValuesAreNumbers) {
         kx::textsState().vybranemisto = 47, kx::textsState().sirkastupne = 50, kx::textsState().sirkaminuty = 5,
         kx::textsState().delkastupne = -14, kx::textsState().delkaminuty = 25;
         for (int i = 0; i < 5; ++i)
-            zapisnastaveni(QString::fromLatin1(names[i]), QString::fromLatin1(bratislava[i]));
-        zapisnastaveni(QStringLiteral("pol_s_m"), QString::fromLatin1(broken));
-        zapisvychozinastaveni();
+            kx::zapisnastaveni(QString::fromLatin1(names[i]), QString::fromLatin1(bratislava[i]));
+        kx::zapisnastaveni(QStringLiteral("pol_s_m"), QString::fromLatin1(broken));
+        kx::zapisvychozinastaveni();
         EXPECT_EQ(kx::textsState().vybranemisto, 47) << broken;
-        EXPECT_EQ(nastaveni(QStringLiteral("pol_m")), QStringLiteral("47")) << broken;
-        EXPECT_EQ(nastaveni(QStringLiteral("pol_s_m")), QStringLiteral("5")) << broken;
+        EXPECT_EQ(kx::nastaveni(QStringLiteral("pol_m")), QStringLiteral("47")) << broken;
+        EXPECT_EQ(kx::nastaveni(QStringLiteral("pol_s_m")), QStringLiteral("5")) << broken;
     }
 }
 
@@ -111,9 +112,9 @@ TEST_F(SettingsDefaults, TheFlagsInMemoryFollowTheirValues) {
         bool esc, category;
     } cases[] = {{"0", "1", false, true}, {"", "", true, false}, {"1", "0", true, false}, {"x", "yes", true, false}};
     for (const Case &c : cases) {
-        zapisnastaveni(QStringLiteral("Minipoesc"), QString::fromLatin1(c.minipoesc));
-        zapisnastaveni(QStringLiteral("ZobrazKategorie"), QString::fromLatin1(c.kategorie));
-        zapisvychozinastaveni();
+        kx::zapisnastaveni(QStringLiteral("Minipoesc"), QString::fromLatin1(c.minipoesc));
+        kx::zapisnastaveni(QStringLiteral("ZobrazKategorie"), QString::fromLatin1(c.kategorie));
+        kx::zapisvychozinastaveni();
         EXPECT_EQ(kx::textsState().minimalizovatpoesc, c.esc) << c.minipoesc;
         EXPECT_EQ(kx::textsState().zobrazovatkategorie, c.category) << c.kategorie;
     }
@@ -122,11 +123,11 @@ TEST_F(SettingsDefaults, TheFlagsInMemoryFollowTheirValues) {
 TEST_F(SettingsDefaults, HintsOffSilenceEveryToolTip) {
     QWidget w;
     w.setToolTip(QStringLiteral("tip"));
-    zapisnastaveni(QStringLiteral("Napoveda"), QStringLiteral("0"));
-    zapisvychozinastaveni();
+    kx::zapisnastaveni(QStringLiteral("Napoveda"), QStringLiteral("0"));
+    kx::zapisvychozinastaveni();
     EXPECT_FALSE(kx::textsState().zobrazovatnapovedu);
     QHelpEvent off(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
     EXPECT_TRUE(QApplication::instance()->notify(&w, &off)); // filtered: no tip
-    nastavnapovedu(true);
+    kx::nastavnapovedu(true);
     EXPECT_TRUE(kx::textsState().zobrazovatnapovedu);
 }

@@ -54,21 +54,22 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        Form1 = nullptr;
+        kx::Form1 = nullptr;
     }
     // The start as far as the place goes: the language, then the stored place or its defaults.
     void start(const QString &lang = QString()) {
         if (!lang.isEmpty())
-            zapisnastaveni(QStringLiteral("Lang"), lang);
-        zjistijazyk();
-        zapisvychozinastaveni();
+            kx::zapisnastaveni(QStringLiteral("Lang"), lang);
+        kx::zjistijazyk();
+        kx::zapisvychozinastaveni();
         home.writeProgramFile(QStringLiteral("data.ini"), QStringLiteral("[pocet]\r\npocet=0\r\n"));
-        otevridata();
-        zapisnastaveni(kx::webAddressSetting(kx::textsState().cislojazyka), QStringLiteral("https://www.example.cz"));
+        kx::otevridata();
+        kx::zapisnastaveni(kx::webAddressSetting(kx::textsState().cislojazyka),
+                           QStringLiteral("https://www.example.cz"));
     }
-    MainWindow &mainWindow() {
-        window = std::make_unique<MainWindow>();
-        Form1 = window.get();
+    kx::MainWindow &mainWindow() {
+        window = std::make_unique<kx::MainWindow>();
+        kx::Form1 = window.get();
         window->zmenjazyk();
         return *window;
     }
@@ -78,12 +79,12 @@ protected:
         const QRect r = list->visualItemRect(found.first());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
     }
-    QStringList times(const SunMoonWindow &f) const {
+    QStringList times(const kx::SunMoonWindow &f) const {
         return {f.Label1->text(), f.Label14->text(), f.Label2->text(),
                 f.Label3->text(), f.Label15->text(), f.Label4->text()};
     }
 
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<kx::MainWindow> window;
     QList<QUrl> opened;
 };
 
@@ -91,7 +92,7 @@ protected:
 
 TEST_F(SunMoonWindows, MainWindowLinesOfTheDay) {
     start();
-    MainWindow &w = mainWindow();
+    kx::MainWindow &w = mainWindow();
     w.nastav_slunce_mesic(0, kx::Clock::now());
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label52")->text(), QStringLiteral("Slunce: východ 7:58, západ 16:02"));
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label53")->text(), QStringLiteral("Měsíc: východ 13:16, západ 4:58"));
@@ -106,8 +107,8 @@ TEST_F(SunMoonWindows, MainWindowLinesOfTheDay) {
 
 TEST_F(SunMoonWindows, TheWindowForAnyDateAndTheDistance) {
     start();
-    MainWindow &w = mainWindow();
-    SunMoonWindow f(&w);
+    kx::MainWindow &w = mainWindow();
+    kx::SunMoonWindow f(&w);
     f.show();
     EXPECT_EQ(f.objectName(), QStringLiteral("frmsluncemesic"));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Východ a západ Slunce a Měsíce"));
@@ -137,9 +138,9 @@ TEST_F(SunMoonWindows, TheWindowForAnyDateAndTheDistance) {
 
 TEST_F(SunMoonWindows, PolishFirstStartOffersThePolishTowns) {
     start(QStringLiteral("5"));
-    EXPECT_EQ(nastaveni(QStringLiteral("pol_m")), QStringLiteral("319"));
-    MainWindow &w = mainWindow();
-    SunMoonWindow f(&w);
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("pol_m")), QStringLiteral("319"));
+    kx::MainWindow &w = mainWindow();
+    kx::SunMoonWindow f(&w);
     f.MonthCalendar1->setSelectedDate(QDate(2026, 6, 21));
     f.show();
     ASSERT_EQ(f.ComboBox7->count(), 225);
@@ -155,11 +156,11 @@ TEST_F(SunMoonWindows, PolishFirstStartOffersThePolishTowns) {
 TEST_F(SunMoonWindows, TypedPolarCoordinatesComputeNothingAndAreKept) {
     kx::Clock::set(QDate(2026, 6, 21), QTime(9, 0));
     start();
-    MainWindow &w = mainWindow();
+    kx::MainWindow &w = mainWindow();
     w.nastav_slunce_mesic(0, kx::Clock::now());
     ASSERT_FALSE(kx::test::child<QLabel>(&w, "Label52")->text().isEmpty());
     {
-        SunMoonWindow f(&w);
+        kx::SunMoonWindow f(&w);
         f.show();
         const QString distance = f.Label16->text();
         f.SpinEdit2->setValue(78);
@@ -175,30 +176,30 @@ TEST_F(SunMoonWindows, TypedPolarCoordinatesComputeNothingAndAreKept) {
     }
     EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label52")->text().isEmpty());
     EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label53")->text().isEmpty());
-    EXPECT_EQ(nastaveni(QStringLiteral("pol_m")), QStringLiteral("0"));
-    EXPECT_EQ(nastaveni(QStringLiteral("pol_s_s")), QStringLiteral("78"));
-    EXPECT_EQ(nastaveni(QStringLiteral("pol_d_s")), QStringLiteral("-15"));
-    EXPECT_EQ(nastaveni(QStringLiteral("pol_d_m")), QStringLiteral("0"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("pol_m")), QStringLiteral("0"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("pol_s_s")), QStringLiteral("78"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("pol_d_s")), QStringLiteral("-15"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("pol_d_m")), QStringLiteral("0"));
 }
 
 TEST_F(SunMoonWindows, MenuToolbarAndLinesOpenTheWindow) {
     start();
-    MainWindow &w = mainWindow();
+    kx::MainWindow &w = mainWindow();
     w.nastav_slunce_mesic(0, kx::Clock::now());
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     int opens = 0;
-    auto closeIt = [&](SunMoonWindow &f) {
+    auto closeIt = [&](kx::SunMoonWindow &f) {
         ++opens;
         f.Button1->click();
     };
-    whenModal<SunMoonWindow>(closeIt);
+    whenModal<kx::SunMoonWindow>(closeIt);
     kx::test::child<QAction>(&w, "sluncemesic1")->trigger();
-    whenModal<SunMoonWindow>(closeIt);
+    whenModal<kx::SunMoonWindow>(closeIt);
     kx::test::child<QToolButton>(&w, "ToolButton42")->click();
-    whenModal<SunMoonWindow>(closeIt);
+    whenModal<kx::SunMoonWindow>(closeIt);
     QTest::mouseClick(kx::test::child<QLabel>(&w, "Label52"), Qt::LeftButton);
-    whenModal<SunMoonWindow>(closeIt);
+    whenModal<kx::SunMoonWindow>(closeIt);
     QTest::mouseClick(kx::test::child<QLabel>(&w, "Label53"), Qt::LeftButton);
     EXPECT_EQ(opens, 4);
 }
@@ -206,7 +207,7 @@ TEST_F(SunMoonWindows, MenuToolbarAndLinesOpenTheWindow) {
 TEST_F(SunMoonWindows, MoonPhaseLineOfTheHeader) {
     kx::Clock::set(QDate(2026, 12, 15), QTime(9, 0));
     start();
-    MainWindow &w = mainWindow();
+    kx::MainWindow &w = mainWindow();
     w.aktualizuj();
     w.napisuvodnisvatky();
     EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label40")->isHidden());
@@ -218,8 +219,8 @@ TEST_F(SunMoonWindows, AlmanacMonthWindowAndItsLinks) {
     start();
     home.writeProgramFile(QStringLiteral("klndrm.ini"),
                           QStringLiteral("[0314]\r\n1=A\r\n2=B\r\n4=D\r\n[0501]\r\n1=Dnes je 1. máj\r\n"));
-    MainWindow &w = mainWindow();
-    AlmanacWindow f(&w);
+    kx::MainWindow &w = mainWindow();
+    kx::AlmanacWindow f(&w);
     f.nastavokno(1);
     f.show();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Kalendárium"));
@@ -254,7 +255,7 @@ TEST_F(SunMoonWindows, MainAlmanacListOpensTheLineWithTheLanguage) {
     kx::Clock::set(QDate(2026, 5, 1), QTime(9, 0));
     start();
     home.writeProgramFile(QStringLiteral("klndrm.ini"), QStringLiteral("[0501]\r\n1=Dnes je 1. máj\r\n"));
-    MainWindow &w = mainWindow();
+    kx::MainWindow &w = mainWindow();
     w.aktualizuj();
     w.napisuvodnisvatky();
     w.show();
@@ -266,7 +267,7 @@ TEST_F(SunMoonWindows, MainAlmanacListOpensTheLineWithTheLanguage) {
     EXPECT_EQ(kx::test::child<QListWidget>(&w, "ListBox1")->currentRow(), -1);
 
     // Without the edition's address the user is told, and nothing opens.
-    zapisnastaveni(kx::webAddressSetting(1), QString());
+    kx::zapisnastaveni(kx::webAddressSetting(1), QString());
     clickRow(kx::test::child<QListWidget>(&w, "ListBox1"), QStringLiteral("Dnes je 1. máj"));
     EXPECT_EQ(opened.size(), 1);
     ASSERT_FALSE(MessageBoxes::log().isEmpty());
@@ -275,31 +276,31 @@ TEST_F(SunMoonWindows, MainAlmanacListOpensTheLineWithTheLanguage) {
 
 TEST_F(SunMoonWindows, TheAlmanacOpenersChooseTheirMode) {
     start();
-    MainWindow &w = mainWindow();
+    kx::MainWindow &w = mainWindow();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QList<int> modes;
-    auto record = [&](AlmanacWindow &f) {
+    auto record = [&](kx::AlmanacWindow &f) {
         modes << kx::toolsState().rezimkalendaria;
         f.Button4->click();
     };
     for (QAction *a : {kx::test::child<QAction>(&w, "kalendarium1"), kx::test::child<QAction>(&w, "pranostiky1"),
                        kx::test::child<QAction>(&w, "stalose1")}) {
-        whenModal<AlmanacWindow>(record);
+        whenModal<kx::AlmanacWindow>(record);
         a->trigger();
     }
-    whenModal<AlmanacWindow>(record);
+    whenModal<kx::AlmanacWindow>(record);
     w.Label44Click();
-    whenModal<AlmanacWindow>(record);
+    whenModal<kx::AlmanacWindow>(record);
     w.Label45Click();
-    whenModal<AlmanacWindow>(record);
+    whenModal<kx::AlmanacWindow>(record);
     w.GroupBox2Click();
     w.Label39Click(); // nothing outside the Polish interface
     EXPECT_EQ(modes, (QList<int>{1, 2, 3, 2, 2, 1}));
     kx::textsState().cislojazyka = 3;
-    whenModal<AlmanacWindow>(record);
+    whenModal<kx::AlmanacWindow>(record);
     w.Label45Click();
-    whenModal<AlmanacWindow>(record);
+    whenModal<kx::AlmanacWindow>(record);
     w.Label39Click();
     EXPECT_EQ(modes.mid(6), (QList<int>{3, 3}));
 }
@@ -314,8 +315,8 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
         return out;
     };
     // The month window in a mode: the day header of 15 December and what follows it.
-    auto monthWindow = [&](MainWindow &w, int mode) {
-        AlmanacWindow f(&w);
+    auto monthWindow = [&](kx::MainWindow &w, int mode) {
+        kx::AlmanacWindow f(&w);
         f.nastavokno(mode);
         f.show();
         EXPECT_EQ(kx::toolsState().zobrazenymesic, 12);
@@ -353,7 +354,7 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.lang);
         start(QString::fromLatin1(c.lang));
-        MainWindow &w = mainWindow();
+        kx::MainWindow &w = mainWindow();
         w.aktualizuj();
         w.napisuvodnisvatky();
 
@@ -379,15 +380,15 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
         }
 
         // The month window: almanac and on-this-day lines under "15. 12.", the sayings of December.
-        EXPECT_EQ(dayOf(monthWindow(w, 1), dayMonthNumeric(15, 12)), QStringList{c.almanac});
-        EXPECT_EQ(dayOf(monthWindow(w, 3), dayMonthNumeric(15, 12)), c.onThisDay);
+        EXPECT_EQ(dayOf(monthWindow(w, 1), kx::dayMonthNumeric(15, 12)), QStringList{c.almanac});
+        EXPECT_EQ(dayOf(monthWindow(w, 3), kx::dayMonthNumeric(15, 12)), c.onThisDay);
         const QStringList sayings = monthWindow(w, 2);
         ASSERT_FALSE(sayings.isEmpty());
         if (!c.monthSaying.isEmpty())
             EXPECT_EQ(sayings.first(), c.monthSaying);
-        EXPECT_FALSE(dayOf(sayings, dayMonthNumeric(13, 12)).isEmpty());
+        EXPECT_FALSE(dayOf(sayings, kx::dayMonthNumeric(13, 12)).isEmpty());
         window.reset();
-        Form1 = nullptr;
+        kx::Form1 = nullptr;
         kx::recordsState().dataini.reset();
     }
 
@@ -396,13 +397,13 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
     for (const auto &[lang, saying] : {std::pair{"1", QStringLiteral("Lucie noci upije a dne nepřidá.")},
                                        std::pair{"5", QStringLiteral("Święta Łucja dnia przyczynia.")}}) {
         start(QString::fromLatin1(lang));
-        MainWindow &w = mainWindow();
+        kx::MainWindow &w = mainWindow();
         w.aktualizuj();
         w.napisuvodnisvatky();
         EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label44")->text().endsWith(QStringLiteral(": ") + saying))
             << kx::test::child<QLabel>(&w, "Label44")->text().toStdString();
         window.reset();
-        Form1 = nullptr;
+        kx::Form1 = nullptr;
         kx::recordsState().dataini.reset();
     }
 }

@@ -62,9 +62,9 @@ class ToolsWindows : public kx::test::Fixture {
 protected:
     void SetUp() override {
         kx::Clock::set(QDate(2026, 12, 15), QTime(9, 0));
-        zjistijazyk();
+        kx::zjistijazyk();
         kx::resetToolsState();
-        zapisnastaveni(kx::webAddressSetting(1), QStringLiteral("https://www.example.cz"));
+        kx::zapisnastaveni(kx::webAddressSetting(1), QStringLiteral("https://www.example.cz"));
         kx::setUrlOpener([this](const QUrl &u) {
             opened << u;
             return true;
@@ -75,21 +75,21 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        Form1 = nullptr;
+        kx::Form1 = nullptr;
         kx::setProcessOutput({});
-        PhotoWindow::choosePicture() = {};
-        GreetingWizard::editRecords() = {};
+        kx::PhotoWindow::choosePicture() = {};
+        kx::GreetingWizard::editRecords() = {};
         kx::programCommands() = {};
     }
     void useData(const char *lines) {
         QString text = QString::fromUtf8(lines);
         text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         home.writeProgramFile(QStringLiteral("data.ini"), text);
-        otevridata();
+        kx::otevridata();
     }
-    MainWindow &mainWindow() {
-        window = std::make_unique<MainWindow>();
-        Form1 = window.get();
+    kx::MainWindow &mainWindow() {
+        window = std::make_unique<kx::MainWindow>();
+        kx::Form1 = window.get();
         window->zmenjazyk();
         return *window;
     }
@@ -112,7 +112,7 @@ protected:
         return n;
     }
 
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<kx::MainWindow> window;
     QList<QUrl> opened;
     QTemporaryDir outside;
 };
@@ -125,22 +125,22 @@ const char *kEva = "[pocet]\npocet=1\n"
 
 TEST_F(ToolsWindows, CtrlBWithTheMenuHiddenSendsTheGreetingThroughWizardAndEditor) {
     useData(kEva);
-    zapisnastaveni(QStringLiteral("e-mail"), QStringLiteral("jan@example.cz"));
-    MainWindow &w = mainWindow();
+    kx::zapisnastaveni(QStringLiteral("e-mail"), QStringLiteral("jan@example.cz"));
+    kx::MainWindow &w = mainWindow();
     EXPECT_FALSE(kx::test::child<QMenu>(&w, "Blahopn1")->menuAction()->isVisible());
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 
     QString page2Caption, page2Item, page3Text;
     bool othersHidden = false;
-    whenModal<GreetingWizard>([&](GreetingWizard &wizard) {
+    whenModal<kx::GreetingWizard>([&](kx::GreetingWizard &wizard) {
         page2Caption = wizard.windowTitle();
         page2Item = wizard.ComboBox1->currentText();
         wizard.Button2->click();
         page3Text = wizard.RadioButton1->text();
         othersHidden =
             wizard.RadioButton2->isHidden() && wizard.RadioButton3->isHidden() && wizard.RadioButton4->isHidden();
-        whenModal<GreetingEditor>([](GreetingEditor &editor) {
+        whenModal<kx::GreetingEditor>([](kx::GreetingEditor &editor) {
             editor.Memo1->insertPlainText(QStringLiteral("Vše nejlepší!"));
             editor.BitBtn2->click();
             editor.Button2->click();
@@ -163,9 +163,9 @@ TEST_F(ToolsWindows, CtrlBWithTheMenuHiddenSendsTheGreetingThroughWizardAndEdito
 
 TEST_F(ToolsWindows, TheCurrentRemindersGreetingGoesStraightToTheEditor) {
     useData(kEva);
-    zapisnastaveni(QStringLiteral("e-mail"), QStringLiteral("jan@example.cz"));
+    kx::zapisnastaveni(QStringLiteral("e-mail"), QStringLiteral("jan@example.cz"));
     bool editorShown = false;
-    whenModal<GreetingEditor>([&](GreetingEditor &editor) {
+    whenModal<kx::GreetingEditor>([&](kx::GreetingEditor &editor) {
         editorShown = true;
         editor.Memo1->setPlainText(QStringLiteral("Ahoj"));
         editor.BitBtn2->click();
@@ -179,11 +179,11 @@ TEST_F(ToolsWindows, TheCurrentRemindersGreetingGoesStraightToTheEditor) {
 
 TEST_F(ToolsWindows, ATwoLineTextIsSavedUnderANameAndLoadsBackInTwoLines) {
     useData("[pocet]\npocet=0\n");
-    GreetingEditor editor;
+    kx::GreetingEditor editor;
     editor.FormShow();
     EXPECT_FALSE(editor.Button1->isEnabled());
     editor.Memo1->setPlainText(QStringLiteral("Milá Jano,\nvše nejlepší"));
-    whenModal<GreetingSaveDialog>([](GreetingSaveDialog &d) {
+    whenModal<kx::GreetingSaveDialog>([](kx::GreetingSaveDialog &d) {
         d.ComboBox1->setEditText(QStringLiteral("X"));
         d.Button2->click();
     });
@@ -200,7 +200,7 @@ TEST_F(ToolsWindows, ATwoLineTextIsSavedUnderANameAndLoadsBackInTwoLines) {
     EXPECT_EQ(editor.Memo1->document()->blockCount(), 2);
 
     // Without the wizard's request the short form goes, with the text's break as %0D.
-    zapisnastaveni(QStringLiteral("e-mail"), QStringLiteral("jan@example.cz"));
+    kx::zapisnastaveni(QStringLiteral("e-mail"), QStringLiteral("jan@example.cz"));
     editor.BitBtn2->click();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().toEncoded(), QByteArray("https://www.example.cz/sendblah.php?text=Mil%E1+Jano%2C%0Dv%9Ae+"
@@ -217,12 +217,12 @@ TEST_F(ToolsWindows, OverwritingASharedNameAsksTwiceAndANoChangesNothing) {
             return MessageBoxes::Answer::Ok;
         return ++asked == 2 ? MessageBoxes::Answer::No : MessageBoxes::Answer::Yes;
     });
-    EXPECT_FALSE(GreetingSaveDialog::saveStep(nullptr, QStringLiteral("A"), QStringLiteral("new")));
+    EXPECT_FALSE(kx::GreetingSaveDialog::saveStep(nullptr, QStringLiteral("A"), QStringLiteral("new")));
     EXPECT_EQ(questions(question), 2);
     EXPECT_EQ(home.readProgramFile(QStringLiteral("data.ini")), before);
 
     MessageBoxes::setResponder([](const MessageBoxes::Shown &) { return MessageBoxes::Answer::Yes; });
-    GreetingEditor editor;
+    kx::GreetingEditor editor;
     editor.FormShow();
     editor.Memo1->setPlainText(QStringLiteral("new"));
     editor.ComboBox1->setCurrentIndex(0); // "A": overwrite asks about both entries of that name
@@ -236,7 +236,7 @@ TEST_F(ToolsWindows, OverwritingASharedNameAsksTwiceAndANoChangesNothing) {
 TEST_F(ToolsWindows, TheArchiveDeletesAfterTheQuestionAndMovesTheLastIntoThePlace) {
     useData("[pocet]\npocet=0\n[blahoprani]\npocet=3\nn1=A\n1=x\nn2=B\n2=y\nn3=C\n3=z\n");
     MessageBoxes::setResponder([](const MessageBoxes::Shown &) { return MessageBoxes::Answer::Yes; });
-    GreetingArchive archive;
+    kx::GreetingArchive archive;
     EXPECT_EQ(archive.ComboBox1->count(), 3);
     archive.Button2->click();
     EXPECT_EQ(questions(QStringLiteral("Text \"A\" byl vymazán.")), 1);
@@ -248,14 +248,14 @@ TEST_F(ToolsWindows, TheArchiveDeletesAfterTheQuestionAndMovesTheLastIntoThePlac
 TEST_F(ToolsWindows, APhotoNameOutsidePhotosShowsTheCrossAndLoadingLeavesThatFileAlone) {
     useData(
         "[pocet]\npocet=5\n[1]\njm=A\n[2]\njm=B\n[3]\njm=C\n[4]\njm=D\n[5]\njm=Eva\npr=Malá\nft=../data.ini\nzv=4\n");
-    PhotoWindow w;
+    kx::PhotoWindow w;
     w.openRecord(5, QStringLiteral("Eva Malá"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Fotka \"Eva Malá\""));
     EXPECT_FALSE(w.photoShown());
     EXPECT_FALSE(w.BitBtn1->isEnabled());
     EXPECT_FALSE(w.Button1->isEnabled());
     const QString b = picture(QStringLiteral("b.jpg"), QSize(40, 30));
-    PhotoWindow::choosePicture() = [b](QWidget *, const QString &) { return b; };
+    kx::PhotoWindow::choosePicture() = [b](QWidget *, const QString &) { return b; };
     w.BitBtn2->click();
     EXPECT_TRUE(MessageBoxes::log().isEmpty()); // no photo was shown: no question
     EXPECT_TRUE(QFile::exists(kx::programFile(QStringLiteral("data.ini"))));
@@ -272,7 +272,7 @@ TEST_F(ToolsWindows, ShrinkStepsShowTheSizesAndTheZodiacKeyStays) {
     QFile::copy(picture(QStringLiteral("a.png"), QSize(300, 240)), kx::photosFolder() + QStringLiteral("/a.png"));
     QFile::copy(picture(QStringLiteral("c.png"), QSize(15, 9)), kx::photosFolder() + QStringLiteral("/c.png"));
     {
-        PhotoWindow w;
+        kx::PhotoWindow w;
         w.openRecord(1, QStringLiteral("A"));
         EXPECT_EQ(w.Image1->size(), QSize(208, 167));
         EXPECT_TRUE(w.Button1->isEnabled());
@@ -290,7 +290,7 @@ TEST_F(ToolsWindows, ShrinkStepsShowTheSizesAndTheZodiacKeyStays) {
         EXPECT_FALSE(w.photoShown());
         EXPECT_FALSE(QFile::exists(kx::photosFolder() + QStringLiteral("/a.png")));
     }
-    PhotoWindow w;
+    kx::PhotoWindow w;
     w.openRecord(2, QStringLiteral("B"));
     EXPECT_EQ(w.Image1->size(), QSize(12, 8));
     const kx::IniDocument doc = savedData();
@@ -303,12 +303,12 @@ TEST_F(ToolsWindows, TheRecordEditorOpensThePhotoOfItsRecordAndDialsThroughTheOn
     useData("[pocet]\npocet=1\n[1]\njm=Jan\npr=Novák\ntl=1; touch x\n");
     mainWindow();
     QStringList titles;
-    whenModal<PhotoWindow>([&](PhotoWindow &p) {
+    whenModal<kx::PhotoWindow>([&](kx::PhotoWindow &p) {
         titles << p.windowTitle() + QLatin1Char('|') + p.Label1->text();
         p.Button2->click();
     });
     {
-        RecordEditor editor(nullptr, RecordEditor::Edit, 1);
+        kx::RecordEditor editor(nullptr, kx::RecordEditor::Edit, 1);
         editor.show();
         EXPECT_TRUE(editor.Button9->isEnabled());
         editor.Button9->click();
@@ -328,17 +328,17 @@ TEST_F(ToolsWindows, TheRecordEditorOpensThePhotoOfItsRecordAndDialsThroughTheOn
 
 TEST_F(ToolsWindows, TheNotesPadShowsTheDefaultLinesSavesThemAndAsksAfterAMousePaste) {
     useData("[pocet]\npocet=0\n");
-    MainWindow &w = mainWindow();
+    kx::MainWindow &w = mainWindow();
     ASSERT_TRUE(kx::test::child<QAction>(&w, "poznmky1")->isEnabled());
     kx::test::child<QAction>(&w, "poznmky1")->trigger();
-    NotesPad *pad = NotesPad::current();
+    kx::NotesPad *pad = kx::NotesPad::current();
     ASSERT_NE(pad, nullptr);
     EXPECT_EQ(pad->Memo1->toPlainText(), kx::defaultNotesText());
     EXPECT_EQ(pad->size(), QSize(kx::kNotesDefaultWidth, kx::kNotesDefaultHeight));
     EXPECT_EQ(pad->windowTitle(), QStringLiteral("Poznámky"));
     EXPECT_EQ(pad->Button1->text(), QStringLiteral("Uložit změny a zavřít"));
     kx::test::child<QPushButton>(&w, "BitBtn6")->click(); // a second opening brings the same pad to the front
-    EXPECT_EQ(NotesPad::current(), pad);
+    EXPECT_EQ(kx::NotesPad::current(), pad);
     pad->Button1->click();
     EXPECT_FALSE(kx::toolsState().otevrenepoznamky);
     EXPECT_EQ(
@@ -346,7 +346,7 @@ TEST_F(ToolsWindows, TheNotesPadShowsTheDefaultLinesSavesThemAndAsksAfterAMouseP
         kx::cp1250::encode(QStringLiteral("Zde si můžete vpisovat různé poznámky.\r\n"
                                           "Pozici i velikost okna si můžete přizpůsobit podle Vašich potřeb.\r\n")));
 
-    pad = NotesPad::open(nullptr);
+    pad = kx::NotesPad::open(nullptr);
     EXPECT_FALSE(kx::toolsState().zmenenepoznamky);
     pad->Memo1->insertPlainText(QStringLiteral("vloženo myší ")); // a paste without a key
     EXPECT_TRUE(kx::toolsState().zmenenepoznamky);
@@ -361,11 +361,11 @@ TEST_F(ToolsWindows, TheNotesPadShowsTheDefaultLinesSavesThemAndAsksAfterAMouseP
 TEST_F(ToolsWindows, ThePhoneBookListsMobileNumbersAndRefusesAnEmptyOne) {
     useData("[pocet]\npocet=3\n[1]\njm=Jan\npr=Novák\nmo=777111222\n[2]\njm=Eva\npr=Adamová\nmo=\n"
             "[3]\njm=Jan\npr=Novák\nmo=603000000\n");
-    MainWindow &w = mainWindow();
+    kx::MainWindow &w = mainWindow();
     QStringList names;
     QStringList numbers;
     bool errorOnEmpty = false;
-    whenModal<PhoneBookWindow>([&](PhoneBookWindow &book) {
+    whenModal<kx::PhoneBookWindow>([&](kx::PhoneBookWindow &book) {
         for (int i = 0; i < book.ListBox1->count(); ++i)
             names << book.ListBox1->item(i)->text();
         for (int i = 0; i < 2; ++i) {
@@ -388,9 +388,9 @@ TEST_F(ToolsWindows, ANewRecordKeepsThePhotoChosenBeforeItsSaveAndACancelTakesIt
     useData("[pocet]\npocet=1\n[1]\njm=Ota\n");
     mainWindow();
     const QString a = picture(QStringLiteral("a.png"), QSize(20, 20));
-    PhotoWindow::choosePicture() = [a](QWidget *, const QString &) { return a; };
+    kx::PhotoWindow::choosePicture() = [a](QWidget *, const QString &) { return a; };
     auto loadInPhotoWindow = [] {
-        whenModal<PhotoWindow>([](PhotoWindow &p) {
+        whenModal<kx::PhotoWindow>([](kx::PhotoWindow &p) {
             EXPECT_EQ(p.Label1->text(), QStringLiteral("2"));
             EXPECT_EQ(p.windowTitle(), QStringLiteral("Fotka \"Eva Malá\""));
             p.BitBtn2->click();
@@ -399,7 +399,7 @@ TEST_F(ToolsWindows, ANewRecordKeepsThePhotoChosenBeforeItsSaveAndACancelTakesIt
     };
     MessageBoxes::setResponder([](const MessageBoxes::Shown &) { return MessageBoxes::Answer::No; });
     {
-        RecordEditor editor(nullptr, RecordEditor::New);
+        kx::RecordEditor editor(nullptr, kx::RecordEditor::New);
         editor.show();
         editor.Edit1->setText(QStringLiteral("Eva"));
         editor.Edit2->setText(QStringLiteral("Malá"));
@@ -411,7 +411,7 @@ TEST_F(ToolsWindows, ANewRecordKeepsThePhotoChosenBeforeItsSaveAndACancelTakesIt
     EXPECT_FALSE(savedData().sectionExists(QStringLiteral("2")));
     EXPECT_FALSE(QFile::exists(kx::photosFolder() + QStringLiteral("/a.png")));
     {
-        RecordEditor editor;
+        kx::RecordEditor editor;
         editor.show();
         editor.Edit1->setText(QStringLiteral("Eva"));
         editor.Edit2->setText(QStringLiteral("Malá"));
@@ -425,7 +425,7 @@ TEST_F(ToolsWindows, ANewRecordKeepsThePhotoChosenBeforeItsSaveAndACancelTakesIt
 
 TEST_F(ToolsWindows, TheNotesPadKeepsParagraphsItsFrameAndAsksBeforeTheProgramEnds) {
     useData("[pocet]\npocet=0\n");
-    NotesPad *pad = NotesPad::open(nullptr);
+    kx::NotesPad *pad = kx::NotesPad::open(nullptr);
     pad->resize(320, 200);
     pad->move(40, 50);
     const QString paragraph = QStringLiteral("slovo ").repeated(60).trimmed();
@@ -433,18 +433,18 @@ TEST_F(ToolsWindows, TheNotesPadKeepsParagraphsItsFrameAndAsksBeforeTheProgramEn
     pad->Button1->click();
     EXPECT_EQ(home.readProgramFile(QStringLiteral("notes.txt")), paragraph.toLatin1() + "\r\n");
 
-    pad = NotesPad::open(nullptr);
+    pad = kx::NotesPad::open(nullptr);
     EXPECT_EQ(pad->size(), QSize(320, 200)); // the stored frame comes back
     EXPECT_EQ(pad->Memo1->toPlainText(), paragraph);
 
     // Closing the main window with changed notes asks; Cancel keeps both open.
-    MainWindow &w = mainWindow();
+    kx::MainWindow &w = mainWindow();
     pad->Memo1->appendPlainText(QStringLiteral("ještě"));
     bool canClose = true;
     w.FormCloseQuery(canClose);
     EXPECT_FALSE(canClose);
     EXPECT_EQ(questions(kx::uiText(622)), 1);
-    EXPECT_EQ(NotesPad::current(), pad);
+    EXPECT_EQ(kx::NotesPad::current(), pad);
     MessageBoxes::setResponder([](const MessageBoxes::Shown &) { return MessageBoxes::Answer::Yes; });
     pad->close();
     EXPECT_TRUE(home.readProgramFile(QStringLiteral("notes.txt"))

@@ -46,7 +46,7 @@ protected:
     QByteArray storedBytes() const { return home.readProgramFile(QStringLiteral("data.ini")); }
     kx::IniDocument stored() const {
         kx::IniDocument d;
-        d.load(dataFilePath());
+        d.load(kx::dataFilePath());
         return d;
     }
     int questions = 0;
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(AddressBookTest, ARecordsBookTicksItAndWritesTheCorrectionOnYes) {
     kx::viewsState().predvolenyzaznam = 7;
-    AddressBook book(window.get());
+    kx::AddressBook book(window.get());
     EXPECT_EQ(book.objectName(), "Form49");
     ASSERT_EQ(book.ListBox1->count(), 7); // no "* nová"
     EXPECT_EQ(book.ListBox1->item(6)->text(), QString::fromUtf8("Příjmení7 Jméno7"));
@@ -86,7 +86,7 @@ TEST_F(AddressBookTest, ARecordsBookTicksItAndWritesTheCorrectionOnYes) {
 TEST_F(AddressBookTest, NoDropsTheChanges) {
     kx::viewsState().predvolenyzaznam = 7;
     const QByteArray before = storedBytes();
-    AddressBook book(window.get());
+    kx::AddressBook book(window.get());
     book.edtStat->setText(QString::fromUtf8("Česko"));
     answer(MessageBoxes::Answer::No);
     book.Button2->click();
@@ -99,7 +99,7 @@ TEST_F(AddressBookTest, TheMenuBookOffersTheOneOffEntryWhichIsNeverStored) {
     auto *timer = new QTimer(window.get());
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [&, timer] {
-        if (auto *w = qobject_cast<AddressBook *>(QApplication::activeModalWidget())) {
+        if (auto *w = qobject_cast<kx::AddressBook *>(QApplication::activeModalWidget())) {
             timer->stop();
             shown = true;
             ASSERT_EQ(w->ListBox1->count(), 8);
@@ -131,14 +131,14 @@ TEST_F(AddressBookTest, TheMenuBookOffersTheOneOffEntryWhichIsNeverStored) {
 TEST_F(AddressBookTest, TheRecordEditorTakesOverOnlyWhatTheBookChanged) {
     answer(MessageBoxes::Answer::Yes);
     {
-        RecordEditor editor(nullptr, RecordEditor::Edit, 7);
+        kx::RecordEditor editor(nullptr, kx::RecordEditor::Edit, 7);
         editor.show();
         editor.Edit12->setText(QStringLiteral("Typed 1")); // street, typed before the book opens
         bool shown = false;
         auto *timer = new QTimer(&editor);
         timer->setInterval(5);
         QObject::connect(timer, &QTimer::timeout, [&, timer] {
-            if (auto *w = qobject_cast<AddressBook *>(QApplication::activeModalWidget())) {
+            if (auto *w = qobject_cast<kx::AddressBook *>(QApplication::activeModalWidget())) {
                 timer->stop();
                 shown = true;
                 EXPECT_EQ(w->ListBox1->currentRow(), 6);

@@ -55,7 +55,7 @@ protected:
     }
     kx::IniDocument stored() const {
         kx::IniDocument d;
-        d.load(dataFilePath());
+        d.load(kx::dataFilePath());
         return d;
     }
     QStringList shown;
@@ -64,7 +64,7 @@ protected:
 
 TEST_F(AddressPrintingTest, TheChosenStyleIsKeptOnClose) {
     {
-        AddressBook book(window.get());
+        kx::AddressBook book(window.get());
         book.show();
         // The first opening explains the window once and remembers it did.
         EXPECT_EQ(shown, QStringList{kx::uiText(728)});
@@ -92,7 +92,7 @@ TEST_F(AddressPrintingTest, TheChosenStyleIsKeptOnClose) {
 
     // Opened again: the settings are back in the controls, no explanation.
     shown.clear();
-    AddressBook again(window.get());
+    kx::AddressBook again(window.get());
     again.show();
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_TRUE(again.rbtnObalky->isChecked());
@@ -110,7 +110,7 @@ TEST_F(AddressPrintingTest, TheChosenStyleIsKeptOnClose) {
 }
 
 TEST_F(AddressPrintingTest, LabelsOfTheTickedEntriesArePrintedAndThePacketWritten) {
-    AddressBook book(window.get());
+    kx::AddressBook book(window.get());
     book.show();
     shown.clear();
     int printed = 0;
@@ -151,7 +151,7 @@ TEST_F(AddressPrintingTest, LabelsOfTheTickedEntriesArePrintedAndThePacketWritte
 }
 
 TEST_F(AddressPrintingTest, AFailedPacketWriteIsToldAndNothingPrinted) {
-    AddressBook book(window.get());
+    kx::AddressBook book(window.get());
     book.show();
     shown.clear();
     // A folder in the file's place: the packet cannot be written.
@@ -168,7 +168,7 @@ TEST_F(AddressPrintingTest, AFailedPacketWriteIsToldAndNothingPrinted) {
 }
 
 TEST_F(AddressPrintingTest, ThePreviewPaintsTheSameReport) {
-    AddressBook book(window.get());
+    kx::AddressBook book(window.get());
     book.show();
     book.ListBox1->item(0)->setCheckState(Qt::Checked); // "* nová", empty: nothing to print
     kx::setPagesPreviewer([&](QWidget *, const kx::PagePainter &, const QString &) { return true; });
@@ -197,7 +197,7 @@ TEST_F(AddressPrintingTest, TheSaveDialogWritesTheFormatOpensTheFileAndRemembers
     });
     const QString path = dir.filePath(QStringLiteral("a.htm"));
     {
-        ReportSaveDialog d(report);
+        kx::ReportSaveDialog d(report);
         EXPECT_TRUE(d.rbtnCsv->isChecked());
         d.rbtnHtml->setChecked(true);
         ASSERT_TRUE(d.saveFile(path));
@@ -210,7 +210,7 @@ TEST_F(AddressPrintingTest, TheSaveDialogWritesTheFormatOpensTheFileAndRemembers
     EXPECT_TRUE(html.contains(QStringLiteral("Tom &amp; &quot;Jerry&quot; &lt;i&gt;")));
     EXPECT_EQ(stored().readString("nast49", "uloztyp"), "2");
     {
-        ReportSaveDialog d(report);
+        kx::ReportSaveDialog d(report);
         EXPECT_TRUE(d.rbtnHtml->isChecked());
         d.rbtnCsv->setChecked(true);
         d.chbSpust->setChecked(false);
@@ -218,7 +218,7 @@ TEST_F(AddressPrintingTest, TheSaveDialogWritesTheFormatOpensTheFileAndRemembers
     }
     EXPECT_FALSE(stored().valueExists("nast49", "uloztyp"));
     EXPECT_EQ(stored().readString("nast49", "ulnesp"), "1");
-    ReportSaveDialog d(report);
+    kx::ReportSaveDialog d(report);
     EXPECT_FALSE(d.chbSpust->isChecked());
     // A file that cannot be written is told, not opened.
     launched.clear();
@@ -227,9 +227,9 @@ TEST_F(AddressPrintingTest, TheSaveDialogWritesTheFormatOpensTheFileAndRemembers
     EXPECT_EQ(shown.size(), 1);
     EXPECT_TRUE(launched.isEmpty());
     // Closed with the choices as they are stored: the data file is not written.
-    const kx::test::StoredFile before = kx::test::StoredFile::of(dataFilePath());
+    const kx::test::StoredFile before = kx::test::StoredFile::of(kx::dataFilePath());
     d.reject();
-    EXPECT_EQ(kx::test::StoredFile::of(dataFilePath()), before);
+    EXPECT_EQ(kx::test::StoredFile::of(kx::dataFilePath()), before);
 }
 
 } // namespace

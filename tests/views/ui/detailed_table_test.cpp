@@ -49,14 +49,14 @@ protected:
     }
     kx::IniDocument stored() const {
         kx::IniDocument d;
-        d.load(dataFilePath());
+        d.load(kx::dataFilePath());
         return d;
     }
     // Runs inside once a modal window of type W is up, then closes it.
     template <class W> void whenModal(std::function<void(W &)> inside) {
         kx::test::whenModal<W>(std::move(inside), kx::test::ThenClose::Yes, guard.get());
     }
-    static int rowOf(const DetailedTable &t, const QString &surname) {
+    static int rowOf(const kx::DetailedTable &t, const QString &surname) {
         for (size_t i = 0; i < t.rows().size(); ++i)
             if (t.rows()[i].cell(2) == surname)
                 return int(i);
@@ -69,7 +69,7 @@ TEST_F(DetailedTableTest, FirstOpeningWritesTheHiddenColumnsAndATickWritesThemAt
     writeData(kThree);
     open();
     bool shown = false;
-    whenModal<DetailedTable>([&](DetailedTable &t) {
+    whenModal<kx::DetailedTable>([&](kx::DetailedTable &t) {
         shown = true;
         EXPECT_EQ(t.objectName(), "Form45");
         EXPECT_GE(t.width(), 714);
@@ -89,8 +89,8 @@ TEST_F(DetailedTableTest, FirstOpeningWritesTheHiddenColumnsAndATickWritesThemAt
     });
     kx::test::child<QAction>(&*window, "detvypis1")->trigger();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(nastaveni(QStringLiteral("45width")), "800");
-    EXPECT_EQ(nastaveni(QStringLiteral("45height")), "500");
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("45width")), "800");
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("45height")), "500");
     EXPECT_EQ(stored().readString(QStringLiteral("check"), QString::fromUtf8("*nezařazeno")), "1");
 }
 
@@ -98,27 +98,27 @@ TEST_F(DetailedTableTest, ClosingWithoutAChangeLeavesTheDataFileAsItWas) {
     writeData(kThree);
     open();
     QAction *menu = kx::test::child<QAction>(&*window, "detvypis1");
-    auto openAndClose = [&](const std::function<void(DetailedTable &)> &between) {
+    auto openAndClose = [&](const std::function<void(kx::DetailedTable &)> &between) {
         bool shown = false;
-        whenModal<DetailedTable>([&](DetailedTable &t) {
+        whenModal<kx::DetailedTable>([&](kx::DetailedTable &t) {
             shown = true;
             between(t);
         });
         menu->trigger();
         EXPECT_TRUE(shown);
     };
-    auto file = [] { return kx::test::StoredFile::of(dataFilePath()); };
+    auto file = [] { return kx::test::StoredFile::of(kx::dataFilePath()); };
     // The first opening stores the hidden columns.
-    openAndClose([](DetailedTable &) {});
+    openAndClose([](kx::DetailedTable &) {});
     const kx::test::StoredFile first = file();
     ASSERT_NE(first.bytes.indexOf("[zmiz]"), -1);
     ASSERT_NE(first.inode, 0u);
-    kx::test::SaveCounter counter(dataFilePath());
+    kx::test::SaveCounter counter(kx::dataFilePath());
     ASSERT_TRUE(counter.ok());
 
     // Sorted, resized, a category unticked and ticked again: nothing it writes
     // reads otherwise, and the file is neither written nor replaced.
-    openAndClose([](DetailedTable &t) {
+    openAndClose([](kx::DetailedTable &t) {
         t.sortBy(1);
         t.resize(820, 520);
         t.CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
@@ -128,10 +128,10 @@ TEST_F(DetailedTableTest, ClosingWithoutAChangeLeavesTheDataFileAsItWas) {
     EXPECT_EQ(file(), first);
     EXPECT_EQ(counter.saves(), 0);
     EXPECT_FALSE(kx::recordsState().dataini->isModified());
-    EXPECT_EQ(nastaveni(QStringLiteral("45width")), "820"); // the size goes to the settings
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("45width")), "820"); // the size goes to the settings
 
     // A category left unticked is saved.
-    openAndClose([](DetailedTable &t) { t.CheckListBox1->item(0)->setCheckState(Qt::Unchecked); });
+    openAndClose([](kx::DetailedTable &t) { t.CheckListBox1->item(0)->setCheckState(Qt::Unchecked); });
     const kx::test::StoredFile unticked = file();
     EXPECT_EQ(counter.saves(), 1);
     EXPECT_NE(unticked.inode, first.inode);
@@ -139,7 +139,7 @@ TEST_F(DetailedTableTest, ClosingWithoutAChangeLeavesTheDataFileAsItWas) {
 
     // A change made elsewhere and not yet saved goes with the close.
     kx::recordsState().dataini->writeString(QStringLiteral("2"), QStringLiteral("pr"), QString::fromUtf8("Bílková"));
-    openAndClose([](DetailedTable &) {});
+    openAndClose([](kx::DetailedTable &) {});
     EXPECT_EQ(counter.saves(), 2);
     EXPECT_EQ(stored().readString(QStringLiteral("2"), QStringLiteral("pr")), QString::fromUtf8("Bílková"));
 }
@@ -151,7 +151,7 @@ TEST_F(DetailedTableTest, DeleteRenumbersTheMovedRecordAndTheMainWindow) {
         EXPECT_EQ(s.text, QString::fromUtf8("Opravdu chcete záznam \"Adam Adámek\" vymazat?"));
         return MessageBoxes::Answer::Yes;
     });
-    DetailedTable t(window.get());
+    kx::DetailedTable t(window.get());
     t.selectRow(rowOf(t, QString::fromUtf8("Adámek")));
     t.BitBtn4->click();
     ASSERT_EQ(t.rows().size(), 2u);
@@ -163,7 +163,7 @@ TEST_F(DetailedTableTest, DeleteRenumbersTheMovedRecordAndTheMainWindow) {
     EXPECT_EQ(kx::test::child<QLabel>(&*window, "Label7")->text(), "2");
     // Editing that row opens the person it shows.
     QString edited;
-    whenModal<RecordEditor>([&](RecordEditor &e) { edited = e.Edit1->text() + e.Edit2->text(); });
+    whenModal<kx::RecordEditor>([&](kx::RecordEditor &e) { edited = e.Edit1->text() + e.Edit2->text(); });
     t.selectRow(cyril);
     t.Button2->click();
     EXPECT_TRUE(edited.contains(QStringLiteral("Cyril")));
@@ -172,9 +172,9 @@ TEST_F(DetailedTableTest, DeleteRenumbersTheMovedRecordAndTheMainWindow) {
 TEST_F(DetailedTableTest, TheSameRowOpensOnceUntilTheMouseMoves) {
     writeData(kThree);
     open();
-    DetailedTable t(window.get());
+    kx::DetailedTable t(window.get());
     int opened = 0;
-    auto watch = [&] { whenModal<RecordEditor>([&](RecordEditor &) { ++opened; }); };
+    auto watch = [&] { whenModal<kx::RecordEditor>([&](kx::RecordEditor &) { ++opened; }); };
     t.selectRow(0);
     watch();
     t.SortGrid1DblClick();
@@ -190,7 +190,7 @@ TEST_F(DetailedTableTest, TheSameRowOpensOnceUntilTheMouseMoves) {
 TEST_F(DetailedTableTest, SavesTheFileInTheOrderShownAndPrintsTheVisibleColumns) {
     writeData(kThree);
     open();
-    DetailedTable t(window.get());
+    kx::DetailedTable t(window.get());
     t.sortBy(2); // second click on the surname: descending
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.csv"));
@@ -234,7 +234,7 @@ TEST_F(DetailedTableTest, EveryShownColumnIsAsWideAsItsWidestText) {
                     .arg(QString::fromUtf8(names[(n * 7) % 10]).toLower());
     writeData(data.toUtf8().constData());
     open();
-    DetailedTable t(window.get());
+    kx::DetailedTable t(window.get());
     const QFontMetrics fm(t.SortGrid1->font());
     for (int c = 1; c < kx::kDetailColumns; ++c) {
         if (t.SortGrid1->isColumnHidden(c))

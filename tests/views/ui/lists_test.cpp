@@ -59,8 +59,8 @@ protected:
     void TearDown() override {
         kx::setReportPrinter(nullptr);
         guard.reset();
-        delete Form34;
-        delete Form14;
+        delete kx::Form34;
+        delete kx::Form14;
         mwtest::MainWindowTest::TearDown();
     }
     QString pdf() const { return tmp.filePath(QStringLiteral("print.pdf")); }
@@ -70,18 +70,18 @@ protected:
         kx::test::whenModal<W>(std::move(inside), kx::test::ThenClose::Yes, guard.get());
     }
     // The date-sorted list as the menu opens it; inside runs while it is shown.
-    void withDateList(std::function<void(DateSortedList &)> inside) {
+    void withDateList(std::function<void(kx::DateSortedList &)> inside) {
         bool shown = false;
-        whenModal<DateSortedList>([&](DateSortedList &w) {
+        whenModal<kx::DateSortedList>([&](kx::DateSortedList &w) {
             shown = true;
             inside(w);
         });
         kx::test::child<QAction>(&*window, "Seazenpodledataoslavy1")->trigger();
         EXPECT_TRUE(shown);
     }
-    void withRecordList(std::function<void(AllRecordsList &)> inside) {
+    void withRecordList(std::function<void(kx::AllRecordsList &)> inside) {
         bool shown = false;
-        whenModal<AllRecordsList>([&](AllRecordsList &w) {
+        whenModal<kx::AllRecordsList>([&](kx::AllRecordsList &w) {
             shown = true;
             inside(w);
         });
@@ -101,7 +101,7 @@ protected:
     }
     QStringList storedNames() const {
         kx::IniDocument d;
-        d.load(dataFilePath());
+        d.load(kx::dataFilePath());
         QStringList names;
         for (int n = 1; n <= kx::recordCount(d); ++n)
             names << d.readString(kx::recordSection(n), QStringLiteral("jm"));
@@ -109,9 +109,9 @@ protected:
     }
     void openWithSearch() {
         open();
-        vytvorForm14(window.get());
-        vytvorForm34(window.get());
-        prectihledani();
+        kx::vytvorForm14(window.get());
+        kx::vytvorForm34(window.get());
+        kx::prectihledani();
     }
 
     std::unique_ptr<QObject> guard = std::make_unique<QObject>(); // owns the waiting timers
@@ -137,7 +137,7 @@ TEST_F(ListsTest, DateListExportsAndPrintsItsPlainLines) {
     writeData(mwtest::kFixture);
     open();
     QStringList shownLines;
-    withDateList([&](DateSortedList &w) {
+    withDateList([&](kx::DateSortedList &w) {
         EXPECT_TRUE(w.RadioButton2->isChecked()); // usecolor missing: plain
         shownLines = w.lines();
         w.BitBtn2Click();
@@ -165,9 +165,9 @@ TEST_F(ListsTest, DateListExportsAndPrintsItsPlainLines) {
 
 TEST_F(ListsTest, ColouredListKeepsTheMarkForItsDrawingButPrintsPlainLines) {
     writeData(mwtest::kFixture);
-    zapisnastaveni(QStringLiteral("usecolor"), QStringLiteral("1"));
+    kx::zapisnastaveni(QStringLiteral("usecolor"), QStringLiteral("1"));
     open();
-    withDateList([&](DateSortedList &w) {
+    withDateList([&](kx::DateSortedList &w) {
         EXPECT_TRUE(w.RadioButton1->isChecked());
         EXPECT_TRUE(w.lines()[lineOf(w.lines(), QStringLiteral("Jana"))].contains(QStringLiteral("§ 40.")));
         w.BitBtn2Click();
@@ -178,14 +178,14 @@ TEST_F(ListsTest, ColouredListKeepsTheMarkForItsDrawingButPrintsPlainLines) {
     });
     EXPECT_EQ(home.readProgramFile(QStringLiteral("kalvorint3.txt")),
               kx::cp1250::encode(QString::fromUtf8(kExpectedDateList)));
-    EXPECT_EQ(nastaveni(QStringLiteral("usecolor")), QStringLiteral("1"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("usecolor")), QStringLiteral("1"));
 }
 
 TEST_F(ListsTest, DeleteAfterTheTableWasRebuiltHitsTheLinesOwnRecord) {
     writeData(mwtest::kFixture);
     open();
     answerYes();
-    withDateList([&](DateSortedList &w) {
+    withDateList([&](kx::DateSortedList &w) {
         // As at midnight: the main table is rebuilt while the list is open.
         window->aktualizuj();
         w.selectRow(lineOf(w.lines(), QStringLiteral("Jana Nováková")));
@@ -201,10 +201,10 @@ TEST_F(ListsTest, LineWhoseRecordWasRenumberedDeletesNothing) {
     writeData(mwtest::kFixture);
     open();
     answerYes();
-    withDateList([&](DateSortedList &w) {
+    withDateList([&](kx::DateSortedList &w) {
         // Another window deletes Jana: Eva moves from number 5 into 1, the list is not refilled yet.
         kx::recordsState().dataini->eraseSection(kx::recordSection(1));
-        posun(1);
+        kx::posun(1);
         w.selectRow(lineOf(w.lines(), QStringLiteral("Eva Černá")));
         MessageBoxes::clearLog();
         w.Button2Click();
@@ -223,7 +223,7 @@ TEST_F(ListsTest, TaskLineDeletesItsTaskAndEveryRefreshRefillsTheOpenList) {
     writeData(mwtest::kFixture);
     open();
     answerYes();
-    withDateList([&](DateSortedList &w) {
+    withDateList([&](kx::DateSortedList &w) {
         w.selectRow(lineOf(w.lines(), QStringLiteral("Úkol na úterý 15. 12. (DNES v 10:30)")));
         w.Button2Click();
         EXPECT_EQ(MessageBoxes::log().last().text, kx::uiText(489));
@@ -236,12 +236,12 @@ TEST_F(ListsTest, TaskLineDeletesItsTaskAndEveryRefreshRefillsTheOpenList) {
         kx::recordsState().dataini->writeString(QStringLiteral("6"), QStringLiteral("pr"), QStringLiteral("Nový"));
         kx::recordsState().dataini->writeString(QStringLiteral("6"), QStringLiteral("dn"), QStringLiteral("18"));
         kx::recordsState().dataini->writeString(QStringLiteral("6"), QStringLiteral("mn"), QStringLiteral("12"));
-        ulozdata();
+        kx::ulozdata();
         window->aktualizuj();
         EXPECT_NE(lineOf(w.lines(), QStringLiteral("Ota Nový bude mít v pátek 18. 12.")), -1);
     });
     kx::IniDocument d;
-    d.load(dataFilePath());
+    d.load(kx::dataFilePath());
     EXPECT_EQ(kx::taskCount(d), 1);
     EXPECT_EQ(d.readString(QStringLiteral("j1"), QStringLiteral("tx")), QStringLiteral("Koupit\\ndárky\\n"));
 }
@@ -252,7 +252,7 @@ TEST_F(ListsTest, DateListClosesWhenItsLastRecordIsDeletedEvenWithTasksLeft) {
     open();
     answerYes();
     bool closed = false;
-    withDateList([&](DateSortedList &w) {
+    withDateList([&](kx::DateSortedList &w) {
         w.selectRow(lineOf(w.lines(), QStringLiteral("Jana")));
         w.Button2Click();
         closed = !w.isVisible();
@@ -287,7 +287,7 @@ mn=12
 2=Práce
 )");
     open();
-    withDateList([&](DateSortedList &w) {
+    withDateList([&](kx::DateSortedList &w) {
         ASSERT_EQ(w.CheckListBox1->count(), 3);
         QStringList items;
         for (int i = 0; i < 3; ++i) {
@@ -302,12 +302,12 @@ mn=12
         EXPECT_EQ(w.lines().size(), 2);
     });
     kx::IniDocument d;
-    d.load(dataFilePath());
+    d.load(kx::dataFilePath());
     EXPECT_EQ(d.readString(QStringLiteral("check"), QStringLiteral("*nezařazeno")), QStringLiteral("1"));
     EXPECT_EQ(d.readString(QStringLiteral("check"), QStringLiteral("Práce")), QStringLiteral("0"));
     EXPECT_EQ(d.readString(QStringLiteral("check"), QStringLiteral("Rodina")), QStringLiteral("1"));
 
-    withRecordList([&](AllRecordsList &w) {
+    withRecordList([&](kx::AllRecordsList &w) {
         EXPECT_EQ(w.lines(), (QStringList{QStringLiteral("Černá Eva (nar.: 21. prosince)"),
                                           QStringLiteral("Nováková Jana (nar.: 19. prosince)")}));
     });
@@ -316,21 +316,21 @@ mn=12
 TEST_F(ListsTest, DateListClosedWithItsTicksAsStoredLeavesTheDataFileAsItWas) {
     writeData(mwtest::kFixture);
     open();
-    withDateList([](DateSortedList &) {}); // the first close stores the ticks
-    const kx::test::StoredFile before = kx::test::StoredFile::of(dataFilePath());
+    withDateList([](kx::DateSortedList &) {}); // the first close stores the ticks
+    const kx::test::StoredFile before = kx::test::StoredFile::of(kx::dataFilePath());
     ASSERT_NE(before.bytes.indexOf("[check]"), -1);
-    kx::test::SaveCounter counter(dataFilePath());
+    kx::test::SaveCounter counter(kx::dataFilePath());
     ASSERT_TRUE(counter.ok());
-    withDateList([](DateSortedList &w) {
+    withDateList([](kx::DateSortedList &w) {
         w.CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
         w.CheckListBox1->item(0)->setCheckState(Qt::Checked);
     });
-    EXPECT_EQ(kx::test::StoredFile::of(dataFilePath()), before);
+    EXPECT_EQ(kx::test::StoredFile::of(kx::dataFilePath()), before);
     EXPECT_EQ(counter.saves(), 0);
-    withDateList([](DateSortedList &w) { w.CheckListBox1->item(0)->setCheckState(Qt::Unchecked); });
+    withDateList([](kx::DateSortedList &w) { w.CheckListBox1->item(0)->setCheckState(Qt::Unchecked); });
     EXPECT_EQ(counter.saves(), 1);
     kx::IniDocument d;
-    d.load(dataFilePath());
+    d.load(kx::dataFilePath());
     EXPECT_EQ(d.readString(QStringLiteral("check"), QStringLiteral("*nezařazeno")), QStringLiteral("0"));
 }
 
@@ -338,7 +338,7 @@ TEST_F(ListsTest, KindBoxesRerunTheListAndTheMainTableStaysForTheTimer) {
     writeData(mwtest::kFixture);
     open();
     const size_t mainRows = kx::remindersState().tabulkaoslav.size();
-    withDateList([&](DateSortedList &w) {
+    withDateList([&](kx::DateSortedList &w) {
         w.CheckBox4->click(); // no tasks
         EXPECT_EQ(lineOf(w.lines(), QStringLiteral("Úkol")), -1);
         w.CheckBox1->click(); // no name days
@@ -353,15 +353,15 @@ TEST_F(ListsTest, KindBoxesRerunTheListAndTheMainTableStaysForTheTimer) {
     });
     // The task pop-ups of the timer read the main table: it still has the tasks.
     EXPECT_EQ(kx::remindersState().tabulkaoslav.size(), mainRows);
-    EXPECT_EQ(nastaveni(QStringLiteral("13check1")), QStringLiteral("0"));
-    EXPECT_EQ(nastaveni(QStringLiteral("13check4")), QStringLiteral("1"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("13check1")), QStringLiteral("0"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("13check4")), QStringLiteral("1"));
 }
 
 TEST_F(ListsTest, WithoutRecordsNoListOpens) {
     writeData("[jine]\njine=1\n[j1]\ndd=16\nmm=12\nyy=2026\ntx=Úkol\n");
     open();
     bool shown = false;
-    whenModal<DateSortedList>([&](DateSortedList &) { shown = true; });
+    whenModal<kx::DateSortedList>([&](kx::DateSortedList &) { shown = true; });
     window->Seazenpodledataoslavy1Click();
     window->Zobrazitvechnajmna1Click();
     QCoreApplication::processEvents();
@@ -401,7 +401,7 @@ TEST_F(ListsTest, RecordListSortsBySurnameAndReversesDescending) {
     const QStringList ascending{QStringLiteral("Cibulka Jan"), QStringLiteral("Černá Eva (Promoce: 20. prosince 2016)"),
                                 QStringLiteral("Hrubý Karel"), QStringLiteral("Chalupa Petr"),
                                 QStringLiteral("Nováková Jana")};
-    withRecordList([&](AllRecordsList &w) {
+    withRecordList([&](kx::AllRecordsList &w) {
         EXPECT_EQ(w.lines(), ascending);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Abecední výpis záznamů: 5 záznamů"));
         w.RadioButton4->click();
@@ -415,8 +415,8 @@ TEST_F(ListsTest, RecordListSortsBySurnameAndReversesDescending) {
         w.Image2Click();
         w.BitBtn2Click();
     });
-    EXPECT_EQ(nastaveni(QStringLiteral("vyp_vzses")), QStringLiteral("2"));
-    EXPECT_EQ(nastaveni(QStringLiteral("vyp_ord")), QStringLiteral("1"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("vyp_vzses")), QStringLiteral("2"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("vyp_ord")), QStringLiteral("1"));
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0].toString(), QStringLiteral("mailto:jana@example.cz"));
     const QString file = kx::cp1250::decode(home.readProgramFile(QStringLiteral("kalvorint2.txt")));
@@ -442,9 +442,9 @@ TEST_F(ListsTest, SearchFromTheListAndFromTheSearchDialog) {
     };
     for (const Case &c : cases) {
         for (int i = 1; i <= 9; ++i)
-            zapisnastaveni(QStringLiteral("seth%1").arg(i), c.allOff ? QStringLiteral("0") : QStringLiteral("1"));
-        prectihledani();
-        withRecordList([&](AllRecordsList &w) {
+            kx::zapisnastaveni(QStringLiteral("seth%1").arg(i), c.allOff ? QStringLiteral("0") : QStringLiteral("1"));
+        kx::prectihledani();
+        withRecordList([&](kx::AllRecordsList &w) {
             w.Edit1->setText(QString::fromUtf8(c.text));
             w.Button1Click();
             EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.caption)) << c.text;
@@ -459,7 +459,7 @@ TEST_F(ListsTest, SearchFromTheListAndFromTheSearchDialog) {
 
     // An empty search text: the message, and no rebuild.
     MessageBoxes::clearLog();
-    withRecordList([&](AllRecordsList &w) {
+    withRecordList([&](kx::AllRecordsList &w) {
         w.Edit1->clear();
         w.Button1Click();
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Abecední výpis záznamů: 5 záznamů"));
@@ -474,11 +474,11 @@ TEST_F(ListsTest, SearchFromTheListAndFromTheSearchDialog) {
     // From the search dialog, found nowhere: the empty result list and no box.
     MessageBoxes::clearLog();
     QString caption;
-    whenModal<RecordSearchDialog>([](RecordSearchDialog &d) {
+    whenModal<kx::RecordSearchDialog>([](kx::RecordSearchDialog &d) {
         d.Edit1->setText(QStringLiteral("nikde"));
         d.Button1Click();
     });
-    whenModal<AllRecordsList>([&](AllRecordsList &w) { caption = w.windowTitle(); });
+    whenModal<kx::AllRecordsList>([&](kx::AllRecordsList &w) { caption = w.windowTitle(); });
     kx::test::child<QAction>(&*window, "Vyhledvn1")->trigger();
     EXPECT_EQ(caption, QStringLiteral("Výsledek hledání: žádný záznam"));
     EXPECT_TRUE(MessageBoxes::log().isEmpty());
@@ -489,12 +489,12 @@ TEST_F(ListsTest, TheSearchOptionsAreMadeWhenFirstAskedForAndShowTheStoredBoxes)
     // The start makes no options window; the menu's command makes it over the main window.
     writeData(kFive);
     open();
-    ASSERT_EQ(Form34, nullptr);
+    ASSERT_EQ(kx::Form34, nullptr);
     for (int i = 1; i <= 9; ++i)
-        zapisnastaveni(QStringLiteral("seth%1").arg(i), i == 4 ? QStringLiteral("1") : QStringLiteral("0"));
-    prectihledani();
+        kx::zapisnastaveni(QStringLiteral("seth%1").arg(i), i == 4 ? QStringLiteral("1") : QStringLiteral("0"));
+    kx::prectihledani();
     bool shown = false, email = false, phone = true;
-    whenModal<SearchOptionsDialog>([&](SearchOptionsDialog &d) {
+    whenModal<kx::SearchOptionsDialog>([&](kx::SearchOptionsDialog &d) {
         shown = true;
         email = d.CheckBox4->isChecked();
         phone = d.CheckBox5->isChecked();
@@ -503,32 +503,32 @@ TEST_F(ListsTest, TheSearchOptionsAreMadeWhenFirstAskedForAndShowTheStoredBoxes)
     EXPECT_TRUE(shown);
     EXPECT_TRUE(email);
     EXPECT_FALSE(phone);
-    ASSERT_NE(Form34, nullptr);
-    EXPECT_EQ(Form34->parentWidget(), window.get());
+    ASSERT_NE(kx::Form34, nullptr);
+    EXPECT_EQ(kx::Form34->parentWidget(), window.get());
 }
 
 TEST_F(ListsTest, SearchOptionsApplyUnsavedUntilReadAgainAndSaveToTheRegistry) {
     writeData(kFive);
     openWithSearch();
     for (int i = 1; i <= 9; ++i)
-        zapisnastaveni(QStringLiteral("seth%1").arg(i), QStringLiteral("0"));
-    prectihledani();
-    EXPECT_FALSE(Form34->CheckBox4->isChecked());
-    Form34->CheckBox4->setChecked(true); // ticked, then "Zrušit"
-    Form34->reject();
+        kx::zapisnastaveni(QStringLiteral("seth%1").arg(i), QStringLiteral("0"));
+    kx::prectihledani();
+    EXPECT_FALSE(kx::Form34->CheckBox4->isChecked());
+    kx::Form34->CheckBox4->setChecked(true); // ticked, then "Zrušit"
+    kx::Form34->reject();
     EXPECT_TRUE(kx::viewsState().volbyhledani.on[kx::SearchOptions::Email]);
-    withRecordList([&](AllRecordsList &w) {
+    withRecordList([&](kx::AllRecordsList &w) {
         w.Edit1->setText(QStringLiteral("example"));
         w.Button1Click();
         EXPECT_EQ(w.lines(), QStringList{QStringLiteral("Nováková Jana")});
     });
-    EXPECT_EQ(nastaveni(QStringLiteral("seth4")), QStringLiteral("0"));
-    prectihledani();
-    EXPECT_FALSE(Form34->CheckBox4->isChecked());
-    Form34->CheckBox2->setChecked(true);
-    Form34->Button1Click();
-    EXPECT_EQ(nastaveni(QStringLiteral("seth2")), QStringLiteral("1"));
-    EXPECT_EQ(nastaveni(QStringLiteral("seth4")), QStringLiteral("0"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("seth4")), QStringLiteral("0"));
+    kx::prectihledani();
+    EXPECT_FALSE(kx::Form34->CheckBox4->isChecked());
+    kx::Form34->CheckBox2->setChecked(true);
+    kx::Form34->Button1Click();
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("seth2")), QStringLiteral("1"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("seth4")), QStringLiteral("0"));
 }
 
 TEST_F(ListsTest, IdenticalLinesEachDeleteTheirOwnRecordAndTheLastDeleteClosesTheList) {
@@ -537,13 +537,13 @@ TEST_F(ListsTest, IdenticalLinesEachDeleteTheirOwnRecordAndTheLastDeleteClosesTh
     open();
     answerYes();
     bool closed = false;
-    withRecordList([&](AllRecordsList &w) {
+    withRecordList([&](kx::AllRecordsList &w) {
         ASSERT_EQ(w.lines(), (QStringList{QStringLiteral("Novák Jan"), QStringLiteral("Novák Jan")}));
         w.selectRow(1);
         EXPECT_EQ(w.selectedRecord(), 2);
         w.Button2Click();
         kx::IniDocument d;
-        d.load(dataFilePath());
+        d.load(kx::dataFilePath());
         EXPECT_EQ(d.readString(QStringLiteral("1"), QStringLiteral("em")), QStringLiteral("prvni@example.cz"));
         EXPECT_EQ(w.lines().size(), 1);
         w.selectRow(0);
@@ -561,7 +561,7 @@ TEST_F(ListsTest, LongRecordListPrintsEveryLineOnceAndCancelledPrintWritesNothin
     writeData(data.constData());
     open();
     QStringList lines;
-    withRecordList([&](AllRecordsList &w) {
+    withRecordList([&](kx::AllRecordsList &w) {
         lines = w.lines();
         w.BitBtn1Click();
     });
@@ -580,7 +580,7 @@ TEST_F(ListsTest, LongRecordListPrintsEveryLineOnceAndCancelledPrintWritesNothin
 
     QFile::remove(pdf());
     kx::setReportPrinter([](QWidget *, const kx::FlowReport &, const QString &) { return false; }); // cancelled
-    withRecordList([&](AllRecordsList &w) { w.BitBtn1Click(); });
+    withRecordList([&](kx::AllRecordsList &w) { w.BitBtn1Click(); });
     EXPECT_FALSE(QFile::exists(pdf()));
 }
 

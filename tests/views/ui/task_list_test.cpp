@@ -48,12 +48,12 @@ protected:
         mwtest::MainWindowTest::TearDown();
     }
     // The list as the menu opens it; inside runs while it is shown, then it closes.
-    void withTaskList(std::function<void(TaskList &)> inside) {
+    void withTaskList(std::function<void(kx::TaskList &)> inside) {
         bool shown = false;
         auto *timer = new QTimer(guard.get());
         timer->setInterval(5);
         QObject::connect(timer, &QTimer::timeout, [&, timer] {
-            if (auto *w = qobject_cast<TaskList *>(QApplication::activeModalWidget())) {
+            if (auto *w = qobject_cast<kx::TaskList *>(QApplication::activeModalWidget())) {
                 timer->stop();
                 shown = true;
                 inside(*w);
@@ -74,7 +74,7 @@ const QString kUntimed = QString::fromUtf8("15. prosince 2026  (DNES) : Koupit d
 const QString kTimed = QString::fromUtf8("15. prosince 2026  (DNES v 10:30) : Zubař");
 
 TEST_F(TaskListWindowTest, ListsPrintsAndExportsEveryTask) {
-    withTaskList([&](TaskList &w) {
+    withTaskList([&](kx::TaskList &w) {
         EXPECT_EQ(w.objectName(), "Form27");
         EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Výpis všech úkolů"));
         EXPECT_EQ(kx::viewsState().otevrenyseznamukolu, 1);
@@ -101,23 +101,23 @@ TEST_F(TaskListWindowTest, DeleteRemovesTheLinesTaskAndRefreshesTheMainWindow) {
         EXPECT_EQ(s.text, QString::fromUtf8("Opravdu chcete zvolený úkol vymazat?"));
         return MessageBoxes::Answer::Yes;
     });
-    withTaskList([&](TaskList &w) {
+    withTaskList([&](kx::TaskList &w) {
         w.selectRow(1); // the timed task, j1
         w.Button4->click();
         EXPECT_EQ(w.lines(), QStringList({kUntimed}));
         EXPECT_EQ(w.Label1->text(), QString::fromUtf8("Byl nalezen celkem 1 úkol:"));
         EXPECT_EQ(kx::test::child<QLabel>(&*window, "Label14")->text(), "1");
         // The timer's refresh after an alarm rebuilds the open list.
-        EXPECT_TRUE(pending::obnovseznamukolu());
+        EXPECT_TRUE(kx::pending::obnovseznamukolu());
         w.Button4->click();
         EXPECT_EQ(w.Label1->text(), QString::fromUtf8("Nebyl nalezen žádný úkol."));
         EXPECT_FALSE(w.Button3->isEnabled());
         EXPECT_FALSE(w.Button4->isEnabled());
         EXPECT_TRUE(w.BitBtn1->isEnabled());
     });
-    EXPECT_FALSE(pending::obnovseznamukolu());
+    EXPECT_FALSE(kx::pending::obnovseznamukolu());
     kx::IniDocument d;
-    d.load(dataFilePath());
+    d.load(kx::dataFilePath());
     EXPECT_EQ(kx::taskCount(d), 0);
 }
 
@@ -126,7 +126,7 @@ TEST_F(TaskListWindowTest, TaskLabelsOfThePanelOpenTheList) {
     auto *timer = new QTimer(guard.get());
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [&, timer] {
-        if (auto *w = qobject_cast<TaskList *>(QApplication::activeModalWidget())) {
+        if (auto *w = qobject_cast<kx::TaskList *>(QApplication::activeModalWidget())) {
             timer->stop();
             shown = true;
             w->reject();
