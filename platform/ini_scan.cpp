@@ -72,8 +72,12 @@ size_t countLines(const char *p, size_t n) {
 
 namespace {
 
-// Below this a file's section lines are found on the calling thread alone.
-size_t g_splitAbove = 1u << 20;
+// Below this a file's section lines are found on the calling thread alone. A
+// thread started for the search maps its stack and a heap arena of its own while
+// the caller waits; that pays only where the engine starts its threads anyway
+// (4,000 records and more, about 2.5 MB), which then take the same stacks and
+// arenas again.
+size_t g_splitAbove = 2u << 20;
 
 // The section lines of base [from, to), which begins at a line start and ends
 // after a line end (or at the end of the text).
