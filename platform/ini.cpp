@@ -99,6 +99,17 @@ IniDocument::LoadResult IniDocument::load(const QString &path) {
         return loadResult_;
     }
     const qint64 size = qMax<qint64>(0, f.size());
+    // The end of a load whose text is parsed: a text of no section is damaged.
+    auto loaded = [this, &before](const QByteArray &bytes) {
+        if (d_->sections.empty() &&
+            std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return !ini::isBlank(uchar(c)); })) {
+            loadResult_ = LoadResult::Damaged;
+            return loadResult_;
+        }
+        loadResult_ = LoadResult::Ok;
+        identity_ = before;
+        return loadResult_;
+    };
     // A file of some size is mapped rather than copied (its pages are already in
     // the page cache); one changed in the meantime is read after all.
     if (size_t(size) >= kMapFrom) {
@@ -109,7 +120,7 @@ IniDocument::LoadResult IniDocument::load(const QString &path) {
                 d_->mapped = mapped;
                 d_->block = std::shared_ptr<char>(mapped, const_cast<char *>(mapped->data()));
                 d_->blockSize = mapped->size();
-                return loaded(text, before);
+                return loaded(text);
             }
         }
     }
@@ -150,18 +161,7 @@ IniDocument::LoadResult IniDocument::load(const QString &path) {
         d_->block = std::move(block);
         d_->blockSize = size_t(size);
     }
-    return loaded(bytes, before);
-}
-
-IniDocument::LoadResult IniDocument::loaded(const QByteArray &bytes, const Identity &before) {
-    if (d_->sections.empty() &&
-        std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return !ini::isBlank(uchar(c)); })) {
-        loadResult_ = LoadResult::Damaged;
-        return loadResult_;
-    }
-    loadResult_ = LoadResult::Ok;
-    identity_ = before;
-    return loadResult_;
+    return loaded(bytes);
 }
 
 void IniDocument::parse(const QByteArray &bytes) {

@@ -158,7 +158,7 @@ public:
     size_t memoryUsed() const;
 
     // The size above which a parsed text's section lines are searched on up to
-    // four threads (2 MB; tests make it small to cut small texts).
+    // four threads (1 MB; tests make it small to cut small texts).
     static void splitTextsAbove(size_t bytes);
 
 private:
@@ -180,8 +180,6 @@ private:
         bool operator==(const Identity &) const = default;
     };
     static Identity identityOf(const QString &path, bool forLoad);
-    // The end of a load whose text is parsed: a text of no section is damaged.
-    LoadResult loaded(const QByteArray &bytes, const Identity &before);
 
     Encoding encoding_;
     QString fileName_;

@@ -22,6 +22,7 @@ struct Slot {
 };
 Slot g_slots[MappedFile::kMaxMapped];
 struct sigaction g_previous;
+uintptr_t g_page = 4096; // set before the handler is installed
 
 // A read of a page a truncation cut away: zeros are put in place of the rest of
 // that mapping and the read goes on; the mapping is marked cut. Any other SIGBUS
@@ -31,7 +32,7 @@ void onBusError(int signal, siginfo_t *info, void *context) {
     for (Slot &s : g_slots) {
         const uintptr_t begin = s.begin.load(std::memory_order_acquire), end = s.end.load(std::memory_order_acquire);
         if (begin && at >= begin && at < end) {
-            const uintptr_t page = at & ~uintptr_t(sysconf(_SC_PAGESIZE) - 1);
+            const uintptr_t page = at & ~(g_page - 1);
             s.cut.store(true, std::memory_order_release);
             if (mmap(reinterpret_cast<void *>(page), end - page, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1,
                      0) != MAP_FAILED)
@@ -53,6 +54,7 @@ bool installGuard() {
     static std::once_flag once;
     static bool installed = false;
     std::call_once(once, [] {
+        g_page = uintptr_t(sysconf(_SC_PAGESIZE));
         struct sigaction sa = {};
         sa.sa_sigaction = onBusError;
         sa.sa_flags = SA_SIGINFO | SA_RESTART;
@@ -99,7 +101,7 @@ std::shared_ptr<const MappedFile> MappedFile::map(int fd, size_t minBytes) {
     std::shared_ptr<MappedFile> m(new MappedFile);
     m->slot_ = slot;
     m->size_ = size_t(st.st_size);
-    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const size_t page = g_page;
     const size_t fileLength = (m->size_ + page - 1) / page * page;
     m->length_ = (m->size_ + 1 + page - 1) / page * page;
     // The file's last page ends in zeros; a file of whole pages gets one zero page after it.

@@ -425,7 +425,7 @@ TEST(IniDocument, ATextSearchedInPiecesHoldsTheSectionsOfOneSearch) {
         IniDocument::splitTextsAbove(threshold);
         IniDocument doc;
         doc.parse(bytes);
-        IniDocument::splitTextsAbove(size_t(2) << 20);
+        IniDocument::splitTextsAbove(size_t(1) << 20);
         return doc;
     };
     // Every length of the text, so that the cuts fall on every line; a first
