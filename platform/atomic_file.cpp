@@ -65,7 +65,8 @@ bool isWriteProtected(const QString &path) {
 namespace {
 
 bool writeImpl(const QString &path, const std::function<bool(const WritePiece &)> &fill,
-               const std::function<bool(const QByteArray &)> *verify, QString *error, FileError *kind) {
+               const std::function<bool(const QByteArray &)> *verify, QString *error, FileError *kind,
+               FileIdentity *written = nullptr) {
     const QFileInfo info(saveTarget(path));
     const QByteArray dir = QFile::encodeName(info.absolutePath());
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
@@ -164,6 +165,16 @@ bool writeImpl(const QString &path, const std::function<bool(const WritePiece &)
     }
     if (::fsync(fd) != 0)
         return abandon("cannot flush");
+    // The rename keeps the inode and the modification time; the identity is taken
+    // here, before the file can be seen under its name.
+    FileIdentity stamp;
+    if (struct stat done{}; ::fstat(fd, &done) == 0) {
+        stamp.size = done.st_size;
+        stamp.mtimeNs = qint64(done.st_mtim.tv_sec) * 1000000000 + done.st_mtim.tv_nsec;
+        stamp.inode = done.st_ino;
+        stamp.device = done.st_dev;
+        stamp.valid = true;
+    }
     if (::close(fd) != 0) {
         const int saved = errno;
         ::unlink(tmpl.constData());
@@ -191,6 +202,8 @@ bool writeImpl(const QString &path, const std::function<bool(const WritePiece &)
         ::fsync(dfd);
         ::close(dfd);
     }
+    if (written)
+        *written = stamp;
     return true;
 }
 
@@ -205,8 +218,8 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
 }
 
 bool writeFileAtomicallyInPieces(const QString &path, const std::function<bool(const WritePiece &)> &fill,
-                                 QString *error, FileError *kind) {
-    return writeImpl(path, fill, nullptr, error, kind);
+                                 QString *error, FileError *kind, FileIdentity *written) {
+    return writeImpl(path, fill, nullptr, error, kind, written);
 }
 
 bool writeFileAtomicallyVerified(const QString &path, const QByteArray &data,

@@ -28,12 +28,25 @@ bool isWriteProtected(const QString &path);
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error = nullptr,
                          FileError *kind = nullptr);
 
+// What identifies a file's content on disk without reading it: its size,
+// modification time and inode. A file replaced by a rename has another inode,
+// one written in place another time or size.
+struct FileIdentity {
+    bool valid = false;
+    qint64 size = 0, mtimeNs = 0;
+    quint64 inode = 0, device = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+
 // The same for a file handed over in pieces: fill calls write(p, n) for each piece
 // in order and returns true when all went in. write returns false once a write
-// failed; fill then returns false, and the old file is kept.
+// failed; fill then returns false, and the old file is kept. After a success,
+// written (when given) holds the identity of the file as this write left it, taken
+// from the written file itself, so that a file put in its place after the rename
+// never passes for it.
 using WritePiece = std::function<bool(const char *p, size_t n)>;
 bool writeFileAtomicallyInPieces(const QString &path, const std::function<bool(const WritePiece &write)> &fill,
-                                 QString *error = nullptr, FileError *kind = nullptr);
+                                 QString *error = nullptr, FileError *kind = nullptr, FileIdentity *written = nullptr);
 
 // The same, but before the old file is replaced the new one is read back from
 // disk and handed to verify (its size is checked first); false from verify keeps

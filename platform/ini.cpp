@@ -171,7 +171,7 @@ void IniDocument::parse(const QByteArray &bytes) {
 
 void IniDocument::splitTextsAbove(size_t bytes) { ini::setSplitAbove(bytes); }
 
-bool IniDocument::save(const QString &path, QString *error) const {
+bool IniDocument::save(const QString &path, QString *error, FileError *kind) const {
     if (protectsDamagedFile() && QFileInfo(path).absoluteFilePath() == QFileInfo(fileName_).absoluteFilePath()) {
         if (error)
             *error = QStringLiteral("%1: the file could not be read and is kept as it is").arg(path);
@@ -182,12 +182,15 @@ bool IniDocument::save(const QString &path, QString *error) const {
             *error = QStringLiteral("no file name");
         return false;
     }
-    if (!writeAtomically(path, error))
+    FileIdentity written;
+    if (!writeAtomically(path, error, kind, &written))
         return false;
     if (QFileInfo(path).absoluteFilePath() == QFileInfo(fileName_).absoluteFilePath()) {
         modified_ = false;
         // The file now holds this document: loading it again needs no reading.
-        identity_ = path == fileName_ ? identityOf(path, false) : Identity();
+        // The identity is the written file's own, so a file put in its place since
+        // is read; a text that the file gives back otherwise is read back too.
+        identity_ = path == fileName_ && d_->writtenTextsReadBack() ? written : Identity();
     }
     return true;
 }

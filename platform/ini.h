@@ -57,13 +57,19 @@ public:
     void parse(const QByteArray &bytes);
     QByteArray serialize() const; // CR LF lines, in the document's encoding
     // Writes the whole document atomically. Refuses (returns false) when the
-    // document came from a file that could not be read.
-    bool save(const QString &path, QString *error = nullptr) const;
+    // document came from a file that could not be read. After a save of its own
+    // file the document holds no unsaved change, and loading that file again
+    // reads nothing while it is the file this save left, as long as every text
+    // written since the load reads back from the file as it stands in memory
+    // (a line break or a letter the encoding lacks does not: the file is read).
+    bool save(const QString &path, QString *error = nullptr, FileError *kind = nullptr) const;
     // What save writes, written atomically to path as serialize's bytes would be,
     // but straight from the document's text: no copy of the file is made in
     // memory. Neither refuses nor changes the marks of the document (unsaved
-    // change, the file last read or written).
-    bool writeAtomically(const QString &path, QString *error = nullptr, FileError *kind = nullptr) const;
+    // change, the file last read or written); written gets the identity of the file
+    // as written.
+    bool writeAtomically(const QString &path, QString *error = nullptr, FileError *kind = nullptr,
+                         FileIdentity *written = nullptr) const;
     bool save(QString *error = nullptr) const { return save(fileName_, error); }
 
     const QString &fileName() const { return fileName_; }
@@ -173,12 +179,7 @@ private:
     // Hands the keys written beside a section's text, in the order written.
     void visitAdded(uint32_t first, LineFn fn, void *ctx) const;
 
-    struct Identity {
-        bool valid = false;
-        qint64 size = 0, mtimeNs = 0;
-        quint64 inode = 0, device = 0;
-        bool operator==(const Identity &) const = default;
-    };
+    using Identity = FileIdentity;
     static Identity identityOf(const QString &path, bool forLoad);
 
     Encoding encoding_;

@@ -597,6 +597,24 @@ void IniIndex::ensureParsed(size_t si) const {
 
 // Written texts no longer referred to are dropped, so that indexes stay within
 // their 24 bits however many writes a long session makes.
+bool IniIndex::writtenTextsReadBack() const {
+    for (const QString &t : owned) {
+        if (t.isEmpty())
+            continue;
+        // The reading trims blanks (every byte up to a space) and splits lines.
+        if (t.front().unicode() <= 0x20 || t.back().unicode() <= 0x20 || t.front() == u';' || t.front() == u'[')
+            return false;
+        for (const QChar c : t)
+            if (c.unicode() < 0x20 || c == u'=' || c == u']')
+                return false;
+        const bool same = encoding == IniDocument::Encoding::Cp1250 ? cp1250::decode(cp1250::encode(t)) == t
+                                                                    : QString::fromUtf8(t.toUtf8()) == t;
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
 void IniIndex::compactOwned() {
     std::vector<QString> kept;
     std::vector<uint32_t> moved(owned.size(), UINT32_MAX); // a text several entries share stays one

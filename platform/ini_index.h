@@ -167,6 +167,10 @@ public:
     // Written texts no longer referred to are dropped, so that indexes stay
     // within their 24 bits however many writes a long session makes.
     void compactOwned();
+    // True when every written text, as a key, value or section name, reads back
+    // from a saved file as it stands here: encodable, nothing to trim, no line
+    // break, nothing that would start a section or a comment or split a key.
+    bool writtenTextsReadBack() const;
 
     // Lines a save writes, handed to out piece by piece (ini_write.cpp).
     struct Written;

@@ -502,7 +502,7 @@ QByteArray IniDocument::serialize() const {
     return bytes;
 }
 
-bool IniDocument::writeAtomically(const QString &path, QString *error, FileError *kind) const {
+bool IniDocument::writeAtomically(const QString &path, QString *error, FileError *kind, FileIdentity *stamp) const {
     // A text mapped from a file another program changed or cut in place is no
     // longer the one its sections were found in: writing it could mix the two.
     // It is checked again after the lines went out, since they are read meanwhile.
@@ -522,7 +522,7 @@ bool IniDocument::writeAtomically(const QString &path, QString *error, FileError
             d_->writeLines(lines, written);
             return lines.finish() && d_->textIntact();
         },
-        error, kind);
+        error, kind, stamp);
 }
 
 } // namespace kx

@@ -192,8 +192,9 @@ bool ulozdata(QWidget *parent, kx::SaveKind kind) {
     QString error;
     kx::FileError failure = kx::FileError::None;
     // Written straight from the document's text: no 16 MB copy of the file, faulted
-    // in page by page just after the main window's first frame.
-    if (kx::recordsState().dataini->writeAtomically(path, &error, &failure)) {
+    // in page by page just after the main window's first frame. The refresh that
+    // follows a save then finds the file the one written and reads nothing.
+    if (kx::recordsState().dataini->save(path, &error, &failure)) {
         kx::recordsState().dataini->setModified(false);
         kx::g_state = kx::DataFileState::Whole;
         return true;

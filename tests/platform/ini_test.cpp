@@ -18,6 +18,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
 
@@ -989,6 +991,72 @@ TEST_F(Reopening, AfterASaveTheDocumentIsTheFile) {
     QFile::remove(path);
     EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Missing);
     EXPECT_FALSE(doc.sectionExists(QStringLiteral("1")));
+}
+
+// A save marks the file by what it left on disk: a file changed in place under
+// the same size and time (what the next load cannot tell from its own) is not
+// read, one put in its place (another inode, same size and time) is.
+TEST_F(Reopening, AfterASaveOnlyAFilePutInItsPlaceIsRead) {
+    writeFile(path, "[1]\r\njm=Jana\r\n");
+    IniDocument doc;
+    ASSERT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
+    doc.writeString(QStringLiteral("1"), QStringLiteral("jm"), QStringLiteral("Eva"));
+    ASSERT_TRUE(doc.save());
+    struct stat saved {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &saved), 0);
+    auto sameTime = [&](const QString &file) {
+        const struct timespec times[2] = {saved.st_mtim, saved.st_mtim};
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+    };
+    ASSERT_EQ(saved.st_size, qsizetype(strlen("[1]\r\njm=Iva\r\n\r\n")));
+    rewrite("[1]\r\njm=Iva\r\n\r\n");
+    sameTime(path);
+    EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
+    EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("jm")), QStringLiteral("Eva")); // nothing read
+    writeFile(path + ".new", "[1]\r\njm=Ola\r\n\r\n");
+    sameTime(path + ".new");
+    ASSERT_EQ(std::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData()), 0);
+    EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
+    EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("jm")), QStringLiteral("Ola"));
+}
+
+// Whether or not a load after a save reads the file, the document reads as a
+// fresh reading of the saved file does, also for texts the file gives back
+// otherwise than they were written.
+TEST_F(Reopening, AfterASaveTheDocumentReadsAsTheFileReadAfresh) {
+    struct Case {
+        const char *section, *key, *value;
+    } cases[] = {
+        {"1", "jm", "Eva"},           // plain: the file is not read again
+        {"1", "jm", "Žofie Ďásková"}, // letters of the code page
+        {"1", "jm", " Eva "},         // blanks the reading trims
+        {"1", "jm", "a\r\nb"},        // a line break the save turns into blanks
+        {"1", "jm", "Ωmega"},         // a letter the code page lacks
+        {"1", "pz", "x=y"},           // "=" in a value reads as it was
+        {"1", "k=v", "w"},            // "=" in a key splits it on the reading
+        {"1", ";jm", "w"},            // a comment on the reading
+        {"a]b", "jm", "w"},           // a section name the reading cuts
+        {"2", "jm", ""},              // an empty value in a new section
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        writeFile(path, "[1]\r\njm=Jana\r\nss=1\r\n\r\n[2]\r\n");
+        age(path);
+        IniDocument doc;
+        ASSERT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
+        doc.writeString(QString::fromUtf8(c.section), QString::fromUtf8(c.key), QString::fromUtf8(c.value));
+        ASSERT_TRUE(doc.save());
+        ASSERT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
+        IniDocument fresh;
+        ASSERT_EQ(fresh.load(path), IniDocument::LoadResult::Ok);
+        EXPECT_EQ(doc.sections(), fresh.sections());
+        for (const QString &section : fresh.sections()) {
+            EXPECT_EQ(doc.readSection(section), fresh.readSection(section)) << section.toStdString();
+            for (const QString &key : fresh.readSection(section))
+                EXPECT_EQ(doc.readString(section, key), fresh.readString(section, key)) << key.toStdString();
+        }
+        EXPECT_EQ(doc.serialize(), fresh.serialize());
+    }
 }
 
 // Keys written into sections that were only read wait beside their text: every
