@@ -5,6 +5,7 @@
 
 #include "platform/cp1250.h"
 #include "platform/heap.h"
+#include "platform/mapped_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -97,9 +98,34 @@ IniDocument::LoadResult IniDocument::load(const QString &path) {
         loadResult_ = LoadResult::Unreadable;
         return loadResult_;
     }
+    const qint64 size = qMax<qint64>(0, f.size());
+    // The end of a load whose text is parsed: a text of no section is damaged.
+    auto loaded = [this, &before](const QByteArray &bytes) {
+        if (d_->sections.empty() &&
+            std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return !ini::isBlank(uchar(c)); })) {
+            loadResult_ = LoadResult::Damaged;
+            return loadResult_;
+        }
+        loadResult_ = LoadResult::Ok;
+        identity_ = before;
+        return loadResult_;
+    };
+    // A file of some size is mapped rather than copied (its pages are already in
+    // the page cache); one changed in the meantime is read after all.
+    if (size_t(size) >= kMapFrom) {
+        if (std::shared_ptr<const MappedFile> mapped = MappedFile::map(f.handle(), kMapFrom)) {
+            const QByteArray text = QByteArray::fromRawData(mapped->data(), qsizetype(mapped->size()));
+            if (!text.contains('\0') && mapped->intact()) {
+                parse(text);
+                d_->mapped = mapped;
+                d_->block = std::shared_ptr<char>(mapped, const_cast<char *>(mapped->data()));
+                d_->blockSize = mapped->size();
+                return loaded(text);
+            }
+        }
+    }
     // Read at its size: the buffer is kept as the document's text. A large file
     // goes into a block of its own, filled with few page faults.
-    const qint64 size = qMax<qint64>(0, f.size());
     // (One byte more: the text ends in a NUL as a QByteArray's does.)
     std::shared_ptr<char> block = size_t(size) >= kLargeBlockFrom ? largeBlock(size_t(size) + 1) : nullptr;
     QByteArray bytes;
@@ -135,14 +161,7 @@ IniDocument::LoadResult IniDocument::load(const QString &path) {
         d_->block = std::move(block);
         d_->blockSize = size_t(size);
     }
-    if (d_->sections.empty() &&
-        std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return !ini::isBlank(uchar(c)); })) {
-        loadResult_ = LoadResult::Damaged;
-        return loadResult_;
-    }
-    loadResult_ = LoadResult::Ok;
-    identity_ = before;
-    return loadResult_;
+    return loaded(bytes);
 }
 
 void IniDocument::parse(const QByteArray &bytes) {

@@ -74,7 +74,11 @@ size_t countLines(const char *p, size_t n) {
 
 namespace {
 
-// Below this a file's section lines are found on the calling thread alone.
+// Below this a file's section lines are found on the calling thread alone, and
+// each further part is a whole multiple of it. A thread started for the search
+// maps its stack and a heap arena of its own while the caller waits; from about
+// 2 MB on (4,000 records) the engine starts its threads anyway, which then take
+// the same stacks and arenas again.
 size_t g_splitAbove = 1u << 20;
 
 // The section lines of base [from, to), which begins at a line start and ends
@@ -124,7 +128,7 @@ void setSplitAbove(size_t bytes) { g_splitAbove = bytes; }
 // pieces are searched side by side, each into its own list; the lists follow one
 // another in file order.
 void findHeaders(const char *base, size_t n, IniDocument::Encoding encoding, std::vector<Header> &out) {
-    const size_t parts = n > g_splitAbove ? std::min<size_t>(4, n / std::max<size_t>(1, g_splitAbove / 2)) : 1;
+    const size_t parts = n > g_splitAbove ? std::min<size_t>(4, n / std::max<size_t>(1, g_splitAbove)) : 1;
     if (parts <= 1) {
         headersIn(base, 0, n, encoding, out);
         return;
