@@ -32,8 +32,27 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTextBlock>
 
 namespace kx {
+
+namespace kx {
+namespace {
+// A plain text edit lays a line out when it first paints it, and the first line
+// laid out after a new text sets the scroll bar again, which paints it a second
+// time after the window's first frame: the lines the edit shows are laid out now.
+void layOutShownLines(QPlainTextEdit *edit) {
+    auto *layout = qobject_cast<QPlainTextDocumentLayout *>(edit->document()->documentLayout());
+    if (!layout)
+        return;
+    qreal room = edit->viewport()->height();
+    for (QTextBlock b = edit->document()->firstBlock(); b.isValid() && room > 0; b = b.next()) {
+        layout->ensureBlockLayout(b);
+        room -= layout->blockBoundingRect(b).height();
+    }
+}
+} // namespace
+} // namespace kx
 
 MonthCalendar::MonthCalendar(QWidget *parent) : QDialog(parent) {
     // FormCreate: the controls and their captions.
@@ -281,8 +300,10 @@ void MonthCalendar::MonthCalendar2Click() {
     RadioButton1->setEnabled(l.states.order);
     RadioButton2->setEnabled(l.states.order);
     Label10->setText(l.header);
-    Memo1->setPlainText(l.lines.join(QLatin1Char('\n')));
+    // The scroll bar first: it decides the width the lines wrap to.
     Memo1->setVerticalScrollBarPolicy(l.needsScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    Memo1->setPlainText(l.lines.join(QLatin1Char('\n')));
+    kx::layOutShownLines(Memo1);
     MonthCalendar2->setFocus();
 }
 

@@ -208,10 +208,35 @@ void MonthGrid::paintEvent(QPaintEvent *) {
             }
         }
     }
-    if (hasFocus()) {
+    paintedFocus_ = showsFocus();
+    if (paintedFocus_) {
         g.setPen(QPen(pal.highlight().color(), 1, Qt::DotLine));
         g.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+bool MonthGrid::showsFocus() const { return window()->focusWidget() == this && (isActiveWindow() || !activated_); }
+
+void MonthGrid::updateFocusFrame() {
+    if (showsFocus() != paintedFocus_)
+        update();
+}
+
+bool MonthGrid::event(QEvent *e) {
+    if (e->type() == QEvent::WindowActivate)
+        activated_ = true;
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate)
+        updateFocusFrame();
+    return QWidget::event(e);
+}
+
+void MonthGrid::focusInEvent(QFocusEvent *) { updateFocusFrame(); }
+
+void MonthGrid::focusOutEvent(QFocusEvent *) { updateFocusFrame(); }
+
+void MonthGrid::hideEvent(QHideEvent *e) {
+    activated_ = false;
+    QWidget::hideEvent(e);
 }
 
 void MonthGrid::scrollPages(int direction) {

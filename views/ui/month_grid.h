@@ -64,6 +64,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
+    bool event(QEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
 
 private:
     struct Page {
@@ -82,6 +86,11 @@ private:
     void scrollPages(int direction);
     void dragTo(const QDate &d);
     const QSet<int> &boldOf(int year, int month) const;
+    // The dotted focus frame is drawn where the window's keyboard focus is while
+    // the window is active, and already before its first activation: on a display
+    // the activation comes after the first frame, and the grid would paint twice.
+    bool showsFocus() const;
+    void updateFocusFrame();
 
     QDate start_, end_, anchor_;
     QDate min_{2001, 1, 1}, max_{9999, 12, 31};
@@ -90,6 +99,8 @@ private:
     int months_ = 1;
     bool weeks_ = false;
     bool dragging_ = false;
+    bool activated_ = false;    // the window was active since the grid was shown
+    bool paintedFocus_ = false; // the focus frame as last painted
     mutable QHash<int, QSet<int>> bold_;
 };
 

@@ -284,18 +284,28 @@ void WeekPlanner::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
     if (!shown_) {
         shown_ = true;
-        // The window stands before the message asks anything of the user.
-        QTimer::singleShot(0, this, &WeekPlanner::FormShow);
+        // Today's week is in the window's first frame; the window stands before
+        // a message asks anything of the user.
+        showTodaysWeek();
+        QTimer::singleShot(0, this, &WeekPlanner::tellOnOpening);
     }
 }
 
 void WeekPlanner::FormShow() {
+    tellOnOpening();
+    showTodaysWeek();
+}
+
+void WeekPlanner::tellOnOpening() {
     if (!kx::recordsState().dataini || !kx::readPlannerSettings(*kx::recordsState().dataini).infoShown)
         kx::MessageBoxes::information(this, kx::uiText(734));
     if (noteFile == kx::NoteFileRead::Damaged) {
         kx::MessageBoxes::warning(this, kx::uiText(kTextPlannerNotesDamaged).arg(kx::noteFilePath()));
         damageTold_ = true;
     }
+}
+
+void WeekPlanner::showTodaysWeek() {
     const QDate today = kx::Clock::today();
     Kalendar->setSelection(today, today);
     // The selection change fills the week, once.

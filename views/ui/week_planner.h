@@ -100,6 +100,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    // The opening's parts: its messages (the first use, a damaged note file) and today's week.
+    void tellOnOpening();
+    void showTodaysWeek();
     void statistics(bool month, bool year);
     void navigate(const QDate &day);
     void noteDialog(kx::cZaznamvkalendari *note, const QString &text);

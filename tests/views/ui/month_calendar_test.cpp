@@ -23,12 +23,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 
 using namespace kx;
@@ -92,6 +95,53 @@ TEST_F(MonthCalendarTest, ShowReadsTheSettingsAndSelectsToday) {
     EXPECT_EQ(nastaveni("kal_pocetdnu"), "3");
     EXPECT_EQ(nastaveni("kal_radio"), "2");
     EXPECT_EQ(nastaveni("kal_check"), "0");
+}
+
+// Opened on a day that lists more lines than the listing shows (its scroll bar
+// on, one line long enough to wrap), the window's first frame is filled and its
+// last until the user acts: the grid with its focus frame, the header, the
+// listing and its scroll bar each paint once, also when the window becomes
+// active after that frame.
+TEST_F(MonthCalendarTest, EachViewPaintsOnceWhenTheWindowOpens) {
+    Clock::set(QDate(2026, 12, 15));
+    QByteArray data = "[pocet]\npocet=12\n";
+    for (int i = 1; i <= 12; ++i)
+        data += "[" + QByteArray::number(i) + "]\njm=Jana\npr=" +
+                (i == 1 ? QByteArray("Nová z Dlouhého Příjmení, Které Se Do Jednoho Řádku Výpisu Nevejde") : "Nová") +
+                "\ndn=15\nmn=12\nrn=" + QByteArray::number(1950 + i) + "\n";
+    useData(data.constData());
+    MonthCalendar f;
+    f.show();
+    // On a display the window becomes active after its first frame: what it
+    // shows before is what it shows once active, the grid's focus frame too.
+    const QImage beforeActive = f.grab().toImage();
+    struct PaintCounter : QObject {
+        QHash<QObject *, int> paints;
+        bool eventFilter(QObject *o, QEvent *e) override {
+            paints[o] += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    const std::pair<const char *, QWidget *> views[] = {{"the grid", f.MonthCalendar2},
+                                                        {"the header", f.Label10},
+                                                        {"the listing", f.Memo1->viewport()},
+                                                        {"its scroll bar", f.Memo1->verticalScrollBar()}};
+    for (const auto &[name, view] : views)
+        view->installEventFilter(&counter);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    // Idle: what the show and the activation posted is delivered, a few rounds over.
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_GE(f.Memo1->blockCount(), 9);
+    ASSERT_TRUE(f.Memo1->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(f.MonthCalendar2->hasFocus());
+    for (const auto &[name, view] : views)
+        EXPECT_EQ(counter.paints.value(view), 1) << name;
+    counter.paints.clear();
+    EXPECT_TRUE(f.grab().toImage() == beforeActive);
 }
 
 TEST_F(MonthCalendarTest, ARangeAcrossTheYearEndAndTheCommands) {

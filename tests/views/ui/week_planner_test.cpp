@@ -484,3 +484,17 @@ TEST_F(PlannerTest, ADayOfHundredsOfEntriesIsShownWholeOnceLaidOut) {
         kx::test::kHangMilliseconds));
     EXPECT_GT(wednesday->verticalScrollBar()->value(), 250);
 }
+
+// The window's first frame already holds today's week: the day lists are filled
+// as the window is shown, and only the first use's message waits until it stands.
+TEST_F(PlannerTest, TodaysWeekIsInTheFirstFrameAndTheFirstUsesMessageFollows) {
+    useData("[pocet]\npocet=1\n[1]\njm=Jana\npr=Nová\ndn=15\nmn=12\n"); // no [kalendar]: never opened before
+    WeekPlanner p;
+    p.show();
+    EXPECT_TRUE(items(p, 2).join('|').contains(QString::fromUtf8("narozeniny: Jana Nová")))
+        << items(p, 2).join('|').toStdString();
+    EXPECT_TRUE(MessageBoxes::log().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !MessageBoxes::log().isEmpty(); }, kx::test::kHangMilliseconds));
+    EXPECT_EQ(MessageBoxes::log().first().text, uiText(734));
+    p.reject();
+}
