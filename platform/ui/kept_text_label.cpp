@@ -76,14 +76,42 @@ QSize KeptTextLabel::sizeHint() const {
         .expandedTo(minimumSize());
 }
 
+bool KeptTextLabel::fillsItsGround() {
+    // A label that fills its whole rectangle with one opaque colour paints its
+    // ground itself, in the same painter as its text: the toolkit would otherwise
+    // make a painter of its own for the ground at every repaint, and when the
+    // label's kept pixels are copied that ground is painted over at once.
+    const QBrush &fill = palette().brush(backgroundRole());
+    const bool own = autoFillBackground() && fill.style() == Qt::SolidPattern && fill.isOpaque();
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != own)
+        setAttribute(Qt::WA_OpaquePaintEvent, own);
+    return own;
+}
+
 void KeptTextLabel::paintEvent(QPaintEvent *event) {
+    // What the toolkit left unpainted (this paint's ground, when it is the label's own).
+    const bool ownGround = fillsItsGround();
+    auto fillGround = [&](QPainter &p, const QRegion &where) {
+        const QBrush &fill = palette().brush(backgroundRole());
+        for (const QRect &r : where)
+            p.fillRect(r, fill);
+    };
     if (!paintsPlainLine()) {
+        if (ownGround) {
+            QPainter p(this);
+            fillGround(p, event->region());
+        }
         QLabel::paintEvent(event);
         return;
     }
     const QString t = text();
-    if (t.isEmpty())
+    if (t.isEmpty()) {
+        if (ownGround) {
+            QPainter p(this);
+            fillGround(p, event->region());
+        }
         return;
+    }
     const QStaticText &laid = laidOut(t);
     Kept &k = kept_.back(); // laidOut leaves the text's entry last
     // Placed as the label places a line: inside its margin, by its alignment,
@@ -110,6 +138,8 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
     const QPointF at(x, y);
     QPainter p(this);
     auto drawLine = [&] {
+        if (ownGround)
+            fillGround(p, event->region());
         p.setFont(font());
         p.setPen(QPen(ink, 1));
         p.setClipRect(r);
@@ -139,6 +169,9 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
     if (!k.drawn.isNull() && k.ground == ground && k.colour == ink.color() && k.area == area && k.at == at &&
         k.drawn.size() == onTarget.size() && k.drawn.format() == window->format()) {
         ++copiedPaints_;
+        // The copy covers the line's place; a margin around it is ground.
+        if (ownGround && !area.contains(event->rect()))
+            fillGround(p, event->region().subtracted(area));
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(QRectF(area), k.drawn);
         return;
