@@ -22,6 +22,15 @@ bool KeptTextLabel::paintsPlainLine() const {
     // The text's characters are looked at once, not at every paint of the same text.
     if (t == checked_ && textFormat() == checkedFormat_)
         return checkedPlain_;
+    // A rotating label changes its text at every paint: a text laid out before
+    // was found a plain line then, in the same format.
+    for (const Kept &k : kept_) {
+        if (k.format == textFormat() && k.text == t) {
+            checked_ = t;
+            checkedFormat_ = textFormat();
+            return checkedPlain_ = true;
+        }
+    }
     checked_ = t;
     checkedFormat_ = textFormat();
     checkedPlain_ = plainCharacters(t, textFormat());
@@ -57,6 +66,11 @@ const QStaticText &KeptTextLabel::laidOut(const QString &t) const {
     k.laid.setTextFormat(Qt::PlainText);
     k.laid.setPerformanceHint(QStaticText::AggressiveCaching);
     k.laid.prepare(QTransform(), font());
+    k.format = textFormat();
+    // One line's height (ascent and descent); a glyph from a fallback face can
+    // make the line taller than the face's own.
+    const QFontMetricsF fm(font());
+    k.height = qMax(fm.ascent() + fm.descent(), k.laid.size().height() - fm.leading());
     ++layouts_;
     kept_.push_back(std::move(k));
     return kept_.back().laid;
@@ -119,10 +133,8 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
     QRectF r = contentsRect();
     r.adjust(margin(), margin(), -margin(), -margin());
     const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
-    const QFontMetricsF fm(font());
     const qreal width = laid.size().width();
-    // A glyph from a fallback face can make the line taller than the face's own.
-    const qreal height = qMax(fm.ascent() + fm.descent(), laid.size().height() - fm.leading());
+    const qreal height = k.height;
     qreal x = r.left(), y = r.top();
     if (align & Qt::AlignRight)
         x += r.width() - width;

@@ -55,6 +55,8 @@ private:
     struct Kept {
         QString text;
         QStaticText laid;
+        Qt::TextFormat format = Qt::AutoText; // the label's format when laid out
+        qreal height = 0;                     // the line's height as placed
         // The line as the window showed it: the ground it was drawn on (a hash of
         // its pixels), its colour and its place in the label.
         QImage drawn;
