@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <array>
+#include <cmath>
 
 namespace kx {
 
@@ -19,11 +19,42 @@ struct Hand {
     double angle, length, width;
 };
 
-// The hands of a time, in the face's units (200 across, the centre at 0,0).
+// The hands of a time, in the face's units (200 across, the centre at 0,0). The
+// minute hand stands on the whole minute, as the hour hand on the minute: only
+// the second hand moves within a minute.
 std::array<Hand, 3> handsOf(const QTime &t) {
-    return {{{30.0 * (t.hour() % 12 + t.minute() / 60.0), 48, 10},
-             {6.0 * (t.minute() + t.second() / 60.0), 72, 7},
-             {6.0 * t.second(), 78, 3}}};
+    return {
+        {{30.0 * (t.hour() % 12 + t.minute() / 60.0), 48, 10}, {6.0 * t.minute(), 72, 7}, {6.0 * t.second(), 78, 3}}};
+}
+
+const QColor kDark(0x20, 0x20, 0x40), kRed(0xb0, 0x10, 0x10);
+
+// Where a hand is drawn on the widget.
+QRectF handRect(const QTransform &m, const Hand &h) {
+    const QTransform turned = QTransform().rotate(h.angle) * m;
+    const QLineF line = turned.map(QLineF(QPointF(0, 10), QPointF(0, -h.length)));
+    const QRectF along = QRectF(line.p1(), line.p2()).normalized();
+    // The pen's round ends and antialiasing reach half a width and a pixel past the line.
+    const qreal pad = h.width * m.m11() / 2 + 2;
+    return along.adjusted(-pad, -pad, pad, pad);
+}
+
+// The hub, drawn over the hands' inner ends.
+QRectF hubRect(const QTransform &m) { return m.mapRect(QRectF(-8, -8, 16, 16)); }
+
+void drawHand(QPainter &on, const Hand &h, const QColor &c) {
+    on.save();
+    on.rotate(h.angle);
+    on.setPen(QPen(c, h.width, Qt::SolidLine, Qt::RoundCap));
+    on.drawLine(QPointF(0, 10), QPointF(0, -h.length));
+    on.restore();
+}
+
+void drawSecondHandAndHub(QPainter &on, const Hand &h) {
+    drawHand(on, h, kRed);
+    on.setPen(Qt::NoPen);
+    on.setBrush(kRed);
+    on.drawEllipse(QPointF(0, 0), 6, 6);
 }
 
 } // namespace
@@ -43,18 +74,11 @@ QRect AnalogClock::movedHandsRect(const QTime &from, const QTime &to) const {
     for (size_t i = 0; i < before.size(); ++i) {
         if (before[i].angle == after[i].angle)
             continue;
-        for (const Hand &h : {before[i], after[i]}) {
-            const QTransform turned = QTransform().rotate(h.angle) * m;
-            const QLineF line = turned.map(QLineF(QPointF(0, 10), QPointF(0, -h.length)));
-            const QRectF along = QRectF(line.p1(), line.p2()).normalized();
-            // The pen's round ends and antialiasing reach half a width and a pixel past the line.
-            const qreal pad = h.width * m.m11() / 2 + 2;
-            r |= along.adjusted(-pad, -pad, pad, pad);
-        }
+        r |= handRect(m, before[i]);
+        r |= handRect(m, after[i]);
     }
-    // The hub is drawn over the hands' inner ends.
     if (!r.isEmpty())
-        r |= m.mapRect(QRectF(-8, -8, 16, 16));
+        r |= hubRect(m);
     return r.toAlignedRect() & rect();
 }
 
@@ -70,51 +94,70 @@ void AnalogClock::showTime(const QTime &t) {
     shown_ = second;
 }
 
+void AnalogClock::drawFace(const QTime &t, const QSize &pixels, qreal ratio) {
+    const std::array<Hand, 3> hands = handsOf(t);
+    face_ = QPixmap(pixels);
+    face_.setDevicePixelRatio(ratio);
+    face_.fill(Qt::transparent);
+    QPainter f(&face_);
+    f.setRenderHint(QPainter::Antialiasing);
+    f.setTransform(faceTransform());
+    f.setPen(QPen(QColor(0x30, 0x30, 0x60), 6));
+    f.setBrush(QColor(0xfb, 0xfb, 0xf4));
+    f.drawEllipse(QPointF(0, 0), 94, 94);
+    f.setPen(QPen(QColor(0x30, 0x30, 0x60), 5));
+    for (int i = 0; i < 12; ++i) {
+        f.drawLine(QPointF(0, -80), QPointF(0, i % 3 == 0 ? -64 : -72));
+        f.rotate(30.0);
+    }
+    f.setTransform(faceTransform());
+    drawHand(f, hands[0], kDark);
+    drawHand(f, hands[1], kDark);
+    faceMinute_ = t.hour() * 60 + t.minute();
+}
+
+const QImage &AnalogClock::secondHand(int second, const QRect &where) {
+    const qreal ratio = devicePixelRatioF();
+    QImage &kept = secondHands_[size_t(second)];
+    if (kept.isNull()) {
+        // Drawn with the face's own transform moved by whole pixels, so the hand
+        // falls on the pixel grid just as it does drawn on the face itself.
+        kept = QImage((QSizeF(where.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        kept.setDevicePixelRatio(ratio);
+        kept.fill(Qt::transparent);
+        QPainter h(&kept);
+        h.setRenderHint(QPainter::Antialiasing);
+        h.setTransform(faceTransform() * QTransform::fromTranslate(-where.x(), -where.y()));
+        drawSecondHandAndHub(h, handsOf(QTime(0, 0, second))[2]);
+        ++secondHandsDrawn_;
+    }
+    return kept;
+}
+
 void AnalogClock::paintEvent(QPaintEvent *) {
     const QTime t = shown_.isValid() ? shown_ : kx::Clock::time();
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    auto toFace = [&](QPainter &p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setTransform(faceTransform());
-    };
-    auto hand = [](QPainter &on, const Hand &h, const QColor &c) {
-        on.save();
-        on.rotate(h.angle);
-        on.setPen(QPen(c, h.width, Qt::SolidLine, Qt::RoundCap));
-        on.drawLine(QPointF(0, 10), QPointF(0, -h.length));
-        on.restore();
-    };
-    const std::array<Hand, 3> hands = handsOf(t);
-    const QColor dark(0x20, 0x20, 0x40), red(0xb0, 0x10, 0x10);
-    // The hour hand moves once a minute: it is drawn with the dial, the others over it.
-    if (face_.size() != pixels || face_.devicePixelRatio() != ratio || faceHour_ != hands[0].angle) {
-        face_ = QPixmap(pixels);
-        face_.setDevicePixelRatio(ratio);
-        face_.fill(Qt::transparent);
-        QPainter f(&face_);
-        toFace(f);
-        f.setPen(QPen(QColor(0x30, 0x30, 0x60), 6));
-        f.setBrush(QColor(0xfb, 0xfb, 0xf4));
-        f.drawEllipse(QPointF(0, 0), 94, 94);
-        f.setPen(QPen(QColor(0x30, 0x30, 0x60), 5));
-        for (int i = 0; i < 12; ++i) {
-            f.drawLine(QPointF(0, -80), QPointF(0, i % 3 == 0 ? -64 : -72));
-            f.rotate(30.0);
-        }
-        f.resetTransform();
-        toFace(f);
-        hand(f, hands[0], dark);
-        faceHour_ = hands[0].angle;
+    if (face_.size() != pixels || face_.devicePixelRatio() != ratio || faceMinute_ != t.hour() * 60 + t.minute())
+        drawFace(t, pixels, ratio);
+    if (handsFor_ != size() || handsRatio_ != ratio) {
+        for (QImage &h : secondHands_)
+            h = QImage();
+        handsFor_ = size();
+        handsRatio_ = ratio;
     }
     QPainter p(this);
     p.drawPixmap(0, 0, face_);
-    toFace(p);
-    hand(p, hands[1], dark);
-    hand(p, hands[2], red);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xb0, 0x10, 0x10));
-    p.drawEllipse(QPointF(0, 0), 6, 6);
+    // A kept hand lands on whole pixels only at a whole device pixel ratio.
+    if (ratio == std::floor(ratio)) {
+        const QTransform m = faceTransform();
+        const QRect where = (handRect(m, handsOf(t)[2]) | hubRect(m)).toAlignedRect();
+        p.drawImage(where.topLeft(), secondHand(t.second(), where));
+        return;
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setTransform(faceTransform());
+    drawSecondHandAndHub(p, handsOf(t)[2]);
 }
 
 } // namespace kx

@@ -30,9 +30,11 @@ void setTextIfChanged(QLabel *label, const QString &text) {
         label->setText(text);
 }
 
-void moveIfElsewhere(QLabel *label, const QPoint &to) {
-    if (label->pos() != to)
-        label->move(to);
+// One geometry change where both the place and the size change: a resize and a
+// move apart invalidate the label's old and new places twice.
+void placeIfElsewhere(QLabel *label, const QRect &to) {
+    if (label->geometry() != to)
+        label->setGeometry(to);
 }
 
 } // namespace
@@ -75,28 +77,36 @@ void NearestEventsPanel::showRow(int row, int pos) {
         name->setPalette(pal);
     }
     // The three texts read as one line: each label starts where the one before ends.
-    for (QLabel *l : {label, name, details})
-        fitRowLabel(l);
-    moveIfElsewhere(name, QPoint(label->x() + label->width(), label->y()));
-    moveIfElsewhere(details, QPoint(name->x() + name->width(), label->y()));
+    QPoint at = label->pos();
+    for (QLabel *l : {label, name, details}) {
+        const QSize size = rowLabelSize(l);
+        placeIfElsewhere(l, QRect(at, size));
+        at.rx() += size.width();
+    }
     // While the program is locked the rows show nothing of the records.
     name->setVisible(!locked_() && !e.name.isEmpty());
     details->setVisible(!locked_() && !e.details.isEmpty());
 }
 
-void NearestEventsPanel::fitRowLabel(QLabel *label) {
+QSize NearestEventsPanel::rowLabelSize(QLabel *label) {
     RowTextSizes &known = rowTextSizes_[label];
     if (known.font != label->font() || known.sizes.size() > 200) {
         known.font = label->font();
         known.sizes.clear();
     }
     auto it = known.sizes.constFind(label->text());
-    if (it == known.sizes.constEnd()) {
+    if (it != known.sizes.constEnd())
+        return *it;
+    // What adjustSize gives a label of one line: its size hint, within its bounds
+    // (a wrapped text's height follows its width: that one is sized by the label).
+    QSize size = label->sizeHint();
+    if (label->sizePolicy().hasHeightForWidth() || !size.isValid()) {
         label->adjustSize();
-        known.sizes.insert(label->text(), label->size());
-    } else if (label->size() != *it) {
-        label->resize(*it);
+        size = label->size();
     }
+    size = size.expandedTo(label->minimumSize()).boundedTo(label->maximumSize());
+    known.sizes.insert(label->text(), size);
+    return size;
 }
 
 void NearestEventsPanel::resetujrotaci() {

@@ -46,7 +46,7 @@ private:
         QFont font;
         QHash<QString, QSize> sizes;
     };
-    void fitRowLabel(QLabel *label);
+    QSize rowLabelSize(QLabel *label);
 
     RowLabels labels_;
     std::function<bool()> locked_;

@@ -22,6 +22,15 @@ bool KeptTextLabel::paintsPlainLine() const {
     // The text's characters are looked at once, not at every paint of the same text.
     if (t == checked_ && textFormat() == checkedFormat_)
         return checkedPlain_;
+    // A rotating label changes its text at every paint: a text laid out before
+    // was found a plain line then, in the same format.
+    for (const Kept &k : kept_) {
+        if (k.format == textFormat() && k.text == t) {
+            checked_ = t;
+            checkedFormat_ = textFormat();
+            return checkedPlain_ = true;
+        }
+    }
     checked_ = t;
     checkedFormat_ = textFormat();
     checkedPlain_ = plainCharacters(t, textFormat());
@@ -57,6 +66,11 @@ const QStaticText &KeptTextLabel::laidOut(const QString &t) const {
     k.laid.setTextFormat(Qt::PlainText);
     k.laid.setPerformanceHint(QStaticText::AggressiveCaching);
     k.laid.prepare(QTransform(), font());
+    k.format = textFormat();
+    // One line's height (ascent and descent); a glyph from a fallback face can
+    // make the line taller than the face's own.
+    const QFontMetricsF fm(font());
+    k.height = qMax(fm.ascent() + fm.descent(), k.laid.size().height() - fm.leading());
     ++layouts_;
     kept_.push_back(std::move(k));
     return kept_.back().laid;
@@ -76,14 +90,42 @@ QSize KeptTextLabel::sizeHint() const {
         .expandedTo(minimumSize());
 }
 
+bool KeptTextLabel::fillsItsGround() {
+    // A label that fills its whole rectangle with one opaque colour paints its
+    // ground itself, in the same painter as its text: the toolkit would otherwise
+    // make a painter of its own for the ground at every repaint, and when the
+    // label's kept pixels are copied that ground is painted over at once.
+    const QBrush &fill = palette().brush(backgroundRole());
+    const bool own = autoFillBackground() && fill.style() == Qt::SolidPattern && fill.isOpaque();
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != own)
+        setAttribute(Qt::WA_OpaquePaintEvent, own);
+    return own;
+}
+
 void KeptTextLabel::paintEvent(QPaintEvent *event) {
+    // What the toolkit left unpainted (this paint's ground, when it is the label's own).
+    const bool ownGround = fillsItsGround();
+    auto fillGround = [&](QPainter &p, const QRegion &where) {
+        const QBrush &fill = palette().brush(backgroundRole());
+        for (const QRect &r : where)
+            p.fillRect(r, fill);
+    };
     if (!paintsPlainLine()) {
+        if (ownGround) {
+            QPainter p(this);
+            fillGround(p, event->region());
+        }
         QLabel::paintEvent(event);
         return;
     }
     const QString t = text();
-    if (t.isEmpty())
+    if (t.isEmpty()) {
+        if (ownGround) {
+            QPainter p(this);
+            fillGround(p, event->region());
+        }
         return;
+    }
     const QStaticText &laid = laidOut(t);
     Kept &k = kept_.back(); // laidOut leaves the text's entry last
     // Placed as the label places a line: inside its margin, by its alignment,
@@ -91,10 +133,8 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
     QRectF r = contentsRect();
     r.adjust(margin(), margin(), -margin(), -margin());
     const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
-    const QFontMetricsF fm(font());
     const qreal width = laid.size().width();
-    // A glyph from a fallback face can make the line taller than the face's own.
-    const qreal height = qMax(fm.ascent() + fm.descent(), laid.size().height() - fm.leading());
+    const qreal height = k.height;
     qreal x = r.left(), y = r.top();
     if (align & Qt::AlignRight)
         x += r.width() - width;
@@ -110,6 +150,8 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
     const QPointF at(x, y);
     QPainter p(this);
     auto drawLine = [&] {
+        if (ownGround)
+            fillGround(p, event->region());
         p.setFont(font());
         p.setPen(QPen(ink, 1));
         p.setClipRect(r);
@@ -139,6 +181,9 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
     if (!k.drawn.isNull() && k.ground == ground && k.colour == ink.color() && k.area == area && k.at == at &&
         k.drawn.size() == onTarget.size() && k.drawn.format() == window->format()) {
         ++copiedPaints_;
+        // The copy covers the line's place; a margin around it is ground.
+        if (ownGround && !area.contains(event->rect()))
+            fillGround(p, event->region().subtracted(area));
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(QRectF(area), k.drawn);
         return;

@@ -11,6 +11,8 @@
 // Anything a plain line of
 // text does not cover (rich text, word wrap, a frame, a picture, a disabled
 // look) is painted by the plain label as before.
+// A label that fills its ground with one opaque colour paints that ground
+// itself (the copy of a kept line covers it), so a repaint makes one painter.
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -45,6 +47,7 @@ protected:
 
 private:
     bool paintsPlainLine() const;
+    bool fillsItsGround();
     const QStaticText &laidOut(const QString &text) const;
     static size_t groundOf(const QImage &window, const QRect &area);
     static bool plainCharacters(const QString &text, Qt::TextFormat format);
@@ -52,6 +55,8 @@ private:
     struct Kept {
         QString text;
         QStaticText laid;
+        Qt::TextFormat format = Qt::AutoText; // the label's format when laid out
+        qreal height = 0;                     // the line's height as placed
         // The line as the window showed it: the ground it was drawn on (a hash of
         // its pixels), its colour and its place in the label.
         QImage drawn;

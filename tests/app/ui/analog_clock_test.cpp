@@ -51,3 +51,35 @@ TEST(AnalogClock, AFaceKeptAcrossTimesAndSizesShowsWhatAFreshClockShows) {
         }
     }
 }
+
+TEST(AnalogClock, TwoMinutesOfTicksKeepShowingTheFaceOfEachSecondAndDrawEachSecondHandOnce) {
+    AnalogClock c;
+    c.resize(54, 54);
+    QTime t(7, 58, 55);
+    QImage shown = face(c, t); // what the window holds, repainted only where the hands moved
+    for (int tick = 0; tick < 130; ++tick) {
+        const QTime next = t.addSecs(1);
+        const QRect moved = c.movedHandsRect(t, next);
+        const QImage whole = face(c, next);
+        {
+            QPainter p(&shown);
+            p.setClipRect(moved);
+            p.drawImage(0, 0, whole);
+        }
+        t = next;
+        // Across the minute changes the hour and minute hands move on with the kept face.
+        if (t.second() % 15 == 0 || t.second() == 1) {
+            AnalogClock fresh;
+            fresh.resize(54, 54);
+            EXPECT_EQ(shown, face(fresh, t)) << t.toString().toStdString();
+        }
+    }
+    // Each second's hand is drawn once; after that it comes round as a copy.
+    EXPECT_EQ(c.secondHandsDrawn(), 60);
+    // A new size draws the hands anew for that size.
+    c.resize(36, 36);
+    AnalogClock fresh;
+    fresh.resize(36, 36);
+    EXPECT_EQ(face(c, t.addSecs(1)), face(fresh, t.addSecs(1)));
+    EXPECT_EQ(c.secondHandsDrawn(), 61);
+}

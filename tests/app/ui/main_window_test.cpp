@@ -552,3 +552,45 @@ TEST_F(MainWindowTests, TheTimerMovesTheRowsOnEveryThirdTick) {
         (QStringList{"Nejbližší narozeniny: (2/3) : Bedřich Novák", "Nejbližší narozeniny: (3/3) : Cecílie Dvořáková",
                      "Nejbližší narozeniny: (1/3) : Anna Malá", "Nejbližší narozeniny: (2/3) : Bedřich Novák"}));
 }
+
+TEST_F(MainWindowTests, RowLabelsAreSizedToTheirTextsThroughRotationsAndAFontChange) {
+    writeData(mwtest::kFixture);
+    MainWindow &w = open();
+    w.show();
+    QApplication::processEvents();
+    const char *rows[][3] = {{"Label2", "Label29", "Label30"},
+                             {"Label1", "Label31", "Label32"},
+                             {"Label18", "Label33", "Label34"},
+                             {"Label20", "Label35", "Label36"},
+                             {"Label19", "Label37", "Label38"}};
+    auto expectSizedAndInLine = [&](const char *when) {
+        for (const auto &names : rows) {
+            int x = kx::test::child<QLabel>(&w, names[0])->x();
+            for (const char *name : names) {
+                QLabel *l = kx::test::child<QLabel>(&w, name);
+                const QSize shown = l->size();
+                l->adjustSize(); // what a label of this text measures
+                EXPECT_EQ(shown, l->size()) << when << " " << name;
+                EXPECT_EQ(l->x(), x) << when << " " << name;
+                x += l->width();
+            }
+        }
+    };
+    expectSizedAndInLine("at start");
+    // The task row goes to its second entry and back: the sizes measured before serve again.
+    for (int i = 0; i < 3; ++i) {
+        w.nearestEvents().posunradky();
+        expectSizedAndInLine("after a rotation");
+    }
+    for (const auto &names : rows)
+        for (const char *name : names) {
+            QLabel *l = kx::test::child<QLabel>(&w, name);
+            QFont f = l->font();
+            f.setPointSize(f.pointSize() + 4);
+            l->setFont(f);
+        }
+    w.nearestEvents().showAgain();
+    expectSizedAndInLine("in a larger face");
+    w.nearestEvents().posunradky();
+    expectSizedAndInLine("in a larger face, rotated");
+}

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
+#include <QTest>
 
 using kx::KeptTextLabel;
 
@@ -204,4 +207,52 @@ TEST(KeptTextLabel, ATextThatComesAgainIsCopiedAsItWasDrawn) {
         EXPECT_EQ(kept.show("Jiří Dvořák", navy, big), plain.show("Jiří Dvořák", navy, big));
         EXPECT_EQ(kept.label->copiedPaints(), 8);
     }
+}
+
+TEST(KeptTextLabel, ALabelThatFillsItsOwnGroundShowsItOverWhateverLiesBeneath) {
+    QFont small;
+    small.setPointSize(9);
+    const QColor navy(0x00, 0x00, 0x80), own(0xfb, 0xfb, 0xf4);
+    // A line drawn, an empty text, a line copied, rich text, a disabled look,
+    // each in a shown window (whose kept pixels are what a repaint leaves):
+    // each paints the label's ground where the window below is red.
+    const QString steps[] = {"Jiří Dvořák", "", "Jiří Dvořák", "<b>Ľudmila</b> Ťažká", "Jiří Dvořák", "Jiří Dvořák"};
+    OnGround<KeptTextLabel> kept(Qt::red);
+    OnGround<QLabel> plain(Qt::red);
+    std::vector<QImage> seen[2];
+    int side = 0;
+    for (QLabel *l : {static_cast<QLabel *>(kept.label), static_cast<QLabel *>(plain.label)}) {
+        l->setAutoFillBackground(true);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, own);
+        l->setPalette(pal);
+        l->setFont(small);
+        pal.setColor(QPalette::WindowText, navy);
+        l->setPalette(pal);
+        QWidget *window = l->parentWidget();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        int step = 0;
+        for (const QString &s : steps) {
+            l->setEnabled(step++ != 4);
+            l->setText(s);
+            l->adjustSize();
+            // Where the label stood the step before shows red until the label paints it.
+            l->move(7 + step % 2, 9);
+            QApplication::processEvents();
+            seen[side].push_back(window->screen()->grabWindow(window->winId()).toImage());
+        }
+        window->hide();
+        ++side;
+    }
+    for (size_t i = 0; i < seen[0].size(); ++i)
+        EXPECT_EQ(seen[0][i], seen[1][i]) << i << " " << steps[i].toStdString();
+    EXPECT_TRUE(kept.label->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_GE(kept.label->copiedPaints(), 1);
+    // Without its own ground the label stands on the window's again.
+    kept.label->setAutoFillBackground(false);
+    plain.label->setAutoFillBackground(false);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(kept.show("Jiří Dvořák", navy, small), plain.show("Jiří Dvořák", navy, small)) << i;
+    EXPECT_FALSE(kept.label->testAttribute(Qt::WA_OpaquePaintEvent));
 }
