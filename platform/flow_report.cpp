@@ -1,20 +1,14 @@
 #include "platform/flow_report.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
-
-#include <vector>
 
 namespace kx {
 
@@ -38,46 +32,53 @@ QFont serifFont(double points) {
     return f;
 }
 
-// One text block laid out for the device: title and footer wrap like the body.
-struct Laid {
-    explicit Laid(QPaintDevice *device) { doc.documentLayout()->setPaintDevice(device); }
-    QTextDocument doc;
-    void set(const QString &text, const QFont &font, double width) {
-        doc.setDocumentMargin(0);
-        doc.setDefaultFont(font);
+// One paragraph of the report laid out for the device at the text width, its
+// lines wrapping (at a word, else anywhere) and stacked as a text document
+// stacks them, so that title, footer and body keep the look they had.
+class Paragraph {
+public:
+    Paragraph(const QString &text, const QFont &font, QPaintDevice *device, double width)
+        : layout_(text, font, device) {
+        // Without the cache the drawing would shape the text a second time.
+        layout_.setCacheEnabled(true);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        doc.setDefaultTextOption(option);
-        doc.setPlainText(text);
-        doc.setTextWidth(width);
-    }
-    double height() const { return doc.documentLayout()->documentSize().height(); }
-    void paint(QPainter &p, double x, double y) {
-        p.save();
-        p.translate(x, y);
-        doc.drawContents(&p);
-        p.restore();
-    }
-};
-
-struct LineBox {
-    QTextLine line;
-    QPointF origin;     // the block's layout position in the document
-    double top, bottom; // document coordinates of the line
-};
-
-std::vector<LineBox> lineBoxes(const QTextDocument &doc) {
-    std::vector<LineBox> boxes;
-    QAbstractTextDocumentLayout *layout = doc.documentLayout();
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        const QRectF r = layout->blockBoundingRect(b);
-        const QTextLayout *tl = b.layout();
-        for (int i = 0; i < tl->lineCount(); ++i) {
-            const QTextLine line = tl->lineAt(i);
-            boxes.push_back({line, r.topLeft(), r.top() + line.y(), r.top() + line.y() + line.height()});
+        layout_.setTextOption(option);
+        layout_.beginLayout();
+        double y = 0;
+        for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
         }
+        layout_.endLayout();
+        height_ = y;
     }
-    return boxes;
+    double height() const { return height_; }
+    int lineCount() const { return layout_.lineCount(); }
+    QTextLine lineAt(int i) const { return layout_.lineAt(i); }
+    void paint(QPainter &p, double x, double y) const { layout_.draw(&p, QPointF(x, y)); }
+
+private:
+    QTextLayout layout_;
+    double height_ = 0;
+};
+
+// The body's paragraphs as a text document splits plain text into blocks.
+bool isBlockBreak(QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; }
+
+template <typename F> void forEachParagraph(const QString &line, F &&f) {
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (!isBlockBreak(line[i]))
+            continue;
+        f(line.mid(from, i - from));
+        if (line[i] == u'\r' && i + 1 < line.size() && line[i + 1] == u'\n')
+            ++i; // one break, as a text document reads it
+        from = i + 1;
+    }
+    f(from == 0 ? line : line.mid(from));
 }
 
 } // namespace
@@ -99,47 +100,57 @@ int paintFlowReport(const FlowReport &report, QPagedPaintDevice &device) {
     const double mm = device.logicalDpiY() / 25.4;
     const double pageW = device.width(), pageH = device.height(); // inside the margins
     const double textW = qMax(1.0, pageW - 2 * kTextLeft * mm);
+    const double left = kTextLeft * mm;
 
-    Laid title(&device), footer(&device), body(&device);
-    title.set(report.title, serifFont(kBodyPoints), textW);
-    footer.set(report.footer, serifFont(kFooterPoints), textW);
-    body.set(report.lines.join(QLatin1Char('\n')), serifFont(kBodyPoints), textW);
+    // Fonts taken to the device once: every paragraph then shares one font engine
+    // instead of looking it up again.
+    const QFont bodyFont(serifFont(kBodyPoints), &device);
+    const Paragraph title(report.title, bodyFont, &device, textW);
+    const Paragraph footer(report.footer, QFont(serifFont(kFooterPoints), &device), &device, textW);
 
     // A long title makes its band taller; the footer band sits on the page's bottom.
     const double headerH = qMax(kBandHeight * mm, kBandTextTop * mm + title.height());
     const double footerH = qMax(kBandHeight * mm, kBandTextTop * mm + footer.height());
     const double bodyBottom = pageH - footerH;
 
-    const std::vector<LineBox> boxes = lineBoxes(body.doc);
-    size_t next = 0; // first line not yet printed
     int pages = 0;
-    do {
+    double top = 0, room = 0, used = 0; // the current page's body: where it starts, its height, what is drawn
+    auto startPage = [&] {
         if (pages > 0 && !device.newPage())
-            break;
+            return false;
         ++pages;
         p.setPen(Qt::black);
-        title.paint(p, kTextLeft * mm, kBandTextTop * mm);
-        footer.paint(p, kTextLeft * mm, bodyBottom + kBandTextTop * mm);
-
-        const double top = headerH + (pages == 1 ? kBodyTop * mm : 0);
-        const double room = bodyBottom - top;
-        if (next >= boxes.size())
-            continue;
-        // Whole lines only: a page ends before the first line that would be cut.
-        const double start = boxes[next].top;
-        size_t end = next;
-        while (end < boxes.size() && boxes[end].bottom - start <= room)
-            ++end;
-        if (end == next)
-            ++end; // a line taller than the page still goes somewhere
-        // Line by line: a clip would hide the neighbours' text, not leave it out.
-        p.save();
-        p.translate(kTextLeft * mm, top - start);
-        for (size_t i = next; i < end; ++i)
-            boxes[i].line.draw(&p, boxes[i].origin);
-        p.restore();
-        next = end;
-    } while (next < boxes.size());
+        title.paint(p, left, kBandTextTop * mm);
+        footer.paint(p, left, bodyBottom + kBandTextTop * mm);
+        top = headerH + (pages == 1 ? kBodyTop * mm : 0);
+        room = bodyBottom - top;
+        used = 0;
+        return true;
+    };
+    startPage();
+    // Each paragraph is laid out on its own as the pages reach it and dropped
+    // once drawn, so a long list holds one paragraph's layout at a time.
+    bool stopped = false;
+    for (const QString &line : report.lines) {
+        forEachParagraph(line, [&](const QString &text) {
+            if (stopped)
+                return;
+            const Paragraph para(text, bodyFont, &device, textW);
+            for (int i = 0; i < para.lineCount(); ++i) {
+                const QTextLine l = para.lineAt(i);
+                // Whole lines only: a line that would be cut starts the next page;
+                // one taller than the page still goes on a page of its own.
+                if (used > 0 && used + l.height() > room && !startPage()) {
+                    stopped = true;
+                    return;
+                }
+                l.draw(&p, QPointF(left, top + used - l.y()));
+                used += l.height();
+            }
+        });
+        if (stopped)
+            break;
+    }
     p.end();
     return pages;
 }

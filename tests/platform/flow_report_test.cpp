@@ -14,6 +14,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class FlowReportTest : public kx::test::Fixture {
@@ -84,6 +87,77 @@ TEST_F(FlowReportTest, LineLongerThanThePageWrapsInsteadOfBeingCut) {
     for (const QString &w : words)
         EXPECT_TRUE(pages[0].contains(w)) << w.toStdString();
     EXPECT_TRUE(flat.contains(QStringLiteral("x").repeated(300)));
+}
+
+// Pages laid out one by one must still read as one body: every word in order,
+// each line whole inside its page's body band, a wrapped line carried over a
+// page break, and no page ended while the next line would still have fitted.
+TEST_F(FlowReportTest, EveryLineStandsWholeOnThePagesInOrderAndEachPageIsFilled) {
+    kx::FlowReport r = report(0);
+    QStringList expected;
+    for (int i = 1; i <= 160; ++i) {
+        QString line = QStringLiteral("Řádek %1 Žluťoučký kůň").arg(i, 3, 10, QLatin1Char('0'));
+        if (i % 23 == 0) // a paragraph that wraps over several lines
+            for (int k = 0; k < 45; ++k)
+                line += QStringLiteral(" slovo%1_%2").arg(i).arg(k);
+        r.lines << line;
+        expected << line.split(QLatin1Char(' '));
+    }
+    const QString path = tmp.filePath(QStringLiteral("report.pdf"));
+    ASSERT_TRUE(kx::writeFlowReportPdf(r, path));
+    int pageCount = 0;
+    QString error;
+    const std::vector<kx::test::PdfWord> words = kx::test::pdfWords(path, &pageCount, &error);
+    ASSERT_FALSE(words.empty()) << error.toStdString();
+    ASSERT_GE(pageCount, 3);
+
+    // A4 with 10 mm margins; the header and footer bands are 10.05 mm high and the
+    // first page's body starts 6.35 mm lower.
+    const double headerEnd = 10 + 10.05, footerStart = 297 - 10 - 10.05, eps = 0.05;
+    struct Page {
+        QStringList title, body, footer;
+        std::vector<double> tops, bottoms; // of the body's words
+    };
+    std::vector<Page> pages(static_cast<size_t>(pageCount));
+    for (const kx::test::PdfWord &w : words) {
+        Page &page = pages[size_t(w.page)];
+        if (w.yMm + w.heightMm <= headerEnd) {
+            page.title << w.text;
+        } else if (w.yMm >= footerStart) {
+            page.footer << w.text;
+        } else {
+            page.body << w.text;
+            page.tops.push_back(w.yMm);
+            page.bottoms.push_back(w.yMm + w.heightMm);
+        }
+    }
+    QStringList body;
+    double pitch = 1e9; // the distance of two lines
+    bool carriedOver = false;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const Page &page = pages[p];
+        SCOPED_TRACE(p);
+        EXPECT_EQ(page.title.join(QLatin1Char(' ')), r.title);
+        EXPECT_EQ(page.footer.join(QLatin1Char(' ')), r.footer);
+        ASSERT_FALSE(page.body.isEmpty());
+        for (double b : page.bottoms)
+            EXPECT_LE(b, footerStart + eps); // no line runs into the footer band
+        for (size_t i = 1; i < page.tops.size(); ++i)
+            if (page.tops[i] - page.tops[i - 1] > eps)
+                pitch = std::min(pitch, page.tops[i] - page.tops[i - 1]);
+        carriedOver = carriedOver || page.body.first().startsWith(QLatin1String("slovo"));
+        body += page.body;
+    }
+    EXPECT_EQ(body, expected);
+    EXPECT_TRUE(carriedOver) << "no wrapped line went over a page break";
+    // A page ends only where one more line would have crossed into the footer band:
+    // the last line's top on each full page lies within one pitch of the last place.
+    const double firstTop = pages[1].tops.front() - headerEnd; // a word's top from its line's top
+    for (size_t p = 0; p + 1 < pages.size(); ++p) {
+        SCOPED_TRACE(p);
+        const double lastLineTop = *std::max_element(pages[p].tops.begin(), pages[p].tops.end()) - firstTop;
+        EXPECT_GT(lastLineTop + 2 * pitch, footerStart + eps);
+    }
 }
 
 TEST_F(FlowReportTest, UnwritablePdfIsReportedAsFailure) {
