@@ -47,7 +47,7 @@ protected:
         Form1 = window.get();
         window->zmenjazyk();
         window->aktualizuj();
-        window->napisuvodnisvatky();
+        window->todayHeader().napisuvodnisvatky();
         return *window;
     }
     std::unique_ptr<MainWindow> window;
