@@ -134,6 +134,10 @@ struct EngineResult {
     int switchedOn = 0;
 };
 
+// From some thousands of records the walk over them is shared by up to four plain
+// threads, each taking runs of 500 records as it is free, while the calling thread
+// reads the tasks; the parts join in record order, so the result is that of one
+// thread, and no thread outlives the run.
 EngineResult runEngine(const EngineInput &in);
 // The threads that pay for a walk over `records` records: one below some
 // thousands (a thread costs more than it saves there), a few above; `asked`
