@@ -72,22 +72,23 @@ int main(int argc, char **argv) {
     kx::MainWindow w;
     QObject::connect(&single, &kx::SingleInstance::requested, &w, &kx::MainWindow::ukazNaZadost);
     kx::Form1 = &w;
-    w.pismobnhrdmob = font;
-    w.startArgument1 = args.value(1);
-    w.startArgument2 = args.value(2);
+    kx::MainWindow::RunState &run = w.runState();
+    run.pismobnhrdmob = font;
+    run.startArgument1 = args.value(1);
+    run.startArgument2 = args.value(2);
     w.FormCreate();
-    if (w.ukoncuje)
+    if (run.ukoncuje)
         return 0;
 
     // The name-day search, the all-records list and the search options are made
     // when first asked for: the first frame shows none of them.
-    w.programotevren = false;
+    run.programotevren = false;
 
     // The current reminders before the main window; ending the program from them
     // shows no window at all.
-    if (w.startArgument1 == QLatin1String("s") && (!w.upozorneniPriStartu() || w.ukoncuje))
+    if (run.startArgument1 == QLatin1String("s") && (!w.upozorneniPriStartu() || run.ukoncuje))
         return 0;
-    if (w.startArgument1 == QLatin1String("u")) {
+    if (run.startArgument1 == QLatin1String("u")) {
         // The timer and the data must run while the window stays minimised.
         w.setWindowState(Qt::WindowMinimized);
         w.FormShow();

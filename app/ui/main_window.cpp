@@ -73,9 +73,7 @@ void fillsOwnGround(QLabel *label) { label->setAutoFillBackground(true); }
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    tick_ = new kx::SecondTick(*this);
 
     buildMenus();
     buildToolBar();
@@ -89,6 +87,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
         if (r == QSystemTrayIcon::Trigger || r == QSystemTrayIcon::DoubleClick)
             RxTrayIcon1Click();
     });
+    alarmLine_ =
+        std::make_unique<kx::AlarmLine>(this, Label21, RxClock1, RxTrayIcon1, [this] { return run_.ukoncuje; });
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationInactive)
@@ -509,7 +509,7 @@ void MainWindow::buildPanels() {
                                                                                          {Label18, Label33, Label34},
                                                                                          {Label20, Label35, Label36},
                                                                                          {Label19, Label37, Label38}}},
-                                                          [this] { return zamceno; });
+                                                          [this] { return run_.zamceno; });
 
     // Edition links.
     Label13 = label(Panel3, "Label13", 500, 280, normal);
@@ -558,6 +558,35 @@ void MainWindow::buildPanels() {
     Button1->setGeometry(-40, -40, 10, 10);
     Button1->setFocusPolicy(Qt::StrongFocus);
     Button1->installEventFilter(this);
+
+    kx::TodayHeader::Controls header;
+    header.Panel3 = Panel3;
+    header.GroupBox2 = GroupBox2;
+    header.GroupBox3 = GroupBox3;
+    header.Label4 = Label4;
+    header.Label5 = Label5;
+    header.Label15 = Label15;
+    header.Label16 = Label16;
+    header.Label17 = Label17;
+    header.Label27 = Label27;
+    header.Label28 = Label28;
+    header.Label39 = Label39;
+    header.Label40 = Label40;
+    header.Label44 = Label44;
+    header.Label45 = Label45;
+    header.Label46 = Label46;
+    header.Label47 = Label47;
+    header.Label48 = Label48;
+    header.Label49 = Label49;
+    header.Label50 = Label50;
+    header.Label51 = Label51;
+    header.Label54 = Label54;
+    header.Label55 = Label55;
+    header.ListBox1 = ListBox1;
+    header.stalose1 = stalose1;
+    header.Pvodjmen1 = Pvodjmen1;
+    header.OKalvorixnaPC1 = OKalvorixnaPC1;
+    header_ = std::make_unique<kx::TodayHeader>(header);
 }
 
 // ---------------------------------------------------------------------------

@@ -2,8 +2,11 @@
 #pragma once
 // The main window and the program's run state. Its methods live in several files
 // of app/ui/, one per concern; each concern keeps its declarations in its own block.
+#include "app/ui/alarm_line.h"
 #include "app/ui/nearest_events_panel.h"
 #include "app/ui/quick_launch_strip.h"
+#include "app/ui/second_tick.h"
+#include "app/ui/today_header.h"
 #include "reminders/engine.h"
 #include "reminders/panel.h"
 
@@ -50,36 +53,109 @@ public:
     // ---- start-up and shutdown (main_window_start.cpp) ----
     void FormCreate();
     void FormShow();
-    // True until the first show has given the window its language's texts.
-    bool textyPriZobrazeni() const;
-    // Set by an autostart's creation: the rows are made at the window's first show.
-    bool radkyPriZobrazeni = false;
     // Closing the main window (wired in FormCreate): whether it may close, then
     // the end steps.
     void FormCloseQuery(bool &canClose);
-    void FormClose();
     // Ends the program from anywhere: the once-a-day exit, the autostart windows'
     // cancel and countdown, the lock's "end the program". Saves what is pending,
     // runs the end steps and leaves every event loop; no window is shown after it.
     void ukoncitprogram();
-    bool ukoncuje = false; // ukoncitprogram ran
-    // The mouse over the date line turns the two link labels back to black.
-    void Label16MouseMove();
     // A second start of the program asked this copy to come forward (main_window_single.cpp).
     void ukazNaZadost(const QString &request);
     // A start that ends because another user's copy runs on the data folder says so,
     // in the language of this user's settings, before any window is made.
     static void rekniObsazenouSlozku(const QString &user);
+    // The current reminders of an "s" start: creates Form4, runs the engine in
+    // start-up mode, frees the window. False when the user ended the program
+    // from the reminder windows (the data are saved; do not show the main window).
+    bool upozorneniPriStartu();
+
+    // The run state the start sets and the windows of the run read.
+    struct RunState {
+        QString startArgument1; // first command-line argument ("s", "u" or empty)
+        QString startArgument2;
+        int pismobnhrdmob = -1; // the display font loaded by the main block
+        bool programotevren = false;
+        bool oknozobrazeno = false;
+        bool zobrazenipostartu = false;
+        bool prvnizobrazenivyrizeno = false;
+        // Set by an autostart's creation: the rows are made at the window's first show.
+        bool radkyPriZobrazeni = false;
+        bool zamceno = false;
+        bool ukoncuje = false; // ukoncitprogram ran
+        // Set when the autostart windows end the program; the engine ends it
+        // (ukoncitprogram) once it has saved.
+        bool konecprogramu = false;
+    };
+    RunState &runState() { return run_; }
+
+    // Refresh after a change: re-reads data.ini, rebuilds the event table silently
+    // and refreshes the main window's rows (main_window.cpp).
+    void aktualizuj();
+    // The loaded language's texts: the weekday and month names, this window's
+    // captions, menus and hints, then the name-day search and the search options
+    // set theirs, where they are made (main_window_texts.cpp).
+    void zmenjazyk();
+    // Edition texts of the main window: the product name in the header, the
+    // edition's web and e-mail links, the application title and the caption.
+    void zmennapisy();
+    // The language dialog's confirmation: the language-dependent start-up steps in
+    // their order; steps, when given, hears each step's name (main_window_settings.cpp).
+    void prejazykuj();
+    void setLanguageSteps(std::function<void(const char *step)> steps) { jazykovyKrok = std::move(steps); }
+    // The unlock dialog at start when the program was left locked; locking or
+    // unlocking the main window (the record counts and rows are hidden while locked).
+    void odemknipristartu();
+    void nastavzamceni(bool locked);
+
+    // The window's parts: the today header, the one-second tick, the alarm line,
+    // the five nearest-event rows and the quick-launch strip along the bottom.
+    kx::TodayHeader &todayHeader() { return *header_; }
+    kx::SecondTick &secondTick() { return *tick_; }
+    kx::AlarmLine &alarmLine() { return *alarmLine_; }
+    NearestEventsPanel &nearestEvents() { return *nearestEvents_; }
+    QuickLaunchStrip &quickLaunch() { return *ToolBar2; }
+
+    // Sun and moon times of the date's day for the place of the settings: mode 0 the
+    // main window's lines Label52 and Label53, mode 1 the open sun and moon window.
+    void nastav_slunce_mesic(int mode, const QDateTime &date);
+    // The contacts of the vCard files into outlook.ini, with a progress dialog that
+    // can stop the reading while large files are read: over the window over, or
+    // centred on the desktop without one.
+    kx::ContactImport outlookimport(const QStringList &files, QWidget *over = nullptr);
+    // True when the command has a window to open (the others stay disabled).
+    bool hasCommand(const QAction *item) const;
+    // Opens the month calendar on the days from..to (the missed-events offer);
+    // unset while the program has no month calendar, and then nothing is offered.
+    void setMissedEventsCalendar(std::function<void(const QDate &from, const QDate &to)> open) {
+        missedEventsCalendar = std::move(open);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    // main window controls: hover, pressed look, minimise, Esc
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // The parts reach the controls and steps they drive.
+    friend class kx::SecondTick;
+
+    RunState run_;
+    std::unique_ptr<kx::TodayHeader> header_;
+    kx::SecondTick *tick_ = nullptr;
+    std::unique_ptr<kx::AlarmLine> alarmLine_;
+
+    // ---- start-up and shutdown (main_window_start.cpp) ----
+    // True until the first show has given the window its language's texts.
+    bool textyPriZobrazeni() const;
+    void FormClose();
+    // The mouse over the date line turns the two link labels back to black.
+    void Label16MouseMove();
     QString verzeprogramu;
-    int pismobnhrdmob = -1; // the display font loaded by the main block
-    bool programotevren = false;
-    bool oknozobrazeno = false;
-    bool zobrazenipostartu = false;
-    bool prvnizobrazenivyrizeno = false;
     bool pulnocniobnovahotova = false;
-    bool zamceno = false;
-    QString startArgument1; // first command-line argument ("s", "u" or empty)
-    QString startArgument2;
 
     // ---- reminder engine (main_window_reminders.cpp) ----
     // The reminder engine; every run rebuilds tabulkaoslav and saves data.ini.
@@ -88,19 +164,12 @@ public:
     //  (true, true, false)   the silent rebuild for aktualizuj;
     //  (true, false, true)   list mode for the date-sorted list, filtered by seznamfiltr.
     void Oslava(bool zobrazitvse, bool ticho, bool seznam);
-    // The current reminders of an "s" start: creates Form4, runs the engine in
-    // start-up mode, frees the window. False when the user ended the program
-    // from the reminder windows (the data are saved; do not show the main window).
-    bool upozorneniPriStartu();
     // The command "Aktuální upozornění" (also run by the timer's first display).
     void Spustit1Click();
     // Started with "s" and not yet opened: the reminders honour the autostart stops.
     bool autostartPhase() const;
     // The date-sorted list's filter, set by that list before its list-mode run.
     kx::ListFilter seznamfiltr;
-    // Set when the autostart windows end the program; the engine ends it
-    // (ukoncitprogram) once it has saved.
-    bool konecprogramu = false;
     // The silent runs before the window's first show leave their writes unsaved:
     // the file (megabytes at tens of thousands of people) is written once the
     // window is up, not ahead of its first frame. saveOnceShown arranges that save.
@@ -122,75 +191,18 @@ public:
     void openTaskList();
     void openDetailedTable();
 
-    // ---- main timer (main_window_timer.cpp) ----
-    QTimer *Timer1 = nullptr;
-    int pocettiku = 0;
-    // One tick, every second: the day change, the clock, the rotating rows, the
-    // alarm, the first showing of the reminders, timed launches and the tasks due
-    // this minute. Reads no file and rebuilds nothing on an ordinary tick.
-    void Timer1Timer();
-    // The tick run inside FormCreate: only the clock, the rotation reset and the
-    // first check of timed launches (nothing else is loaded yet). Connects Timer1.
-    void prvnitik();
-    // The day the window was last refreshed for; a tick on another day refreshes it
-    // (also after a suspend across midnight or a busy minute).
-    QDate datumobnovy;
-    bool kontrolaspousteniprobehla = false; // the timed launches had their first check
-    // A task due at a minute: it pops up once, and waits while the program is
-    // locked or the task editor is open.
-    struct UkolKUpozorneni {
-        int cislo = 0;   // task number
-        int minuty = -1; // hour * 60 + minute
-        QString text;    // the task's text, to know it again after a renumbering
-        QDate den;
-        bool operator==(const UkolKUpozorneni &) const = default;
-    };
-    QList<UkolKUpozorneni> cekajiciukoly, upozorneneukoly;
-    // The rows of tasks due on the table's day, found once per table: the table
-    // holds every flagged event of the file, the timer looks four times a minute.
-    struct TodaysTaskRows {
-        const void *table = nullptr;
-        size_t size = 0;
-        int count = -1;
-        std::vector<int> rows;
-    } dnesniukoly;
-    const std::vector<int> &radkyDnesnichUkolu();
-    // The tasks of the event table due now pop up in the task editor's alarm mode.
-    void upozornenanaukol(const QDateTime &now);
-    // The day changed: the panel, the today header, sun and moon.
-    void pulnocniobnova(const QDateTime &now);
-    Q_SIGNAL void pulnocniobnovaprobehla();
-
-    // ---- texts (main_window_texts.cpp) ----
-    // The loaded language's texts: the weekday and month names, this window's
-    // captions, menus and hints, then the name-day search and the search options
-    // set theirs, where they are made.
-    void zmenjazyk();
-
     // ---- settings dialogs and the password lock (main_window_settings.cpp) ----
     // "Obecná nastavení", "Nastavení jazyka", "Zámek".
     void Obecnnastaven1Click();
     void Nastavenjazyku1Click();
     void heslo1Click();
-    // The language dialog's confirmation: the language-dependent start-up steps in
-    // their order. Tests see each step's name through jazykovyKrok.
-    void prejazykuj();
+    // Hears the name of each step of prejazykuj (tests set it).
     std::function<void(const char *step)> jazykovyKrok;
-    // The unlock dialog: at start when the program was left locked, and before the
-    // current reminders while it is locked.
-    void odemknipristartu();
     void odemkni();
-    // Locks or unlocks the main window: the record counts and nearest-event rows
-    // are hidden while locked.
-    void nastavzamceni(bool locked);
 
     // ---- data export and import (main_window_exchange.cpp) ----
     void Exportdat1Click();
     void Importdat1Click();
-    // The contacts of the vCard files into outlook.ini, with a progress dialog that
-    // can stop the reading while large files are read: over the window over, or
-    // centred on the desktop without one.
-    kx::ContactImport outlookimport(const QStringList &files, QWidget *over = nullptr);
 
     // ---- record commands (main_window_records.cpp) ----
     // The records menu: "Nový záznam" opens the editor for a new record; "Upravit
@@ -214,15 +226,6 @@ public:
     void bindProgramCommands();
 
     // ---- sun, moon and almanac (main_window_sun.cpp) ----
-    // Sun and moon times of the date's day for the place of the settings: mode 0 the
-    // main window's lines Label52 and Label53, mode 1 the open sun and moon window.
-    void nastav_slunce_mesic(int mode, const QDateTime &date);
-    // The moon phase text of a date ("Dorůstá (úplněk za 3 dny)").
-    QString fazemesice(int day, int month, int year);
-    // The almanac collections as lines (day 0: the whole month).
-    QStringList nactikalendarium(int day, int month);
-    QStringList nactistalose(int day, int month);
-    QStringList nactipranostiky(int day, int month, int mode);
     // Percent encoding of the Windows-1250 bytes for web links.
     QByteArray URLEncode(const QString &text, bool spacesAsPlus);
     void sluncemesic1Click();
@@ -240,34 +243,16 @@ public:
     // Opens the almanac month window in a mode (1 almanac, 2 sayings, 3 on this day).
     void otevrikalendarium(int mode);
 
-    // ---- main window controls, panel and header (main_window.cpp, main_window_panel.cpp, main_window_header.cpp) ----
-    // Refresh after a change: re-reads data.ini, rebuilds the event table silently
-    // and refreshes the main window's rows.
-    void aktualizuj();
-    // Rewrites the today header for today's date.
-    void napisuvodnisvatky();
-    // Rotation steps of the main timer: all eight positions back to 1 (its first
-    // four ticks); the sayings and on-this-day lines move on (every sixth tick,
-    // before the rows; the rows move on in nearestEvents()).
+    // ---- panel (main_window_panel.cpp) ----
+    // Rotation step of the main timer's first four ticks: the rows and the sayings
+    // lines back to their first entries.
     void resetujrotaci();
-    void posunpranostiky();
     // Opens a web or "mailto:" address; an empty address is reported instead.
     void poslimail(const QString &address);
-    // Edition texts of the main window: the product name in the header, the
-    // edition's web and e-mail links, the application title and the caption.
-    void zmennapisy();
-
-    // The five nearest-event rows, shown in turn (main_window_panel.cpp, nearest_events_panel.cpp).
-    NearestEventsPanel &nearestEvents() { return *nearestEvents_; }
-    // The sayings and on-this-day lines of the header, with their positions.
-    QStringList pranostikydne, pranostikymesice, staloseradky;
-    int poziceprandne = 1, poziceprmesice = 1, pozicestalose = 1;
     // The missed-events offer ran in this run.
     bool zmeskanenabidnuto = false;
-    // Tops of the two sayings lines (the Polish interface swaps them).
-    static constexpr int kSayingsFirstTop = 128, kSayingsSecondTop = 147;
 
-    // Commands of the window.
+    // Commands of the window, reached through its menu items, labels and tray icon.
     void Oprogramu1Click();
     void OKalvorixnaPC1Click();
     void vodnstrnka1Click();
@@ -286,37 +271,14 @@ public:
     void RxTrayIcon1Click();
     void mini1Click();
     void exit1Click();
-    // True when the command has a window to open (the others stay disabled).
-    bool hasCommand(const QAction *item) const;
-    // Opens the month calendar on the days from..to (the missed-events offer);
-    // empty while the program has no month calendar, and then nothing is offered.
     std::function<void(const QDate &from, const QDate &to)> missedEventsCalendar;
 
-    // ---- alarm clock, quick launch, timed launches (main_window_alarms.cpp, quick_launch_strip.cpp) ----
-    // The nearest alarm (mode 1 also refills the open alarm clock's chooser), then
-    // its time and name; the alarm clock window's ring loop for a file.
-    void nejblbudik(int mode);
-    void prectibudik();
-    void prehraj(const QString &file);
-    // Each tick: the countdown line, the tray hint, and the ring at the alarm's minute.
-    void odpocetbudiku();
+    // ---- alarm clock, quick launch, timed launches (main_window_alarms.cpp) ----
     // The timed launches that are due now.
     void spustprogramy();
     void Budk1Click();
     void Rychlspoutnprogram1Click();
     void casovanespoust1Click();
-    // The quick-launch strip along the bottom (ToolBar2), with its buttons and entries.
-    QuickLaunchStrip &quickLaunch() { return *ToolBar2; }
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    // main window controls: hover, pressed look, minimise, Esc
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
     // ---- controls: tests and other windows find them by object name ----
     // Menus: the groups and their items.
     QMenuBar *MainMenu1 = nullptr;
@@ -370,8 +332,6 @@ private:
     QSystemTrayIcon *RxTrayIcon1 = nullptr;
     // The quick-launch strip.
     QuickLaunchStrip *ToolBar2 = nullptr;
-    // Swaps the tray icon while an alarm is counted down.
-    QTimer *animacetray = nullptr;
 
     // ---- main window controls (main_window.cpp, main_window_menu.cpp) ----
     void buildMenus();
@@ -395,8 +355,6 @@ private:
     bool trimScheduled_ = false;
     bool ikonaNastavena_ = false; // the window icon is set after the first frame
     std::unique_ptr<NearestEventsPanel> nearestEvents_;
-    // Writes the sayings lines at their positions.
-    void showSayings();
     void openRecordOfRow(int row);
     // Opens record number n (record rows) or task n (the task row).
     void openRowEntry(int row, int n);

@@ -180,7 +180,7 @@ void MainWindow::AppEvents1Minimize() {
 
 void MainWindow::AppEvents1Deactivate() {
     // The reminders of the start stay in front of other programs until the main window is up.
-    if (kx::remindersState().otevreneupozorneni && Form4 && !(isVisible() && oknozobrazeno)) {
+    if (kx::remindersState().otevreneupozorneni && Form4 && !(isVisible() && run_.oknozobrazeno)) {
         Form4->raise();
         Form4->activateWindow();
     }
@@ -209,7 +209,7 @@ void MainWindow::Panel1MouseMove() {
 
     const QDate today = kx::Clock::today();
     const QString lastrun = kx::lastRunText();
-    const bool startedPlain = startArgument1.isEmpty() && startArgument2.isEmpty();
+    const bool startedPlain = run_.startArgument1.isEmpty() && run_.startArgument2.isEmpty();
     // The offer opens the month calendar on the missed days; without that window
     // there is nothing to show, so nothing is asked.
     if (startedPlain && kx::offersMissedEvents(lastrun, today) && missedEventsCalendar) {

@@ -58,7 +58,7 @@ void MainWindow::aktualizuj() {
 void MainWindow::keepTableHead(size_t from, size_t to) {
     if (kx::keepTableHead(kx::remindersState().tabulkaoslav, from, to)) {
         kx::remindersState().pocetoslav = int(kx::remindersState().tabulkaoslav.size());
-        dnesniukoly.count = -1;
+        tick_->forgetTodaysTasks();
     }
     // The rows and the engine's working texts are gone: their pages go back once
     // the window has drawn.
@@ -73,8 +73,7 @@ void MainWindow::keepTableHead(size_t from, size_t to) {
 
 void MainWindow::resetujrotaci() {
     nearestEvents_->resetujrotaci();
-    poziceprandne = poziceprmesice = pozicestalose = 1;
-    showSayings();
+    header_->resetujrotaci();
 }
 
 void MainWindow::openRecordOfRow(int row) {

@@ -31,7 +31,7 @@
 
 namespace kx {
 
-bool MainWindow::autostartPhase() const { return startArgument1 == QLatin1String("s") && !programotevren; }
+bool MainWindow::autostartPhase() const { return run_.startArgument1 == QLatin1String("s") && !run_.programotevren; }
 
 namespace {
 
@@ -74,7 +74,7 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
     kx::remindersState().pocetoslav = int(kx::remindersState().tabulkaoslav.size());
     kx::remindersState().switchedOn = result.switchedOn;
     // The new table's task rows are found anew (its address may be that of a table freed before).
-    dnesniukoly.count = -1;
+    tick_->forgetTodaysTasks();
     const bool builtRows = kx::remindersState().pocetoslav > 0;
     const bool showsList = !seznam && !ticho && builtRows;
 
@@ -89,7 +89,7 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
         }
         CurrentReminders *w = Form4;
         w->fill(kx::remindersState().tabulkaoslav, in.settings.showCategories);
-        w->setAutostartPhase(!startArgument1.isEmpty() && !programotevren);
+        w->setAutostartPhase(!run_.startArgument1.isEmpty() && !run_.programotevren);
         if (!w->isVisible()) {
             const bool mainHidden = !isVisible();
             const bool trayActive = RxTrayIcon1 && RxTrayIcon1->isVisible();
@@ -100,11 +100,11 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
             // The sound starts once the window is up: loading the audio stack must not
             // hold the window back. A window closed at once still had its sound.
             auto soundDue = std::make_shared<QString>();
-            if ((mainHidden || zobrazenipostartu) && kx::reminderSoundOn()) {
+            if ((mainHidden || run_.zobrazenipostartu) && kx::reminderSoundOn()) {
                 *soundDue = kx::reminderSoundFile();
                 QTimer::singleShot(0, w, [w, soundDue] { playWhenShown(w, soundDue); });
             }
-            if (zamceno)
+            if (run_.zamceno)
                 kx::showLockDialog();
             // Dismissals written for this display reach the file even if the program
             // ends from it: saved as soon as the window is up (a file of thousands of
@@ -125,7 +125,8 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
     if (!builtRows && !ticho && !seznam) {
         if (Form4 && Form4->isVisible())
             Form4->closeFromEngine();
-        const bool opened = startArgument1.isEmpty() || (programotevren && startArgument1 != QLatin1String("u"));
+        const bool opened =
+            run_.startArgument1.isEmpty() || (run_.programotevren && run_.startArgument1 != QLatin1String("u"));
         if (opened) {
             const int text = kx::recordsState().dataini && kx::recordCount(*kx::recordsState().dataini) > 0 ? 330 : 331;
             kx::MessageBoxes::information(this, kx::uiText(text));
@@ -143,12 +144,12 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
         }
     }
 
-    if (ticho && !seznam && !oknozobrazeno)
+    if (ticho && !seznam && !run_.oknozobrazeno)
         startSaveWaits = true; // written once the window is up (saveOnceShown)
     else
         ulozdata(this, kx::SaveKind::Background);
     // The autostart windows asked to end the program: only now, with everything saved.
-    if (konecprogramu)
+    if (run_.konecprogramu)
         ukoncitprogram();
 }
 
@@ -169,7 +170,7 @@ bool MainWindow::upozorneniPriStartu() {
     Form4 = window.get();
     Oslava(false, false, false);
     Form4 = nullptr;
-    return !konecprogramu;
+    return !run_.konecprogramu;
 }
 
 void MainWindow::Spustit1Click() {

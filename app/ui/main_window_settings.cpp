@@ -23,7 +23,7 @@ namespace {
 
 LockHooks lockHooks(MainWindow *w) {
     LockHooks h;
-    h.isLocked = [w] { return w->zamceno; };
+    h.isLocked = [w] { return w->runState().zamceno; };
     h.setLocked = [w](bool locked) { w->nastavzamceni(locked); };
     h.endProgram = [w] { w->ukoncitprogram(); };
     h.mainWindowVisible = [w] { return w->isVisible(); };
@@ -67,7 +67,7 @@ void MainWindow::prejazykuj() {
     step("aktualizuj");
     aktualizuj();
     step("napisuvodnisvatky");
-    napisuvodnisvatky();
+    header_->napisuvodnisvatky();
 }
 
 void MainWindow::heslo1Click() {
@@ -86,12 +86,12 @@ void MainWindow::odemknipristartu() {
     nastavzamceni(true);
     odemkni();
     // Ending the program from the dialog leaves closed as it was.
-    if (!ukoncuje)
+    if (!run_.ukoncuje)
         nastavzamceni(false);
 }
 
 void MainWindow::nastavzamceni(bool locked) {
-    zamceno = locked;
+    run_.zamceno = locked;
     if (GroupBox1)
         GroupBox1->setVisible(!locked);
     nearestEvents_->showAgain();

@@ -14,7 +14,7 @@
 namespace kx {
 
 void MainWindow::ukazNaZadost(const QString &request) {
-    if (request != kx::SingleInstance::kShowRequest || ukoncuje)
+    if (request != kx::SingleInstance::kShowRequest || run_.ukoncuje)
         return;
     // A window the user must answer first (the reminders of the autostart, a dialog)
     // is what comes forward; the main window follows once it is closed.

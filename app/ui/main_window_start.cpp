@@ -37,6 +37,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 namespace kx {
@@ -47,22 +48,28 @@ namespace {
 // window's own close handling runs.
 class CloseHandler : public QObject {
 public:
-    explicit CloseHandler(MainWindow *form) : QObject(form), form_(form) {}
+    struct Steps {
+        std::function<bool()> ending;              // the program ends: no question
+        std::function<void(bool &canClose)> query; // FormCloseQuery
+        std::function<void()> close;               // FormClose
+    };
+    CloseHandler(QObject *form, Steps steps) : QObject(form), form_(form), steps_(std::move(steps)) {}
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched != form_ || event->type() != QEvent::Close || form_->ukoncuje)
+        if (watched != form_ || event->type() != QEvent::Close || steps_.ending())
             return false;
         bool canClose = true;
-        form_->FormCloseQuery(canClose);
+        steps_.query(canClose);
         if (!canClose) {
             event->ignore();
             return true;
         }
-        form_->FormClose();
+        steps_.close();
         return false;
     }
 
 private:
-    MainWindow *form_;
+    QObject *form_;
+    Steps steps_;
 };
 
 void savePendingData(QWidget *parent) {
@@ -100,8 +107,10 @@ void MainWindow::FormCreate() {
     kx::textsState().cislojazyka = 1;
     if (archiv1)
         archiv1->setVisible(false);
-    oknozobrazeno = zobrazenipostartu = prvnizobrazenivyrizeno = false;
-    installEventFilter(new CloseHandler(this));
+    run_.oknozobrazeno = run_.zobrazenipostartu = run_.prvnizobrazenivyrizeno = false;
+    installEventFilter(
+        new CloseHandler(this, {[this] { return run_.ukoncuje; }, [this](bool &canClose) { FormCloseQuery(canClose); },
+                                [this] { FormClose(); }}));
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { savePendingData(this); });
 
     // 2.-5. The registry, the markers of the last run's timed launches, what an update left.
@@ -112,8 +121,8 @@ void MainWindow::FormCreate() {
 
     // 6. One tick of the main timer, before anything else is loaded.
     zmeskanenabidnuto = false;
-    pocettiku = 0;
-    prvnitik();
+    tick_->zeroCount();
+    tick_->prvnitik();
 
     // The settings the start writes from here on (the entry, the defaults, the
     // start dates, the backup counter) go to the file in one save, not one each;
@@ -123,7 +132,7 @@ void MainWindow::FormCreate() {
     // 7.-8. The autostart entry follows the start-up mode; a second autostart on the
     // same day in the once-a-day mode ends here, unseen and silent.
     prepisautostart();
-    if (uzdnesspusteno(startArgument2)) {
+    if (uzdnesspusteno(run_.startArgument2)) {
         ukoncitprogram();
         return;
     }
@@ -157,7 +166,7 @@ void MainWindow::FormCreate() {
     // show gives it the language's texts and writes the header with them, so the
     // header is written once. Until then only this year's holidays are read.
     if (!textyPriZobrazeni())
-        napisuvodnisvatky();
+        header_->napisuvodnisvatky();
     else if (kx::recordsState().rokvelikonoc != kx::Clock::today().year())
         zjistivelikonoce(kx::Clock::today().year());
     prectibarvy();
@@ -169,13 +178,13 @@ void MainWindow::FormCreate() {
                                        : kx::textsState().cislojazyka == 2 ? QStringLiteral("sk")
                                                                            : QStringLiteral("cs"));
     ToolBar2->nactitoolbar();
-    nejblbudik(0);
-    prectibudik();
+    alarmLine_->nejblbudik(0);
+    alarmLine_->prectibudik();
     // An autostart shows the current reminders first and often ends there: the
     // main window's rows (every flagged event of the file) are made when the
     // window is first shown. The reminders run the engine themselves.
-    if (startArgument1 == QLatin1String("s"))
-        radkyPriZobrazeni = true;
+    if (run_.startArgument1 == QLatin1String("s"))
+        run_.radkyPriZobrazeni = true;
     else
         aktualizuj();
     nactijmena();
@@ -184,7 +193,7 @@ void MainWindow::FormCreate() {
 
     // 24. A program locked at its last end asks for the password first.
     odemknipristartu();
-    if (ukoncuje)
+    if (run_.ukoncuje)
         return;
 
     // 25.
@@ -192,8 +201,8 @@ void MainWindow::FormCreate() {
 }
 
 void MainWindow::FormShow() {
-    if (radkyPriZobrazeni) {
-        radkyPriZobrazeni = false;
+    if (run_.radkyPriZobrazeni) {
+        run_.radkyPriZobrazeni = false;
         aktualizuj();
     }
     // 1.-2. The texts on the first show, the today header and the edition texts.
@@ -201,7 +210,7 @@ void MainWindow::FormShow() {
         zmenjazyk();
         zmennapisy();
     }
-    napisuvodnisvatky();
+    header_->napisuvodnisvatky();
     zmennapisy();
 
     // 3.-4. Leftovers of a former installation, from the program folder only. The
@@ -217,7 +226,8 @@ void MainWindow::FormShow() {
     // the screen yet: the question and its dialogs stand centred on the desktop.
     if (!startSaveWaits)
         savePendingData(this);
-    if (!kx::contactImportOffered() && startArgument1 != QLatin1String("s") && readWithoutRecords(startSaveWaits)) {
+    if (!kx::contactImportOffered() && run_.startArgument1 != QLatin1String("s") &&
+        readWithoutRecords(startSaveWaits)) {
         kx::setContactImportOffered();
         const QStringList files =
             kx::MessageBoxes::yesNo(nullptr, kx::uiText(603), kx::uiText(485)) == kx::MessageBoxes::Answer::Yes
@@ -245,9 +255,8 @@ void MainWindow::FormShow() {
 
     // 8.-9. The search options, then the one-second timer.
     prectihledani();
-    if (Timer1)
-        Timer1->start();
-    oknozobrazeno = true;
+    tick_->timer()->start();
+    run_.oknozobrazeno = true;
 }
 
 bool MainWindow::textyPriZobrazeni() const { return BitBtn2 && BitBtn2->text() == QLatin1String("2"); }
@@ -267,18 +276,17 @@ void MainWindow::FormClose() {
     // the user keeps in the program folder is not touched.
     QFile::remove(kx::exportWorkFile());
     kx::RegistryStore::instance().deleteKey(kx::kRunAppKey);
-    if (pismobnhrdmob >= 0) {
-        QFontDatabase::removeApplicationFont(pismobnhrdmob);
-        pismobnhrdmob = -1;
+    if (run_.pismobnhrdmob >= 0) {
+        QFontDatabase::removeApplicationFont(run_.pismobnhrdmob);
+        run_.pismobnhrdmob = -1;
     }
 }
 
 void MainWindow::ukoncitprogram() {
-    if (ukoncuje)
+    if (run_.ukoncuje)
         return;
-    ukoncuje = true;
-    if (Timer1)
-        Timer1->stop();
+    run_.ukoncuje = true;
+    tick_->timer()->stop();
     FormClose();
     hide();
     // Leaves the modal loops too; the main block starts no loop after this.

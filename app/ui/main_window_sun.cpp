@@ -14,11 +14,14 @@
 #include <QAction>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
+
+#include <functional>
 
 namespace kx {
 
@@ -28,7 +31,9 @@ namespace {
 // own filter still sees them (the pressed look of the panels).
 class ClickOpener : public QObject {
 public:
-    ClickOpener(MainWindow *w) : QObject(w), w_(w) {}
+    // clicks: the command of each control, by its object name.
+    ClickOpener(QObject *parent, QHash<QString, std::function<void()>> clicks)
+        : QObject(parent), clicks_(std::move(clicks)) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
@@ -38,22 +43,13 @@ protected:
         auto *widget = qobject_cast<QWidget *>(watched);
         if (me->button() != Qt::LeftButton || !widget || !widget->rect().contains(me->position().toPoint()))
             return false;
-        const QString name = watched->objectName();
-        if (name == QLatin1String("Label52") || name == QLatin1String("Label53"))
-            w_->sluncemesic1Click();
-        else if (name == QLatin1String("Label44"))
-            w_->Label44Click();
-        else if (name == QLatin1String("Label45"))
-            w_->Label45Click();
-        else if (name == QLatin1String("Label39"))
-            w_->Label39Click();
-        else if (name == QLatin1String("GroupBox2"))
-            w_->GroupBox2Click();
+        if (const auto click = clicks_.constFind(watched->objectName()); click != clicks_.constEnd())
+            (*click)();
         return false;
     }
 
 private:
-    MainWindow *w_;
+    QHash<QString, std::function<void()>> clicks_;
 };
 
 } // namespace
@@ -63,7 +59,12 @@ void MainWindow::bindSunMoonCommands() {
     setCommand(kalendarium1, [this] { kalendarium1Click(); });
     setCommand(pranostiky1, [this] { pranostiky1Click(); });
     setCommand(stalose1, [this] { stalose1Click(); });
-    auto *opener = new ClickOpener(this);
+    auto *opener = new ClickOpener(this, {{QStringLiteral("Label52"), [this] { sluncemesic1Click(); }},
+                                          {QStringLiteral("Label53"), [this] { sluncemesic1Click(); }},
+                                          {QStringLiteral("Label44"), [this] { Label44Click(); }},
+                                          {QStringLiteral("Label45"), [this] { Label45Click(); }},
+                                          {QStringLiteral("Label39"), [this] { Label39Click(); }},
+                                          {QStringLiteral("GroupBox2"), [this] { GroupBox2Click(); }}});
     for (QWidget *w : std::initializer_list<QWidget *>{Label52, Label53, Label44, Label45, Label39, GroupBox2}) {
         w->installEventFilter(opener);
     }
@@ -87,12 +88,6 @@ void MainWindow::nastav_slunce_mesic(int mode, const QDateTime &date) {
     Label52->adjustSize();
     Label53->adjustSize();
 }
-
-QString MainWindow::fazemesice(int day, int month, int year) { return kx::fazemesice(day, month, year); }
-
-QStringList MainWindow::nactikalendarium(int day, int month) { return kx::nactikalendarium(day, month); }
-QStringList MainWindow::nactistalose(int day, int month) { return kx::nactistalose(day, month); }
-QStringList MainWindow::nactipranostiky(int day, int month, int mode) { return kx::nactipranostiky(day, month, mode); }
 
 QByteArray MainWindow::URLEncode(const QString &text, bool spacesAsPlus) { return kx::URLEncode(text, spacesAsPlus); }
 

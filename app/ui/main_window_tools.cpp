@@ -97,16 +97,16 @@ void MainWindow::bindProgramCommands() {
         if (Form1)
             Form1->Oslava(false, false, false);
     };
-    c.startArgument = [] { return Form1 ? Form1->startArgument1 : QString(); };
+    c.startArgument = [] { return Form1 ? Form1->runState().startArgument1 : QString(); };
     // Without a main window nothing was started by the session, so nothing is pending.
-    c.programOpened = [] { return !Form1 || Form1->programotevren; };
+    c.programOpened = [] { return !Form1 || Form1->runState().programotevren; };
     c.openProgram = [] {
         if (Form1)
-            Form1->programotevren = true;
+            Form1->runState().programotevren = true;
     };
     c.endProgram = [] {
         if (Form1)
-            Form1->konecprogramu = true;
+            Form1->runState().konecprogramu = true;
     };
     c.releaseOnTop = [] {
         if (Form1)

@@ -5,7 +5,7 @@ namespace kx {
 
 // Steps of the main timer's tick that another window carries out. Once a task
 // that the tick popped up is saved, the open task list shows it anew
-// (upozornenanaukol in main_window_timer.cpp); the tick calls the step here and
+// (upozornenanaukol in second_tick.cpp); the tick calls the step here and
 // does not reach into the task list itself.
 class MainWindow;
 

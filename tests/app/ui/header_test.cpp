@@ -179,7 +179,7 @@ TEST_F(Header, OnChristmasEveTheHolidayLineReplacesTheNames) {
     // The next day, after the midnight run, the names come back.
     kx::Clock::set(QDate(2026, 12, 27), QTime(0, 0));
     w.aktualizuj();
-    w.napisuvodnisvatky();
+    w.todayHeader().napisuvodnisvatky();
     EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label27")->isHidden());
     EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label4")->isHidden());
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label5")->text(), "Žaneta");
@@ -201,26 +201,26 @@ TEST_F(Header, SayingsSurviveARefreshAndRepeatedHeadersDoNotPileUp) {
     home.writeProgramFile(QStringLiteral("prnstk.ini"),
                           QStringLiteral("[1215]\n1=Jedna\n2=Dvě\n[12]\n1=Měsíc jedna\n2=Měsíc dvě\n3=Měsíc tři\n"));
     kx::MainWindow &w = open();
-    ASSERT_EQ(w.pranostikydne.size(), 2);
+    ASSERT_EQ(w.todayHeader().sayingsOfDay().size(), 2);
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label44")->text(), "Pranostiky pro dnešní den: (1/2): Dvě");
-    EXPECT_EQ(w.pranostikymesice.size(), 3);
-    w.napisuvodnisvatky();
-    w.napisuvodnisvatky();
-    EXPECT_EQ(w.pranostikydne.size(), 2);
-    EXPECT_EQ(w.pranostikymesice.size(), 3);
+    EXPECT_EQ(w.todayHeader().sayingsOfMonth().size(), 3);
+    w.todayHeader().napisuvodnisvatky();
+    w.todayHeader().napisuvodnisvatky();
+    EXPECT_EQ(w.todayHeader().sayingsOfDay().size(), 2);
+    EXPECT_EQ(w.todayHeader().sayingsOfMonth().size(), 3);
     // An editor's save refreshes the panel: the sayings stay.
     w.aktualizuj();
-    EXPECT_EQ(w.pranostikydne.size(), 2);
+    EXPECT_EQ(w.todayHeader().sayingsOfDay().size(), 2);
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label44")->text(), "Pranostiky pro dnešní den: (1/2): Dvě");
-    w.posunpranostiky();
+    w.todayHeader().posunpranostiky();
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label44")->text(), "Pranostiky pro dnešní den: (2/2): Jedna");
-    w.posunpranostiky();
+    w.todayHeader().posunpranostiky();
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label44")->text(), "Pranostiky pro dnešní den: (1/2): Dvě");
     // A shorter file later leaves nothing of the longer list behind.
     home.writeProgramFile(QStringLiteral("prnstk.ini"), QStringLiteral("[1215]\n1=Jen jedna\n"));
-    w.napisuvodnisvatky();
-    EXPECT_EQ(w.pranostikydne, QStringList{"Pranostika pro dnešní den: Jen jedna"});
-    EXPECT_TRUE(w.pranostikymesice.isEmpty());
+    w.todayHeader().napisuvodnisvatky();
+    EXPECT_EQ(w.todayHeader().sayingsOfDay(), QStringList{"Pranostika pro dnešní den: Jen jedna"});
+    EXPECT_TRUE(w.todayHeader().sayingsOfMonth().isEmpty());
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label45")->text(), "Pranostiky pro tento měsíc: --");
 }
 
@@ -237,7 +237,7 @@ TEST_F(Header, CollectionsThatAreNotInstalledAreNotShown) {
     // A sayings file with nothing for the day: the lines show their empty forms.
     home.writeProgramFile(QStringLiteral("prnstk.ini"), QStringLiteral("[0101]\n1=Jinak\n"));
     home.writeProgramFile(QStringLiteral("klndrm.ini"), QStringLiteral("[1215]\n1=Událost\n"));
-    w.napisuvodnisvatky();
+    w.todayHeader().napisuvodnisvatky();
     EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label44")->isHidden());
     EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label45")->isHidden());
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label44")->text(), "Pranostiky pro dnešní den: --");
@@ -260,7 +260,7 @@ TEST_F(Header, PolishLayoutShowsOnThisDayAboveTheSayings) {
     EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label45")->text().endsWith(": --"));
     // Back to Czech: the items return.
     loadLanguage(QStringLiteral("1"));
-    w.napisuvodnisvatky();
+    w.todayHeader().napisuvodnisvatky();
     EXPECT_FALSE(kx::test::child<QAction>(&w, "stalose1")->isVisible());
     EXPECT_TRUE(kx::test::child<QAction>(&w, "Pvodjmen1")->isVisible());
     EXPECT_TRUE(kx::test::child<QAction>(&w, "OKalvorixnaPC1")->isVisible());

@@ -47,7 +47,7 @@ protected:
         kx::Form1 = window.get();
         window->zmenjazyk();
         window->aktualizuj();
-        window->napisuvodnisvatky();
+        window->todayHeader().napisuvodnisvatky();
         return *window;
     }
     std::unique_ptr<kx::MainWindow> window;

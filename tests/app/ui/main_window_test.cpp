@@ -2,6 +2,7 @@
 // file, the record commands, the links, minimising and the missed-events offer.
 #include "app/ui/main_window_fixture.h"
 #include "support/children.h"
+#include "support/commands.h"
 
 #include "app/main_chrome.h"
 #include "app/ui/about_box.h"
@@ -211,7 +212,7 @@ TEST_F(MainWindowTests, ThreeBirthdaysFiveDaysAwayRotate) {
                                  "Nejbližší narozeniny: (3/3) : ", "Nejbližší narozeniny: (1/3) : "}));
     // The timer's first ticks put every row back to its first entry.
     w.nearestEvents().posunradky();
-    w.resetujrotaci();
+    w.nearestEvents().resetujrotaci();
     EXPECT_EQ(w.nearestEvents().pozice(kx::BirthdayRow), 1);
 }
 
@@ -300,8 +301,8 @@ TEST_F(MainWindowTests, CommandsWithoutTheirWindowAreDisabledAndTheirButtonsToo)
 
 TEST_F(MainWindowTests, ClickingARowWithoutAnEventDoesNothing) {
     kx::MainWindow &w = open();
-    w.Label29Click();
-    w.Label37Click();
+    kx::test::click(&w, "Label29");
+    kx::test::click(&w, "Label37");
     EXPECT_TRUE(MessageBoxes::log().isEmpty());
 }
 
@@ -335,9 +336,9 @@ TEST_F(MainWindowTests, HelpWindowListsTheCommandsByMenuGroup) {
 TEST_F(MainWindowTests, WebLinksWithoutAnAddressSaySoAndOpenNothing) {
     captureUrls();
     kx::MainWindow &w = open();
-    w.vodnstrnka1Click();
-    w.Downloadprogramu1Click();
-    w.Label10Click();
+    kx::test::trigger(&w, "vodnstrnka1");
+    kx::test::trigger(&w, "Downloadprogramu1");
+    kx::test::click(&w, "Label10");
     EXPECT_TRUE(opened.isEmpty());
     ASSERT_EQ(MessageBoxes::log().size(), 3);
     EXPECT_EQ(MessageBoxes::log()[0].text, kx::webAddressMissingText(1));
@@ -349,9 +350,9 @@ TEST_F(MainWindowTests, WebLinksOpenTheEditionsAddressesAsUrls) {
     kx::zapisnastaveni(kx::emailSetting(1), QStringLiteral("info@example.cz"));
     captureUrls();
     kx::MainWindow &w = open();
-    w.vodnstrnka1Click();
-    w.Downloadprogramu1Click();
-    w.Label10Click();
+    kx::test::trigger(&w, "vodnstrnka1");
+    kx::test::trigger(&w, "Downloadprogramu1");
+    kx::test::click(&w, "Label10");
     ASSERT_EQ(opened.size(), 3);
     EXPECT_EQ(opened[0].toString(), "https://www.example.cz");
     EXPECT_EQ(opened[1].toString(), "https://www.example.cz/download.php?verze=395&lng=1");
@@ -378,13 +379,13 @@ TEST_F(MainWindowTests, MinimisingHidesIntoTheTrayOnlyWhenThereIsOne) {
     kx::zapisnastaveni(QStringLiteral("Mini"), QStringLiteral("1"));
     kx::MainWindow &w = open();
     w.show();
-    w.mini1Click();
+    kx::test::trigger(&w, "mini1");
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_FALSE(w.isHidden());
     EXPECT_FALSE(kx::test::child<QSystemTrayIcon>(&w, "RxTrayIcon1")->isVisible());
     // The tray click brings the window back in any case.
-    w.RxTrayIcon1Click();
+    emit kx::test::child<QSystemTrayIcon>(&w, "RxTrayIcon1")->activated(QSystemTrayIcon::Trigger);
     EXPECT_FALSE(w.isMinimized());
 }
 
@@ -426,10 +427,10 @@ TEST_F(MainWindowTests, MissedEventsCompareDatesWhateverTheTimeOfDay) {
         MessageBoxes::clearLog();
         kx::MainWindow &w = open();
         QDate from, to;
-        w.missedEventsCalendar = [&](const QDate &f, const QDate &e) {
+        w.setMissedEventsCalendar([&](const QDate &f, const QDate &e) {
             from = f;
             to = e;
-        };
+        });
         MessageBoxes::setResponder([](const MessageBoxes::Shown &) { return MessageBoxes::Answer::Yes; });
         moveMouseOver(kx::test::child<QFrame>(&w, "Panel1"));
         ASSERT_EQ(MessageBoxes::log().size(), 1) << t.toString().toStdString();
@@ -442,18 +443,18 @@ TEST_F(MainWindowTests, MissedEventsCompareDatesWhateverTheTimeOfDay) {
 TEST_F(MainWindowTests, TheOfferComesOncePerRunAndNotAfterAnAutostart) {
     kx::zapisnastaveni(QStringLiteral("lastrun"), QStringLiteral("1.12.2026"));
     kx::MainWindow &w = open();
-    w.startArgument1 = QStringLiteral("s");
-    w.startArgument2 = QStringLiteral("s");
+    w.runState().startArgument1 = QStringLiteral("s");
+    w.runState().startArgument2 = QStringLiteral("s");
     int calls = 0;
-    w.missedEventsCalendar = [&](const QDate &, const QDate &) { ++calls; };
+    w.setMissedEventsCalendar([&](const QDate &, const QDate &) { ++calls; });
     moveMouseOver(kx::test::child<QFrame>(&w, "Panel3"));
     EXPECT_TRUE(MessageBoxes::log().isEmpty());
     // The last run is today all the same.
     EXPECT_EQ(kx::nastaveni(QStringLiteral("lastrun")), "15.12.2026");
 
     kx::zapisnastaveni(QStringLiteral("lastrun"), QStringLiteral("1.12.2026"));
-    w.startArgument1.clear();
-    w.startArgument2.clear();
+    w.runState().startArgument1.clear();
+    w.runState().startArgument2.clear();
     moveMouseOver(kx::test::child<QFrame>(&w, "Panel1"));
     EXPECT_TRUE(MessageBoxes::log().isEmpty()); // once per run
     EXPECT_EQ(calls, 0);
@@ -540,7 +541,7 @@ TEST_F(MainWindowTests, TheTimerMovesTheRowsOnEveryThirdTick) {
     QStringList seen;
     for (int tick = 1; tick <= 15; ++tick) {
         kx::Clock::set(t);
-        w.Timer1Timer();
+        w.secondTick().Timer1Timer();
         t = t.addSecs(1);
         if (tick >= 4 && tick % 3 == 0)
             seen << kx::test::child<QLabel>(&w, "Label2")->text() + kx::test::child<QLabel>(&w, "Label29")->text();

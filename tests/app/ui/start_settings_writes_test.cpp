@@ -45,12 +45,12 @@ protected:
     void startOnce(const QString &arg1 = QString(), const QString &arg2 = QString()) {
         kx::MainWindow w;
         kx::Form1 = &w;
-        w.startArgument1 = arg1;
-        w.startArgument2 = arg2;
+        w.runState().startArgument1 = arg1;
+        w.runState().startArgument2 = arg2;
         w.FormCreate();
-        if (!w.ukoncuje)
+        if (!w.runState().ukoncuje)
             w.FormShow();
-        w.ukoncuje = true; // no close question when the window goes
+        w.runState().ukoncuje = true; // no close question when the window goes
         kx::Form1 = nullptr;
         kx::recordsState().dataini.reset();
     }

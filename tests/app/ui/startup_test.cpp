@@ -63,8 +63,8 @@ protected:
     std::unique_ptr<kx::MainWindow> start(const QString &arg1 = QString(), const QString &arg2 = QString()) {
         auto w = std::make_unique<kx::MainWindow>();
         kx::Form1 = w.get();
-        w->startArgument1 = arg1;
-        w->startArgument2 = arg2;
+        w->runState().startArgument1 = arg1;
+        w->runState().startArgument2 = arg2;
         w->FormCreate();
         return w;
     }
@@ -73,7 +73,7 @@ protected:
 
 TEST_F(Startup, AFreshUserGetsTheSettingsTheAutostartEntryAndTheFolders) {
     auto w = start();
-    EXPECT_FALSE(w->ukoncuje);
+    EXPECT_FALSE(w->runState().ukoncuje);
     const struct {
         const char *name, *value;
     } expected[] = {
@@ -147,7 +147,7 @@ TEST_F(Startup, ASecondAutostartOnTheSameDayEndsUnseenAndTouchesNothing) {
     const QByteArray data = home.readProgramFile(QStringLiteral("data.ini"));
     const QDateTime modified = QFileInfo(kx::programFile(QStringLiteral("data.ini"))).lastModified();
     auto w = start(QStringLiteral("s"), QStringLiteral("s"));
-    EXPECT_TRUE(w->ukoncuje);
+    EXPECT_TRUE(w->runState().ukoncuje);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(kx::nastaveni(QStringLiteral("backup")), QStringLiteral("39"));
     EXPECT_EQ(kx::nastaveni(QStringLiteral("lastrun")), QStringLiteral("1.12.2026"));
@@ -180,17 +180,17 @@ TEST_F(Startup, AnAutostartMakesTheMainWindowsRowsOnlyWhenTheWindowShows) {
                           QString::fromUtf8("[pocet]\r\npocet=1\r\n[1]\r\njm=Jana\r\npr=Nová\r\n"
                                             "dn=15\r\nmn=12\r\nrn=1990\r\nnn=1\r\n"));
     auto w = start(QStringLiteral("s"), QStringLiteral("s"));
-    EXPECT_TRUE(w->radkyPriZobrazeni);
+    EXPECT_TRUE(w->runState().radkyPriZobrazeni);
     EXPECT_TRUE(kx::remindersState().tabulkaoslav.empty());
     w->show();
-    EXPECT_FALSE(w->radkyPriZobrazeni);
+    EXPECT_FALSE(w->runState().radkyPriZobrazeni);
     EXPECT_EQ(kx::test::child<QLabel>(&*w, "Label7")->text(), "1");
     ASSERT_EQ(kx::remindersState().tabulkaoslav.size(), 1u);
     EXPECT_EQ(kx::remindersState().tabulkaoslav[0].name, QString::fromUtf8("Jana Nová"));
     w->hide();
     // A start by hand makes them at once.
     auto byHand = start();
-    EXPECT_FALSE(byHand->radkyPriZobrazeni);
+    EXPECT_FALSE(byHand->runState().radkyPriZobrazeni);
     EXPECT_EQ(kx::test::child<QLabel>(&*byHand, "Label7")->text(), "1");
 }
 
@@ -576,7 +576,7 @@ TEST_F(Startup, EndingTheProgramSavesWhatIsPending) {
     ASSERT_NE(kx::recordsState().dataini, nullptr);
     kx::recordsState().dataini->writeString(QStringLiteral("1"), QStringLiteral("y2"), QStringLiteral("15.12.2026"));
     w->ukoncitprogram();
-    EXPECT_TRUE(w->ukoncuje);
+    EXPECT_TRUE(w->runState().ukoncuje);
     kx::IniDocument onDisk;
     onDisk.load(kx::programFile(QStringLiteral("data.ini")));
     EXPECT_EQ(onDisk.readString(QStringLiteral("1"), QStringLiteral("y2")), QStringLiteral("15.12.2026"));

@@ -94,7 +94,7 @@ protected:
         otevridata();
         window = std::make_unique<MainWindow>();
         Form1 = window.get();
-        window->prvnitik();
+        window->secondTick().prvnitik();
         buildTable();
         watcher = std::make_unique<PopupWatcher>();
         return *window;
@@ -109,7 +109,7 @@ protected:
     }
     void tickAt(const QDateTime &t) {
         Clock::set(t);
-        window->Timer1Timer();
+        window->secondTick().Timer1Timer();
     }
 
     std::unique_ptr<MainWindow> window;
@@ -176,7 +176,7 @@ TEST_F(MainTimer, TwoTasksOfOneMinutePopUpOneAfterTheOtherAndANestedTickOpensNoS
           "[j2]\r\ndd=15\r\nmm=12\r\nyy=2026\r\nch=10\r\ncm=30\r\ntx=Druhý\\n\r\npe=0\r\n");
     watcher->whileOpen = [this] {
         Clock::set(at(kToday, 10, 30, 1));
-        window->Timer1Timer(); // the timer goes on inside the modal pop-up
+        window->secondTick().Timer1Timer(); // the timer goes on inside the modal pop-up
     };
     tickAt(at(kToday, 10, 30, 0));
     ASSERT_EQ(watcher->seen.size(), 2);
@@ -187,11 +187,11 @@ TEST_F(MainTimer, TwoTasksOfOneMinutePopUpOneAfterTheOtherAndANestedTickOpensNoS
 
 TEST_F(MainTimer, WhileLockedDueTasksWaitAndPopUpOnceUnlocked) {
     start(kDentist);
-    window->zamceno = true;
+    window->runState().zamceno = true;
     tickAt(at(kToday, 10, 30, 0));
     tickAt(at(kToday, 10, 31, 0));
     EXPECT_TRUE(watcher->seen.isEmpty());
-    window->zamceno = false;
+    window->runState().zamceno = false;
     tickAt(at(kToday, 10, 35, 20));
     ASSERT_EQ(watcher->seen.size(), 1);
     EXPECT_EQ(watcher->seen[0].task, 1);
@@ -222,7 +222,7 @@ TEST_F(MainTimer, TheDayChangeRefreshesOnceHoweverTheClockGotThere) {
         Clock::set(c.ticks.first());
         start("");
         int refreshes = 0;
-        QObject::connect(window.get(), &MainWindow::pulnocniobnovaprobehla, [&refreshes] { ++refreshes; });
+        QObject::connect(&window->secondTick(), &kx::SecondTick::pulnocniobnovaprobehla, [&refreshes] { ++refreshes; });
         bool firstNewDay = true;
         for (const QDateTime &t : c.ticks.mid(1)) {
             tickAt(t);
@@ -232,7 +232,7 @@ TEST_F(MainTimer, TheDayChangeRefreshesOnceHoweverTheClockGotThere) {
             }
         }
         EXPECT_EQ(refreshes, c.refreshes) << c.what;
-        EXPECT_EQ(window->datumobnovy, next) << c.what;
+        EXPECT_EQ(window->secondTick().refreshedFor(), next) << c.what;
     }
 }
 
@@ -257,7 +257,7 @@ TEST_F(MainTimer, TheClockShowsTheHourAndTwoDigitMinutesWithABlinkingColon) {
     auto *minutes = w.findChild<QLabel *>("Label24");
     ASSERT_TRUE(hours && colon && minutes);
     w.show();
-    EXPECT_EQ(w.pocettiku, 1);
+    EXPECT_EQ(w.secondTick().pocet(), 1);
     tickAt(at(kToday, 7, 5, 1)); // tick 2
     EXPECT_EQ(hours->text(), "7");
     EXPECT_EQ(minutes->text(), "05");
@@ -318,17 +318,17 @@ TEST_F(MainTimer, OrdinaryTicksNeitherRebuildTheTableNorTouchTheDataFile) {
     EXPECT_EQ(remindersState().tabulkaoslav.data(), rows);
     EXPECT_EQ(home.readProgramFile("data.ini"), file);
     EXPECT_TRUE(watcher->seen.isEmpty());
-    EXPECT_EQ(w.pocettiku, 121);
+    EXPECT_EQ(w.secondTick().pocet(), 121);
 }
 
 TEST_F(MainTimer, TheFirstTickWithTheWindowShownMarksTheProgramOpened) {
     zapisnastaveni("Runakt", "0");
     MainWindow &w = start("");
-    w.oknozobrazeno = true;
+    w.runState().oknozobrazeno = true;
     tickAt(at(kToday, 9, 0, 10));
-    EXPECT_TRUE(w.programotevren);
-    EXPECT_TRUE(w.prvnizobrazenivyrizeno);
-    EXPECT_FALSE(w.zobrazenipostartu);
+    EXPECT_TRUE(w.runState().programotevren);
+    EXPECT_TRUE(w.runState().prvnizobrazenivyrizeno);
+    EXPECT_FALSE(w.runState().zobrazenipostartu);
 }
 
 TEST_F(MainTimer, AfterARefreshTheWindowKeepsTheHeadOfTheTableAndTodaysTasksStillPopUp) {

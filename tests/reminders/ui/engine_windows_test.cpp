@@ -8,6 +8,7 @@
 #include "reminders/ui/countdown_window.h"
 #include "reminders/ui/current_reminders.h"
 #include "reminders/ui/reminder_list.h"
+#include "support/commands.h"
 #include "support/hang.h"
 #include "texts/settings.h"
 #include "texts/state.h"
@@ -82,9 +83,9 @@ protected:
     kx::MainWindow &autostart(const char *upz) {
         kx::zapisnastaveni("Upz", upz);
         kx::MainWindow &w = open();
-        w.startArgument1 = "s";
-        w.startArgument2 = "s";
-        w.programotevren = false;
+        w.runState().startArgument1 = "s";
+        w.runState().startArgument2 = "s";
+        w.runState().programotevren = false;
         return w;
     }
     bool logged(int text) const {
@@ -109,7 +110,7 @@ TEST_F(ReminderWindows, TheCurrentRemindersCommandListsTheFixtureInOrderAndDraws
         openVisible = f.Button2->isVisible();
         f.Button1->click();
     });
-    w.Spustit1Click();
+    kx::test::trigger(&w, "Spustit1");
     ASSERT_EQ(form4Shows, 1);
     const QStringList expected = {
         "Radana Malá bude mít v úterý 15. 12. ( !!! DNES !!! ) § svátek",
@@ -130,7 +131,7 @@ TEST_F(ReminderWindows, TheCurrentRemindersCommandListsTheFixtureInOrderAndDraws
     for (const char *n : {"1", "2", "4", "5"})
         for (const char *k : {"x1", "y1", "x2", "y2", "x3", "y3", "x4", "y4", "x5", "y5", "x6", "y6"})
             EXPECT_EQ(stored(n, k), "") << n << " " << k;
-    EXPECT_FALSE(w.konecprogramu);
+    EXPECT_FALSE(w.runState().konecprogramu);
     EXPECT_EQ(kx::remindersState().otevreneupozorneni, 0);
 }
 
@@ -145,7 +146,7 @@ TEST_F(ReminderWindows, TheCategoryShowsWhenTheProgramsCategoryFlagIsSet) {
             lines = items(f);
             f.Button1->click();
         });
-        w.Spustit1Click();
+        kx::test::trigger(&w, "Spustit1");
         ASSERT_EQ(lines.size(), 1);
         EXPECT_EQ(lines[0], shown ? "Radana Malá °[Rodina] bude mít v úterý 15. 12. ( !!! DNES !!! ) § svátek"
                                   : "Radana Malá bude mít v úterý 15. 12. ( !!! DNES !!! ) § svátek");
@@ -227,7 +228,7 @@ TEST_F(ReminderWindows, ALongListHoldsEveryDueRowAndItsFirstFrameMakesOnlyTheLin
         spokenLast = f.ListBox1->model()->index(count - 1, 0).data(Qt::AccessibleTextRole).toString();
         f.Button1->click();
     });
-    w.Spustit1Click();
+    kx::test::trigger(&w, "Spustit1");
     ASSERT_EQ(form4Shows, 1);
     EXPECT_EQ(count, kPeople);
     EXPECT_GT(madeByFrame, 0);
@@ -309,14 +310,14 @@ TEST_F(ReminderWindows, AStopAtAnAutostartSilencesTheEventUntilItsDayAndOpeningS
     EXPECT_FALSE(janaAfterStop);
     EXPECT_EQ(stored("1", "y2"), "4");
     EXPECT_TRUE(logged(490));
-    EXPECT_TRUE(w.programotevren);
-    EXPECT_FALSE(w.konecprogramu);
+    EXPECT_TRUE(w.runState().programotevren);
+    EXPECT_FALSE(w.runState().konecprogramu);
 
     // The main window's first tick does not show the reminders again.
     kx::zapisnastaveni("Runakt", "1");
     w.show();
     whenForm4Shown([](kx::CurrentReminders &f) { f.Button1->click(); });
-    w.Timer1Timer();
+    w.secondTick().Timer1Timer();
     EXPECT_EQ(form4Shows, 1);
 }
 
@@ -336,7 +337,7 @@ TEST_F(ReminderWindows, WithRemindOnceCancelAtAnAutostartStillSavesEveryDismissa
     EXPECT_EQ(caption, kx::uiText(787));
     // The reminder sound played for the window shown before the main window.
     EXPECT_EQ(kx::soundLog(), QStringList({kx::programFile("upozorneni.wav")}));
-    EXPECT_TRUE(w.konecprogramu);
+    EXPECT_TRUE(w.runState().konecprogramu);
     EXPECT_EQ(stored("4", "y1"), "0");
     EXPECT_EQ(stored("3", "y2"), "1");
     EXPECT_EQ(stored("2", "y3"), "2");
@@ -387,18 +388,18 @@ TEST_F(ReminderWindows, AWindowManagerCloseAtAnAutostartIsTheCancelButton) {
     kx::zapisnastaveni("lastrun", "1.1.2026");
     whenForm4Shown([](kx::CurrentReminders &f) { f.close(); });
     EXPECT_FALSE(w.upozorneniPriStartu());
-    EXPECT_TRUE(w.konecprogramu);
+    EXPECT_TRUE(w.runState().konecprogramu);
     EXPECT_EQ(kx::nastaveni("lastrun"), "15.12.2026");
 }
 
 TEST_F(ReminderWindows, NothingToShowGivesTheNoRecordsOrTheNothingDueMessage) {
-    open().Spustit1Click();
+    kx::test::trigger(&open(), "Spustit1");
     EXPECT_TRUE(logged(331));
     EXPECT_FALSE(logged(330));
     window.reset();
     MessageBoxes::clearLog();
     writeData("[pocet]\npocet=1\n[1]\njm=Ivo\npr=Dub\ndn=1\nmn=6\nrn=1980\nnn=1\nun=7\n");
-    open().Spustit1Click();
+    kx::test::trigger(&open(), "Spustit1");
     EXPECT_TRUE(logged(330));
     EXPECT_FALSE(logged(331));
     EXPECT_EQ(form4Shows, 0);
@@ -424,7 +425,7 @@ TEST_F(ReminderWindows, AnAutostartWithNothingDueCountsDownTheTimeoutAndEnds) {
         const QStringList expected = QByteArray(timeout).isEmpty() ? QStringList{"7", "6", "5", "4", "3", "2", "1", "0"}
                                                                    : QStringList{"3", "2", "1", "0"};
         EXPECT_EQ(counts, expected);
-        EXPECT_TRUE(w.konecprogramu);
+        EXPECT_TRUE(w.runState().konecprogramu);
         EXPECT_EQ(kx::nastaveni("Run"), "15.12.2026");
         EXPECT_EQ(kx::nastaveni("lastrun"), "15.12.2026");
         EXPECT_FALSE(logged(330));
@@ -438,8 +439,8 @@ TEST_F(ReminderWindows, TheCountdownsOpenButtonGoesOnToTheProgram) {
     kx::MainWindow &w = autostart("1");
     whenForm8Shown([](kx::CountdownWindow &f) { f.Button1->click(); });
     EXPECT_TRUE(w.upozorneniPriStartu());
-    EXPECT_TRUE(w.programotevren);
-    EXPECT_FALSE(w.konecprogramu);
+    EXPECT_TRUE(w.runState().programotevren);
+    EXPECT_FALSE(w.runState().konecprogramu);
     EXPECT_EQ(kx::nastaveni("lastrun"), "15.12.2026");
 }
 
@@ -454,7 +455,7 @@ TEST_F(ReminderWindows, StoppingAfterOpeningSwitchesTheReminderOffForGood) {
         gone = rowOf(f, "Josef Dvořák") < 0;
         f.Button1->click();
     });
-    w.Spustit1Click();
+    kx::test::trigger(&w, "Spustit1");
     EXPECT_TRUE(logged(493));
     EXPECT_TRUE(gone);
     EXPECT_EQ(stored("3", "nn"), "0");
@@ -473,7 +474,7 @@ TEST_F(ReminderWindows, ATaskRowOffersNoStopMailDialOrPhoto) {
         photo = f.Image4->isVisible();
         f.Button1->click();
     });
-    w.Spustit1Click();
+    kx::test::trigger(&w, "Spustit1");
     EXPECT_EQ(label, "---");
     EXPECT_FALSE(stop);
     EXPECT_FALSE(photo);
@@ -494,7 +495,7 @@ TEST_F(ReminderWindows, DeletingTheLastShownReminderClosesTheWindowAndReports) {
         f.Button4->click();
         stillOpen = f.isVisible();
     });
-    w.Spustit1Click();
+    kx::test::trigger(&w, "Spustit1");
     EXPECT_EQ(linesAfterTask, 1);
     EXPECT_FALSE(stillOpen);
     EXPECT_TRUE(logged(489));

@@ -68,13 +68,13 @@ protected:
     MainWindow &openAt(const QDateTime &t) {
         Clock::set(t);
         MainWindow &w = open();
-        w.nejblbudik(0);
-        w.prectibudik();
+        w.alarmLine().nejblbudik(0);
+        w.alarmLine().prectibudik();
         return w;
     }
     void tick(MainWindow &w, const QDateTime &t) {
         Clock::set(t);
-        w.Timer1Timer();
+        w.secondTick().Timer1Timer();
     }
 };
 
@@ -84,7 +84,7 @@ TEST_F(AlarmWindows, TheCountdownLineAndTrayHintForTwelveHoursAhead) {
     alarm(1, {{"Budikrun", "1"}, {"Budikspin1", "7"}, {"Budikspin2", "5"}, {"Budikper", "2"}, {"Budikname", "Ranní"}});
     MainWindow &w = openAt(QDateTime(kToday, QTime(7, 4, 10)));
     const int clockTop = kx::test::child<QWidget>(&w, "RxClock1")->y();
-    w.odpocetbudiku();
+    w.alarmLine().odpocetbudiku();
     EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label21")->isHidden());
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label21")->text(),
               QString::fromUtf8("Budík \"Ranní\" bude zvonit v 7:05  (za 1 minutu)"));
@@ -92,7 +92,7 @@ TEST_F(AlarmWindows, TheCountdownLineAndTrayHintForTwelveHoursAhead) {
               QString::fromUtf8("Kalvorint: Budík \"Ranní\" bude zvonit v 7:05  (za 1 minutu)"));
     EXPECT_GT(kx::test::child<QWidget>(&w, "RxClock1")->y(), clockTop);
     Clock::set(QDateTime(kToday, QTime(7, 6)));
-    w.odpocetbudiku(); // 1439 minutes
+    w.alarmLine().odpocetbudiku(); // 1439 minutes
     EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label21")->isHidden());
     EXPECT_EQ(kx::test::child<QSystemTrayIcon>(&w, "RxTrayIcon1")->toolTip(), QStringLiteral("Kalvorint"));
     EXPECT_EQ(kx::test::child<QWidget>(&w, "RxClock1")->y(), clockTop);
@@ -102,15 +102,15 @@ TEST_F(AlarmWindows, TheCountdownLineAndTrayHintForTwelveHoursAhead) {
         bool shown;
     };
     alarm(1, {{"Budikspin1", "0"}, {"Budikspin2", "10"}});
-    w.nejblbudik(0);
-    w.prectibudik();
+    w.alarmLine().nejblbudik(0);
+    w.alarmLine().prectibudik();
     for (const Case &c : {Case{QTime(23, 50), true}, Case{QTime(12, 10), true}, Case{QTime(12, 9), false}}) {
         Clock::set(QDateTime(kToday, c.now));
-        w.odpocetbudiku();
+        w.alarmLine().odpocetbudiku();
         EXPECT_EQ(!kx::test::child<QLabel>(&w, "Label21")->isHidden(), c.shown) << c.now.toString().toStdString();
     }
     Clock::set(QDateTime(kToday, QTime(23, 50)));
-    w.odpocetbudiku();
+    w.alarmLine().odpocetbudiku();
     EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label21")->text().endsWith("(za 20 minut)"));
 }
 
@@ -127,7 +127,7 @@ TEST_F(AlarmWindows, AnUnnamedDailyAlarmBeforeAWeekdayAlarmWithTheAlarmClockSumm
               {"Budikpa", "1"}});
     MainWindow &w = openAt(QDateTime(kFriday, QTime(6, 0)));
     EXPECT_EQ(toolsState().alarms.nejblizsibudik, 1);
-    w.odpocetbudiku();
+    w.alarmLine().odpocetbudiku();
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label21")->text(),
               QString::fromUtf8("Budík  bude zvonit v 6:30  (za 30 minut)"));
 
@@ -218,7 +218,7 @@ TEST_F(AlarmWindows, TwoAlarmsRingOneAfterTheOtherWithoutTheAlarmClockWindow) {
     EXPECT_EQ(texts, (QStringList{QString::fromUtf8("Vstávat"), QString()}));
     EXPECT_EQ(captions, (QStringList{QString::fromUtf8("Budík \"1\""), QString::fromUtf8("Budík \"2\"")}));
     EXPECT_FALSE(toolsState().alarms.budiknastaven);
-    w.odpocetbudiku();
+    w.alarmLine().odpocetbudiku();
     EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label21")->isHidden());
 }
 
@@ -248,7 +248,7 @@ TEST_F(AlarmWindows, SnoozeWithOkAndSnoozeLeftByTheCloseBox) {
     EXPECT_EQ(value(1, "Budikspin2"), "2");
     EXPECT_EQ(value(1, "Budikrun"), "1");
     EXPECT_EQ(value(1, "Budikrepeat"), "5");
-    w.odpocetbudiku();
+    w.alarmLine().odpocetbudiku();
     EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label21")->text().endsWith("(za 5 minut)"));
     viaOk = false;
     tick(w, QDateTime(kToday, QTime(9, 2, 0)));
@@ -394,7 +394,7 @@ TEST_F(AlarmWindows, TheRingLoopRingsUpToItsCountWithAPause) {
     clock.SpinEdit3->setValue(3);
     clock.SpinEdit4->setValue(20);
     const QString file = kx::alarmSoundPath("1", QString());
-    w.prehraj(file);
+    w.alarmLine().prehraj(file);
     QElapsedTimer t;
     t.start();
     while (soundLog().size() < 3 && t.elapsed() < kx::test::kHangMilliseconds) {
@@ -421,7 +421,7 @@ TEST_F(AlarmWindows, ARingThatCannotSoundCountsItsRingsAndEndsAsWithSound) {
     f.write("this is not a sound at all");
     f.close();
     soundPlayerState().otevrenozvoneni = true; // the ringing window is open
-    w.prehraj(file);
+    w.alarmLine().prehraj(file);
     QElapsedTimer t;
     t.start();
     while ((soundLog().size() < 3 || soundPlayerState().prehravacvytvoren) && t.elapsed() < kx::test::kHangMilliseconds)

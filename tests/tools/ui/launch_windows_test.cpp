@@ -264,11 +264,11 @@ TEST_F(LaunchWindows, TheTimerStartsAWeekdayLaunchOnceInItsMinuteAndAtTheFirstTi
     const QDate monday(2026, 12, 21);
     Clock::set(QDateTime(monday, QTime(9, 59, 59)));
     MainWindow &w = open();
-    w.prvnitik();
+    w.secondTick().prvnitik();
     EXPECT_TRUE(started.isEmpty());
     for (int s : {0, 1, 2, 3, 4, 30}) {
         Clock::set(QDateTime(monday, QTime(10, 0, s)));
-        w.Timer1Timer();
+        w.secondTick().Timer1Timer();
     }
     EXPECT_EQ(started, QStringList{script});
     EXPECT_EQ(launchValue(1, "lastrun"), "21.12.2026");
@@ -316,7 +316,7 @@ TEST_F(LaunchWindows, RemovingALaunchInTheEditorRenumbersTheRest) {
     EXPECT_FALSE(reg().valueExists(kRunAppKey, "runapp2"));
     editor.reject();
     Clock::set(QDateTime(mwtest::kToday, QTime(10, 0, 1)));
-    w.Timer1Timer();
+    w.secondTick().Timer1Timer();
     EXPECT_EQ(started, QStringList{c});
 }
 
@@ -361,7 +361,7 @@ TEST_F(LaunchWindows, AddingSavesAtOnceAndSavingNeedsAnExistingFile) {
     editor.reject();
 
     Clock::set(QDateTime(QDate(2026, 12, 16), QTime(0, 0, 0)));
-    w.Timer1Timer();
+    w.secondTick().Timer1Timer();
     EXPECT_EQ(started, QStringList{x});
 }
 

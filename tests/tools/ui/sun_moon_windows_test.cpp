@@ -7,6 +7,7 @@
 #include "records/datafile.h"
 #include "records/state.h"
 #include "support/children.h"
+#include "support/commands.h"
 #include "support/testenv.h"
 #include "support/when_modal.h"
 #include "texts/edition.h"
@@ -101,7 +102,7 @@ TEST_F(SunMoonWindows, MainWindowLinesOfTheDay) {
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label52")->text(), QStringLiteral("Slunce: východ 7:45, západ 16:44"));
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label53")->text(), QStringLiteral("Měsíc: východ 10:06, západ ---"));
     // The day change renews them.
-    w.pulnocniobnova(QDateTime(QDate(2026, 12, 21), QTime(0, 0, 1)));
+    w.secondTick().pulnocniobnova(QDateTime(QDate(2026, 12, 21), QTime(0, 0, 1)));
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label52")->text(), QStringLiteral("Slunce: východ 7:58, západ 16:02"));
 }
 
@@ -209,7 +210,7 @@ TEST_F(SunMoonWindows, MoonPhaseLineOfTheHeader) {
     start();
     kx::MainWindow &w = mainWindow();
     w.aktualizuj();
-    w.napisuvodnisvatky();
+    w.todayHeader().napisuvodnisvatky();
     EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label40")->isHidden());
     EXPECT_EQ(kx::test::child<QLabel>(&w, "Label40")->text(), QStringLiteral("Fáze Měsíce: Dorůstá (úplněk za 9 dnů)"));
 }
@@ -257,7 +258,7 @@ TEST_F(SunMoonWindows, MainAlmanacListOpensTheLineWithTheLanguage) {
     home.writeProgramFile(QStringLiteral("klndrm.ini"), QStringLiteral("[0501]\r\n1=Dnes je 1. máj\r\n"));
     kx::MainWindow &w = mainWindow();
     w.aktualizuj();
-    w.napisuvodnisvatky();
+    w.todayHeader().napisuvodnisvatky();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     clickRow(kx::test::child<QListWidget>(&w, "ListBox1"), QStringLiteral("Dnes je 1. máj"));
@@ -290,18 +291,18 @@ TEST_F(SunMoonWindows, TheAlmanacOpenersChooseTheirMode) {
         a->trigger();
     }
     whenModal<kx::AlmanacWindow>(record);
-    w.Label44Click();
+    kx::test::click(&w, "Label44");
     whenModal<kx::AlmanacWindow>(record);
-    w.Label45Click();
+    kx::test::click(&w, "Label45");
     whenModal<kx::AlmanacWindow>(record);
-    w.GroupBox2Click();
-    w.Label39Click(); // nothing outside the Polish interface
+    kx::test::click(&w, "GroupBox2");
+    kx::test::click(&w, "Label39"); // nothing outside the Polish interface
     EXPECT_EQ(modes, (QList<int>{1, 2, 3, 2, 2, 1}));
     kx::textsState().cislojazyka = 3;
     whenModal<kx::AlmanacWindow>(record);
-    w.Label45Click();
+    kx::test::click(&w, "Label45");
     whenModal<kx::AlmanacWindow>(record);
-    w.Label39Click();
+    kx::test::click(&w, "Label39");
     EXPECT_EQ(modes.mid(6), (QList<int>{3, 3}));
 }
 
@@ -356,7 +357,7 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
         start(QString::fromLatin1(c.lang));
         kx::MainWindow &w = mainWindow();
         w.aktualizuj();
-        w.napisuvodnisvatky();
+        w.todayHeader().napisuvodnisvatky();
 
         // The header: the almanac box with the day's line, the sayings lines shown.
         EXPECT_FALSE(kx::test::child<QGroupBox>(&w, "GroupBox2")->isHidden());
@@ -370,7 +371,7 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
         EXPECT_FALSE(kx::test::child<QLabel>(&w, "Label45")->isHidden());
         if (kx::textsState().cislojazyka == 3) {
             // The Polish header shows the day's on-this-day lines in turn.
-            ASSERT_EQ(w.staloseradky.size(), 2);
+            ASSERT_EQ(w.todayHeader().onThisDay().size(), 2);
             EXPECT_TRUE(
                 kx::test::child<QLabel>(&w, "Label45")->text().endsWith(QStringLiteral("(1/2): ") + c.onThisDay[0]))
                 << kx::test::child<QLabel>(&w, "Label45")->text().toStdString();
@@ -399,7 +400,7 @@ TEST_F(SunMoonWindows, TheInstalledCollectionsFillTheHeaderAndTheMonthWindow) {
         start(QString::fromLatin1(lang));
         kx::MainWindow &w = mainWindow();
         w.aktualizuj();
-        w.napisuvodnisvatky();
+        w.todayHeader().napisuvodnisvatky();
         EXPECT_TRUE(kx::test::child<QLabel>(&w, "Label44")->text().endsWith(QStringLiteral(": ") + saying))
             << kx::test::child<QLabel>(&w, "Label44")->text().toStdString();
         window.reset();

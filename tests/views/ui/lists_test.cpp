@@ -2,12 +2,14 @@
 // list, the record search, printing and the text files.
 #include "app/ui/main_window_fixture.h"
 #include "support/children.h"
+#include "support/commands.h"
 
 #include "platform/cp1250.h"
 #include "platform/desktop.h"
 #include "platform/flow_report.h"
 #include "platform/message_boxes.h"
 #include "platform/ui/print_dialog.h"
+#include "platform/ui/program_commands.h"
 #include "records/records.h"
 #include "records/state.h"
 #include "records/tasks.h"
@@ -362,8 +364,9 @@ TEST_F(ListsTest, WithoutRecordsNoListOpens) {
     open();
     bool shown = false;
     whenModal<kx::DateSortedList>([&](kx::DateSortedList &) { shown = true; });
-    window->Seazenpodledataoslavy1Click();
-    window->Zobrazitvechnajmna1Click();
+    kx::test::trigger(window.get(), "Seazenpodledataoslavy1");
+    // The menu item is off without records; the command itself still answers.
+    kx::showAllRecords();
     QCoreApplication::processEvents();
     EXPECT_FALSE(shown);
     ASSERT_EQ(MessageBoxes::log().size(), 2);

@@ -1,10 +1,8 @@
 // The main timer: what the running program does every second, in a fixed order.
-#include "app/ui/main_window.h"
+#include "app/ui/second_tick.h"
 
 #include "app/ui/analog_clock.h"
-#include "reminders/state.h"
-#include "texts/state.h"
-
+#include "app/ui/main_window.h"
 #include "app/ui/timer_pending.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
@@ -12,8 +10,10 @@
 #include "records/state.h"
 #include "records/ui/task_editor.h"
 #include "reminders/engine.h"
+#include "reminders/state.h"
 #include "reminders/ui/current_reminders.h"
 #include "texts/settings.h"
+#include "texts/state.h"
 #include "texts/ui_texts.h"
 
 #include <QApplication>
@@ -65,34 +65,40 @@ void showClock(const ClockLabels &clock, int tick, const QTime &t) {
 
 } // namespace
 
-void MainWindow::prvnitik() {
-    connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer, Qt::UniqueConnection);
+SecondTick::SecondTick(MainWindow &window) : QObject(&window), w(window) {
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+}
+
+void SecondTick::prvnitik() {
+    connect(Timer1, &QTimer::timeout, this, &SecondTick::Timer1Timer, Qt::UniqueConnection);
     ++pocettiku;
     const QDateTime now = kx::Clock::now();
     datumobnovy = now.date(); // the start-up builds today's table itself
-    showClock({Label22, Label23, Label24, RxClock1}, pocettiku, now.time());
-    resetujrotaci();
+    showClock({w.Label22, w.Label23, w.Label24, w.RxClock1}, pocettiku, now.time());
+    w.resetujrotaci();
     kontrolaspousteniprobehla = true;
-    spustprogramy();
+    w.spustprogramy();
 }
 
-void MainWindow::pulnocniobnova(const QDateTime &now) {
+void SecondTick::pulnocniobnova(const QDateTime &now) {
     datumobnovy = now.date();
     // Yesterday's waiting pop-ups belong to yesterday.
     cekajiciukoly.clear();
     upozorneneukoly.clear();
-    aktualizuj();
-    napisuvodnisvatky();
-    nastav_slunce_mesic(0, now);
+    w.aktualizuj();
+    w.header_->napisuvodnisvatky();
+    w.nastav_slunce_mesic(0, now);
     // The alarms of the new day: one switched off yesterday rings again, a weekday
     // alarm rests on a day that is not ticked.
-    nejblbudik(0);
-    prectibudik();
+    w.alarmLine_->nejblbudik(0);
+    w.alarmLine_->prectibudik();
     emit pulnocniobnovaprobehla();
 }
 
-void MainWindow::Timer1Timer() {
-    if (ukoncuje)
+void SecondTick::Timer1Timer() {
+    if (w.run_.ukoncuje)
         return;
     // 1.
     ++pocettiku;
@@ -107,51 +113,52 @@ void MainWindow::Timer1Timer() {
         pulnocniobnova(now);
 
     // 3., 8. The clock and the analog clock's hint.
-    showClock({Label22, Label23, Label24, RxClock1}, pocettiku, t);
+    showClock({w.Label22, w.Label23, w.Label24, w.RxClock1}, pocettiku, t);
 
     // 4.-5. The rotating rows and sayings.
     if (pocettiku <= 4)
-        resetujrotaci();
+        w.resetujrotaci();
     if (pocettiku % 3 == 0) {
         if (pocettiku % 2 == 0)
-            posunpranostiky();
-        nearestEvents_->posunradky();
+            w.header_->posunpranostiky();
+        w.nearestEvents_->posunradky();
     }
 
     // 6. The alarm clock.
-    odpocetbudiku();
+    w.alarmLine_->odpocetbudiku();
 
     // 7. The first showing of the current reminders after start.
-    if (!prvnizobrazenivyrizeno && (isVisible() || oknozobrazeno) && !programotevren) {
-        zobrazenipostartu = prvnizobrazenivyrizeno = programotevren = true;
+    MainWindow::RunState &run = w.run_;
+    if (!run.prvnizobrazenivyrizeno && (w.isVisible() || run.oknozobrazeno) && !run.programotevren) {
+        run.zobrazenipostartu = run.prvnizobrazenivyrizeno = run.programotevren = true;
         if (kx::showRemindersAfterStart()) {
             auto window = std::make_unique<CurrentReminders>();
             Form4 = window.get();
-            QApplication::setActiveWindow(this);
+            QApplication::setActiveWindow(&w);
             window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
             window->raise();
-            Spustit1Click();
+            w.Spustit1Click();
             if (Form4 == window.get())
                 Form4 = nullptr;
         }
-        zobrazenipostartu = false;
-        if (ukoncuje)
+        run.zobrazenipostartu = false;
+        if (run.ukoncuje)
             return;
     }
-    if (!prvnizobrazenivyrizeno && isVisible())
-        prvnizobrazenivyrizeno = true;
+    if (!run.prvnizobrazenivyrizeno && w.isVisible())
+        run.prvnizobrazenivyrizeno = true;
 
     // 9. Timed launches.
     if (t.second() < 4 || !kontrolaspousteniprobehla) {
         kontrolaspousteniprobehla = true;
-        spustprogramy();
+        w.spustprogramy();
     }
 
     // 10. Tasks due this minute.
     upozornenanaukol(now);
 }
 
-const std::vector<int> &MainWindow::radkyDnesnichUkolu() {
+const std::vector<int> &SecondTick::radkyDnesnichUkolu() {
     TodaysTaskRows &d = dnesniukoly;
     if (d.table != kx::remindersState().tabulkaoslav.data() || d.size != kx::remindersState().tabulkaoslav.size() ||
         d.count != kx::remindersState().pocetoslav) {
@@ -167,7 +174,7 @@ const std::vector<int> &MainWindow::radkyDnesnichUkolu() {
     return d.rows;
 }
 
-void MainWindow::upozornenanaukol(const QDateTime &now) {
+void SecondTick::upozornenanaukol(const QDateTime &now) {
     const QDate today = now.date();
     if (now.time().second() < 4) {
         const int minuteOfDay = now.time().hour() * 60 + now.time().minute();
@@ -183,7 +190,7 @@ void MainWindow::upozornenanaukol(const QDateTime &now) {
         }
     }
     // Locked by the password: the tasks wait until the program is unlocked.
-    while (!cekajiciukoly.isEmpty() && !zamceno && !TaskEditor::anyOpen() && !ukoncuje) {
+    while (!cekajiciukoly.isEmpty() && !w.run_.zamceno && !TaskEditor::anyOpen() && !w.run_.ukoncuje) {
         const UkolKUpozorneni due = cekajiciukoly.takeFirst();
         if (due.den != kx::Clock::today())
             continue;
@@ -215,10 +222,10 @@ void MainWindow::upozornenanaukol(const QDateTime &now) {
         const bool changed = editor->outcome() != TaskEditor::Unchanged;
         editor.reset();
 
-        if (changed && !ukoncuje) {
-            aktualizuj();
+        if (changed && !w.run_.ukoncuje) {
+            w.aktualizuj();
             if (!pending::obnovseznamukolu() && kx::remindersState().otevreneupozorneni)
-                Oslava(false, false, false);
+                w.Oslava(false, false, false);
         }
     }
 }

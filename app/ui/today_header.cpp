@@ -1,6 +1,8 @@
 // The today header of the main window: date, names, holidays, coming days,
 // temperature records, sayings and almanac lines.
-#include "app/ui/main_window.h"
+#include "app/ui/today_header.h"
+
+#include "tools/moon_phase.h"
 
 #include "platform/clock.h"
 #include "platform/folders.h"
@@ -70,7 +72,15 @@ void showDay(const kx::DayNamesView &v, QLabel *caption, QLabel *names, QLabel *
 
 } // namespace
 
-void MainWindow::napisuvodnisvatky() {
+TodayHeader::TodayHeader(const Controls &c)
+    : Panel3(c.Panel3), GroupBox2(c.GroupBox2), GroupBox3(c.GroupBox3), Label4(c.Label4), Label5(c.Label5),
+      Label15(c.Label15), Label16(c.Label16), Label17(c.Label17), Label27(c.Label27), Label28(c.Label28),
+      Label39(c.Label39), Label40(c.Label40), Label44(c.Label44), Label45(c.Label45), Label46(c.Label46),
+      Label47(c.Label47), Label48(c.Label48), Label49(c.Label49), Label50(c.Label50), Label51(c.Label51),
+      Label54(c.Label54), Label55(c.Label55), ListBox1(c.ListBox1), stalose1(c.stalose1), Pvodjmen1(c.Pvodjmen1),
+      OKalvorixnaPC1(c.OKalvorixnaPC1) {}
+
+void TodayHeader::napisuvodnisvatky() {
     const QDate today = kx::Clock::today();
 
     kx::HeaderSources src;
@@ -98,7 +108,7 @@ void MainWindow::napisuvodnisvatky() {
         zjistivelikonoce(today.year());
 
     // Moon phase (an empty text hides the line).
-    const QString phase = fazemesice(today.day(), today.month(), today.year());
+    const QString phase = kx::fazemesice(today.day(), today.month(), today.year());
     Label40->setText(kx::uiText(643) + QLatin1Char(' ') + phase);
     Label40->adjustSize();
     Label40->setVisible(!phase.isEmpty());
@@ -166,7 +176,12 @@ void MainWindow::napisuvodnisvatky() {
     showDay(v.today, Label4, Label5, Label27, Label4->y() - 6, 16, right);
 }
 
-void MainWindow::posunpranostiky() {
+void TodayHeader::resetujrotaci() {
+    poziceprandne = poziceprmesice = pozicestalose = 1;
+    showSayings();
+}
+
+void TodayHeader::posunpranostiky() {
     poziceprandne = nextPosition(pranostikydne, poziceprandne);
     poziceprmesice = nextPosition(pranostikymesice, poziceprmesice);
     if (kx::textsState().cislojazyka == 3)
@@ -174,7 +189,7 @@ void MainWindow::posunpranostiky() {
     showSayings();
 }
 
-void MainWindow::showSayings() {
+void TodayHeader::showSayings() {
     // A line that stays as it was is not set again (a set text repaints it); each
     // line that changed goes to the display on its own.
     auto show = [](QLabel *line, const QString &text) {

@@ -1,0 +1,118 @@
+// The alarm line of the main window's header: the countdown, the tray hint and the ring.
+#include "app/ui/alarm_line.h"
+
+#include "app/ui/main_icons.h"
+#include "platform/clock.h"
+#include "platform/sound.h"
+#include "texts/edition.h"
+#include "texts/state.h"
+#include "texts/ui_texts.h"
+#include "tools/alarms.h"
+#include "tools/state.h"
+#include "tools/ui/alarm_clock.h"
+#include "tools/ui/alarm_ringing.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// The analog clock sits lower while the alarm line is shown beside it.
+constexpr int kClockTop = 6;
+constexpr int kClockTopWithAlarm = 10;
+
+QIcon alarmTrayIcon() {
+    return commandIcon(QStringLiteral("alarm-symbolic"), QStringLiteral("\u25f7"), QColor(0xb0, 0x30, 0x30));
+}
+
+} // namespace
+
+namespace kx {
+
+AlarmLine::AlarmLine(QWidget *window, QLabel *line, QWidget *clock, QSystemTrayIcon *tray, std::function<bool()> ending)
+    : QObject(window), window_(window), Label21(line), RxClock1(clock), RxTrayIcon1(tray), ending_(std::move(ending)) {}
+
+void AlarmLine::nejblbudik(int mode) { kx::nejblbudik(mode); }
+
+void AlarmLine::prectibudik() { kx::prectibudik(); }
+
+void AlarmLine::prehraj(const QString &file) {
+    if (kx::toolsState().alarms.budik)
+        kx::toolsState().alarms.budik->prehraj(file);
+}
+
+void AlarmLine::odpocetbudiku() {
+    const QTime now = kx::Clock::time();
+    const QString product = kx::editionProductName(kx::textsState().cislojazyka);
+    auto quiet = [&] {
+        if (animacetray && animacetray->isActive()) {
+            animacetray->stop();
+            RxTrayIcon1->setIcon(programIcon());
+        }
+        if (RxTrayIcon1->toolTip() != product)
+            RxTrayIcon1->setToolTip(product);
+        Label21->hide();
+        if (RxClock1->y() != kClockTop)
+            RxClock1->move(RxClock1->x(), kClockTop);
+    };
+    if (!kx::toolsState().alarms.budiknastaven || kx::soundPlayerState().otevrenozvoneni) {
+        quiet();
+        return;
+    }
+    const int m = kx::minutesUntil(kx::toolsState().alarms.budikhodina, kx::toolsState().alarms.budikminuta, now);
+    if (m > kx::kCountdownShownMinutes) {
+        quiet();
+    } else {
+        const QString line =
+            kx::countdownLine(kx::toolsState().alarms.nazevbudiku, kx::toolsState().alarms.budikhodina,
+                              kx::toolsState().alarms.budikminuta, now, kx::textsState().cislojazyka == 2);
+        if (Label21->text() != line) {
+            Label21->setText(line);
+            Label21->adjustSize();
+        }
+        const QString hint =
+            kx::countdownTrayHint(product, kx::toolsState().alarms.nazevbudiku, kx::toolsState().alarms.budikhodina,
+                                  kx::toolsState().alarms.budikminuta, now);
+        if (RxTrayIcon1->toolTip() != hint)
+            RxTrayIcon1->setToolTip(hint);
+        if (!animacetray) {
+            animacetray = new QTimer(this);
+            animacetray->setObjectName(QStringLiteral("animacetray"));
+            animacetray->setInterval(500);
+            connect(animacetray, &QTimer::timeout, this, [this] {
+                const bool alarm = animacetray->property("alarm").toBool();
+                animacetray->setProperty("alarm", !alarm);
+                RxTrayIcon1->setIcon(alarm ? programIcon() : alarmTrayIcon());
+            });
+        }
+        if (!animacetray->isActive())
+            animacetray->start();
+        Label21->show();
+        if (RxClock1->y() != kClockTopWithAlarm)
+            RxClock1->move(RxClock1->x(), kClockTopWithAlarm);
+    }
+    if (m != 0 || kx::soundPlayerState().otevrenozvoneni || ending_())
+        return;
+
+    // The alarm's minute: the ringing window, with a hidden alarm clock for the sound
+    // when the alarm clock window is not open.
+    QApplication::setActiveWindow(window_);
+    std::unique_ptr<AlarmClock> hidden;
+    if (!kx::toolsState().alarms.otevrenybudik || !kx::toolsState().alarms.budik)
+        hidden = std::make_unique<AlarmClock>(window_);
+    {
+        AlarmRinging ringing(window_);
+        ringing.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        ringing.raise();
+        ringing.exec();
+        ringing.setWindowTitle(kx::toolsState().alarms.nazevbudiku);
+    }
+    // Freed and forgotten: the next ring makes a window of its own.
+    hidden.reset();
+}
+
+} // namespace kx
