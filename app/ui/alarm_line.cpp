@@ -19,6 +19,8 @@
 
 #include <memory>
 
+namespace kx {
+
 namespace {
 
 // The analog clock sits lower while the alarm line is shown beside it.
@@ -30,8 +32,6 @@ QIcon alarmTrayIcon() {
 }
 
 } // namespace
-
-namespace kx {
 
 AlarmLine::AlarmLine(QWidget *window, QLabel *line, QWidget *clock, QSystemTrayIcon *tray, std::function<bool()> ending)
     : QObject(window), window_(window), Label21(line), RxClock1(clock), RxTrayIcon1(tray), ending_(std::move(ending)) {}

@@ -36,7 +36,6 @@
 
 namespace kx {
 
-namespace kx {
 namespace {
 // A plain text edit lays a line out when it first paints it, and the first line
 // laid out after a new text sets the scroll bar again, which paints it a second
@@ -52,7 +51,6 @@ void layOutShownLines(QPlainTextEdit *edit) {
     }
 }
 } // namespace
-} // namespace kx
 
 MonthCalendar::MonthCalendar(QWidget *parent) : QDialog(parent) {
     // FormCreate: the controls and their captions.

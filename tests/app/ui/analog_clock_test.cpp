@@ -53,7 +53,7 @@ TEST(AnalogClock, AFaceKeptAcrossTimesAndSizesShowsWhatAFreshClockShows) {
 }
 
 TEST(AnalogClock, TwoMinutesOfTicksKeepShowingTheFaceOfEachSecondAndDrawEachSecondHandOnce) {
-    AnalogClock c;
+    kx::AnalogClock c;
     c.resize(54, 54);
     QTime t(7, 58, 55);
     QImage shown = face(c, t); // what the window holds, repainted only where the hands moved
@@ -69,7 +69,7 @@ TEST(AnalogClock, TwoMinutesOfTicksKeepShowingTheFaceOfEachSecondAndDrawEachSeco
         t = next;
         // Across the minute changes the hour and minute hands move on with the kept face.
         if (t.second() % 15 == 0 || t.second() == 1) {
-            AnalogClock fresh;
+            kx::AnalogClock fresh;
             fresh.resize(54, 54);
             EXPECT_EQ(shown, face(fresh, t)) << t.toString().toStdString();
         }
@@ -78,7 +78,7 @@ TEST(AnalogClock, TwoMinutesOfTicksKeepShowingTheFaceOfEachSecondAndDrawEachSeco
     EXPECT_EQ(c.secondHandsDrawn(), 60);
     // A new size draws the hands anew for that size.
     c.resize(36, 36);
-    AnalogClock fresh;
+    kx::AnalogClock fresh;
     fresh.resize(36, 36);
     EXPECT_EQ(face(c, t.addSecs(1)), face(fresh, t.addSecs(1)));
     EXPECT_EQ(c.secondHandsDrawn(), 61);

@@ -556,7 +556,7 @@ TEST_F(MainWindowTests, TheTimerMovesTheRowsOnEveryThirdTick) {
 
 TEST_F(MainWindowTests, RowLabelsAreSizedToTheirTextsThroughRotationsAndAFontChange) {
     writeData(mwtest::kFixture);
-    MainWindow &w = open();
+    kx::MainWindow &w = open();
     w.show();
     QApplication::processEvents();
     const char *rows[][3] = {{"Label2", "Label29", "Label30"},
