@@ -3,6 +3,7 @@
 #include "app/ui/main_window_fixture.h"
 #include "support/children.h"
 #include "support/commands.h"
+#include "support/paint_counter.h"
 
 #include "app/main_chrome.h"
 #include "app/ui/about_box.h"
@@ -223,13 +224,7 @@ TEST_F(MainWindowTests, ARotationRepaintsOnlyTheLabelsThatChanged) {
     kx::MainWindow &w = open();
     w.show();
     QApplication::processEvents();
-    struct PaintCounter : QObject {
-        QHash<QObject *, int> paints;
-        bool eventFilter(QObject *o, QEvent *e) override {
-            paints[o] += e->type() == QEvent::Paint;
-            return false;
-        }
-    } counter;
+    kx::test::PaintCounter counter;
     struct Seen {
         QLabel *label;
         QString text;

@@ -9,6 +9,7 @@
 #include "records/namedays.h"
 #include "records/state.h"
 #include "records/ui/task_editor.h"
+#include "support/paint_counter.h"
 #include "support/qt_print.h"
 #include "support/testenv.h"
 #include "texts/language.h"
@@ -115,13 +116,7 @@ TEST_F(MonthCalendarTest, EachViewPaintsOnceWhenTheWindowOpens) {
     // On a display the window becomes active after its first frame: what it
     // shows before is what it shows once active, the grid's focus frame too.
     const QImage beforeActive = f.grab().toImage();
-    struct PaintCounter : QObject {
-        QHash<QObject *, int> paints;
-        bool eventFilter(QObject *o, QEvent *e) override {
-            paints[o] += e->type() == QEvent::Paint;
-            return false;
-        }
-    } counter;
+    kx::test::PaintCounter counter;
     const std::pair<const char *, QWidget *> views[] = {{"the grid", f.MonthCalendar2},
                                                         {"the header", f.Label10},
                                                         {"the listing", f.Memo1->viewport()},
