@@ -11,7 +11,9 @@
 namespace kx {
 
 // No timer of its own: one timer wakes the program once a second for everything.
-AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent) {}
+// The face is drawn on its own ground: a tick then paints the clock alone, not the
+// window's ground and the panel beneath it first.
+AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 namespace {
 
@@ -98,7 +100,7 @@ void AnalogClock::drawFace(const QTime &t, const QSize &pixels, qreal ratio) {
     const std::array<Hand, 3> hands = handsOf(t);
     face_ = QPixmap(pixels);
     face_.setDevicePixelRatio(ratio);
-    face_.fill(Qt::transparent);
+    face_.fill(faceGround_);
     QPainter f(&face_);
     f.setRenderHint(QPainter::Antialiasing);
     f.setTransform(faceTransform());
@@ -138,8 +140,18 @@ void AnalogClock::paintEvent(QPaintEvent *) {
     const QTime t = shown_.isValid() ? shown_ : kx::Clock::time();
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (face_.size() != pixels || face_.devicePixelRatio() != ratio || faceMinute_ != t.hour() * 60 + t.minute())
+    // The ground around the dial is what lies beneath: one colour, the window's, or
+    // none (then the widget is drawn over what the toolkit paints beneath it).
+    const QBrush &ground = palette().brush(backgroundRole());
+    const bool flat = ground.style() == Qt::SolidPattern && ground.isOpaque();
+    const QColor groundColour = flat ? ground.color() : QColor(Qt::transparent);
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != flat)
+        setAttribute(Qt::WA_OpaquePaintEvent, flat);
+    if (face_.size() != pixels || face_.devicePixelRatio() != ratio || faceMinute_ != t.hour() * 60 + t.minute() ||
+        faceGround_ != groundColour) {
+        faceGround_ = groundColour;
         drawFace(t, pixels, ratio);
+    }
     if (handsFor_ != size() || handsRatio_ != ratio) {
         for (QImage &h : secondHands_)
             h = QImage();

@@ -105,11 +105,6 @@ bool KeptTextLabel::fillsItsGround() {
 void KeptTextLabel::paintEvent(QPaintEvent *event) {
     // What the toolkit left unpainted (this paint's ground, when it is the label's own).
     const bool ownGround = fillsItsGround();
-    auto fillGround = [&](QPainter &p, const QRegion &where) {
-        const QBrush &fill = palette().brush(backgroundRole());
-        for (const QRect &r : where)
-            p.fillRect(r, fill);
-    };
     if (!paintsPlainLine()) {
         if (ownGround) {
             QPainter p(this);
@@ -118,14 +113,40 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
         QLabel::paintEvent(event);
         return;
     }
-    const QString t = text();
-    if (t.isEmpty()) {
+    if (text().isEmpty()) {
         if (ownGround) {
             QPainter p(this);
             fillGround(p, event->region());
         }
         return;
     }
+    QPainter p(this);
+    paintLine(p, event->region(), ownGround);
+}
+
+bool KeptTextLabel::drawPlainLine(QPainter &p, const QRegion &region) {
+    const bool ownGround = fillsItsGround();
+    if (!paintsPlainLine())
+        return false;
+    if (text().isEmpty()) {
+        if (ownGround)
+            fillGround(p, region);
+        return true;
+    }
+    p.save();
+    paintLine(p, region, ownGround);
+    p.restore();
+    return true;
+}
+
+void KeptTextLabel::fillGround(QPainter &p, const QRegion &where) const {
+    const QBrush &fill = palette().brush(backgroundRole());
+    for (const QRect &r : where)
+        p.fillRect(r, fill);
+}
+
+void KeptTextLabel::paintLine(QPainter &p, const QRegion &region, bool ownGround) {
+    const QString t = text();
     const QStaticText &laid = laidOut(t);
     Kept &k = kept_.back(); // laidOut leaves the text's entry last
     // Placed as the label places a line: inside its margin, by its alignment,
@@ -148,10 +169,9 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
     const QBrush &ink = palette().brush(foregroundRole());
     const QRect area = r.toAlignedRect();
     const QPointF at(x, y);
-    QPainter p(this);
     auto drawLine = [&] {
         if (ownGround)
-            fillGround(p, event->region());
+            fillGround(p, region);
         p.setFont(font());
         p.setPen(QPen(ink, 1));
         p.setClipRect(r);
@@ -168,7 +188,7 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
         target && target->devType() == QInternal::Image ? static_cast<const QImage *>(target) : nullptr;
     if (!window || window->depth() != 32 || toTarget.type() > QTransform::TxScale || QRectF(onTarget) != mapped ||
         onTarget.isEmpty() || !window->rect().contains(onTarget) || ink.style() != Qt::SolidPattern ||
-        !QRegion(area).subtracted(event->region()).isEmpty()) {
+        !QRegion(area).subtracted(region).isEmpty()) {
         drawLine();
         return;
     }
@@ -182,8 +202,8 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
         k.drawn.size() == onTarget.size() && k.drawn.format() == window->format()) {
         ++copiedPaints_;
         // The copy covers the line's place; a margin around it is ground.
-        if (ownGround && !area.contains(event->rect()))
-            fillGround(p, event->region().subtracted(area));
+        if (ownGround && !area.contains(region.boundingRect()))
+            fillGround(p, region.subtracted(area));
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(QRectF(area), k.drawn);
         return;

@@ -481,8 +481,10 @@ TEST_P(DarkTheme, EveryLabelOfTheMainWindowKeepsAContrastOfAtLeast4point5) {
     };
     int checked = 0;
     for (QLabel *label : labels) {
-        if (!label->isVisibleTo(&w) || label->text().trimmed().isEmpty() || label->width() <= 2 ||
-            label->height() <= 2 || isShadowHere(label))
+        // The rows' labels are drawn by one view, not as widgets of their own.
+        const bool shown = label->isVisibleTo(&w) || w.nearestEvents().isShown(label);
+        if (!shown || label->text().trimmed().isEmpty() || label->width() <= 2 || label->height() <= 2 ||
+            isShadowHere(label))
             continue;
         // The background as painted behind the label's corner, the text colour as
         // its palette draws it.

@@ -10,6 +10,7 @@
 #include "app/ui/help_window.h"
 #include "platform/desktop.h"
 #include "platform/message_boxes.h"
+#include "platform/ui/drawn_labels.h"
 #include "records/dates.h"
 #include "records/state.h"
 #include "records/ui/record_editor.h"
@@ -25,13 +26,18 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSystemTrayIcon>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using kx::MessageBoxes;
 using mwtest::kToday;
@@ -217,26 +223,53 @@ TEST_F(MainWindowTests, ThreeBirthdaysFiveDaysAwayRotate) {
     EXPECT_EQ(w.nearestEvents().pozice(kx::BirthdayRow), 1);
 }
 
+// The paints of the widget that draws the rows: how many, and where, in the
+// coordinates of the panel that holds the rows' labels.
+struct RowPaints : QObject {
+    int paints = 0;
+    QRegion where;
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            where += static_cast<QPaintEvent *>(e)->region().translated(static_cast<QWidget *>(o)->pos());
+        }
+        return false;
+    }
+};
+
+bool covers(const QRegion &region, const QRect &r) { return QRegion(r).subtracted(region).isEmpty(); }
+
+const char *const kRowLabelNames[] = {"Label2",  "Label29", "Label30", "Label1",  "Label31",
+                                      "Label32", "Label18", "Label33", "Label34", "Label20",
+                                      "Label35", "Label36", "Label19", "Label37", "Label38"};
+
 // A turn of the rows every three seconds repaints the labels whose text or place
-// changed, and nothing of the rows that stayed as they were.
+// changed, and nothing of the rows that stayed as they were. The rows' labels are
+// drawn by one view: a row label is repainted where that view paints over it.
 TEST_F(MainWindowTests, ARotationRepaintsOnlyTheLabelsThatChanged) {
     writeData(mwtest::kFixture);
     kx::MainWindow &w = open();
     w.show();
     QApplication::processEvents();
     kx::test::PaintCounter counter;
+    RowPaints rows;
+    w.nearestEvents().view()->installEventFilter(&rows);
     struct Seen {
         QLabel *label;
         QString text;
         QRect place;
+        bool row;
     };
     std::vector<Seen> before;
     for (const char *name :
          {"Label2", "Label29", "Label30", "Label1", "Label31", "Label32", "Label18", "Label33", "Label34", "Label20",
           "Label35", "Label36", "Label19", "Label37", "Label38", "Label44", "Label45", "Label22", "Label24"}) {
         QLabel *l = kx::test::child<QLabel>(&w, name);
+        const bool row = std::find_if(std::begin(kRowLabelNames), std::end(kRowLabelNames), [&](const char *n) {
+                             return l->objectName() == QLatin1String(n);
+                         }) != std::end(kRowLabelNames);
         l->installEventFilter(&counter);
-        before.push_back({l, l->text(), l->geometry()});
+        before.push_back({l, l->text(), l->geometry(), row});
     }
     w.nearestEvents().posunradky(); // the task row moves on to its second task; the other rows have one entry
     QApplication::processEvents();
@@ -244,12 +277,82 @@ TEST_F(MainWindowTests, ARotationRepaintsOnlyTheLabelsThatChanged) {
     for (const Seen &s : before) {
         const bool same = s.label->text() == s.text && s.label->geometry() == s.place;
         changed += !same;
+        const std::string name = s.label->objectName().toStdString();
+        if (!s.row) {
+            if (same)
+                EXPECT_EQ(counter.paints.value(s.label), 0) << name;
+            else
+                EXPECT_GE(counter.paints.value(s.label), 1) << name;
+            continue;
+        }
         if (same)
-            EXPECT_EQ(counter.paints.value(s.label), 0) << s.label->objectName().toStdString();
+            EXPECT_FALSE(rows.where.intersects(s.place)) << name;
         else
-            EXPECT_GE(counter.paints.value(s.label), 1) << s.label->objectName().toStdString();
+            EXPECT_TRUE(covers(rows.where, s.label->geometry()) && covers(rows.where, s.place)) << name;
     }
     EXPECT_EQ(changed, 3); // the task row's three labels
+}
+
+// A rotation paints the rows once, in one paint of one widget, over the old and new
+// rectangles of the texts that changed and nowhere else; no other widget of the
+// window paints (neither the panel beneath nor any label).
+TEST_F(MainWindowTests, ARotationPaintsTheRowsOnceOverTheTextsThatChangedAndNothingElse) {
+    struct Case {
+        const char *what;
+        const char *data;
+        int changed; // labels whose text or place changes
+    } cases[] = {
+        {"the task row moves on", mwtest::kFixture, 3},
+        // Three birthdays on one day: the birthday row moves on, the other rows are empty.
+        {"one birthday row of three",
+         "[pocet]\npocet=3\n"
+         "[1]\njm=Anna\npr=Malá\ndn=20\nmn=12\nrn=1990\nnn=1\nun=7\n"
+         "[2]\njm=Bedřich\npr=Nováček\ndn=20\nmn=12\nrn=1990\nnn=1\nun=7\n"
+         "[3]\njm=Cecílie\npr=Dvořáková\ndn=20\nmn=12\nrn=1990\nnn=1\nun=7\n",
+         3},
+    };
+    for (const Case &c : cases) {
+        writeData(c.data);
+        kx::MainWindow &w = open();
+        w.show();
+        QApplication::processEvents();
+        QWidget *view = w.nearestEvents().view();
+        RowPaints rows;
+        view->installEventFilter(&rows);
+        kx::test::PaintCounter others;
+        for (QWidget *each : w.findChildren<QWidget *>())
+            if (each != view)
+                each->installEventFilter(&others);
+        struct Place {
+            QLabel *label;
+            QString text;
+            QRect rect;
+        };
+        std::vector<Place> before;
+        for (const char *name : kRowLabelNames) {
+            QLabel *l = kx::test::child<QLabel>(&w, name);
+            before.push_back({l, l->text(), w.nearestEvents().isShown(l) ? l->geometry() : QRect()});
+        }
+        w.nearestEvents().posunradky();
+        QApplication::processEvents();
+        QRegion expected;
+        int changed = 0;
+        for (const Place &p : before) {
+            const QRect now = w.nearestEvents().isShown(p.label) ? p.label->geometry() : QRect();
+            if (p.text == p.label->text() && p.rect == now)
+                continue;
+            ++changed;
+            expected += p.rect;
+            expected += now;
+        }
+        EXPECT_EQ(changed, c.changed) << c.what;
+        EXPECT_EQ(rows.paints, 1) << c.what;
+        EXPECT_EQ(rows.where, expected) << c.what;
+        int otherPaints = 0;
+        for (auto it = others.paints.cbegin(); it != others.paints.cend(); ++it)
+            otherPaints += it.value();
+        EXPECT_EQ(otherPaints, 0) << c.what;
+    }
 }
 
 TEST_F(MainWindowTests, WithoutRecordsTheRecordCommandsAreOffUntilOneIsAdded) {
@@ -524,6 +627,34 @@ TEST_F(MainWindowTests, ClickingANameOpensTheRecordOrTaskTheRowShows) {
     EXPECT_EQ(task.name, "Form26");
     EXPECT_EQ(task.task, 1);
     EXPECT_TRUE(task.taskEdit);
+}
+
+// A click on a row's name where the window shows it (through the window, as the
+// pointer gives it) opens what that row shows; over the name the pointer is a hand.
+TEST_F(MainWindowTests, AClickOnARowsNameInTheWindowOpensItsRecord) {
+    writeData(mwtest::kFixture);
+    kx::MainWindow &w = open();
+    w.show();
+    QApplication::processEvents();
+    QLabel *name = kx::test::child<QLabel>(&w, "Label29"); // Josef Dvořák, record 3
+    ASSERT_FALSE(name->text().isEmpty());
+    const QPoint at = name->mapTo(&w, name->rect().center());
+    QWidget *view = w.nearestEvents().view();
+    EXPECT_EQ(w.childAt(at), view);
+    QTest::mouseMove(w.windowHandle(), at);
+    EXPECT_EQ(view->cursor().shape(), Qt::PointingHandCursor);
+    ModalSeen seen;
+    closeNextModal(seen);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(seen.name, "Form7");
+    EXPECT_EQ(seen.record, 3);
+    // Beside the rows' texts a click opens nothing.
+    QLabel *details = kx::test::child<QLabel>(&w, "Label30");
+    const QPoint past = details->mapTo(&w, QPoint(details->width() + 40, details->height() / 2));
+    ModalSeen none;
+    closeNextModal(none);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, past);
+    EXPECT_TRUE(none.name.isEmpty());
 }
 
 TEST_F(MainWindowTests, TheTimerMovesTheRowsOnEveryThirdTick) {

@@ -1,0 +1,196 @@
+#include "platform/ui/drawn_labels.h"
+
+#include "platform/ui/kept_text_label.h"
+
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
+#include <utility>
+
+namespace kx {
+
+DrawnLabels::DrawnLabels(QWidget *parent, std::vector<QLabel *> labels, const QRect &area)
+    : QWidget(parent), area_(area) {
+    // The view fills every pixel it repaints, so the panel beneath is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Moves over the labels set the cursor of the label beneath.
+    setMouseTracking(true);
+    drawn_.reserve(labels.size());
+    for (QLabel *l : labels) {
+        Drawn d;
+        d.label = l;
+        drawn_.push_back(d);
+        // Hidden as a widget, a label's new text or place marks nothing for
+        // repainting and makes no paint of its own.
+        l->hide();
+        l->installEventFilter(this);
+    }
+    setGeometry(area_);
+    sync();
+}
+
+void DrawnLabels::setShown(QLabel *label, bool shown) {
+    for (Drawn &d : drawn_)
+        if (d.label == label)
+            d.shown = shown;
+}
+
+bool DrawnLabels::isShown(const QLabel *label) const {
+    for (const Drawn &d : drawn_)
+        if (d.label == label)
+            return d.shown;
+    return false;
+}
+
+void DrawnLabels::sync() {
+    QRegion dirty; // in the parent's coordinates
+    QRect want = area_;
+    for (Drawn &d : drawn_) {
+        const QLabel *l = d.label;
+        const QRect place = d.shown ? l->geometry() : QRect();
+        want |= place;
+        const QPalette &pal = l->palette();
+        const QColor ink = pal.color(l->foregroundRole());
+        const QColor ground = pal.color(l->backgroundRole());
+        if (place == d.place && l->text() == d.text && ink == d.ink && ground == d.ground &&
+            l->isEnabled() == d.enabled && l->font() == d.font)
+            continue;
+        dirty += d.place;
+        dirty += place;
+        d.place = place;
+        d.text = l->text();
+        d.font = l->font();
+        d.ink = ink;
+        d.ground = ground;
+        d.enabled = l->isEnabled();
+    }
+    fitTo(want, dirty);
+}
+
+void DrawnLabels::fitTo(const QRect &want, QRegion &dirty) {
+    // A label past the view's place (a larger face) widens the view to take it in.
+    const QRect to = parentWidget() ? want & parentWidget()->contentsRect() : want;
+    if (to != geometry()) {
+        setGeometry(to);
+        update();
+        return;
+    }
+    if (!dirty.isEmpty())
+        update(dirty.translated(-pos()));
+}
+
+QLabel *DrawnLabels::labelAt(const QPoint &at) const {
+    const QPoint inParent = at + pos();
+    // The later label lies over the earlier, as the widgets did.
+    for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it)
+        if (it->shown && it->place.contains(inParent))
+            return it->label;
+    return nullptr;
+}
+
+void DrawnLabels::paintEvent(QPaintEvent *event) {
+    const QRegion &region = event->region();
+    const QPoint origin = pos();
+    // The ground first, where no label fills its own; then each label over it.
+    QRegion ground = region;
+    for (const Drawn &d : drawn_) {
+        const QBrush &fill = d.label->palette().brush(d.label->backgroundRole());
+        if (!d.place.isEmpty() && d.label->autoFillBackground() && fill.style() == Qt::SolidPattern && fill.isOpaque())
+            ground -= d.place.translated(-origin);
+    }
+    QPainter p(this);
+    const QBrush &fill = palette().brush(backgroundRole());
+    for (const QRect &r : ground)
+        p.fillRect(r, fill);
+    for (const Drawn &d : drawn_) {
+        const QRect r = d.place.translated(-origin);
+        if (r.isEmpty() || !region.intersects(r))
+            continue;
+        const QRegion inLabel = (region & r).translated(-r.topLeft());
+        auto *kept = qobject_cast<KeptTextLabel *>(d.label);
+        p.translate(r.topLeft());
+        const bool drawn = kept && kept->drawPlainLine(p, inLabel);
+        p.translate(-r.topLeft());
+        if (!drawn) {
+            // Rich text, a disabled look and the like: the label paints itself here.
+            d.label->render(&p, r.topLeft(), inLabel,
+                            d.label->autoFillBackground() ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
+        }
+    }
+}
+
+bool DrawnLabels::passMouse(QEvent *event) {
+    auto *me = static_cast<QMouseEvent *>(event);
+    QLabel *to = labelAt(me->position().toPoint());
+    if (event->type() == QEvent::MouseMove) {
+        QLabel *shape = to && to->testAttribute(Qt::WA_SetCursor) ? to : nullptr;
+        if (shape != cursorFrom_) {
+            cursorFrom_ = shape;
+            if (shape)
+                setCursor(shape->cursor());
+            else
+                unsetCursor();
+        }
+    }
+    // While a button is held, the label pressed has the pointer, as a widget would.
+    if (pressed_ && (me->buttons() != Qt::NoButton || event->type() == QEvent::MouseButtonRelease))
+        to = pressed_;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        pressed_ = to;
+    else if (event->type() == QEvent::MouseButtonRelease && me->buttons() == Qt::NoButton)
+        pressed_ = nullptr;
+    if (!to) {
+        // Not over a label: the panel beneath has it, as if the view were not there.
+        event->ignore();
+        return false;
+    }
+    const QPointF at = me->position() - QPointF(to->pos() - pos());
+    QMouseEvent passed(me->type(), at, me->scenePosition(), me->globalPosition(), me->button(), me->buttons(),
+                       me->modifiers(), me->pointingDevice());
+    passed.setTimestamp(me->timestamp());
+    // The label, and the panel beneath it when the label leaves it, take it as before.
+    QCoreApplication::sendEvent(to, &passed);
+    event->accept();
+    return true;
+}
+
+bool DrawnLabels::event(QEvent *event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: return passMouse(event);
+    case QEvent::ToolTip: {
+        auto *help = static_cast<QHelpEvent *>(event);
+        QLabel *l = labelAt(help->pos());
+        if (l && !l->toolTip().isEmpty()) {
+            QToolTip::showText(help->globalPos(), l->toolTip(), this, l->geometry().translated(-pos()));
+            return true;
+        }
+        event->ignore();
+        return false;
+    }
+    default: break;
+    }
+    return QWidget::event(event);
+}
+
+bool DrawnLabels::eventFilter(QObject *watched, QEvent *event) {
+    // A new face, colour or state set straight on a label shows without waiting for its owner.
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::EnabledChange:
+    case QEvent::StyleChange: sync(); break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace kx

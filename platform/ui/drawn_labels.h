@@ -1,0 +1,62 @@
+// DrawnLabels: one widget that paints a group of labels which do not paint themselves.
+#pragma once
+// A few labels that change together every few seconds (the main window's rotating
+// rows) cost the toolkit a paint of each one, with its own bookkeeping, painter
+// and share of the flush. Here the labels stay what the program and its users
+// work with (text, place, font, colours, cursor, tooltip, the pointer's events)
+// but are hidden as widgets; this view, lying where they lie, draws them all in
+// one paint, repaints only the rectangles of those whose look changed, and hands
+// the pointer's events over the labels to the label beneath.
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+
+namespace kx {
+
+class DrawnLabels : public QWidget {
+    Q_OBJECT
+public:
+    // The labels are children of parent; area is the least place the view takes
+    // in it (it grows to hold labels that reach past it, within the parent).
+    DrawnLabels(QWidget *parent, std::vector<QLabel *> labels, const QRect &area);
+    // Whether a label shows: a label not shown draws nothing and takes no clicks.
+    void setShown(QLabel *label, bool shown);
+    bool isShown(const QLabel *label) const;
+    // After the labels' texts, places, fonts or colours changed: marks the old and
+    // new rectangles of those that look otherwise now, and nothing else.
+    void sync();
+    // The shown label at a point of this view, or none.
+    QLabel *labelAt(const QPoint &at) const;
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct Drawn {
+        QLabel *label = nullptr;
+        bool shown = true;
+        // The look last drawn: the label's rectangle in the parent (empty when not
+        // shown), text, face, ink, ground and whether it was enabled.
+        QRect place;
+        QString text;
+        QFont font;
+        QColor ink, ground;
+        bool enabled = true;
+    };
+    bool passMouse(QEvent *event);
+    void fitTo(const QRect &want, QRegion &dirty);
+    std::vector<Drawn> drawn_;
+    QRect area_;
+    QLabel *pressed_ = nullptr; // the label a press went to: its release goes there too
+    QLabel *cursorFrom_ = nullptr;
+};
+
+} // namespace kx
