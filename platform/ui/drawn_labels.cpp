@@ -48,8 +48,43 @@ bool DrawnLabels::isShown(const QLabel *label) const {
     return false;
 }
 
+namespace {
+
+// Rectangles gathered into a region: those on one line that touch are joined
+// first (a row's labels lie side by side, each with its old and new place), so
+// the region is made of a few rectangles, not of two per label.
+class Runs {
+public:
+    void add(const QRect &r) {
+        if (r.isEmpty())
+            return;
+        if (!run_.isEmpty() && r.top() == run_.top() && r.bottom() == run_.bottom() && r.left() <= run_.right() + 1 &&
+            r.right() >= run_.left() - 1) {
+            run_ |= r;
+            return;
+        }
+        flush();
+        run_ = r;
+    }
+    QRegion &region() {
+        flush();
+        return region_;
+    }
+
+private:
+    void flush() {
+        if (!run_.isEmpty())
+            region_ += run_;
+        run_ = QRect();
+    }
+    QRect run_;
+    QRegion region_;
+};
+
+} // namespace
+
 void DrawnLabels::sync() {
-    QRegion dirty; // in the parent's coordinates
+    Runs dirty; // in the parent's coordinates
     QRect want = area_;
     for (Drawn &d : drawn_) {
         const QLabel *l = d.label;
@@ -61,8 +96,8 @@ void DrawnLabels::sync() {
         if (place == d.place && l->text() == d.text && ink == d.ink && ground == d.ground &&
             l->isEnabled() == d.enabled && l->font() == d.font)
             continue;
-        dirty += d.place;
-        dirty += place;
+        dirty.add(d.place);
+        dirty.add(place);
         d.place = place;
         d.text = l->text();
         d.font = l->font();
@@ -70,10 +105,10 @@ void DrawnLabels::sync() {
         d.ground = ground;
         d.enabled = l->isEnabled();
     }
-    fitTo(want, dirty);
+    fitTo(want, dirty.region());
 }
 
-void DrawnLabels::fitTo(const QRect &want, QRegion &dirty) {
+void DrawnLabels::fitTo(const QRect &want, const QRegion &dirty) {
     // A label past the view's place (a larger face) widens the view to take it in.
     const QRect to = parentWidget() ? want & parentWidget()->contentsRect() : want;
     if (to != geometry()) {
@@ -96,23 +131,30 @@ QLabel *DrawnLabels::labelAt(const QPoint &at) const {
 
 void DrawnLabels::paintEvent(QPaintEvent *event) {
     const QRegion &region = event->region();
+    const QRect bounds = region.boundingRect();
     const QPoint origin = pos();
     // The ground first, where no label fills its own; then each label over it.
-    QRegion ground = region;
+    Runs covered;
     for (const Drawn &d : drawn_) {
         const QBrush &fill = d.label->palette().brush(d.label->backgroundRole());
         if (!d.place.isEmpty() && d.label->autoFillBackground() && fill.style() == Qt::SolidPattern && fill.isOpaque())
-            ground -= d.place.translated(-origin);
+            covered.add(d.place.translated(-origin) & bounds);
     }
     QPainter p(this);
     const QBrush &fill = palette().brush(backgroundRole());
-    for (const QRect &r : ground)
+    for (const QRect &r : region.subtracted(covered.region()))
         p.fillRect(r, fill);
     for (const Drawn &d : drawn_) {
         const QRect r = d.place.translated(-origin);
-        if (r.isEmpty() || !region.intersects(r))
+        if (r.isEmpty() || !bounds.intersects(r))
             continue;
-        const QRegion inLabel = (region & r).translated(-r.topLeft());
+        // Mostly a label lies wholly in one rectangle of the region: no region arithmetic then.
+        bool whole = false;
+        for (const QRect &part : region)
+            whole = whole || part.contains(r);
+        const QRegion inLabel = whole ? QRegion(QRect(QPoint(0, 0), r.size())) : (region & r).translated(-r.topLeft());
+        if (inLabel.isEmpty())
+            continue;
         auto *kept = qobject_cast<KeptTextLabel *>(d.label);
         p.translate(r.topLeft());
         const bool drawn = kept && kept->drawPlainLine(p, inLabel);

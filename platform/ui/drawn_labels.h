@@ -52,7 +52,7 @@ private:
         bool enabled = true;
     };
     bool passMouse(QEvent *event);
-    void fitTo(const QRect &want, QRegion &dirty);
+    void fitTo(const QRect &want, const QRegion &dirty);
     std::vector<Drawn> drawn_;
     QRect area_;
     QLabel *pressed_ = nullptr; // the label a press went to: its release goes there too

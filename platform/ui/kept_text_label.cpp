@@ -14,8 +14,12 @@ namespace kx {
 
 bool KeptTextLabel::paintsPlainLine() const {
     const QString t = text();
-    if (!isEnabled() || wordWrap() || frameWidth() != 0 || indent() > 0 || buddy() || movie() || !pixmap().isNull() ||
-        !picture().isNull() || layoutDirection() != Qt::LeftToRight)
+    if (!isEnabled() || wordWrap() || frameWidth() != 0 || indent() > 0 || buddy() ||
+        layoutDirection() != Qt::LeftToRight)
+        return false;
+    // A label holds one of a text, a picture, a pixmap or a movie: setting one clears
+    // the others, so a label with a text has none of them to look for.
+    if (t.isEmpty() && (movie() || !pixmap().isNull() || !picture().isNull()))
         return false;
     if (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
         return false;
@@ -133,9 +137,17 @@ bool KeptTextLabel::drawPlainLine(QPainter &p, const QRegion &region) {
             fillGround(p, region);
         return true;
     }
-    p.save();
+    // The painter is left as it came: a line sets only its font, pen, clip and
+    // composition mode (a save and restore of the whole state costs more).
+    if (p.hasClipping()) {
+        p.save();
+        paintLine(p, region, ownGround);
+        p.restore();
+        return true;
+    }
     paintLine(p, region, ownGround);
-    p.restore();
+    p.setClipping(false);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     return true;
 }
 
