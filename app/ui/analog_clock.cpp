@@ -97,21 +97,29 @@ void AnalogClock::showTime(const QTime &t) {
 }
 
 void AnalogClock::drawFace(const QTime &t, const QSize &pixels, qreal ratio) {
+    // The dial and its marks stay all day: drawn once per size and ground, the
+    // hands of each minute are drawn over a copy of them.
+    if (dial_.size() != pixels || dial_.devicePixelRatio() != ratio || dialGround_ != faceGround_) {
+        dial_ = QPixmap(pixels);
+        dial_.setDevicePixelRatio(ratio);
+        dial_.fill(faceGround_);
+        dialGround_ = faceGround_;
+        QPainter f(&dial_);
+        f.setRenderHint(QPainter::Antialiasing);
+        f.setTransform(faceTransform());
+        f.setPen(QPen(QColor(0x30, 0x30, 0x60), 6));
+        f.setBrush(QColor(0xfb, 0xfb, 0xf4));
+        f.drawEllipse(QPointF(0, 0), 94, 94);
+        f.setPen(QPen(QColor(0x30, 0x30, 0x60), 5));
+        for (int i = 0; i < 12; ++i) {
+            f.drawLine(QPointF(0, -80), QPointF(0, i % 3 == 0 ? -64 : -72));
+            f.rotate(30.0);
+        }
+    }
     const std::array<Hand, 3> hands = handsOf(t);
-    face_ = QPixmap(pixels);
-    face_.setDevicePixelRatio(ratio);
-    face_.fill(faceGround_);
+    face_ = dial_.copy();
     QPainter f(&face_);
     f.setRenderHint(QPainter::Antialiasing);
-    f.setTransform(faceTransform());
-    f.setPen(QPen(QColor(0x30, 0x30, 0x60), 6));
-    f.setBrush(QColor(0xfb, 0xfb, 0xf4));
-    f.drawEllipse(QPointF(0, 0), 94, 94);
-    f.setPen(QPen(QColor(0x30, 0x30, 0x60), 5));
-    for (int i = 0; i < 12; ++i) {
-        f.drawLine(QPointF(0, -80), QPointF(0, i % 3 == 0 ? -64 : -72));
-        f.rotate(30.0);
-    }
     f.setTransform(faceTransform());
     drawHand(f, hands[0], kDark);
     drawHand(f, hands[1], kDark);

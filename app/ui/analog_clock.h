@@ -38,6 +38,9 @@ private:
     QPixmap face_;
     int faceMinute_ = -1; // the minute of the day the hands on face_ show
     QColor faceGround_;   // the ground face_ is drawn on
+    // The dial with its marks and no hands, and the ground it was drawn on.
+    QPixmap dial_;
+    QColor dialGround_;
     // Each second's hand with the hub over it, on a clear ground, as it was first
     // drawn for this size: the hand goes round every minute all day.
     std::array<QImage, 60> secondHands_;
