@@ -9,6 +9,7 @@
 #include "platform/message_boxes.h"
 #include "platform/ui/message_box_presenter.h"
 #include "platform/ui/program_look.h"
+#include "support/shown.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -481,10 +482,8 @@ TEST_P(DarkTheme, EveryLabelOfTheMainWindowKeepsAContrastOfAtLeast4point5) {
     };
     int checked = 0;
     for (QLabel *label : labels) {
-        // The rows' labels are drawn by one view, not as widgets of their own.
-        const bool shown = label->isVisibleTo(&w) || w.nearestEvents().isShown(label);
-        if (!shown || label->text().trimmed().isEmpty() || label->width() <= 2 || label->height() <= 2 ||
-            isShadowHere(label))
+        if (!kx::test::showsIn(label, &w) || label->text().trimmed().isEmpty() || label->width() <= 2 ||
+            label->height() <= 2 || isShadowHere(label))
             continue;
         // The background as painted behind the label's corner, the text colour as
         // its palette draws it.
