@@ -29,6 +29,7 @@
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
@@ -655,6 +656,42 @@ TEST_F(MainWindowTests, AClickOnARowsNameInTheWindowOpensItsRecord) {
     closeNextModal(none);
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, past);
     EXPECT_TRUE(none.name.isEmpty());
+}
+
+// While the program is locked the rows show their captions only: the names and
+// details are neither drawn nor clicked; unlocked, they are back.
+TEST_F(MainWindowTests, WhileLockedTheRowsDrawNoNamesAndTakeNoClicks) {
+    writeData(mwtest::kFixture);
+    kx::MainWindow &w = open();
+    w.show();
+    QApplication::processEvents();
+    QLabel *name = kx::test::child<QLabel>(&w, "Label29");
+    QLabel *details = kx::test::child<QLabel>(&w, "Label30");
+    const QRect namePlace(name->mapTo(&w, QPoint(0, 0)), name->size());
+    const QRect detailsPlace(details->mapTo(&w, QPoint(0, 0)), details->size());
+    auto colours = [&](const QRect &r) {
+        const QImage shot = w.grab(r).toImage();
+        QSet<QRgb> seen;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                seen.insert(shot.pixel(x, y));
+        return seen.size();
+    };
+    EXPECT_GT(colours(namePlace), 1);
+    EXPECT_GT(colours(detailsPlace), 1);
+    w.nastavzamceni(true);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.nearestEvents().isShown(name));
+    EXPECT_EQ(colours(namePlace), 1); // the ground alone
+    EXPECT_EQ(colours(detailsPlace), 1);
+    ModalSeen none;
+    closeNextModal(none);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, namePlace.center());
+    EXPECT_TRUE(none.name.isEmpty());
+    w.nastavzamceni(false);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.nearestEvents().isShown(name));
+    EXPECT_GT(colours(namePlace), 1);
 }
 
 TEST_F(MainWindowTests, TheTimerMovesTheRowsOnEveryThirdTick) {
