@@ -156,14 +156,9 @@ void DrawnLabels::paintEvent(QPaintEvent *event) {
         if (inLabel.isEmpty())
             continue;
         auto *kept = qobject_cast<KeptTextLabel *>(d.label);
-        // Clipped to the label's one rectangle, the label's pixels are copied as a
-        // block; under the region of several rectangles they go span by span.
-        if (whole)
-            p.setClipRect(r);
         p.translate(r.topLeft());
         const bool drawn = kept && kept->drawPlainLine(p, inLabel);
         p.translate(-r.topLeft());
-        p.setClipping(false);
         if (!drawn) {
             // Rich text, a disabled look and the like: the label paints itself here.
             d.label->render(&p, r.topLeft(), inLabel,

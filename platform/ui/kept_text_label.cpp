@@ -137,10 +137,16 @@ bool KeptTextLabel::drawPlainLine(QPainter &p, const QRegion &region) {
             fillGround(p, region);
         return true;
     }
-    // A line sets only the painter's font, pen, clip and composition mode (a save
-    // and restore of the whole state costs more): the composition is put back, the
-    // clip may be left within the label's rectangle.
+    // The painter is left as it came: a line sets only its font, pen, clip and
+    // composition mode (a save and restore of the whole state costs more).
+    if (p.hasClipping()) {
+        p.save();
+        paintLine(p, region, ownGround);
+        p.restore();
+        return true;
+    }
     paintLine(p, region, ownGround);
+    p.setClipping(false);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     return true;
 }

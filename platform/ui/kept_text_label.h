@@ -46,7 +46,6 @@ public:
     // moved to the label's place (a view that draws labels which do not paint
     // themselves); region is in the label's coordinates. False, and nothing
     // drawn, when the label is not a plain line: it is rendered as a widget then.
-    // The painter's clip may be left set, within the label's rectangle.
     bool drawPlainLine(QPainter &p, const QRegion &region);
 
 protected:
