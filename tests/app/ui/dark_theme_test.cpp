@@ -187,7 +187,7 @@ std::vector<std::pair<QString, QRect>> textAreas(QWidget *window) {
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
     for (QWidget *w : widgets) {
-        if (!w->isVisibleTo(window) || w->window() != window || w->width() <= 2 || w->height() <= 2)
+        if (!kx::test::showsIn(w, window) || w->window() != window || w->width() <= 2 || w->height() <= 2)
             continue;
         QStyle *style = w->style();
         if (auto *l = qobject_cast<QLabel *>(w)) {
