@@ -42,11 +42,11 @@ void placeIfElsewhere(QLabel *label, const QRect &to) {
 
 namespace {
 
-std::vector<QLabel *> allOf(const NearestEventsPanel::RowLabels &rows) {
-    std::vector<QLabel *> all;
+std::vector<std::vector<QLabel *>> linesOf(const NearestEventsPanel::RowLabels &rows) {
+    std::vector<std::vector<QLabel *>> lines;
     for (const auto &row : rows)
-        all.insert(all.end(), row.begin(), row.end());
-    return all;
+        lines.emplace_back(row.begin(), row.end());
+    return lines;
 }
 
 } // namespace
@@ -54,7 +54,7 @@ std::vector<QLabel *> allOf(const NearestEventsPanel::RowLabels &rows) {
 NearestEventsPanel::NearestEventsPanel(const RowLabels &labels, const QRect &area, std::function<bool()> locked)
     : labels_(labels), locked_(std::move(locked)) {
     // The rows change every three seconds all day: one widget paints them all.
-    view_ = new DrawnLabels(labels[0][0]->parentWidget(), allOf(labels), area);
+    view_ = new DrawnLabels(labels[0][0]->parentWidget(), linesOf(labels), area);
     view_->setObjectName(QStringLiteral("NearestRows"));
 }
 

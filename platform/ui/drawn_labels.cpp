@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -15,21 +16,29 @@
 
 namespace kx {
 
-DrawnLabels::DrawnLabels(QWidget *parent, std::vector<QLabel *> labels, const QRect &area)
+DrawnLabels::DrawnLabels(QWidget *parent, const std::vector<std::vector<QLabel *>> &lines, const QRect &area)
     : QWidget(parent), area_(area) {
     // The view fills every pixel it repaints, so the panel beneath is not painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves over the labels set the cursor of the label beneath.
     setMouseTracking(true);
-    drawn_.reserve(labels.size());
-    for (QLabel *l : labels) {
-        Drawn d;
-        d.label = l;
-        drawn_.push_back(d);
-        // Hidden as a widget, a label's new text or place marks nothing for
-        // repainting and makes no paint of its own.
-        l->hide();
-        l->installEventFilter(this);
+    for (const std::vector<QLabel *> &labels : lines) {
+        Line line;
+        for (QLabel *l : labels) {
+            Drawn d;
+            d.label = l;
+            line.members.push_back(drawn_.size());
+            lineOf_.push_back(lines_.size());
+            drawn_.push_back(d);
+            // Hidden as a widget, a label's new text or place marks nothing for
+            // repainting and makes no paint of its own.
+            l->hide();
+            l->installEventFilter(this);
+            // The line's picture holds the label's pixels: the label need not keep them too.
+            if (auto *kept = qobject_cast<KeptTextLabel *>(l))
+                kept->setKeepsPixels(false);
+        }
+        lines_.push_back(std::move(line));
     }
     setGeometry(area_);
     sync();
@@ -98,6 +107,9 @@ void DrawnLabels::sync() {
             continue;
         dirty.add(d.place);
         dirty.add(place);
+        // The line's kept pictures hold the old face and colours.
+        if (ink != d.ink || ground != d.ground || l->isEnabled() != d.enabled || l->font() != d.font)
+            forget(lines_[lineOf_[size_t(&d - drawn_.data())]]);
         d.place = place;
         d.text = l->text();
         d.font = l->font();
@@ -129,42 +141,133 @@ QLabel *DrawnLabels::labelAt(const QPoint &at) const {
     return nullptr;
 }
 
+QRect DrawnLabels::lineRect(const Line &line) const {
+    QRect r;
+    for (size_t i : line.members)
+        r |= drawn_[i].place;
+    return r;
+}
+
+QString DrawnLabels::lookOf(const Line &line, const QRect &at) const {
+    QString key;
+    for (size_t i : line.members) {
+        const Drawn &d = drawn_[i];
+        if (d.place.isEmpty())
+            continue;
+        const QRect r = d.place.translated(-at.topLeft());
+        key += QString::number(r.x()) + QLatin1Char(',') + QString::number(r.width()) + QLatin1Char(',') +
+               QString::number(r.y()) + QLatin1Char(',') + QString::number(r.height()) + QLatin1Char('\x1f') + d.text +
+               QLatin1Char('\x1e');
+    }
+    return key;
+}
+
+void DrawnLabels::forget(Line &line) {
+    line.kept.clear();
+    line.bytes = 0;
+    line.fits = true;
+}
+
+const QImage *DrawnLabels::pictureOf(Line &line, const QRect &at, QImage::Format format) {
+    if (!line.fits)
+        return nullptr;
+    const QString key = lookOf(line, at);
+    for (size_t i = line.kept.size(); i-- > 0;)
+        if (line.kept[i].key == key && line.kept[i].picture.format() == format)
+            return &line.kept[i].picture;
+    const qsizetype bytes = qsizetype(at.width()) * at.height() * 4;
+    if (line.bytes + bytes > kKeptLineBytes)
+        return nullptr;
+    // The line drawn as the labels draw themselves, on the view's ground.
+    QImage picture(at.size(), format);
+    picture.fill(palette().color(backgroundRole()));
+    {
+        QPainter p(&picture);
+        for (size_t i : line.members) {
+            const Drawn &d = drawn_[i];
+            if (d.place.isEmpty())
+                continue;
+            auto *kept = qobject_cast<KeptTextLabel *>(d.label);
+            const QRect r = d.place.translated(-at.topLeft());
+            p.translate(r.topLeft());
+            const bool drawn = kept && kept->drawPlainLine(p, QRegion(QRect(QPoint(0, 0), r.size())));
+            p.translate(-r.topLeft());
+            if (!drawn) {
+                // Not a plain line: this line is drawn label by label from now on.
+                line.fits = false;
+                return nullptr;
+            }
+        }
+    }
+    line.kept.push_back({key, std::move(picture)});
+    line.bytes += bytes;
+    return &line.kept.back().picture;
+}
+
+void DrawnLabels::drawLabel(QPainter &p, const Drawn &d, const QRegion &region) {
+    const QRect r = d.place.translated(-pos());
+    const QRegion inLabel = (region & r).translated(-r.topLeft());
+    if (inLabel.isEmpty())
+        return;
+    auto *kept = qobject_cast<KeptTextLabel *>(d.label);
+    p.translate(r.topLeft());
+    const bool drawn = kept && kept->drawPlainLine(p, inLabel);
+    p.translate(-r.topLeft());
+    if (!drawn) {
+        // Rich text, a disabled look and the like: the label paints itself here.
+        d.label->render(&p, r.topLeft(), inLabel,
+                        d.label->autoFillBackground() ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
+    }
+}
+
 void DrawnLabels::paintEvent(QPaintEvent *event) {
     const QRegion &region = event->region();
     const QRect bounds = region.boundingRect();
     const QPoint origin = pos();
-    // The ground first, where no label fills its own; then each label over it.
-    Runs covered;
-    for (const Drawn &d : drawn_) {
-        const QBrush &fill = d.label->palette().brush(d.label->backgroundRole());
-        if (!d.place.isEmpty() && d.label->autoFillBackground() && fill.style() == Qt::SolidPattern && fill.isOpaque())
-            covered.add(d.place.translated(-origin) & bounds);
-    }
     QPainter p(this);
+    // A line's kept picture serves on the window's own pixels only: a plain
+    // image at one device pixel per pixel, moved by whole pixels.
+    const QPaintDevice *target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    const auto *window =
+        target && target->devType() == QInternal::Image ? static_cast<const QImage *>(target) : nullptr;
+    const bool pictures = window && window->depth() == 32 && window->devicePixelRatio() == 1 &&
+                          p.deviceTransform().type() <= QTransform::TxTranslate;
+    // The lines drawn from their pictures, and the labels that fill their own ground.
+    Runs covered;
+    std::vector<std::pair<QRect, const QImage *>> copies;
+    std::vector<const Drawn *> single;
+    for (Line &line : lines_) {
+        const QRect at = lineRect(line);
+        if (at.isEmpty() || !bounds.intersects(at.translated(-origin)))
+            continue;
+        if (const QImage *picture = pictures ? pictureOf(line, at, window->format()) : nullptr) {
+            copies.emplace_back(at.translated(-origin), picture);
+            covered.add(at.translated(-origin) & bounds);
+            continue;
+        }
+        for (size_t i : line.members) {
+            const Drawn &d = drawn_[i];
+            if (d.place.isEmpty() || !bounds.intersects(d.place.translated(-origin)))
+                continue;
+            single.push_back(&d);
+            const QBrush &fill = d.label->palette().brush(d.label->backgroundRole());
+            if (d.label->autoFillBackground() && fill.style() == Qt::SolidPattern && fill.isOpaque())
+                covered.add(d.place.translated(-origin) & bounds);
+        }
+    }
+    // The ground first where nothing is drawn over it; then the lines and labels.
     const QBrush &fill = palette().brush(backgroundRole());
     for (const QRect &r : region.subtracted(covered.region()))
         p.fillRect(r, fill);
-    for (const Drawn &d : drawn_) {
-        const QRect r = d.place.translated(-origin);
-        if (r.isEmpty() || !bounds.intersects(r))
-            continue;
-        // Mostly a label lies wholly in one rectangle of the region: no region arithmetic then.
-        bool whole = false;
-        for (const QRect &part : region)
-            whole = whole || part.contains(r);
-        const QRegion inLabel = whole ? QRegion(QRect(QPoint(0, 0), r.size())) : (region & r).translated(-r.topLeft());
-        if (inLabel.isEmpty())
-            continue;
-        auto *kept = qobject_cast<KeptTextLabel *>(d.label);
-        p.translate(r.topLeft());
-        const bool drawn = kept && kept->drawPlainLine(p, inLabel);
-        p.translate(-r.topLeft());
-        if (!drawn) {
-            // Rich text, a disabled look and the like: the label paints itself here.
-            d.label->render(&p, r.topLeft(), inLabel,
-                            d.label->autoFillBackground() ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
-        }
+    if (!copies.empty()) {
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const auto &[at, picture] : copies)
+            p.drawImage(at.topLeft(), *picture);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        copiedLines_ += int(copies.size());
     }
+    for (const Drawn *d : single)
+        drawLabel(p, *d, region);
 }
 
 bool DrawnLabels::passMouse(QEvent *event) {

@@ -9,6 +9,7 @@
 // the pointer's events over the labels to the label beneath.
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -22,9 +23,16 @@ namespace kx {
 class DrawnLabels : public QWidget {
     Q_OBJECT
 public:
-    // The labels are children of parent; area is the least place the view takes
-    // in it (it grows to hold labels that reach past it, within the parent).
-    DrawnLabels(QWidget *parent, std::vector<QLabel *> labels, const QRect &area);
+    // The labels are children of parent, in lines of labels side by side (a line
+    // is kept as the picture of its whole look, so a line coming round again is
+    // one copy); area is the least place the view takes in the parent (it grows
+    // to hold labels that reach past it, within the parent).
+    DrawnLabels(QWidget *parent, const std::vector<std::vector<QLabel *>> &lines, const QRect &area);
+    // The pixels the view keeps of a line's looks, at most (a rotating row's few
+    // dozen entries fit; a line with more draws the rest label by label).
+    static constexpr qsizetype kKeptLineBytes = 640 * 1024;
+    // Paints of a line that copied its kept picture (tests).
+    int copiedLines() const { return copiedLines_; }
     // Whether a label shows: a label not shown draws nothing and takes no clicks.
     void setShown(QLabel *label, bool shown);
     bool isShown(const QLabel *label) const;
@@ -51,9 +59,28 @@ private:
         QColor ink, ground;
         bool enabled = true;
     };
+    // A line's look as last kept: the texts and places of its shown labels.
+    struct LineLook {
+        QString key;
+        QImage picture;
+    };
+    struct Line {
+        std::vector<size_t> members; // indexes into drawn_
+        std::vector<LineLook> kept;
+        qsizetype bytes = 0;
+        bool fits = true; // every look drawn so far was a plain line
+    };
+    QRect lineRect(const Line &line) const;
+    QString lookOf(const Line &line, const QRect &at) const;
+    const QImage *pictureOf(Line &line, const QRect &at, QImage::Format format);
+    void forget(Line &line);
+    void drawLabel(QPainter &p, const Drawn &d, const QRegion &region);
     bool passMouse(QEvent *event);
     void fitTo(const QRect &want, const QRegion &dirty);
     std::vector<Drawn> drawn_;
+    std::vector<Line> lines_;
+    std::vector<size_t> lineOf_; // each label's line
+    int copiedLines_ = 0;
     QRect area_;
     QLabel *pressed_ = nullptr; // the label a press went to: its release goes there too
     QLabel *cursorFrom_ = nullptr;

@@ -192,6 +192,10 @@ void KeptTextLabel::paintLine(QPainter &p, const QRegion &region, bool ownGround
     // A line's pixels are kept as the window shows them, ground and all, so a copy
     // is the very same picture; it serves again only on the same ground, and only
     // where the whole line is repainted (a part of it holds the old picture around).
+    if (!keepsPixels_) {
+        drawLine();
+        return;
+    }
     const QPaintDevice *target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
     const QTransform toTarget = p.deviceTransform();
     const QRectF mapped = toTarget.mapRect(QRectF(area));
@@ -232,6 +236,15 @@ void KeptTextLabel::paintLine(QPainter &p, const QRegion &region, bool ownGround
     k.area = area;
     k.at = at;
     drawnBytes_ += k.drawn.sizeInBytes();
+}
+
+void KeptTextLabel::setKeepsPixels(bool keeps) {
+    keepsPixels_ = keeps;
+    if (keeps)
+        return;
+    for (Kept &k : kept_)
+        k.drawn = QImage();
+    drawnBytes_ = 0;
 }
 
 size_t KeptTextLabel::groundOf(const QImage &window, const QRect &area) {
