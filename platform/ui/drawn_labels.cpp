@@ -199,6 +199,7 @@ const QImage *DrawnLabels::pictureOf(Line &line, const QRect &at, QImage::Format
             }
         }
     }
+    ++drawnLines_;
     line.kept.push_back({key, std::move(picture)});
     line.bytes += bytes;
     return &line.kept.back().picture;
@@ -264,7 +265,6 @@ void DrawnLabels::paintEvent(QPaintEvent *event) {
         for (const auto &[at, picture] : copies)
             p.drawImage(at.topLeft(), *picture);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        copiedLines_ += int(copies.size());
     }
     for (const Drawn *d : single)
         drawLabel(p, *d, region);

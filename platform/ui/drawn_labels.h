@@ -31,8 +31,8 @@ public:
     // The pixels the view keeps of a line's looks, at most (a rotating row's few
     // dozen entries fit; a line with more draws the rest label by label).
     static constexpr qsizetype kKeptLineBytes = 640 * 1024;
-    // Paints of a line that copied its kept picture (tests).
-    int copiedLines() const { return copiedLines_; }
+    // Pictures of lines drawn so far (tests: a look that comes round again is copied, not drawn).
+    int drawnLines() const { return drawnLines_; }
     // Whether a label shows: a label not shown draws nothing and takes no clicks.
     void setShown(QLabel *label, bool shown);
     bool isShown(const QLabel *label) const;
@@ -80,7 +80,7 @@ private:
     std::vector<Drawn> drawn_;
     std::vector<Line> lines_;
     std::vector<size_t> lineOf_; // each label's line
-    int copiedLines_ = 0;
+    int drawnLines_ = 0;
     QRect area_;
     QLabel *pressed_ = nullptr; // the label a press went to: its release goes there too
     QLabel *cursorFrom_ = nullptr;

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
@@ -692,6 +693,41 @@ TEST_F(MainWindowTests, WhileLockedTheRowsDrawNoNamesAndTakeNoClicks) {
     QApplication::processEvents();
     EXPECT_TRUE(w.nearestEvents().isShown(name));
     EXPECT_GT(colours(namePlace), 1);
+}
+
+// The rows' view shows each label just as the label paints itself, and a row's
+// look that comes round again is copied from the picture kept of it, not drawn.
+TEST_F(MainWindowTests, TheRowsShowEachLabelAsItPaintsItselfAndCopyALookThatComesRound) {
+    writeData(mwtest::kFixture);
+    kx::MainWindow &w = open();
+    w.show();
+    QApplication::processEvents();
+    auto *window = dynamic_cast<QImage *>(w.backingStore()->paintDevice());
+    ASSERT_TRUE(window);
+    auto expectAsPainted = [&](const char *when) {
+        int compared = 0;
+        for (const char *n : kRowLabelNames) {
+            QLabel *l = kx::test::child<QLabel>(&w, n);
+            if (!w.nearestEvents().isShown(l) || l->text().isEmpty())
+                continue;
+            const QImage own = l->grab().toImage().convertToFormat(window->format());
+            const QImage shown = window->copy(QRect(l->mapTo(&w, QPoint(0, 0)), l->size()));
+            EXPECT_EQ(shown, own) << when << " " << n;
+            ++compared;
+        }
+        EXPECT_GE(compared, 10) << when;
+    };
+    expectAsPainted("at start");
+    const kx::DrawnLabels *view = w.nearestEvents().view();
+    w.nearestEvents().posunradky(); // the task row shows its second task
+    QApplication::processEvents();
+    expectAsPainted("after a turn");
+    const int drawn = view->drawnLines();
+    EXPECT_GT(drawn, 0);
+    w.nearestEvents().posunradky(); // and its first again
+    QApplication::processEvents();
+    expectAsPainted("come round");
+    EXPECT_EQ(view->drawnLines(), drawn);
 }
 
 TEST_F(MainWindowTests, TheTimerMovesTheRowsOnEveryThirdTick) {
