@@ -3,6 +3,7 @@
 #include "platform/ui/kept_text_label.h"
 
 #include <QCoreApplication>
+#include <QHashFunctions>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -148,18 +149,18 @@ QRect DrawnLabels::lineRect(const Line &line) const {
     return r;
 }
 
-QString DrawnLabels::lookOf(const Line &line, const QRect &at) const {
-    QString key;
+DrawnLabels::LineLook DrawnLabels::lookOf(const Line &line, const QRect &at) const {
+    LineLook look;
+    look.parts.reserve(line.members.size());
     for (size_t i : line.members) {
         const Drawn &d = drawn_[i];
         if (d.place.isEmpty())
             continue;
         const QRect r = d.place.translated(-at.topLeft());
-        key += QString::number(r.x()) + QLatin1Char(',') + QString::number(r.width()) + QLatin1Char(',') +
-               QString::number(r.y()) + QLatin1Char(',') + QString::number(r.height()) + QLatin1Char('\x1f') + d.text +
-               QLatin1Char('\x1e');
+        look.hash = qHashMulti(look.hash, r.x(), r.y(), r.width(), r.height(), d.text);
+        look.parts.emplace_back(r, d.text);
     }
-    return key;
+    return look;
 }
 
 void DrawnLabels::forget(Line &line) {
@@ -171,10 +172,12 @@ void DrawnLabels::forget(Line &line) {
 const QImage *DrawnLabels::pictureOf(Line &line, const QRect &at, QImage::Format format) {
     if (!line.fits)
         return nullptr;
-    const QString key = lookOf(line, at);
-    for (size_t i = line.kept.size(); i-- > 0;)
-        if (line.kept[i].key == key && line.kept[i].picture.format() == format)
-            return &line.kept[i].picture;
+    LineLook look = lookOf(line, at);
+    for (size_t i = line.kept.size(); i-- > 0;) {
+        const LineLook &k = line.kept[i];
+        if (k.hash == look.hash && k.parts == look.parts && k.picture.format() == format)
+            return &k.picture;
+    }
     const qsizetype bytes = qsizetype(at.width()) * at.height() * 4;
     if (line.bytes + bytes > kKeptLineBytes)
         return nullptr;
@@ -200,7 +203,8 @@ const QImage *DrawnLabels::pictureOf(Line &line, const QRect &at, QImage::Format
         }
     }
     ++drawnLines_;
-    line.kept.push_back({key, std::move(picture)});
+    look.picture = std::move(picture);
+    line.kept.push_back(std::move(look));
     line.bytes += bytes;
     return &line.kept.back().picture;
 }

@@ -61,7 +61,9 @@ private:
     };
     // A line's look as last kept: the texts and places of its shown labels.
     struct LineLook {
-        QString key;
+        // Each shown label's place in the line and text, and a hash of them all.
+        std::vector<std::pair<QRect, QString>> parts;
+        size_t hash = 0;
         QImage picture;
     };
     struct Line {
@@ -71,7 +73,7 @@ private:
         bool fits = true; // every look drawn so far was a plain line
     };
     QRect lineRect(const Line &line) const;
-    QString lookOf(const Line &line, const QRect &at) const;
+    LineLook lookOf(const Line &line, const QRect &at) const;
     const QImage *pictureOf(Line &line, const QRect &at, QImage::Format format);
     void forget(Line &line);
     void drawLabel(QPainter &p, const Drawn &d, const QRegion &region);
