@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 
 namespace kx {
@@ -397,6 +398,123 @@ std::vector<int> IniDocument::numberedSections(int count, QLatin1StringView pref
             x.ensureParsed(i);
     }
     return places;
+}
+
+namespace {
+
+// True when a key written since the load may read as the ASCII key k: the same
+// letters in either case. One with a character beyond ASCII may, whatever it is:
+// how it reads is left to the encoding.
+bool writtenKeyMayBe(QStringView w, QLatin1StringView k) {
+    for (QChar c : w)
+        if (c.unicode() >= 0x80)
+            return true;
+    if (w.size() != k.size())
+        return false;
+    for (qsizetype i = 0; i < w.size(); ++i)
+        if ((w[i].unicode() | 0x20) != (k[i].unicode() | 0x20))
+            return false;
+    return true;
+}
+
+bool storedKeyMayBe(QByteArrayView b, QLatin1StringView k) {
+    if (b.size() != k.size())
+        return false;
+    for (qsizetype i = 0; i < b.size(); ++i)
+        if ((static_cast<unsigned char>(b[i]) | 0x20) != (k[i].unicode() | 0x20))
+            return false;
+    return true;
+}
+
+// True when the section holds a text written since the load under a key that may be k.
+bool writesUnder(const IniIndex &x, const Section &s, QLatin1StringView k) {
+    if (!s.parsed) {
+        for (uint32_t a = s.added; a; a = x.added[a - 1].next)
+            if (writtenKeyMayBe(x.owned[x.added[a - 1].key], k))
+                return true;
+        return false;
+    }
+    const Entry *es = x.entries(s);
+    for (uint32_t j = 0, n = x.entryCount(s); j < n; ++j) {
+        const Entry &e = es[j];
+        if (e.deleted() || e.raw() || !(e.ownKey() || e.ownValue()))
+            continue;
+        if (e.ownKey() ? writtenKeyMayBe(x.owned[e.key()], k)
+                       : storedKeyMayBe(QByteArrayView(x.bytes.constData() + e.key(), e.keyLen), k))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<char> IniDocument::mayHold(const std::vector<int> &places, std::initializer_list<ValueProbe> probes) const {
+    std::vector<char> may(places.size(), 1);
+    const IniIndex &x = *d_;
+    std::vector<const ValueProbe *> asked;
+    for (const ValueProbe &p : probes)
+        if (!p.value.isEmpty())
+            asked.push_back(&p);
+    if (asked.empty() || !x.textIntact())
+        return may;
+    // The longest value is the rarest as a rule, and the quickest to search for.
+    std::stable_sort(asked.begin(), asked.end(),
+                     [](const ValueProbe *a, const ValueProbe *b) { return a->value.size() > b->value.size(); });
+
+    // The sections of the text in the order of their lines, to tell where a find stands.
+    std::vector<uint32_t> order;
+    order.reserve(x.sections.size());
+    for (size_t i = 0; i < x.sections.size(); ++i)
+        if (!x.sections[i].ownName && x.sections[i].bodyEnd > x.sections[i].bodyBegin)
+            order.push_back(uint32_t(i));
+    auto earlier = [&x](uint32_t a, uint32_t b) { return x.sections[a].bodyBegin < x.sections[b].bodyBegin; };
+    if (!std::is_sorted(order.begin(), order.end(), earlier))
+        std::sort(order.begin(), order.end(), earlier);
+
+    const char *const base = x.bytes.constData();
+    const size_t size = size_t(x.bytes.size());
+    const QByteArrayView first = asked.front()->value;
+    const size_t n = size_t(first.size());
+    std::vector<char> found(x.sections.size(), 0);
+    for (size_t at = 0; at + n <= size;) {
+        const void *hit = memmem(base + at, size - at, first.data(), n);
+        if (!hit)
+            break;
+        const size_t h = size_t(static_cast<const char *>(hit) - base);
+        const auto after = std::upper_bound(order.begin(), order.end(), h,
+                                            [&x](size_t v, uint32_t i) { return v < x.sections[i].bodyBegin; });
+        if (after != order.begin()) {
+            const uint32_t si = *(after - 1);
+            if (h + n <= x.sections[si].bodyEnd) {
+                found[si] = 1;
+                at = x.sections[si].bodyEnd; // one find is enough for the section
+                continue;
+            }
+        }
+        at = h + 1;
+    }
+
+    for (size_t r = 0; r < places.size(); ++r) {
+        const int si = places[r];
+        if (si < 0) {
+            may[r] = 0; // no section reads no value
+            continue;
+        }
+        const Section &s = x.sections[size_t(si)];
+        if (s.laterRuns)
+            continue; // its lines stand in more than one place: read
+        bool holds = true;
+        for (size_t k = 0; k < asked.size() && holds; ++k) {
+            const QByteArrayView v = asked[k]->value;
+            const size_t length = s.bodyEnd - s.bodyBegin;
+            const bool inText =
+                k == 0 ? found[size_t(si)] != 0
+                       : length >= size_t(v.size()) && memmem(base + s.bodyBegin, length, v.data(), size_t(v.size()));
+            holds = inText || writesUnder(x, s, asked[k]->key);
+        }
+        may[r] = holds;
+    }
+    return may;
 }
 
 QString IniDocument::RawValue::toString() const {

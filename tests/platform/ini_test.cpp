@@ -364,6 +364,39 @@ TEST(IniDocument, ASectionReadsTheSameFromItsTextAndTakenApart) {
     }
 }
 
+// Of the numbered sections, those that may read given values: every section that
+// does is among them, and sections whose text holds neither value and that got no
+// text since under those keys are not (those are the ones a search passes over).
+TEST(IniDocument, SectionsThatMayHoldValuesAreAllThatDoAndNoneWithoutThem) {
+    IniDocument doc = parsed("[1]\r\njm=Alena\r\npr=Nova\r\n[2]\r\njm=Alenka\r\npr=Nova\r\n"
+                             "[3]\r\njm=Eva\r\nni=Alena\r\npr=Nova\r\n[4]\r\njm=Eva\r\npr=Alena\r\n"
+                             "[5]\r\njm=Eva\r\npr=Mala\r\n[6]\r\npr=Nova\r\n[7]\r\njm=Eva\r\npr=Nova\r\n"
+                             "[9]\r\njm=Eva\r\npr=Nova\r\n[10]\r\njm=Eva\r\n[11]\r\njm=Alena\r\npr=Nova\r\n"
+                             "[10]\r\npr=Nova\r\n[13]\r\npr=Nova\r\njm=Alena");
+    doc.writeString(QStringLiteral("6"), QStringLiteral("jm"), QStringLiteral("Alena")); // beside the text
+    doc.writeString(QStringLiteral("7"), QStringLiteral("JM"), QStringLiteral("Alena")); // in place of a value
+    doc.writeString(QStringLiteral("8"), QStringLiteral("jM"), QStringLiteral("Alena")); // a new section
+    doc.writeString(QStringLiteral("8"), QStringLiteral("pr"), QStringLiteral("Nova"));
+    doc.writeString(QStringLiteral("9"), QStringLiteral("ni"), QStringLiteral("Alena")); // under another key
+    doc.deleteKey(QStringLiteral("11"), QStringLiteral("jm"));
+    const std::vector<int> places = doc.numberedSections(13);
+    const std::vector<char> may = doc.mayHold(places, {{QLatin1StringView("jm"), QByteArrayView("Alena")},
+                                                       {QLatin1StringView("pr"), QByteArrayView("Nova")}});
+    ASSERT_EQ(may.size(), places.size());
+    //                      1  2  3  4  5  6  7  8  9 10 11 12 13
+    const int expected[] = {1, 0, 1, 0, 0, 1, 1, 1, 0, 1, 1, 0, 1};
+    for (int n = 1; n <= 13; ++n) {
+        const QString s = QString::number(n);
+        const bool reads = doc.readString(s, QStringLiteral("jm")) == QLatin1String("Alena") &&
+                           doc.readString(s, QStringLiteral("pr")) == QLatin1String("Nova");
+        EXPECT_TRUE(!reads || may[size_t(n)]) << n;
+        EXPECT_EQ(int(may[size_t(n)]), expected[n - 1]) << n;
+    }
+    // A value left empty rules nothing out.
+    const std::vector<char> all = doc.mayHold(places, {{QLatin1StringView("jm"), QByteArrayView()}});
+    EXPECT_EQ(std::count(all.begin(), all.end(), 1), qsizetype(all.size()));
+}
+
 // The numbered sections are the sections a lookup by name finds, for names read
 // from the text and written since, with and without a letter before the digits.
 TEST(IniDocument, NumberedSectionsAreTheSectionsTheirNamesFind) {
