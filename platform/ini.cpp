@@ -426,12 +426,28 @@ bool storedKeyMayBe(QByteArrayView b, QLatin1StringView k) {
     return true;
 }
 
+// The answers for the keys written beside the sections' texts, by their written
+// text's index: those keys are held once for all sections (IniIndex::shared), so
+// a run that wrote a few keys into every record asks about a few texts.
+struct KeyAnswers {
+    static constexpr uint32_t kSize = 64;
+    uint32_t index[kSize];
+    bool answer[kSize] = {};
+    KeyAnswers() { std::fill(std::begin(index), std::end(index), UINT32_MAX); }
+};
+
 // True when the section holds a text written since the load under a key that may be k.
-bool writesUnder(const IniIndex &x, const Section &s, QLatin1StringView k) {
+bool writesUnder(const IniIndex &x, const Section &s, QLatin1StringView k, KeyAnswers &answers) {
     if (!s.parsed) {
-        for (uint32_t a = s.added; a; a = x.added[a - 1].next)
-            if (writtenKeyMayBe(x.owned[x.added[a - 1].key], k))
+        for (uint32_t a = s.added; a; a = x.added[a - 1].next) {
+            const uint32_t key = x.added[a - 1].key, slot = key % KeyAnswers::kSize;
+            if (answers.index[slot] != key) {
+                answers.index[slot] = key;
+                answers.answer[slot] = writtenKeyMayBe(x.owned[key], k);
+            }
+            if (answers.answer[slot])
                 return true;
+        }
         return false;
     }
     const Entry *es = x.entries(s);
@@ -494,6 +510,7 @@ std::vector<char> IniDocument::mayHold(const std::vector<int> &places, std::init
         at = h + 1;
     }
 
+    std::vector<KeyAnswers> answers(asked.size());
     for (size_t r = 0; r < places.size(); ++r) {
         const int si = places[r];
         if (si < 0) {
@@ -510,7 +527,7 @@ std::vector<char> IniDocument::mayHold(const std::vector<int> &places, std::init
             const bool inText =
                 k == 0 ? found[size_t(si)] != 0
                        : length >= size_t(v.size()) && memmem(base + s.bodyBegin, length, v.data(), size_t(v.size()));
-            holds = inText || writesUnder(x, s, asked[k]->key);
+            holds = inText || writesUnder(x, s, asked[k]->key, answers[k]);
         }
         may[r] = holds;
     }

@@ -673,20 +673,30 @@ TEST(IniDocument, ALongSectionReadFromItsTextKeepsTheFirstOfEachKey) {
     }
 }
 
-// A stored value read as a number straight from its bytes gives what readInteger gives.
+// A value read as a number straight from its bytes or its written text gives what
+// readInteger gives: stored, written beside a section's text, and in a new section.
 TEST(IniDocument, RawNumbersReadAsReadIntegerReadsThem) {
-    const char *values[] = {"-1", "-0", "-", "--1", "-12a", "-999999999", "-2147483648", "12", " 7", "+3", ""};
+    const char *values[] = {"-1", "-0", "-", "--1", "-12a", "-999999999", "-2147483648", "12", " 7", "+3", "", "- 1"};
     QByteArray text = "[1]\r\n";
     for (size_t i = 0; i < std::size(values); ++i)
         text += "k" + QByteArray::number(qulonglong(i)) + "=" + values[i] + "\r\n";
+    text += "[2]\r\nz=0\r\n";
     IniDocument doc;
     doc.parse(text);
-    std::vector<int> raw;
-    forEachFirst(doc, QStringLiteral("1"),
-                 [&](QByteArrayView, const IniDocument::RawValue &v) { raw.push_back(v.toInt(77)); });
-    ASSERT_EQ(raw.size(), std::size(values));
-    for (size_t i = 0; i < std::size(values); ++i)
-        EXPECT_EQ(raw[i], doc.readInteger(QStringLiteral("1"), QStringLiteral("k%1").arg(i), 77)) << values[i];
+    for (const char *section : {"2", "3"})
+        for (size_t i = 0; i < std::size(values); ++i)
+            doc.writeString(QString::fromLatin1(section), QStringLiteral("k%1").arg(i), QString::fromLatin1(values[i]));
+    for (const char *section : {"1", "2", "3"}) {
+        std::vector<int> raw;
+        forEachFirst(doc, QString::fromLatin1(section), [&](QByteArrayView k, const IniDocument::RawValue &v) {
+            if (k != "z")
+                raw.push_back(v.toInt(77));
+        });
+        ASSERT_EQ(raw.size(), std::size(values)) << section;
+        for (size_t i = 0; i < std::size(values); ++i)
+            EXPECT_EQ(raw[i], doc.readInteger(QString::fromLatin1(section), QStringLiteral("k%1").arg(i), 77))
+                << section << " " << values[i];
+    }
 }
 
 TEST(IniDocument, RawReadsGiveStoredBytesAndWrittenTexts) {
