@@ -462,6 +462,56 @@ bool writesUnder(const IniIndex &x, const Section &s, QLatin1StringView k, KeyAn
     return false;
 }
 
+// Finds a value's bytes in a long text: memchr of its rarest-looking byte (one
+// beyond ASCII, then a capital, a digit or sign, a small letter) and a compare
+// around it, which passes over most of a file of names in long strides. Where
+// that byte turns out common, the rest is left to memmem.
+class ByteSearch {
+public:
+    explicit ByteSearch(QByteArrayView needle) : needle_(needle) {
+        auto rank = [](unsigned char c) {
+            return c >= 0x80 ? 0 : c >= 'A' && c <= 'Z' ? 1 : c >= 'a' && c <= 'z' ? 3 : 2;
+        };
+        for (qsizetype i = 1; i < needle.size(); ++i)
+            if (rank(static_cast<unsigned char>(needle[i])) < rank(static_cast<unsigned char>(needle[pick_])))
+                pick_ = i;
+    }
+    // The first place at or after from where the bytes stand whole before end, or null.
+    const char *find(const char *from, const char *end) {
+        const size_t n = size_t(needle_.size());
+        if (size_t(end - from) < n)
+            return nullptr;
+        if (!common_) {
+            const char *const last = end - n; // the last place the bytes may start
+            const char want = needle_[pick_];
+            size_t looks = 0;
+            for (const char *at = from; at <= last;) {
+                const void *p = memchr(at + pick_, want, size_t(last - at) + 1);
+                if (!p)
+                    return nullptr;
+                const char *start = static_cast<const char *>(p) - pick_;
+                if (memcmp(start, needle_.data(), n) == 0)
+                    return start;
+                at = start + 1;
+                // One look every few bytes: memchr pays no more, memmem takes over.
+                if (++looks > 64 && size_t(at - from) < looks * 16) {
+                    common_ = true;
+                    from = at;
+                    break;
+                }
+            }
+            if (!common_)
+                return nullptr;
+        }
+        return static_cast<const char *>(memmem(from, size_t(end - from), needle_.data(), n));
+    }
+
+private:
+    QByteArrayView needle_;
+    qsizetype pick_ = 0;
+    bool common_ = false;
+};
+
 } // namespace
 
 std::vector<char> IniDocument::mayHold(const std::vector<int> &places, std::initializer_list<ValueProbe> probes) const {
@@ -492,11 +542,12 @@ std::vector<char> IniDocument::mayHold(const std::vector<int> &places, std::init
     const QByteArrayView first = asked.front()->value;
     const size_t n = size_t(first.size());
     std::vector<char> found(x.sections.size(), 0);
+    ByteSearch search(first);
     for (size_t at = 0; at + n <= size;) {
-        const void *hit = memmem(base + at, size - at, first.data(), n);
+        const char *hit = search.find(base + at, base + size);
         if (!hit)
             break;
-        const size_t h = size_t(static_cast<const char *>(hit) - base);
+        const size_t h = size_t(hit - base);
         const auto after = std::upper_bound(order.begin(), order.end(), h,
                                             [&x](size_t v, uint32_t i) { return v < x.sections[i].bodyBegin; });
         if (after != order.begin()) {

@@ -397,6 +397,23 @@ TEST(IniDocument, SectionsThatMayHoldValuesAreAllThatDoAndNoneWithoutThem) {
     EXPECT_EQ(std::count(all.begin(), all.end(), 1), qsizetype(all.size()));
 }
 
+// The search through the text finds a value among many near-misses, whether its
+// rarest byte is rare in the text (a letter beyond ASCII) or on nearly every line.
+TEST(IniDocument, SectionsThatMayHoldAValueAreFoundAmongManyNearMisses) {
+    QByteArray text;
+    for (int i = 1; i <= 400; ++i)
+        text += "[" + QByteArray::number(i) + "]\r\npr=aaaaaaaaaaaa nnn aaaaaaaa\r\nni=\xe1\xe1n\xe1\xe1\r\njm=" +
+                (i % 50 == 7 ? "x-ana-\xe1na" : "anna") + "\r\n";
+    IniDocument doc;
+    doc.parse(text);
+    const std::vector<int> places = doc.numberedSections(400);
+    for (const char *value : {"ana", "\xe1na", "-ana-"}) {
+        const std::vector<char> may = doc.mayHold(places, {{QLatin1StringView("jm"), QByteArrayView(value)}});
+        for (int i = 1; i <= 400; ++i)
+            EXPECT_EQ(int(may[size_t(i)]), int(i % 50 == 7)) << value << " " << i;
+    }
+}
+
 // The numbered sections are the sections a lookup by name finds, for names read
 // from the text and written since, with and without a letter before the digits.
 TEST(IniDocument, NumberedSectionsAreTheSectionsTheirNamesFind) {
