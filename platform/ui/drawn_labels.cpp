@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace kx {
@@ -169,20 +170,22 @@ void DrawnLabels::forget(Line &line) {
     line.fits = true;
 }
 
-const QImage *DrawnLabels::pictureOf(Line &line, const QRect &at, QImage::Format format) {
+const QImage *DrawnLabels::pictureOf(Line &line, const QRect &at, QImage::Format format, int scale) {
     if (!line.fits)
         return nullptr;
     LineLook look = lookOf(line, at);
     for (size_t i = line.kept.size(); i-- > 0;) {
         const LineLook &k = line.kept[i];
-        if (k.hash == look.hash && k.parts == look.parts && k.picture.format() == format)
+        if (k.hash == look.hash && k.parts == look.parts && k.picture.format() == format &&
+            k.picture.devicePixelRatio() == scale)
             return &k.picture;
     }
-    const qsizetype bytes = qsizetype(at.width()) * at.height() * 4;
+    const qsizetype bytes = qsizetype(at.width()) * at.height() * 4 * scale * scale;
     if (line.bytes + bytes > kKeptLineBytes)
         return nullptr;
     // The line drawn as the labels draw themselves, on the view's ground.
-    QImage picture(at.size(), format);
+    QImage picture(at.size() * scale, format);
+    picture.setDevicePixelRatio(scale);
     picture.fill(palette().color(backgroundRole()));
     {
         QPainter p(&picture);
@@ -231,12 +234,17 @@ void DrawnLabels::paintEvent(QPaintEvent *event) {
     const QPoint origin = pos();
     QPainter p(this);
     // A line's kept picture serves on the window's own pixels only: a plain
-    // image at one device pixel per pixel, moved by whole pixels.
+    // image at a whole number of device pixels per pixel, moved by whole pixels.
     const QPaintDevice *target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
     const auto *window =
         target && target->devType() == QInternal::Image ? static_cast<const QImage *>(target) : nullptr;
-    const bool pictures = window && window->depth() == 32 && window->devicePixelRatio() == 1 &&
-                          p.deviceTransform().type() <= QTransform::TxTranslate;
+    const qreal ratio = window ? window->devicePixelRatio() : 0;
+    const int scale = int(ratio);
+    const QTransform toWindow = p.deviceTransform();
+    const bool pictures = window && window->depth() == 32 && scale >= 1 && ratio == scale &&
+                          toWindow.type() <= QTransform::TxScale && toWindow.m11() == scale &&
+                          toWindow.m22() == scale && toWindow.dx() == std::floor(toWindow.dx()) &&
+                          toWindow.dy() == std::floor(toWindow.dy());
     // The lines drawn from their pictures, and the labels that fill their own ground.
     Runs covered;
     std::vector<std::pair<QRect, const QImage *>> copies;
@@ -245,7 +253,7 @@ void DrawnLabels::paintEvent(QPaintEvent *event) {
         const QRect at = lineRect(line);
         if (at.isEmpty() || !bounds.intersects(at.translated(-origin)))
             continue;
-        if (const QImage *picture = pictures ? pictureOf(line, at, window->format()) : nullptr) {
+        if (const QImage *picture = pictures ? pictureOf(line, at, window->format(), scale) : nullptr) {
             copies.emplace_back(at.translated(-origin), picture);
             covered.add(at.translated(-origin) & bounds);
             continue;

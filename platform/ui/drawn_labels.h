@@ -74,7 +74,7 @@ private:
     };
     QRect lineRect(const Line &line) const;
     LineLook lookOf(const Line &line, const QRect &at) const;
-    const QImage *pictureOf(Line &line, const QRect &at, QImage::Format format);
+    const QImage *pictureOf(Line &line, const QRect &at, QImage::Format format, int scale);
     void forget(Line &line);
     void drawLabel(QPainter &p, const Drawn &d, const QRegion &region);
     bool passMouse(QEvent *event);
