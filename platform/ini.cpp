@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 
 namespace kx {
@@ -397,6 +398,191 @@ std::vector<int> IniDocument::numberedSections(int count, QLatin1StringView pref
             x.ensureParsed(i);
     }
     return places;
+}
+
+namespace {
+
+// True when a key written since the load may read as the ASCII key k: the same
+// letters in either case. One with a character beyond ASCII may, whatever it is:
+// how it reads is left to the encoding.
+bool writtenKeyMayBe(QStringView w, QLatin1StringView k) {
+    for (QChar c : w)
+        if (c.unicode() >= 0x80)
+            return true;
+    if (w.size() != k.size())
+        return false;
+    for (qsizetype i = 0; i < w.size(); ++i)
+        if ((w[i].unicode() | 0x20) != (k[i].unicode() | 0x20))
+            return false;
+    return true;
+}
+
+bool storedKeyMayBe(QByteArrayView b, QLatin1StringView k) {
+    if (b.size() != k.size())
+        return false;
+    for (qsizetype i = 0; i < b.size(); ++i)
+        if ((static_cast<unsigned char>(b[i]) | 0x20) != (k[i].unicode() | 0x20))
+            return false;
+    return true;
+}
+
+// The answers for the keys written beside the sections' texts, by their written
+// text's index: those keys are held once for all sections (IniIndex::shared), so
+// a run that wrote a few keys into every record asks about a few texts.
+struct KeyAnswers {
+    static constexpr uint32_t kSize = 64;
+    uint32_t index[kSize];
+    bool answer[kSize] = {};
+    KeyAnswers() { std::fill(std::begin(index), std::end(index), UINT32_MAX); }
+};
+
+// True when the section holds a text written since the load under a key that may be k.
+bool writesUnder(const IniIndex &x, const Section &s, QLatin1StringView k, KeyAnswers &answers) {
+    if (!s.parsed) {
+        for (uint32_t a = s.added; a; a = x.added[a - 1].next) {
+            const uint32_t key = x.added[a - 1].key, slot = key % KeyAnswers::kSize;
+            if (answers.index[slot] != key) {
+                answers.index[slot] = key;
+                answers.answer[slot] = writtenKeyMayBe(x.owned[key], k);
+            }
+            if (answers.answer[slot])
+                return true;
+        }
+        return false;
+    }
+    const Entry *es = x.entries(s);
+    for (uint32_t j = 0, n = x.entryCount(s); j < n; ++j) {
+        const Entry &e = es[j];
+        if (e.deleted() || e.raw() || !(e.ownKey() || e.ownValue()))
+            continue;
+        if (e.ownKey() ? writtenKeyMayBe(x.owned[e.key()], k)
+                       : storedKeyMayBe(QByteArrayView(x.bytes.constData() + e.key(), e.keyLen), k))
+            return true;
+    }
+    return false;
+}
+
+// Finds a value's bytes in a long text: memchr of its rarest-looking byte (one
+// beyond ASCII, then a capital, a digit or sign, a small letter) and a compare
+// around it, which passes over most of a file of names in long strides. Where
+// that byte turns out common, the rest is left to memmem.
+class ByteSearch {
+public:
+    explicit ByteSearch(QByteArrayView needle) : needle_(needle) {
+        auto rank = [](unsigned char c) {
+            return c >= 0x80 ? 0 : c >= 'A' && c <= 'Z' ? 1 : c >= 'a' && c <= 'z' ? 3 : 2;
+        };
+        for (qsizetype i = 1; i < needle.size(); ++i)
+            if (rank(static_cast<unsigned char>(needle[i])) < rank(static_cast<unsigned char>(needle[pick_])))
+                pick_ = i;
+    }
+    // The first place at or after from where the bytes stand whole before end, or null.
+    const char *find(const char *from, const char *end) {
+        const size_t n = size_t(needle_.size());
+        if (size_t(end - from) < n)
+            return nullptr;
+        if (!common_) {
+            const char *const last = end - n; // the last place the bytes may start
+            const char want = needle_[pick_];
+            size_t looks = 0;
+            for (const char *at = from; at <= last;) {
+                const void *p = memchr(at + pick_, want, size_t(last - at) + 1);
+                if (!p)
+                    return nullptr;
+                const char *start = static_cast<const char *>(p) - pick_;
+                if (memcmp(start, needle_.data(), n) == 0)
+                    return start;
+                at = start + 1;
+                // One look every few bytes: memchr pays no more, memmem takes over.
+                if (++looks > 64 && size_t(at - from) < looks * 16) {
+                    common_ = true;
+                    from = at;
+                    break;
+                }
+            }
+            if (!common_)
+                return nullptr;
+        }
+        return static_cast<const char *>(memmem(from, size_t(end - from), needle_.data(), n));
+    }
+
+private:
+    QByteArrayView needle_;
+    qsizetype pick_ = 0;
+    bool common_ = false;
+};
+
+} // namespace
+
+std::vector<char> IniDocument::mayHold(const std::vector<int> &places, std::initializer_list<ValueProbe> probes) const {
+    std::vector<char> may(places.size(), 1);
+    const IniIndex &x = *d_;
+    std::vector<const ValueProbe *> asked;
+    for (const ValueProbe &p : probes)
+        if (!p.value.isEmpty())
+            asked.push_back(&p);
+    if (asked.empty() || !x.textIntact())
+        return may;
+    // The longest value is the rarest as a rule, and the quickest to search for.
+    std::stable_sort(asked.begin(), asked.end(),
+                     [](const ValueProbe *a, const ValueProbe *b) { return a->value.size() > b->value.size(); });
+
+    // The sections of the text in the order of their lines, to tell where a find stands.
+    std::vector<uint32_t> order;
+    order.reserve(x.sections.size());
+    for (size_t i = 0; i < x.sections.size(); ++i)
+        if (!x.sections[i].ownName && x.sections[i].bodyEnd > x.sections[i].bodyBegin)
+            order.push_back(uint32_t(i));
+    auto earlier = [&x](uint32_t a, uint32_t b) { return x.sections[a].bodyBegin < x.sections[b].bodyBegin; };
+    if (!std::is_sorted(order.begin(), order.end(), earlier))
+        std::sort(order.begin(), order.end(), earlier);
+
+    const char *const base = x.bytes.constData();
+    const size_t size = size_t(x.bytes.size());
+    const QByteArrayView first = asked.front()->value;
+    const size_t n = size_t(first.size());
+    std::vector<char> found(x.sections.size(), 0);
+    ByteSearch search(first);
+    for (size_t at = 0; at + n <= size;) {
+        const char *hit = search.find(base + at, base + size);
+        if (!hit)
+            break;
+        const size_t h = size_t(hit - base);
+        const auto after = std::upper_bound(order.begin(), order.end(), h,
+                                            [&x](size_t v, uint32_t i) { return v < x.sections[i].bodyBegin; });
+        if (after != order.begin()) {
+            const uint32_t si = *(after - 1);
+            if (h + n <= x.sections[si].bodyEnd) {
+                found[si] = 1;
+                at = x.sections[si].bodyEnd; // one find is enough for the section
+                continue;
+            }
+        }
+        at = h + 1;
+    }
+
+    std::vector<KeyAnswers> answers(asked.size());
+    for (size_t r = 0; r < places.size(); ++r) {
+        const int si = places[r];
+        if (si < 0) {
+            may[r] = 0; // no section reads no value
+            continue;
+        }
+        const Section &s = x.sections[size_t(si)];
+        if (s.laterRuns)
+            continue; // its lines stand in more than one place: read
+        bool holds = true;
+        for (size_t k = 0; k < asked.size() && holds; ++k) {
+            const QByteArrayView v = asked[k]->value;
+            const size_t length = s.bodyEnd - s.bodyBegin;
+            const bool inText =
+                k == 0 ? found[size_t(si)] != 0
+                       : length >= size_t(v.size()) && memmem(base + s.bodyBegin, length, v.data(), size_t(v.size()));
+            holds = inText || writesUnder(x, s, asked[k]->key, answers[k]);
+        }
+        may[r] = holds;
+    }
+    return may;
 }
 
 QString IniDocument::RawValue::toString() const {

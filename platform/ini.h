@@ -17,6 +17,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -150,6 +151,21 @@ public:
     // them at once while no one writes.
     // With a prefix the sections named prefix + 1 .. prefix + count (the tasks' "j1" ...).
     std::vector<int> numberedSections(int count, QLatin1StringView prefix = {}) const;
+
+    // A value looked for by mayHold: an ASCII key and the bytes its value would be
+    // stored as, in the document's encoding.
+    struct ValueProbe {
+        QLatin1StringView key;
+        QByteArrayView value;
+    };
+    // For each place numberedSections gave, false when the section cannot read one
+    // of the probes' keys as its value: the value's bytes stand nowhere in the
+    // section's text, and no text written since the load stands under a key that
+    // could be that one (compared as readers do, letters in either case). True for
+    // any other section, which the caller then reads. A probe with an empty value
+    // rules nothing out. One search through the file's text for the longest value
+    // stands in for a walk through every section's lines.
+    std::vector<char> mayHold(const std::vector<int> &places, std::initializer_list<ValueProbe> probes) const;
 
     bool sectionExists(const QString &section) const;
     bool valueExists(const QString &section, const QString &key) const;

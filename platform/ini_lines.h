@@ -50,9 +50,12 @@ Q_ALWAYS_INLINE int toInt(const IniDocument::RawValue &value, int def) {
     if (value.isWritten() ? plainDigits(value.text(), v)
                           : b.size() > 0 && b.size() <= 9 && plainDigits(b.data(), b.size(), v))
         return v; // the usual case, read straight from the text
-    // "-1", the stop every record holds for each of its events
+    // "-1", the stop every record holds for each of its events, stored or as the engine writes it
     if (!value.isWritten() && b.size() >= 2 && b.size() <= 10 && b[0] == '-' &&
         plainDigits(b.data() + 1, b.size() - 1, v))
+        return -v;
+    if (value.isWritten() && value.text().size() >= 2 && value.text()[0] == u'-' &&
+        plainDigits(value.text().sliced(1), v))
         return -v;
     v = def;
     return value.parseInt(v) ? v : def;

@@ -139,14 +139,20 @@ int findDuplicate(const IniDocument &doc, const RecordForm &form) {
     const QString year = form.rows[RowBirthday].year.isEmpty() ? QString::number(kNoYear) : form.rows[RowBirthday].year;
     const int count = recordCount(doc);
     // The three keys of each record straight from the file's text: the check runs
-    // over every record at each new one, and taking every section apart for it
+    // over the records at each new one, and taking every section apart for it
     // cost more than the save's write of the whole file.
     const QString want[3] = {form.jm, form.pr, year};
     QByteArray encoded[3];
     for (int i = 0; i < 3; ++i)
         encoded[i] = doc.encoding() == IniDocument::Encoding::Cp1250 ? cp1250::encode(want[i]) : want[i].toUtf8();
     const std::vector<int> places = doc.numberedSections(count);
+    // Most records hold neither name: one search through the file's text finds
+    // those that may, and only they are read.
+    const std::vector<char> may =
+        doc.mayHold(places, {{QLatin1StringView("jm"), encoded[0]}, {QLatin1StringView("pr"), encoded[1]}});
     for (int r = 1; r <= count; ++r) {
+        if (!may[size_t(r)])
+            continue;
         IniDocument::RawValue value[3];
         bool seen[3] = {};
         doc.forEachRawLine(places[size_t(r)], [&](QByteArrayView k, const IniDocument::RawValue &v) {

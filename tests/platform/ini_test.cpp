@@ -364,6 +364,56 @@ TEST(IniDocument, ASectionReadsTheSameFromItsTextAndTakenApart) {
     }
 }
 
+// Of the numbered sections, those that may read given values: every section that
+// does is among them, and sections whose text holds neither value and that got no
+// text since under those keys are not (those are the ones a search passes over).
+TEST(IniDocument, SectionsThatMayHoldValuesAreAllThatDoAndNoneWithoutThem) {
+    IniDocument doc = parsed("[1]\r\njm=Alena\r\npr=Nova\r\n[2]\r\njm=Alenka\r\npr=Nova\r\n"
+                             "[3]\r\njm=Eva\r\nni=Alena\r\npr=Nova\r\n[4]\r\njm=Eva\r\npr=Alena\r\n"
+                             "[5]\r\njm=Eva\r\npr=Mala\r\n[6]\r\npr=Nova\r\n[7]\r\njm=Eva\r\npr=Nova\r\n"
+                             "[9]\r\njm=Eva\r\npr=Nova\r\n[10]\r\njm=Eva\r\n[11]\r\njm=Alena\r\npr=Nova\r\n"
+                             "[10]\r\npr=Nova\r\n[13]\r\npr=Nova\r\njm=Alena");
+    doc.writeString(QStringLiteral("6"), QStringLiteral("jm"), QStringLiteral("Alena")); // beside the text
+    doc.writeString(QStringLiteral("7"), QStringLiteral("JM"), QStringLiteral("Alena")); // in place of a value
+    doc.writeString(QStringLiteral("8"), QStringLiteral("jM"), QStringLiteral("Alena")); // a new section
+    doc.writeString(QStringLiteral("8"), QStringLiteral("pr"), QStringLiteral("Nova"));
+    doc.writeString(QStringLiteral("9"), QStringLiteral("ni"), QStringLiteral("Alena")); // under another key
+    doc.deleteKey(QStringLiteral("11"), QStringLiteral("jm"));
+    const std::vector<int> places = doc.numberedSections(13);
+    const std::vector<char> may = doc.mayHold(places, {{QLatin1StringView("jm"), QByteArrayView("Alena")},
+                                                       {QLatin1StringView("pr"), QByteArrayView("Nova")}});
+    ASSERT_EQ(may.size(), places.size());
+    //                      1  2  3  4  5  6  7  8  9 10 11 12 13
+    const int expected[] = {1, 0, 1, 0, 0, 1, 1, 1, 0, 1, 1, 0, 1};
+    for (int n = 1; n <= 13; ++n) {
+        const QString s = QString::number(n);
+        const bool reads = doc.readString(s, QStringLiteral("jm")) == QLatin1String("Alena") &&
+                           doc.readString(s, QStringLiteral("pr")) == QLatin1String("Nova");
+        EXPECT_TRUE(!reads || may[size_t(n)]) << n;
+        EXPECT_EQ(int(may[size_t(n)]), expected[n - 1]) << n;
+    }
+    // A value left empty rules nothing out.
+    const std::vector<char> all = doc.mayHold(places, {{QLatin1StringView("jm"), QByteArrayView()}});
+    EXPECT_EQ(std::count(all.begin(), all.end(), 1), qsizetype(all.size()));
+}
+
+// The search through the text finds a value among many near-misses, whether its
+// rarest byte is rare in the text (a letter beyond ASCII) or on nearly every line.
+TEST(IniDocument, SectionsThatMayHoldAValueAreFoundAmongManyNearMisses) {
+    QByteArray text;
+    for (int i = 1; i <= 400; ++i)
+        text += "[" + QByteArray::number(i) + "]\r\npr=aaaaaaaaaaaa nnn aaaaaaaa\r\nni=\xe1\xe1n\xe1\xe1\r\njm=" +
+                (i % 50 == 7 ? "x-ana-\xe1na" : "anna") + "\r\n";
+    IniDocument doc;
+    doc.parse(text);
+    const std::vector<int> places = doc.numberedSections(400);
+    for (const char *value : {"ana", "\xe1na", "-ana-"}) {
+        const std::vector<char> may = doc.mayHold(places, {{QLatin1StringView("jm"), QByteArrayView(value)}});
+        for (int i = 1; i <= 400; ++i)
+            EXPECT_EQ(int(may[size_t(i)]), int(i % 50 == 7)) << value << " " << i;
+    }
+}
+
 // The numbered sections are the sections a lookup by name finds, for names read
 // from the text and written since, with and without a letter before the digits.
 TEST(IniDocument, NumberedSectionsAreTheSectionsTheirNamesFind) {
@@ -640,20 +690,30 @@ TEST(IniDocument, ALongSectionReadFromItsTextKeepsTheFirstOfEachKey) {
     }
 }
 
-// A stored value read as a number straight from its bytes gives what readInteger gives.
+// A value read as a number straight from its bytes or its written text gives what
+// readInteger gives: stored, written beside a section's text, and in a new section.
 TEST(IniDocument, RawNumbersReadAsReadIntegerReadsThem) {
-    const char *values[] = {"-1", "-0", "-", "--1", "-12a", "-999999999", "-2147483648", "12", " 7", "+3", ""};
+    const char *values[] = {"-1", "-0", "-", "--1", "-12a", "-999999999", "-2147483648", "12", " 7", "+3", "", "- 1"};
     QByteArray text = "[1]\r\n";
     for (size_t i = 0; i < std::size(values); ++i)
         text += "k" + QByteArray::number(qulonglong(i)) + "=" + values[i] + "\r\n";
+    text += "[2]\r\nz=0\r\n";
     IniDocument doc;
     doc.parse(text);
-    std::vector<int> raw;
-    forEachFirst(doc, QStringLiteral("1"),
-                 [&](QByteArrayView, const IniDocument::RawValue &v) { raw.push_back(v.toInt(77)); });
-    ASSERT_EQ(raw.size(), std::size(values));
-    for (size_t i = 0; i < std::size(values); ++i)
-        EXPECT_EQ(raw[i], doc.readInteger(QStringLiteral("1"), QStringLiteral("k%1").arg(i), 77)) << values[i];
+    for (const char *section : {"2", "3"})
+        for (size_t i = 0; i < std::size(values); ++i)
+            doc.writeString(QString::fromLatin1(section), QStringLiteral("k%1").arg(i), QString::fromLatin1(values[i]));
+    for (const char *section : {"1", "2", "3"}) {
+        std::vector<int> raw;
+        forEachFirst(doc, QString::fromLatin1(section), [&](QByteArrayView k, const IniDocument::RawValue &v) {
+            if (k != "z")
+                raw.push_back(v.toInt(77));
+        });
+        ASSERT_EQ(raw.size(), std::size(values)) << section;
+        for (size_t i = 0; i < std::size(values); ++i)
+            EXPECT_EQ(raw[i], doc.readInteger(QString::fromLatin1(section), QStringLiteral("k%1").arg(i), 77))
+                << section << " " << values[i];
+    }
 }
 
 TEST(IniDocument, RawReadsGiveStoredBytesAndWrittenTexts) {

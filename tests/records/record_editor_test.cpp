@@ -251,6 +251,52 @@ TEST(RecordDuplicates, TheCheckFindsTheNamesAndYearsThatReadStringReads) {
     }
 }
 
+TEST(RecordDuplicates, RecordsWhoseTextHoldsTheNameElsewhereOrWasWrittenSinceAreReadRight) {
+    // The check reads only records whose text holds the name's bytes or that were
+    // written since the load: names inside other keys' values, swapped, as
+    // prefixes of others, written beside a text or in place of its value, in a new
+    // section, deleted, in a section that stands twice, and at the text's very end.
+    kx::IniDocument doc = docOf("[pocet]\npocet=12\n[1]\njm=Alenka\npr=Nová\nrn=999\n"
+                                "[2]\njm=Eva\nni=Alena\npr=Nová\nrn=999\n[3]\njm=Nová\npr=Alena\nrn=999\n"
+                                "[4]\npr=Nová\nrn=999\n[5]\njm=Eva\npr=Nová\nrn=999\n"
+                                "[7]\njm=Alena\npr=Nová\nrn=1955\n[8]\njm=Ida\n[9]\njm=Alena\npr=Nová\nrn=1970\n"
+                                "[8]\npr=Malá\nrn=999\n[10]\njm=Alena\npr=Nová\nrn=999\n"
+                                "[11]\njm=Alena\npr=Nováková\nrn=999\n[12]\njm=Olga\nrn=999\npr=Krátká");
+    const auto write = [&doc](const char *section, const char *key, const char *value) {
+        doc.writeString(QString::fromLatin1(section), QString::fromLatin1(key), QString::fromUtf8(value));
+    };
+    write("4", "jm", "Alena");                                                    // beside the text
+    write("5", "JM", "Alena");                                                    // in place of the stored value
+    write("5", "pr", "Malá");                                                     //
+    write("6", "jm", "Jana"), write("6", "pr", "Nová"), write("6", "rn", "1980"); // a new section
+    doc.deleteKey(QStringLiteral("7"), QStringLiteral("jm"));
+    struct Case {
+        const char *jm, *pr, *year;
+        int found;
+    } cases[] = {
+        {"Alena", "Nová", "", 4},      {"Alena", "Nová", "1970", 9}, {"Eva", "Nová", "", 2},
+        {"Alena", "Malá", "", 5},      {"Jana", "Nová", "1980", 6},  {"Ida", "Malá", "", 8},
+        {"Alenka", "Nová", "", 1},     {"Alen", "Nová", "", 0},      {"Nová", "Alena", "", 3},
+        {"Alena", "Nováková", "", 11}, {"Alena", "Nov", "", 0},      {"Alena", "Nová", "1955", 0},
+        {"", "Nová", "1955", 7},       {"Olga", "Krátká", "", 12},   {"Eva", "Alena", "", 0},
+    };
+    for (const Case &c : cases) {
+        RecordForm f = onlyFirstName(c.jm);
+        f.pr = QString::fromUtf8(c.pr);
+        f.rows[kx::RowBirthday].year = QString::fromLatin1(c.year);
+        const QString year =
+            f.rows[kx::RowBirthday].year.isEmpty() ? QStringLiteral("999") : f.rows[kx::RowBirthday].year;
+        int byReadString = 0;
+        for (int r = 1; r <= kx::recordCount(doc) && !byReadString; ++r)
+            if (doc.readString(kx::recordSection(r), QStringLiteral("pr")) == f.pr &&
+                doc.readString(kx::recordSection(r), QStringLiteral("jm")) == f.jm &&
+                doc.readString(kx::recordSection(r), QStringLiteral("rn")) == year)
+                byReadString = r;
+        EXPECT_EQ(byReadString, c.found) << c.jm << " " << c.pr << " " << c.year;
+        EXPECT_EQ(kx::findDuplicate(doc, f), c.found) << c.jm << " " << c.pr << " " << c.year;
+    }
+}
+
 TEST(RecordDuplicates, TheSameSurnameFirstNameAndBirthYearAreADuplicate) {
     const kx::IniDocument doc = docOf("[pocet]\npocet=3\n[1]\njm=Eva\npr=Malá\nrn=999\n[2]\njm=Jan\npr=Novák\nrn=999\n"
                                       "[3]\njm=Jan\npr=Novák\nrn=1970\n");
