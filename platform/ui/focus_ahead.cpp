@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPersistentModelIndex>
-#include <QPointer>
 #include <QStyleOptionFrame>
 #include <QTimer>
 
@@ -40,6 +39,7 @@ bool frameShowsFocus(const QAbstractItemView *view) {
         option.state.setFlag(QStyle::State_HasFocus, focus);
         QPainter p(&image);
         view->style()->drawControl(QStyle::CE_ShapedFrame, &option, &p, view);
+        p.end();
         return image;
     };
     return draw(false) != draw(true);
