@@ -11,7 +11,9 @@
 namespace kx {
 
 // No timer of its own: one timer wakes the program once a second for everything.
-AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent) {}
+// The face is drawn on its own ground: a tick then paints the clock alone, not the
+// window's ground and the panel beneath it first.
+AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 namespace {
 
@@ -95,21 +97,29 @@ void AnalogClock::showTime(const QTime &t) {
 }
 
 void AnalogClock::drawFace(const QTime &t, const QSize &pixels, qreal ratio) {
+    // The dial and its marks stay all day: drawn once per size and ground, the
+    // hands of each minute are drawn over a copy of them.
+    if (dial_.size() != pixels || dial_.devicePixelRatio() != ratio || dialGround_ != faceGround_) {
+        dial_ = QPixmap(pixels);
+        dial_.setDevicePixelRatio(ratio);
+        dial_.fill(faceGround_);
+        dialGround_ = faceGround_;
+        QPainter f(&dial_);
+        f.setRenderHint(QPainter::Antialiasing);
+        f.setTransform(faceTransform());
+        f.setPen(QPen(QColor(0x30, 0x30, 0x60), 6));
+        f.setBrush(QColor(0xfb, 0xfb, 0xf4));
+        f.drawEllipse(QPointF(0, 0), 94, 94);
+        f.setPen(QPen(QColor(0x30, 0x30, 0x60), 5));
+        for (int i = 0; i < 12; ++i) {
+            f.drawLine(QPointF(0, -80), QPointF(0, i % 3 == 0 ? -64 : -72));
+            f.rotate(30.0);
+        }
+    }
     const std::array<Hand, 3> hands = handsOf(t);
-    face_ = QPixmap(pixels);
-    face_.setDevicePixelRatio(ratio);
-    face_.fill(Qt::transparent);
+    face_ = dial_.copy();
     QPainter f(&face_);
     f.setRenderHint(QPainter::Antialiasing);
-    f.setTransform(faceTransform());
-    f.setPen(QPen(QColor(0x30, 0x30, 0x60), 6));
-    f.setBrush(QColor(0xfb, 0xfb, 0xf4));
-    f.drawEllipse(QPointF(0, 0), 94, 94);
-    f.setPen(QPen(QColor(0x30, 0x30, 0x60), 5));
-    for (int i = 0; i < 12; ++i) {
-        f.drawLine(QPointF(0, -80), QPointF(0, i % 3 == 0 ? -64 : -72));
-        f.rotate(30.0);
-    }
     f.setTransform(faceTransform());
     drawHand(f, hands[0], kDark);
     drawHand(f, hands[1], kDark);
@@ -138,8 +148,18 @@ void AnalogClock::paintEvent(QPaintEvent *) {
     const QTime t = shown_.isValid() ? shown_ : kx::Clock::time();
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (face_.size() != pixels || face_.devicePixelRatio() != ratio || faceMinute_ != t.hour() * 60 + t.minute())
+    // The ground around the dial is what lies beneath: one colour, the window's, or
+    // none (then the widget is drawn over what the toolkit paints beneath it).
+    const QBrush &ground = palette().brush(backgroundRole());
+    const bool flat = ground.style() == Qt::SolidPattern && ground.isOpaque();
+    const QColor groundColour = flat ? ground.color() : QColor(Qt::transparent);
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != flat)
+        setAttribute(Qt::WA_OpaquePaintEvent, flat);
+    if (face_.size() != pixels || face_.devicePixelRatio() != ratio || faceMinute_ != t.hour() * 60 + t.minute() ||
+        faceGround_ != groundColour) {
+        faceGround_ = groundColour;
         drawFace(t, pixels, ratio);
+    }
     if (handsFor_ != size() || handsRatio_ != ratio) {
         for (QImage &h : secondHands_)
             h = QImage();

@@ -1,6 +1,7 @@
 // The analog clock (RxClock1) of the main window's header: a small face showing the program's clock.
 #pragma once
 // A small analog clock face for the main window's header; it shows the program's clock.
+#include <QColor>
 #include <QImage>
 #include <QPixmap>
 #include <QTime>
@@ -36,6 +37,10 @@ private:
     // second's redraw copies it and puts the second hand over it.
     QPixmap face_;
     int faceMinute_ = -1; // the minute of the day the hands on face_ show
+    QColor faceGround_;   // the ground face_ is drawn on
+    // The dial with its marks and no hands, and the ground it was drawn on.
+    QPixmap dial_;
+    QColor dialGround_;
     // Each second's hand with the hub over it, on a clear ground, as it was first
     // drawn for this size: the hand goes round every minute all day.
     std::array<QImage, 60> secondHands_;

@@ -504,12 +504,15 @@ void MainWindow::buildPanels() {
         (*rowLabels[r * 3 + 2])->clear();
     }
 
+    // The rows' place: from the first row's left to the end of the line above them,
+    // clear of the panel's edge (at a fractional scale a pixel is shared with it).
+    const QRect rowsArea(kRowsLeft, kRowsTop, line->geometry().right() + 1 - kRowsLeft, kx::PanelRowCount * kRowHeight);
     nearestEvents_ = std::make_unique<NearestEventsPanel>(NearestEventsPanel::RowLabels{{{Label2, Label29, Label30},
                                                                                          {Label1, Label31, Label32},
                                                                                          {Label18, Label33, Label34},
                                                                                          {Label20, Label35, Label36},
                                                                                          {Label19, Label37, Label38}}},
-                                                          [this] { return run_.zamceno; });
+                                                          rowsArea, [this] { return run_.zamceno; });
 
     // Edition links.
     Label13 = label(Panel3, "Label13", 500, 280, normal);

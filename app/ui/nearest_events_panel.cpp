@@ -1,5 +1,6 @@
 #include "app/ui/nearest_events_panel.h"
 
+#include "platform/ui/drawn_labels.h"
 #include "platform/ui/paint_now.h"
 #include "texts/colours.h"
 #include "texts/state.h"
@@ -39,19 +40,38 @@ void placeIfElsewhere(QLabel *label, const QRect &to) {
 
 } // namespace
 
-NearestEventsPanel::NearestEventsPanel(const RowLabels &labels, std::function<bool()> locked)
-    : labels_(labels), locked_(std::move(locked)) {}
+namespace {
+
+std::vector<std::vector<QLabel *>> linesOf(const NearestEventsPanel::RowLabels &rows) {
+    std::vector<std::vector<QLabel *>> lines;
+    for (const auto &row : rows)
+        lines.emplace_back(row.begin(), row.end());
+    return lines;
+}
+
+} // namespace
+
+NearestEventsPanel::NearestEventsPanel(const RowLabels &labels, const QRect &area, std::function<bool()> locked)
+    : labels_(labels), locked_(std::move(locked)) {
+    // The rows change every three seconds all day: one widget paints them all.
+    view_ = new DrawnLabels(labels[0][0]->parentWidget(), linesOf(labels), area);
+    view_->setObjectName(QStringLiteral("NearestRows"));
+}
+
+bool NearestEventsPanel::isShown(const QLabel *label) const { return view_->isShown(label); }
 
 void NearestEventsPanel::setRows(kx::NearestRows rows) {
     nejblizsiradky = std::move(rows);
     // A refresh starts every row again from its first entry; the positions stay the timer's.
     for (int r = 0; r < kx::PanelRowCount; ++r)
         showRow(r, 1);
+    view_->sync();
 }
 
 void NearestEventsPanel::showAgain() {
     for (int r = 0; r < kx::PanelRowCount; ++r)
         showRow(r, poziceradku[size_t(r)]);
+    view_->sync();
 }
 
 kx::RotationEntry NearestEventsPanel::shownEntry(int row) const {
@@ -84,8 +104,8 @@ void NearestEventsPanel::showRow(int row, int pos) {
         at.rx() += size.width();
     }
     // While the program is locked the rows show nothing of the records.
-    name->setVisible(!locked_() && !e.name.isEmpty());
-    details->setVisible(!locked_() && !e.details.isEmpty());
+    view_->setShown(name, !locked_() && !e.name.isEmpty());
+    view_->setShown(details, !locked_() && !e.details.isEmpty());
 }
 
 QSize NearestEventsPanel::rowLabelSize(QLabel *label) {
@@ -115,6 +135,7 @@ void NearestEventsPanel::resetujrotaci() {
     // stand on its second entry until tick 6.
     for (int r = 0; r < kx::PanelRowCount; ++r)
         showRow(r, 1);
+    view_->sync();
 }
 
 void NearestEventsPanel::posunradky() {
@@ -126,8 +147,9 @@ void NearestEventsPanel::posunradky() {
         poziceradku[size_t(r)] = next;
         showRow(r, next);
     }
+    view_->sync();
     // The rows go to the display together, not in one box with the clock far above.
-    kx::paintNow(labels_[0][0]);
+    kx::paintNow(view_);
 }
 
 } // namespace kx

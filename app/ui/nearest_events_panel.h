@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -18,12 +19,15 @@ class QLabel;
 
 namespace kx {
 
+class DrawnLabels;
+
 class NearestEventsPanel {
 public:
     // Each row's label, name and details, top to bottom.
     using RowLabels = std::array<std::array<QLabel *, 3>, kx::PanelRowCount>;
-    // locked: while it says so, the rows show nothing of the records.
-    NearestEventsPanel(const RowLabels &labels, std::function<bool()> locked);
+    // locked: while it says so, the rows show nothing of the records. The labels
+    // are drawn by one view over area (in their parent): they do not paint themselves.
+    NearestEventsPanel(const RowLabels &labels, const QRect &area, std::function<bool()> locked);
     // A refresh: the new rotation lists, every row from its first entry (the
     // positions stay the timer's).
     void setRows(kx::NearestRows rows);
@@ -36,6 +40,10 @@ public:
     // The position a row shows (1-based), and its entry there.
     int pozice(int row) const { return poziceradku[size_t(row)]; }
     kx::RotationEntry shownEntry(int row) const;
+    // The widget that paints the rows (and passes clicks on them to their labels).
+    DrawnLabels *view() const { return view_; }
+    // Whether a row's label shows its text (the lock and an empty text hide it).
+    bool isShown(const QLabel *label) const;
 
 private:
     // Writes entry pos of a row into its three labels and lays them side by side.
@@ -49,6 +57,7 @@ private:
     QSize rowLabelSize(QLabel *label);
 
     RowLabels labels_;
+    DrawnLabels *view_ = nullptr; // owned by the labels' parent
     std::function<bool()> locked_;
     // The five rotation lists of the rows and the position each shows (1-based).
     kx::NearestRows nejblizsiradky;

@@ -14,8 +14,12 @@ namespace kx {
 
 bool KeptTextLabel::paintsPlainLine() const {
     const QString t = text();
-    if (!isEnabled() || wordWrap() || frameWidth() != 0 || indent() > 0 || buddy() || movie() || !pixmap().isNull() ||
-        !picture().isNull() || layoutDirection() != Qt::LeftToRight)
+    if (!isEnabled() || wordWrap() || frameWidth() != 0 || indent() > 0 || buddy() ||
+        layoutDirection() != Qt::LeftToRight)
+        return false;
+    // A label holds one of a text, a picture, a pixmap or a movie: setting one clears
+    // the others, so a label with a text has none of them to look for.
+    if (t.isEmpty() && (movie() || !pixmap().isNull() || !picture().isNull()))
         return false;
     if (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
         return false;
@@ -105,11 +109,6 @@ bool KeptTextLabel::fillsItsGround() {
 void KeptTextLabel::paintEvent(QPaintEvent *event) {
     // What the toolkit left unpainted (this paint's ground, when it is the label's own).
     const bool ownGround = fillsItsGround();
-    auto fillGround = [&](QPainter &p, const QRegion &where) {
-        const QBrush &fill = palette().brush(backgroundRole());
-        for (const QRect &r : where)
-            p.fillRect(r, fill);
-    };
     if (!paintsPlainLine()) {
         if (ownGround) {
             QPainter p(this);
@@ -118,14 +117,48 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
         QLabel::paintEvent(event);
         return;
     }
-    const QString t = text();
-    if (t.isEmpty()) {
+    if (text().isEmpty()) {
         if (ownGround) {
             QPainter p(this);
             fillGround(p, event->region());
         }
         return;
     }
+    QPainter p(this);
+    paintLine(p, event->region(), ownGround);
+}
+
+bool KeptTextLabel::drawPlainLine(QPainter &p, const QRegion &region) {
+    const bool ownGround = fillsItsGround();
+    if (!paintsPlainLine())
+        return false;
+    if (text().isEmpty()) {
+        if (ownGround)
+            fillGround(p, region);
+        return true;
+    }
+    // The painter is left as it came: a line sets only its font, pen, clip and
+    // composition mode (a save and restore of the whole state costs more).
+    if (p.hasClipping()) {
+        p.save();
+        paintLine(p, region, ownGround);
+        p.restore();
+        return true;
+    }
+    paintLine(p, region, ownGround);
+    p.setClipping(false);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return true;
+}
+
+void KeptTextLabel::fillGround(QPainter &p, const QRegion &where) const {
+    const QBrush &fill = palette().brush(backgroundRole());
+    for (const QRect &r : where)
+        p.fillRect(r, fill);
+}
+
+void KeptTextLabel::paintLine(QPainter &p, const QRegion &region, bool ownGround) {
+    const QString t = text();
     const QStaticText &laid = laidOut(t);
     Kept &k = kept_.back(); // laidOut leaves the text's entry last
     // Placed as the label places a line: inside its margin, by its alignment,
@@ -148,10 +181,9 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
     const QBrush &ink = palette().brush(foregroundRole());
     const QRect area = r.toAlignedRect();
     const QPointF at(x, y);
-    QPainter p(this);
     auto drawLine = [&] {
         if (ownGround)
-            fillGround(p, event->region());
+            fillGround(p, region);
         p.setFont(font());
         p.setPen(QPen(ink, 1));
         p.setClipRect(r);
@@ -160,6 +192,10 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
     // A line's pixels are kept as the window shows them, ground and all, so a copy
     // is the very same picture; it serves again only on the same ground, and only
     // where the whole line is repainted (a part of it holds the old picture around).
+    if (!keepsPixels_) {
+        drawLine();
+        return;
+    }
     const QPaintDevice *target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
     const QTransform toTarget = p.deviceTransform();
     const QRectF mapped = toTarget.mapRect(QRectF(area));
@@ -168,7 +204,7 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
         target && target->devType() == QInternal::Image ? static_cast<const QImage *>(target) : nullptr;
     if (!window || window->depth() != 32 || toTarget.type() > QTransform::TxScale || QRectF(onTarget) != mapped ||
         onTarget.isEmpty() || !window->rect().contains(onTarget) || ink.style() != Qt::SolidPattern ||
-        !QRegion(area).subtracted(event->region()).isEmpty()) {
+        !QRegion(area).subtracted(region).isEmpty()) {
         drawLine();
         return;
     }
@@ -182,8 +218,8 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
         k.drawn.size() == onTarget.size() && k.drawn.format() == window->format()) {
         ++copiedPaints_;
         // The copy covers the line's place; a margin around it is ground.
-        if (ownGround && !area.contains(event->rect()))
-            fillGround(p, event->region().subtracted(area));
+        if (ownGround && !area.contains(region.boundingRect()))
+            fillGround(p, region.subtracted(area));
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(QRectF(area), k.drawn);
         return;
@@ -200,6 +236,15 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
     k.area = area;
     k.at = at;
     drawnBytes_ += k.drawn.sizeInBytes();
+}
+
+void KeptTextLabel::setKeepsPixels(bool keeps) {
+    keepsPixels_ = keeps;
+    if (keeps)
+        return;
+    for (Kept &k : kept_)
+        k.drawn = QImage();
+    drawnBytes_ = 0;
 }
 
 size_t KeptTextLabel::groundOf(const QImage &window, const QRect &area) {

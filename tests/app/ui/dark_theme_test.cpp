@@ -9,6 +9,7 @@
 #include "platform/message_boxes.h"
 #include "platform/ui/message_box_presenter.h"
 #include "platform/ui/program_look.h"
+#include "support/shown.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -186,7 +187,7 @@ std::vector<std::pair<QString, QRect>> textAreas(QWidget *window) {
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
     for (QWidget *w : widgets) {
-        if (!w->isVisibleTo(window) || w->window() != window || w->width() <= 2 || w->height() <= 2)
+        if (!kx::test::showsIn(w, window) || w->window() != window || w->width() <= 2 || w->height() <= 2)
             continue;
         QStyle *style = w->style();
         if (auto *l = qobject_cast<QLabel *>(w)) {
@@ -481,7 +482,7 @@ TEST_P(DarkTheme, EveryLabelOfTheMainWindowKeepsAContrastOfAtLeast4point5) {
     };
     int checked = 0;
     for (QLabel *label : labels) {
-        if (!label->isVisibleTo(&w) || label->text().trimmed().isEmpty() || label->width() <= 2 ||
+        if (!kx::test::showsIn(label, &w) || label->text().trimmed().isEmpty() || label->width() <= 2 ||
             label->height() <= 2 || isShadowHere(label))
             continue;
         // The background as painted behind the label's corner, the text colour as

@@ -10,6 +10,7 @@
 #include "app/ui/help_window.h"
 #include "platform/desktop.h"
 #include "platform/message_boxes.h"
+#include "platform/ui/drawn_labels.h"
 #include "records/dates.h"
 #include "records/state.h"
 #include "records/ui/record_editor.h"
@@ -19,19 +20,26 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSystemTrayIcon>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using kx::MessageBoxes;
 using mwtest::kToday;
@@ -217,26 +225,53 @@ TEST_F(MainWindowTests, ThreeBirthdaysFiveDaysAwayRotate) {
     EXPECT_EQ(w.nearestEvents().pozice(kx::BirthdayRow), 1);
 }
 
+// The paints of the widget that draws the rows: how many, and where, in the
+// coordinates of the panel that holds the rows' labels.
+struct RowPaints : QObject {
+    int paints = 0;
+    QRegion where;
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            where += static_cast<QPaintEvent *>(e)->region().translated(static_cast<QWidget *>(o)->pos());
+        }
+        return false;
+    }
+};
+
+bool covers(const QRegion &region, const QRect &r) { return QRegion(r).subtracted(region).isEmpty(); }
+
+const char *const kRowLabelNames[] = {"Label2",  "Label29", "Label30", "Label1",  "Label31",
+                                      "Label32", "Label18", "Label33", "Label34", "Label20",
+                                      "Label35", "Label36", "Label19", "Label37", "Label38"};
+
 // A turn of the rows every three seconds repaints the labels whose text or place
-// changed, and nothing of the rows that stayed as they were.
+// changed, and nothing of the rows that stayed as they were. The rows' labels are
+// drawn by one view: a row label is repainted where that view paints over it.
 TEST_F(MainWindowTests, ARotationRepaintsOnlyTheLabelsThatChanged) {
     writeData(mwtest::kFixture);
     kx::MainWindow &w = open();
     w.show();
     QApplication::processEvents();
     kx::test::PaintCounter counter;
+    RowPaints rows;
+    w.nearestEvents().view()->installEventFilter(&rows);
     struct Seen {
         QLabel *label;
         QString text;
         QRect place;
+        bool row;
     };
     std::vector<Seen> before;
     for (const char *name :
          {"Label2", "Label29", "Label30", "Label1", "Label31", "Label32", "Label18", "Label33", "Label34", "Label20",
           "Label35", "Label36", "Label19", "Label37", "Label38", "Label44", "Label45", "Label22", "Label24"}) {
         QLabel *l = kx::test::child<QLabel>(&w, name);
+        const bool row = std::find_if(std::begin(kRowLabelNames), std::end(kRowLabelNames), [&](const char *n) {
+                             return l->objectName() == QLatin1String(n);
+                         }) != std::end(kRowLabelNames);
         l->installEventFilter(&counter);
-        before.push_back({l, l->text(), l->geometry()});
+        before.push_back({l, l->text(), l->geometry(), row});
     }
     w.nearestEvents().posunradky(); // the task row moves on to its second task; the other rows have one entry
     QApplication::processEvents();
@@ -244,12 +279,82 @@ TEST_F(MainWindowTests, ARotationRepaintsOnlyTheLabelsThatChanged) {
     for (const Seen &s : before) {
         const bool same = s.label->text() == s.text && s.label->geometry() == s.place;
         changed += !same;
+        const std::string name = s.label->objectName().toStdString();
+        if (!s.row) {
+            if (same)
+                EXPECT_EQ(counter.paints.value(s.label), 0) << name;
+            else
+                EXPECT_GE(counter.paints.value(s.label), 1) << name;
+            continue;
+        }
         if (same)
-            EXPECT_EQ(counter.paints.value(s.label), 0) << s.label->objectName().toStdString();
+            EXPECT_FALSE(rows.where.intersects(s.place)) << name;
         else
-            EXPECT_GE(counter.paints.value(s.label), 1) << s.label->objectName().toStdString();
+            EXPECT_TRUE(covers(rows.where, s.label->geometry()) && covers(rows.where, s.place)) << name;
     }
     EXPECT_EQ(changed, 3); // the task row's three labels
+}
+
+// A rotation paints the rows once, in one paint of one widget, over the old and new
+// rectangles of the texts that changed and nowhere else; no other widget of the
+// window paints (neither the panel beneath nor any label).
+TEST_F(MainWindowTests, ARotationPaintsTheRowsOnceOverTheTextsThatChangedAndNothingElse) {
+    struct Case {
+        const char *what;
+        const char *data;
+        int changed; // labels whose text or place changes
+    } cases[] = {
+        {"the task row moves on", mwtest::kFixture, 3},
+        // Three birthdays on one day: the birthday row moves on, the other rows are empty.
+        {"one birthday row of three",
+         "[pocet]\npocet=3\n"
+         "[1]\njm=Anna\npr=Malá\ndn=20\nmn=12\nrn=1990\nnn=1\nun=7\n"
+         "[2]\njm=Bedřich\npr=Nováček\ndn=20\nmn=12\nrn=1990\nnn=1\nun=7\n"
+         "[3]\njm=Cecílie\npr=Dvořáková\ndn=20\nmn=12\nrn=1990\nnn=1\nun=7\n",
+         3},
+    };
+    for (const Case &c : cases) {
+        writeData(c.data);
+        kx::MainWindow &w = open();
+        w.show();
+        QApplication::processEvents();
+        QWidget *view = w.nearestEvents().view();
+        RowPaints rows;
+        view->installEventFilter(&rows);
+        kx::test::PaintCounter others;
+        for (QWidget *each : w.findChildren<QWidget *>())
+            if (each != view)
+                each->installEventFilter(&others);
+        struct Place {
+            QLabel *label;
+            QString text;
+            QRect rect;
+        };
+        std::vector<Place> before;
+        for (const char *name : kRowLabelNames) {
+            QLabel *l = kx::test::child<QLabel>(&w, name);
+            before.push_back({l, l->text(), w.nearestEvents().isShown(l) ? l->geometry() : QRect()});
+        }
+        w.nearestEvents().posunradky();
+        QApplication::processEvents();
+        QRegion expected;
+        int changed = 0;
+        for (const Place &p : before) {
+            const QRect now = w.nearestEvents().isShown(p.label) ? p.label->geometry() : QRect();
+            if (p.text == p.label->text() && p.rect == now)
+                continue;
+            ++changed;
+            expected += p.rect;
+            expected += now;
+        }
+        EXPECT_EQ(changed, c.changed) << c.what;
+        EXPECT_EQ(rows.paints, 1) << c.what;
+        EXPECT_EQ(rows.where, expected) << c.what;
+        int otherPaints = 0;
+        for (auto it = others.paints.cbegin(); it != others.paints.cend(); ++it)
+            otherPaints += it.value();
+        EXPECT_EQ(otherPaints, 0) << c.what;
+    }
 }
 
 TEST_F(MainWindowTests, WithoutRecordsTheRecordCommandsAreOffUntilOneIsAdded) {
@@ -524,6 +629,105 @@ TEST_F(MainWindowTests, ClickingANameOpensTheRecordOrTaskTheRowShows) {
     EXPECT_EQ(task.name, "Form26");
     EXPECT_EQ(task.task, 1);
     EXPECT_TRUE(task.taskEdit);
+}
+
+// A click on a row's name where the window shows it (through the window, as the
+// pointer gives it) opens what that row shows; over the name the pointer is a hand.
+TEST_F(MainWindowTests, AClickOnARowsNameInTheWindowOpensItsRecord) {
+    writeData(mwtest::kFixture);
+    kx::MainWindow &w = open();
+    w.show();
+    QApplication::processEvents();
+    QLabel *name = kx::test::child<QLabel>(&w, "Label29"); // Josef Dvořák, record 3
+    ASSERT_FALSE(name->text().isEmpty());
+    const QPoint at = name->mapTo(&w, name->rect().center());
+    QWidget *view = w.nearestEvents().view();
+    EXPECT_EQ(w.childAt(at), view);
+    QTest::mouseMove(w.windowHandle(), at);
+    EXPECT_EQ(view->cursor().shape(), Qt::PointingHandCursor);
+    ModalSeen seen;
+    closeNextModal(seen);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(seen.name, "Form7");
+    EXPECT_EQ(seen.record, 3);
+    // Beside the rows' texts a click opens nothing.
+    QLabel *details = kx::test::child<QLabel>(&w, "Label30");
+    const QPoint past = details->mapTo(&w, QPoint(details->width() + 40, details->height() / 2));
+    ModalSeen none;
+    closeNextModal(none);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, past);
+    EXPECT_TRUE(none.name.isEmpty());
+}
+
+// While the program is locked the rows show their captions only: the names and
+// details are neither drawn nor clicked; unlocked, they are back.
+TEST_F(MainWindowTests, WhileLockedTheRowsDrawNoNamesAndTakeNoClicks) {
+    writeData(mwtest::kFixture);
+    kx::MainWindow &w = open();
+    w.show();
+    QApplication::processEvents();
+    QLabel *name = kx::test::child<QLabel>(&w, "Label29");
+    QLabel *details = kx::test::child<QLabel>(&w, "Label30");
+    const QRect namePlace(name->mapTo(&w, QPoint(0, 0)), name->size());
+    const QRect detailsPlace(details->mapTo(&w, QPoint(0, 0)), details->size());
+    auto colours = [&](const QRect &r) {
+        const QImage shot = w.grab(r).toImage();
+        QSet<QRgb> seen;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                seen.insert(shot.pixel(x, y));
+        return seen.size();
+    };
+    EXPECT_GT(colours(namePlace), 1);
+    EXPECT_GT(colours(detailsPlace), 1);
+    w.nastavzamceni(true);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.nearestEvents().isShown(name));
+    EXPECT_EQ(colours(namePlace), 1); // the ground alone
+    EXPECT_EQ(colours(detailsPlace), 1);
+    ModalSeen none;
+    closeNextModal(none);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, namePlace.center());
+    EXPECT_TRUE(none.name.isEmpty());
+    w.nastavzamceni(false);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.nearestEvents().isShown(name));
+    EXPECT_GT(colours(namePlace), 1);
+}
+
+// The rows' view shows each label just as the label paints itself, and a row's
+// look that comes round again is copied from the picture kept of it, not drawn.
+TEST_F(MainWindowTests, TheRowsShowEachLabelAsItPaintsItselfAndCopyALookThatComesRound) {
+    writeData(mwtest::kFixture);
+    kx::MainWindow &w = open();
+    w.show();
+    QApplication::processEvents();
+    auto *window = dynamic_cast<QImage *>(w.backingStore()->paintDevice());
+    ASSERT_TRUE(window);
+    auto expectAsPainted = [&](const char *when) {
+        int compared = 0;
+        for (const char *n : kRowLabelNames) {
+            QLabel *l = kx::test::child<QLabel>(&w, n);
+            if (!w.nearestEvents().isShown(l) || l->text().isEmpty())
+                continue;
+            const QImage own = l->grab().toImage().convertToFormat(window->format());
+            const QImage shown = window->copy(QRect(l->mapTo(&w, QPoint(0, 0)), l->size()));
+            EXPECT_EQ(shown, own) << when << " " << n;
+            ++compared;
+        }
+        EXPECT_GE(compared, 10) << when;
+    };
+    expectAsPainted("at start");
+    const kx::DrawnLabels *view = w.nearestEvents().view();
+    w.nearestEvents().posunradky(); // the task row shows its second task
+    QApplication::processEvents();
+    expectAsPainted("after a turn");
+    const int drawn = view->drawnLines();
+    EXPECT_GT(drawn, 0);
+    w.nearestEvents().posunradky(); // and its first again
+    QApplication::processEvents();
+    expectAsPainted("come round");
+    EXPECT_EQ(view->drawnLines(), drawn);
 }
 
 TEST_F(MainWindowTests, TheTimerMovesTheRowsOnEveryThirdTick) {
