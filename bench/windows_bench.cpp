@@ -31,6 +31,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -38,6 +40,14 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The page faults of the process so far: a span that takes fresh pages from the
+// system pays for each one, more so on a virtual machine.
+double pageFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_minflt + u.ru_majflt);
+}
 
 QTemporaryDir *home = nullptr;
 std::unique_ptr<kx::MainWindow> window;
@@ -180,6 +190,7 @@ void addRecord(benchmark::State &state, int people) {
         return kx::MessageBoxes::Answer::Ok;
     });
     int k = 0;
+    double faults = 0;
     for (auto _ : state) {
         kx::RecordEditor editor(window.get(), kx::RecordEditor::New);
         editor.show();
@@ -187,6 +198,7 @@ void addRecord(benchmark::State &state, int people) {
         editor.Edit1->setText(QStringLiteral("Alena"));
         editor.Edit2->setText(QStringLiteral("Přidaná %1").arg(++k)); // no duplicate: every record is compared
         asked = {};
+        const double faultsBefore = pageFaults();
         const auto start = Clock::now();
         editor.Button1->click();
         if (asked == Clock::time_point{}) {
@@ -194,22 +206,28 @@ void addRecord(benchmark::State &state, int people) {
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(asked - start).count());
+        faults += pageFaults() - faultsBefore; // the answer's box takes none: it is answered at once
     }
+    state.counters["faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
     kx::MessageBoxes::setResponder([](const kx::MessageBoxes::Shown &) { return kx::MessageBoxes::Answer::Ok; });
     loadedPeople = 0; // the file holds more people now: written afresh for what follows
 }
 
 void saveWrite(benchmark::State &state, int people) {
     usePeople(people);
+    double faults = 0;
     for (auto _ : state) {
         kx::recordsState().dataini->setModified(true);
+        const double faultsBefore = pageFaults();
         const auto start = Clock::now();
         if (!kx::ulozdata(nullptr)) {
             state.SkipWithError("not written");
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        faults += pageFaults() - faultsBefore;
     }
+    state.counters["faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
 }
 
 } // namespace

@@ -576,7 +576,23 @@ struct CandidateRuns {
     std::vector<std::vector<Candidate>> records; // in record order
     std::vector<int> recordBase;                 // index of each run's first record in Collected::records
     std::vector<Candidate> tasks;
+    bool inParts = false; // the records were collected in parts (a large file)
 };
+
+// Buffers that a run over a large file fills and the next one fills again (a
+// refresh of the main window, the timer's run): kept by the thread that runs the
+// engine, emptied, so that a run does not fault in fresh pages for them (the
+// heap's free pages go back to the system after a refresh). Only runs whose
+// records go in parts keep them: a small file's idle program keeps nothing more.
+struct KeptBuffers {
+    std::vector<std::vector<Candidate>> candidates; // the parts' runs
+    std::vector<RowOutline> outline;
+};
+
+KeptBuffers &keptBuffers() {
+    thread_local KeptBuffers kept;
+    return kept;
+}
 
 // Collects the records into c and writes, and the tasks into c after them; their
 // candidates into runs. With several threads the records go in runs of numbers,
@@ -614,6 +630,13 @@ void collectAll(const EngineInput &in, Collected &c, CandidateRuns &runs, Catego
         constexpr int kRun = 500;
         const int parts = (count + kRun - 1) / kRun;
         std::vector<Part> part(static_cast<size_t>(parts));
+        std::vector<std::vector<Candidate>> &kept = keptBuffers().candidates;
+        for (size_t i = 0; i < part.size() && i < kept.size(); ++i) {
+            part[i].collected.candidates = std::move(kept[i]);
+            part[i].collected.candidates.clear();
+        }
+        kept.clear();
+        runs.inParts = true;
         std::atomic<int> nextRun{0};
         auto work = [&](Categories &cats) {
             for (int i; (i = nextRun.fetch_add(1, std::memory_order_relaxed)) < parts;) {
@@ -756,6 +779,10 @@ QString dismissalKey(int eventKind) { return QStringLiteral("y") + QString::numb
 QString thresholdKey(int eventKind) { return QStringLiteral("x") + QString::number(eventKind); }
 QString reminderFlagKey(int eventKind) { return QString::fromLatin1(eventKeys(eventKind).flag); }
 
+// An outline this long is kept for the next run (the candidates of some 2,500
+// people): below it, its pages come and go with the heap's.
+constexpr size_t kKeptOutlineFrom = size_t(1) << 14;
+
 EngineResult runEngine(const EngineInput &in) {
     EngineResult out;
     if (!in.doc)
@@ -771,10 +798,19 @@ EngineResult runEngine(const EngineInput &in) {
     collectAll(in, c, runs, categories, out.writes);
     out.switchedOn = c.switchedOn;
     const SortedCandidates sorted = sortCandidates(runs);
+    KeptBuffers &kept = keptBuffers();
+    if (runs.inParts) {
+        kept.candidates = std::move(runs.records);
+        for (std::vector<Candidate> &run : kept.candidates)
+            run.clear();
+    }
     runs = CandidateRuns();
     size_t from = 0, to = sorted.size();
     if (in.choose) {
-        std::vector<RowOutline> outline;
+        // Taken out while it is used: a chooser that ran the engine itself would find none.
+        const bool keep = sorted.size() >= kKeptOutlineFrom;
+        std::vector<RowOutline> outline = keep ? std::move(kept.outline) : std::vector<RowOutline>();
+        outline.clear();
         outline.reserve(sorted.size());
         for (const Candidate &cand : sorted)
             outline.push_back({cand.days, cand.kind                                ? rowKindOf(cand.kind)
@@ -783,6 +819,8 @@ EngineResult runEngine(const EngineInput &in) {
         const auto chosen = in.choose(outline);
         to = std::min(chosen.second, to);
         from = std::min(chosen.first, to);
+        if (keep)
+            keptBuffers().outline = std::move(outline);
     }
     const int todayNumber = dayNumber(in.today);
     DayTextCache dayTexts(todayNumber, in.today.year());

@@ -15,6 +15,7 @@
 #include <QDate>
 
 #include <random>
+#include <thread>
 
 using kx::EngineInput;
 using kx::EngineMode;
@@ -597,6 +598,53 @@ QString manyPeopleFile(int people) {
 }
 
 } // namespace
+
+// A run keeps its large working buffers for the next one on its thread: a run
+// after a larger file's, or after one of another mode, gives the rows and writes
+// of the same run on a thread that never ran the engine.
+TEST_F(Engine, ARunAfterALargerOneGivesTheRowsOfAFreshRun) {
+    IniDocument large, small;
+    large.parse(kx::cp1250::encode(manyPeopleFile(8000)));
+    small.parse(kx::cp1250::encode(manyPeopleFile(5000)));
+    small.eraseSection("7"); // a gap: the parts hold other records than before
+    struct Case {
+        const char *name;
+        EngineMode mode;
+        bool head;
+    } cases[] = {
+        {"silent head", EngineMode::Silent, true},
+        {"silent", EngineMode::Silent, false},
+        {"current", EngineMode::CurrentReminders, false},
+        {"list", EngineMode::List, false},
+    };
+    auto input = [](IniDocument &d, const Case &c) {
+        EngineInput in;
+        in.doc = &d;
+        in.today = QDate(2026, 12, 15);
+        in.mode = c.mode;
+        in.threads = 3;
+        if (c.head)
+            in.choose = kx::panelHead;
+        return in;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        kx::EngineResult fresh;
+        std::thread([&] { fresh = kx::runEngine(input(small, c)); }).join();
+        ASSERT_GT(fresh.rows.size(), 0u);
+        if (c.mode == EngineMode::Silent && !c.head)
+            ASSERT_GT(fresh.rows.size(), 16384u); // the head's outline of them is kept between runs
+        // The larger file first, in this mode and in the one that makes every row.
+        (void)kx::runEngine(input(large, c));
+        (void)kx::runEngine(input(large, cases[1]));
+        (void)kx::runEngine(input(large, cases[0]));
+        const kx::EngineResult after = kx::runEngine(input(small, c));
+        ASSERT_EQ(after.rows.size(), fresh.rows.size());
+        for (size_t i = 0; i < fresh.rows.size(); ++i)
+            ASSERT_TRUE(sameRow(after.rows[i], fresh.rows[i])) << "row " << i;
+        EXPECT_TRUE(after.writes == fresh.writes);
+    }
+}
 
 // A large file is read by several threads; the rows, their order and the key
 // writes are those of one thread, in every mode and on a document partly written.

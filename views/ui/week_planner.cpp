@@ -1,4 +1,5 @@
 #include "views/ui/week_planner.h"
+#include "platform/ui/focus_ahead.h"
 #include "platform/ui/named.h"
 
 #include "platform/atomic_file.h"
@@ -31,10 +32,12 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 
 #include <cmath>
+#include <map>
 
 namespace kx {
 
@@ -66,9 +69,7 @@ PlannerDayList::PlannerDayList(int weekday, QWidget *parent) : QListWidget(paren
     setDefaultDropAction(Qt::MoveAction);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    // A week of a large file holds hundreds of wrapped entries a day: the first
-    // frame lays out what a list shows (20 entries fill even a tall list), the
-    // rest follows in later passes.
+    // A week of a large file holds hundreds of wrapped entries a day; see chooseLayout.
     setLayoutMode(QListView::Batched);
     setBatchSize(20);
     // The selected item in the normal colours.
@@ -276,6 +277,8 @@ WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
     Kalendar->setSelection(view.vybranydatum, view.vybranydatum);
     zmenpolohuobjektu();
     povolupravy();
+    for (PlannerDayList *l : lists)
+        kx::drawFocusAhead(l);
 }
 
 WeekPlanner::~WeekPlanner() = default;
@@ -411,13 +414,85 @@ void WeekPlanner::naplntyden(int filter, const QDate &monday) {
                 it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             l->addItem(it);
         }
+        lists[size_t(i)]->chooseLayout();
     }
+}
+
+void PlannerDayList::chooseLayout() {
+    const bool sized = wordWrap() && sizeEntries();
+    setUniformItemSizes(!wordWrap());
+    setLayoutMode(sized || !wordWrap() ? QListView::SinglePass : QListView::Batched);
+    laidOutWidth_ = width();
+    // Laid out now, before the frame that shows it: whole where the entries'
+    // sizes are known without laying out their texts, else its first batch.
+    doItemsLayout();
+}
+
+bool PlannerDayList::sizeEntries() {
+    // The room a line of text has: the entry's width less the text's margins,
+    // with the scroll bar standing (a long day shows it) and a pixel to spare.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const qreal room = width() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) -
+                       2 * spacing() - 2 * margin - 2;
+    const QFontMetricsF fm(font());
+    // The letters' advances summed bound a line's shaped width from above (the
+    // fonts kern letters only closer), with no shaping of every line.
+    std::array<qreal, 0x180> advances;
+    advances.fill(-1);
+    auto advance = [&](QChar c) {
+        if (c.unicode() >= advances.size())
+            return fm.horizontalAdvance(c);
+        qreal &a = advances[c.unicode()];
+        if (a < 0)
+            a = fm.horizontalAdvance(c);
+        return a;
+    };
+    std::vector<int> lines(static_cast<size_t>(count()));
+    bool fits = true;
+    for (int i = 0; i < count() && fits; ++i) {
+        int n = 1;
+        qreal w = 0;
+        for (const QChar c : item(i)->text()) {
+            if (c == QLatin1Char('\n')) {
+                ++n;
+                w = 0;
+            } else if ((w += advance(c)) > room) {
+                fits = false;
+                break;
+            }
+        }
+        lines[size_t(i)] = n;
+    }
+    const QSignalBlocker quiet(model()); // the sizes are taken by the layout that follows
+    if (!fits) {
+        for (int i = 0; i < count(); ++i)
+            item(i)->setData(Qt::SizeHintRole, QVariant());
+        return false;
+    }
+    // No line wraps: an entry is as tall as the first of as many lines, laid out once.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    std::map<int, QSize> sizeOfLines;
+    for (int i = 0; i < count(); ++i) {
+        QListWidgetItem *it = item(i);
+        it->setData(Qt::SizeHintRole, QVariant());
+        auto [at, added] = sizeOfLines.try_emplace(lines[size_t(i)]);
+        if (added)
+            at->second = itemDelegate()->sizeHint(option, indexFromItem(it));
+        it->setSizeHint(at->second);
+    }
+    return true;
+}
+
+void PlannerDayList::resizeEvent(QResizeEvent *e) {
+    QListWidget::resizeEvent(e);
+    if (laidOutWidth_ >= 0 && width() != laidOutWidth_)
+        chooseLayout();
 }
 
 void WeekPlanner::nastavvzhledseznamu() {
     for (PlannerDayList *l : lists) {
         l->setWordWrap(!options.jedenradek);
-        l->setUniformItemSizes(options.jedenradek);
         l->setSpacing(0);
         l->setStyleSheet(options.jedenradek
                              ? QStringLiteral("QListWidget::item { height: %1px; }").arg(options.mezery ? 20 : 14)

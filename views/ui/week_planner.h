@@ -30,11 +30,21 @@ public:
     // Tests: what a drop at the point would do, as the drop does it.
     std::function<void(PlannerDayList *source, const QPoint &at)> dropped;
     std::function<bool(PlannerDayList *source)> acceptsFrom;
+    // After a fill or a change of width: where no line of an entry wraps, each
+    // entry's size is that of the first with as many lines and the list is laid
+    // out in one cheap pass before its first frame; else in batches, the first
+    // of them at once (a week of a large file holds hundreds of entries a day).
+    void chooseLayout();
 
 protected:
+    void resizeEvent(QResizeEvent *e) override;
     void dragEnterEvent(QDragEnterEvent *e) override;
     void dragMoveEvent(QDragMoveEvent *e) override;
     void dropEvent(QDropEvent *e) override;
+
+private:
+    bool sizeEntries();
+    int laidOutWidth_ = -1;
 };
 
 class WeekPlanner : public QDialog {

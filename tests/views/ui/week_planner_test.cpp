@@ -10,6 +10,7 @@
 #include "records/namedays.h"
 #include "records/state.h"
 #include "support/hang.h"
+#include "support/paint_counter.h"
 #include "support/qt_print.h"
 #include "support/save_counter.h"
 #include "support/testenv.h"
@@ -498,3 +499,74 @@ TEST_F(PlannerTest, TodaysWeekIsInTheFirstFrameAndTheFirstUsesMessageFollows) {
     EXPECT_EQ(MessageBoxes::log().first().text, uiText(734));
     p.reject();
 }
+
+namespace {
+
+// Where each entry of each day list stands, as laid out now.
+std::vector<std::vector<QRect>> entryPlaces(WeekPlanner &p) {
+    std::vector<std::vector<QRect>> places;
+    for (PlannerDayList *l : p.lists) {
+        places.emplace_back();
+        for (int r = 0; r < l->count(); ++r)
+            places.back().push_back(l->visualItemRect(l->item(r)));
+    }
+    return places;
+}
+
+// A week whose days hold many entries of two lines, one too long for a line
+// and blank ones: each list is laid out before its first frame, every entry
+// where Qt's own layout of its texts puts it, also after the window narrows
+// the lists, and each list paints once.
+TEST_F(PlannerTest, TheDayListsAreLaidOutBeforeTheFirstFrameWhereTheirTextsPutThem) {
+    QByteArray data = "[pocet]\npocet=60\n";
+    for (int i = 1; i <= 60; ++i)
+        data += "[" + QByteArray::number(i) + "]\njm=Jana\npr=" +
+                (i == 7 ? QByteArray("Nová z Dlouhého Příjmení, Které Se Do Jednoho Řádku Nevejde") : "Nová") +
+                "\ndn=" + QByteArray::number(14 + i % 7) + "\nmn=12\nrn=" + QByteArray::number(1950 + i) + "\n";
+    useData(data.constData());
+    MessageBoxes::setResponder([](const MessageBoxes::Shown &) { return MessageBoxes::Answer::Ok; });
+    WeekPlanner p;
+    kx::test::PaintCounter counter;
+    for (PlannerDayList *l : p.lists)
+        l->viewport()->installEventFilter(&counter);
+    p.show();
+    // Laid out as shown, before any frame.
+    const auto places = entryPlaces(p);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(entryPlaces(p), places);
+    int longDay = -1;
+    for (int d = 0; d < 7; ++d) {
+        PlannerDayList *l = p.lists[size_t(d)];
+        EXPECT_GE(l->count(), 8) << d;
+        EXPECT_EQ(counter.paints.value(l->viewport()), 1) << d;
+        for (int r = 0; r < l->count(); ++r)
+            if (l->item(r)->text().contains(QStringLiteral("Dlouhého")))
+                longDay = d;
+    }
+    ASSERT_GE(longDay, 0);
+    // Qt's layout of the same texts, each entry's size taken from its text.
+    auto qtsOwn = [](WeekPlanner &w) {
+        for (PlannerDayList *l : w.lists) {
+            for (int r = 0; r < l->count(); ++r)
+                l->item(r)->setData(Qt::SizeHintRole, QVariant());
+            l->setLayoutMode(QListView::SinglePass);
+            l->doItemsLayout();
+        }
+        return entryPlaces(w);
+    };
+    EXPECT_EQ(places, qtsOwn(p));
+    EXPECT_GT(places[size_t(longDay)][0].height(), 0);
+    // Narrower lists: entries that fitted may wrap now.
+    p.resize(p.width() - 120, p.height());
+    QCoreApplication::processEvents();
+    const auto narrowed = entryPlaces(p);
+    EXPECT_EQ(narrowed, qtsOwn(p));
+    MessageBoxes::setResponder(nullptr);
+    p.reject();
+}
+
+} // namespace
