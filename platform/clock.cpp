@@ -21,7 +21,13 @@ qint64 dayShift() {
 }
 } // namespace
 
-QDateTime Clock::now() { return g_fixed ? g_now : QDateTime::currentDateTime().addDays(dayShift()); }
+QDateTime Clock::now() {
+    if (g_fixed)
+        return g_now;
+    // Moving by no days still converts the time twice: the common run skips it.
+    const qint64 shift = dayShift();
+    return shift == 0 ? QDateTime::currentDateTime() : QDateTime::currentDateTime().addDays(shift);
+}
 void Clock::set(const QDateTime &t) {
     g_fixed = true;
     g_now = t;

@@ -225,9 +225,10 @@ bool RegistryStore::keyExists(const QString &key) const {
     if (d->doc.sectionExists(k))
         return true;
     // A key with subkeys only exists too.
-    const QString prefix = k.toCaseFolded() + QLatin1Char('\\');
+    // Compared in place, letters in either case: the timer asks this every minute.
+    const QString prefix = k + QLatin1Char('\\');
     for (const QString &s : d->doc.sections())
-        if (s.toCaseFolded().startsWith(prefix))
+        if (s.startsWith(prefix, Qt::CaseInsensitive))
             return true;
     return false;
 }

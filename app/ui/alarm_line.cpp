@@ -45,8 +45,9 @@ void AlarmLine::prehraj(const QString &file) {
         kx::toolsState().alarms.budik->prehraj(file);
 }
 
-void AlarmLine::odpocetbudiku() {
-    const QTime now = kx::Clock::time();
+void AlarmLine::odpocetbudiku() { odpocetbudiku(kx::Clock::time()); }
+
+void AlarmLine::odpocetbudiku(const QTime &now) {
     const QString product = kx::editionProductName(kx::textsState().cislojazyka);
     auto quiet = [&] {
         if (animacetray && animacetray->isActive()) {

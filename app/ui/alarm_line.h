@@ -11,6 +11,7 @@
 #include <functional>
 
 class QLabel;
+class QTime;
 class QSystemTrayIcon;
 class QTimer;
 class QWidget;
@@ -31,6 +32,8 @@ public:
     void prehraj(const QString &file);
     // Each tick: the countdown line, the tray hint, and the ring at the alarm's minute.
     void odpocetbudiku();
+    // The same at a time the caller already read from the clock (the main timer's tick).
+    void odpocetbudiku(const QTime &now);
 
 private:
     QWidget *window_;

@@ -31,21 +31,24 @@ void setTextIfChanged(QLabel *label, const QString &text) {
         label->setText(text);
 }
 
+} // namespace
+
 // Hour without a leading zero, minute with two digits, the colon shown on even
 // ticks: it blinks once per two seconds. Only what changed is set, so an idle
-// window redraws the colon and the analog clock's hands and nothing else.
-// The header's clock: hours, colon and minutes, and the analog face.
-struct ClockLabels {
-    QLabel *hours, *colon, *minutes;
-    QWidget *analog;
-};
-
-void showClock(const ClockLabels &clock, int tick, const QTime &t) {
+// window redraws the colon and the analog clock's hands and nothing else. The
+// texts of a minute are made once in it: the tick compares, it builds nothing.
+void SecondTick::showClock(const ClockLabels &clock, int tick, const QTime &t) {
+    ShownMinute &shown = shownMinute_;
+    const int minuteOfDay = t.hour() * 60 + t.minute();
+    if (minuteOfDay != shown.minuteOfDay) {
+        shown.minuteOfDay = minuteOfDay;
+        shown.hours = QString::number(t.hour());
+        shown.minutes = QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0'));
+        shown.hint.clear();
+    }
     QLabel *colon = clock.colon;
-    const QString h = QString::number(t.hour());
-    const QString m = QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0'));
-    setTextIfChanged(clock.hours, h);
-    setTextIfChanged(clock.minutes, m);
+    setTextIfChanged(clock.hours, shown.hours);
+    setTextIfChanged(clock.minutes, shown.minutes);
     // The colon blinks by its text, not by hiding: a label shown again under the
     // pointer makes the toolkit ask the display where the pointer is, a round trip
     // and two more wakeups every two seconds of an idle window.
@@ -54,16 +57,19 @@ void showClock(const ClockLabels &clock, int tick, const QTime &t) {
     if (QWidget *analog = clock.analog) {
         if (auto *face = qobject_cast<AnalogClock *>(analog))
             face->showTime(t);
-        const QString hint = kx::uiText(472) + QStringLiteral(": ") + h + QLatin1Char(':') + m;
-        if (analog->toolTip() != hint)
-            analog->setToolTip(hint);
+        // The hint's caption follows the language: a new one makes the hint anew.
+        const QString &caption = kx::uiText(472);
+        if (shown.hint.isEmpty() || caption != shown.caption) {
+            shown.caption = caption;
+            shown.hint = caption + QStringLiteral(": ") + shown.hours + QLatin1Char(':') + shown.minutes;
+        }
+        if (analog->toolTip() != shown.hint)
+            analog->setToolTip(shown.hint);
     }
     // The clock goes to the display now, on its own: the rows and sayings that
     // move on after it are sent apart, or one box would take in the panel between.
     kx::paintNow(clock.minutes);
 }
-
-} // namespace
 
 SecondTick::SecondTick(MainWindow &window) : QObject(&window), w(window) {
     Timer1 = new QTimer(this);
@@ -125,7 +131,7 @@ void SecondTick::Timer1Timer() {
     }
 
     // 6. The alarm clock.
-    w.alarmLine_->odpocetbudiku();
+    w.alarmLine_->odpocetbudiku(t);
 
     // 7. The first showing of the current reminders after start.
     MainWindow::RunState &run = w.run_;

@@ -14,7 +14,10 @@
 #include <vector>
 
 class QDateTime;
+class QLabel;
+class QTime;
 class QTimer;
+class QWidget;
 
 namespace kx {
 
@@ -69,6 +72,17 @@ private:
         std::vector<int> rows;
     };
     const std::vector<int> &radkyDnesnichUkolu();
+    // The header's clock: hours, colon and minutes, and the analog face.
+    struct ClockLabels {
+        QLabel *hours, *colon, *minutes;
+        QWidget *analog;
+    };
+    // The texts of the minute the clock shows, made when the minute comes.
+    struct ShownMinute {
+        int minuteOfDay = -1;
+        QString hours, minutes, caption, hint;
+    };
+    void showClock(const ClockLabels &clock, int tick, const QTime &t);
     // The tasks of the event table due now pop up in the task editor's alarm mode.
     void upozornenanaukol(const QDateTime &now);
 
@@ -79,6 +93,7 @@ private:
     bool kontrolaspousteniprobehla = false; // the timed launches had their first check
     QList<UkolKUpozorneni> cekajiciukoly, upozorneneukoly;
     TodaysTaskRows dnesniukoly;
+    ShownMinute shownMinute_;
 };
 
 } // namespace kx

@@ -79,7 +79,9 @@ TEST_F(RegistryStoreTest, AnOpenedKeyExistsEvenWithoutValues) {
     EXPECT_TRUE(r.openKey(QStringLiteral("Software\\Vrok\\rs38"), true));
     reg.reload();
     EXPECT_TRUE(reg.keyExists(QStringLiteral("Software\\Vrok\\rs38")));
-    EXPECT_TRUE(reg.keyExists(QStringLiteral("Software"))); // a key with subkeys only
+    EXPECT_TRUE(reg.keyExists(QStringLiteral("Software")));       // a key with subkeys only
+    EXPECT_TRUE(reg.keyExists(QStringLiteral("SOFTWARE\\vrok"))); // letters in either case
+    EXPECT_FALSE(reg.keyExists(QStringLiteral("Software\\Vro")));
     r.writeString(QStringLiteral("rsname1"), QStringLiteral("x"));
     EXPECT_EQ(r.readString(QStringLiteral("RSNAME1")), QStringLiteral("x"));
     EXPECT_TRUE(r.deleteValue(QStringLiteral("rsname1")));

@@ -271,6 +271,39 @@ TEST_F(MainTimer, TheClockShowsTheHourAndTwoDigitMinutesWithABlinkingColon) {
         EXPECT_EQ(analog->toolTip(), uiText(472) + ": 7:05");
 }
 
+TEST_F(MainTimer, TheClockAndItsHintFollowANewMinuteHourAndCaption) {
+    Clock::set(at(kToday, 7, 59, 58));
+    MainWindow &w = start("");
+    auto *hours = w.findChild<QLabel *>("Label22");
+    auto *minutes = w.findChild<QLabel *>("Label24");
+    QWidget *analog = w.findChild<QWidget *>("RxClock1");
+    ASSERT_TRUE(hours && minutes && analog);
+    w.show();
+    const QString caption = uiText(472);
+    struct Step {
+        QTime t;
+        const char *hours, *minutes;
+        QString hint; // the caption set before the tick, empty for the one in use
+    };
+    const Step steps[] = {
+        {QTime(7, 59, 59), "7", "59", {}},
+        {QTime(8, 0, 0), "8", "00", {}},
+        {QTime(8, 0, 1), "8", "00", QStringLiteral("Zeit")},
+        {QTime(8, 1, 0), "8", "01", {}},
+        {QTime(13, 10, 0), "13", "10", {}},
+    };
+    for (const Step &s : steps) {
+        if (!s.hint.isEmpty())
+            textsState().uitexty[472] = s.hint;
+        tickAt(QDateTime(kToday, s.t));
+        SCOPED_TRACE(s.t.toString().toStdString());
+        EXPECT_EQ(hours->text(), s.hours);
+        EXPECT_EQ(minutes->text(), s.minutes);
+        EXPECT_EQ(analog->toolTip(), uiText(472) + ": " + s.hours + ":" + s.minutes);
+    }
+    textsState().uitexty[472] = caption;
+}
+
 TEST_F(MainTimer, OneTimerWakesTheOpenWindowAndTheClockFaceRedrawsOnlyForANewSecond) {
     Clock::set(at(kToday, 7, 5, 0));
     MainWindow &w = start("");
