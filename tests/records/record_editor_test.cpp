@@ -218,6 +218,28 @@ TEST(RecordReading, StoredValuesComeBackInTheEditorsTerms) {
     EXPECT_EQ(f.ka, 2);
 }
 
+namespace {
+
+// findDuplicate finds the record a reading of every record by readString finds
+// (jm, pr and rn alike; no year stands for 999), and that is the one expected.
+void expectFoundAsReadStringFindsIt(const kx::IniDocument &doc, const char *jm, const char *pr, const char *year,
+                                    int found) {
+    RecordForm f = onlyFirstName(jm);
+    f.pr = QString::fromUtf8(pr);
+    f.rows[kx::RowBirthday].year = QString::fromLatin1(year);
+    const QString rn = f.rows[kx::RowBirthday].year.isEmpty() ? QStringLiteral("999") : f.rows[kx::RowBirthday].year;
+    int byReadString = 0;
+    for (int r = 1; r <= kx::recordCount(doc) && !byReadString; ++r)
+        if (doc.readString(kx::recordSection(r), QStringLiteral("pr")) == f.pr &&
+            doc.readString(kx::recordSection(r), QStringLiteral("jm")) == f.jm &&
+            doc.readString(kx::recordSection(r), QStringLiteral("rn")) == rn)
+            byReadString = r;
+    EXPECT_EQ(byReadString, found) << jm << " " << pr << " " << year;
+    EXPECT_EQ(kx::findDuplicate(doc, f), found) << jm << " " << pr << " " << year;
+}
+
+} // namespace
+
 TEST(RecordDuplicates, TheCheckFindsTheNamesAndYearsThatReadStringReads) {
     // Keys in capitals, blanks around the values, a key standing twice, question
     // marks for letters the code page lacks, missing keys, a count beyond the
@@ -234,21 +256,8 @@ TEST(RecordDuplicates, TheCheckFindsTheNamesAndYearsThatReadStringReads) {
         {"Pavel", "Dvořák", "", 0},  {"Ян", "Ivanov", "", 0},  {"Ota", "", "", 5},
         {"Ema", "Jílková", "", 0},   {"Iva", "Veselá", "", 7}, {"Iva", "Malá", "", 0},
     };
-    for (const Case &c : cases) {
-        RecordForm f = onlyFirstName(c.jm);
-        f.pr = QString::fromUtf8(c.pr);
-        f.rows[kx::RowBirthday].year = QString::fromLatin1(c.year);
-        const QString year =
-            f.rows[kx::RowBirthday].year.isEmpty() ? QStringLiteral("999") : f.rows[kx::RowBirthday].year;
-        int byReadString = 0;
-        for (int r = 1; r <= kx::recordCount(doc) && !byReadString; ++r)
-            if (doc.readString(kx::recordSection(r), QStringLiteral("pr")) == f.pr &&
-                doc.readString(kx::recordSection(r), QStringLiteral("jm")) == f.jm &&
-                doc.readString(kx::recordSection(r), QStringLiteral("rn")) == year)
-                byReadString = r;
-        EXPECT_EQ(byReadString, c.found) << c.jm << " " << c.pr;
-        EXPECT_EQ(kx::findDuplicate(doc, f), c.found) << c.jm << " " << c.pr << " " << c.year;
-    }
+    for (const Case &c : cases)
+        expectFoundAsReadStringFindsIt(doc, c.jm, c.pr, c.year, c.found);
 }
 
 TEST(RecordDuplicates, RecordsWhoseTextHoldsTheNameElsewhereOrWasWrittenSinceAreReadRight) {
@@ -280,21 +289,8 @@ TEST(RecordDuplicates, RecordsWhoseTextHoldsTheNameElsewhereOrWasWrittenSinceAre
         {"Alena", "Nováková", "", 11}, {"Alena", "Nov", "", 0},      {"Alena", "Nová", "1955", 0},
         {"", "Nová", "1955", 7},       {"Olga", "Krátká", "", 12},   {"Eva", "Alena", "", 0},
     };
-    for (const Case &c : cases) {
-        RecordForm f = onlyFirstName(c.jm);
-        f.pr = QString::fromUtf8(c.pr);
-        f.rows[kx::RowBirthday].year = QString::fromLatin1(c.year);
-        const QString year =
-            f.rows[kx::RowBirthday].year.isEmpty() ? QStringLiteral("999") : f.rows[kx::RowBirthday].year;
-        int byReadString = 0;
-        for (int r = 1; r <= kx::recordCount(doc) && !byReadString; ++r)
-            if (doc.readString(kx::recordSection(r), QStringLiteral("pr")) == f.pr &&
-                doc.readString(kx::recordSection(r), QStringLiteral("jm")) == f.jm &&
-                doc.readString(kx::recordSection(r), QStringLiteral("rn")) == year)
-                byReadString = r;
-        EXPECT_EQ(byReadString, c.found) << c.jm << " " << c.pr << " " << c.year;
-        EXPECT_EQ(kx::findDuplicate(doc, f), c.found) << c.jm << " " << c.pr << " " << c.year;
-    }
+    for (const Case &c : cases)
+        expectFoundAsReadStringFindsIt(doc, c.jm, c.pr, c.year, c.found);
 }
 
 TEST(RecordDuplicates, TheSameSurnameFirstNameAndBirthYearAreADuplicate) {
