@@ -4,7 +4,7 @@
 
 namespace kx {
 
-inline constexpr int kUiTextSlots = 975;
+inline constexpr int kUiTextSlots = 1000;
 // Slots 0 to 832 are filled at every load; of the later ones only the slots below.
 inline constexpr int kFilledUiTexts = 833;
 // Pieces that a language joins in a form of its own where the first 833 texts share one.
