@@ -7,7 +7,6 @@
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
 #include "platform/sound.h"
-#include "platform/ui/focus_ahead.h"
 #include "platform/ui/program_commands.h"
 #include "records/datafile.h"
 #include "records/dates.h"
@@ -155,8 +154,6 @@ CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, &CurrentReminders::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &CurrentReminders::Button2Click);
     setAutostartPhase(false);
-    // Its delegate draws no focus: only the repaint the focus brings is left out.
-    kx::drawFocusAhead(ListBox1);
 }
 
 CurrentReminders::~CurrentReminders() {

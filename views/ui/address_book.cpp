@@ -4,7 +4,6 @@
 #include "platform/folders.h"
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
-#include "platform/ui/focus_ahead.h"
 #include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
 #include "records/state.h"
@@ -248,7 +247,6 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
         ListBox1Click();
     });
     ListBox1Click();
-    kx::drawFocusAhead(ListBox1);
 }
 
 AddressBook::~AddressBook() = default;

@@ -5,7 +5,6 @@
 #include "platform/ini.h"
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
-#include "platform/ui/focus_ahead.h"
 #include "platform/ui/program_commands.h"
 #include "records/contact_links.h"
 #include "records/datafile.h"
@@ -227,8 +226,6 @@ AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
     RadioButton1->setChecked(true);
     RadioButton5->setChecked(true);
     povoltlacitka();
-    kx::drawFocusAhead(ListBox1);
-    kx::drawFocusAhead(CheckListBox1);
 }
 
 AllRecordsList::~AllRecordsList() {

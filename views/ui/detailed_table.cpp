@@ -5,7 +5,6 @@
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
 #include "platform/table_report.h"
-#include "platform/ui/focus_ahead.h"
 #include "platform/ui/print_dialog.h"
 #include "platform/ui/program_commands.h"
 #include "records/datafile.h"
@@ -274,9 +273,8 @@ DetailedTable::DetailedTable(QWidget *parent) : QDialog(parent) {
     zmizsloupce();
     rozmistitlacitka();
     // The table has the focus from the start, as the activation would give it
-    // (the first in the focus chain): so the first frame can show it.
+    // (the first in the focus chain).
     SortGrid1->setFocus();
-    kx::drawFocusAhead(SortGrid1);
 }
 
 DetailedTable::~DetailedTable() = default;

@@ -1,5 +1,4 @@
 #include "views/ui/week_planner.h"
-#include "platform/ui/focus_ahead.h"
 #include "platform/ui/named.h"
 
 #include "platform/atomic_file.h"
@@ -277,8 +276,6 @@ WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
     Kalendar->setSelection(view.vybranydatum, view.vybranydatum);
     zmenpolohuobjektu();
     povolupravy();
-    for (PlannerDayList *l : lists)
-        kx::drawFocusAhead(l);
 }
 
 WeekPlanner::~WeekPlanner() = default;
