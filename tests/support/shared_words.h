@@ -159,6 +159,8 @@ inline const std::set<int> &slovakSharedSlots() {
         kx::kDayMonthNumeric,
         kx::kLabelledDate,
         kx::kLongDateFormat,
+        // The dash between an event and the part of its row that a screen reader names.
+        kx::kNamedPart,
     };
     return shared;
 }
@@ -206,6 +208,8 @@ inline const std::set<int> &polishSharedSlots() {
         692,
         // The help window, which the Polish interface does not offer.
         kx::kHelpMemo,
+        // The dash between an event and the part of its row that a screen reader names.
+        kx::kNamedPart,
     };
     return shared;
 }
