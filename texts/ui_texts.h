@@ -85,14 +85,16 @@ inline constexpr int kTextContactWithoutName = 964;
 // share it with others: the record editor's row controls ("%1 – %2": the event,
 // then the part, "Narozeniny – den"), the second other anniversary, each row's
 // reminder box (987 to 992 in the order of kx::EditorRow), the almanac's
-// month buttons and the button that opens a file chooser.
+// month buttons, the button that opens a file chooser and the record editor's
+// panel of dated rows.
 inline constexpr int kNamedPart = 985;
 inline constexpr int kSecondOtherEvent = 986;
 inline constexpr int kRemindOfEvent = 987;
 inline constexpr int kPreviousMonthName = 993;
 inline constexpr int kThisMonthName = 994;
 inline constexpr int kNextMonthName = 995;
-inline constexpr int kChooseFileName = 996; // a file name box's "..." button
+inline constexpr int kChooseFileName = 996;         // a file name box's "..." button
+inline constexpr int kEventsAndRemindersName = 997; // the record editor's panel of dated rows
 
 // Fills every slot with its built-in Czech text (the slots built from other slots
 // included) and empties the rest, so nothing of an earlier language remains.

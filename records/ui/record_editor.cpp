@@ -587,6 +587,8 @@ void RecordEditor::nameControls() {
     Button6->setAccessibleName(partName(kx::uiText(549), Button6->text()));
     Button7->setAccessibleName(partName(kx::uiText(549), Button7->text()));
     Memo1->setAccessibleName(kx::uiText(146));
+    // The rows' panel, where the focus rests after "Zjistit".
+    Panel1->setAccessibleName(kx::uiText(kEventsAndRemindersName));
 }
 
 void RecordEditor::FormShow() {

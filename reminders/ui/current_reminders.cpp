@@ -48,6 +48,7 @@ CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
 
     ListBox1 = new kx::ReminderList(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(kx::uiText(15)); // the list is what the window is
     ListBox1->setFrameShape(QFrame::NoFrame);
     ListBox1->setItemDelegate(new kx::ReminderLineDelegate(ListBox1));
     ListBox1->setUniformItemSizes(true);

@@ -50,13 +50,14 @@ bool actsOnInput(QAccessible::Role role) {
     }
 }
 
-// The shown controls below an accessible object, as a screen reader walks them.
+// The shown controls below an accessible object, as a screen reader walks them,
+// and whatever else can take the focus.
 void walk(QAccessibleInterface *at, std::vector<Met> &met) {
     for (int i = 0; i < at->childCount(); ++i) {
         QAccessibleInterface *c = at->child(i);
         if (!c || c->state().invisible)
             continue;
-        if (actsOnInput(c->role()))
+        if (actsOnInput(c->role()) || c->state().focusable)
             met.push_back({c->text(QAccessible::Name), c->role(), c->rect(), c->object(), bool(c->state().focusable)});
         // A list's items and a combo box's pop-up are its own content.
         if (c->role() != QAccessible::List && c->role() != QAccessible::Table && c->role() != QAccessible::ComboBox)
