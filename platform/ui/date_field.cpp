@@ -134,16 +134,21 @@ void DateField::startTyping() {
 }
 
 void DateField::edit(QKeyEvent *event) {
+    // The line edit itself, as in any text field (sent on, it would come back here).
+    editText([this, event] { static_cast<QObject *>(lineEdit())->event(event); });
+}
+
+void DateField::editText(const std::function<void()> &change) {
     QLineEdit *line = lineEdit();
     const QString before = line->text();
     const int cursor = line->cursorPosition();
     const int selStart = line->selectionStart(), selLength = int(line->selectedText().size());
     const QValidator *validator = line->validator();
     line->setValidator(nullptr);
-    // The line edit itself, as in any text field (sent on, it would come back here).
-    static_cast<QObject *>(line)->event(event);
+    change();
     const QString after = line->text();
-    if (after != before && !allDateCharacters(after)) {
+    const bool refused = after != before && !allDateCharacters(after);
+    if (refused) {
         // A letter or a space leads to no date: refused, as the field refuses it.
         line->setText(before);
         if (selLength > 0)
@@ -154,10 +159,19 @@ void DateField::edit(QKeyEvent *event) {
     }
     // Set back only now: the line edit runs its validator over any text it is given.
     line->setValidator(validator);
-    if (after == before || !allDateCharacters(after))
+    if (after == before || refused)
         return;
     typed_ = after;
     takeTyped();
+}
+
+void DateField::contextMenuEvent(QContextMenuEvent *event) {
+    if (!typing_) {
+        QDateEdit::contextMenuEvent(event);
+        return;
+    }
+    // Paste, cut and delete of the menu edit the text as the keys do.
+    editText([this, event] { QDateEdit::contextMenuEvent(event); });
 }
 
 void DateField::takeTyped() {
@@ -395,6 +409,13 @@ void DateField::leaveNoDate() {
 }
 
 void DateField::stepBy(int steps) {
+    if (typing_) {
+        // The wheel or the menu's steps: a text that is no date has nothing to step,
+        // and no other date takes its place.
+        if (!completeTypedDate(typed_).isValid())
+            return;
+        endTyping();
+    }
     if (noDate_) {
         // Up and Down start from the date the field showed last, not from the mark.
         setDate(lastDate_.isValid() ? lastDate_ : Clock::today());
@@ -405,6 +426,16 @@ void DateField::stepBy(int steps) {
 
 void DateField::mousePressEvent(QMouseEvent *event) {
     QDateEdit::mousePressEvent(event);
+    QCalendarWidget *calendar = calendarPopup() ? calendarWidget() : nullptr;
+    if (calendar && calendar != watchedCalendar_) {
+        // A day picked in the calendar is taken over a typed text, the field's own date too.
+        watchedCalendar_ = calendar;
+        for (const auto signal : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
+            connect(calendar, signal, this, [this](QDate d) {
+                if (typing_)
+                    takeDate(d);
+            });
+    }
     if (noDate_ && calendarPopup())
         if (QCalendarWidget *calendar = calendarWidget(); calendar && calendar->isVisible() && lastDate_.isValid())
             calendar->setCurrentPage(lastDate_.year(), lastDate_.month());

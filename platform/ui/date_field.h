@@ -24,7 +24,10 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
+
+class QCalendarWidget;
 
 namespace kx {
 
@@ -69,10 +72,12 @@ protected:
     void stepBy(int steps) override;
     void mousePressEvent(QMouseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void startTyping();
     void edit(QKeyEvent *event);
+    void editText(const std::function<void()> &change);
     void takeTyped();
     void showTyped();
     void endTyping();
@@ -93,6 +98,7 @@ private:
     int pendingLeaving_ = 0, leavings_ = 0;
     QMetaObject::Connection focusWatch_;
     QList<QPointer<QWidget>> companions_;
+    QPointer<QCalendarWidget> watchedCalendar_;
     bool noDate_ = false;
     QDate ownMinimum_, lastDate_;
 };

@@ -10,12 +10,14 @@
 #include "support/user_keys.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -263,4 +265,26 @@ TEST_F(DateFieldLeaving, TheListBesideTheFieldMendsTheKeptTextAndOnlyLeavingItIs
         EXPECT_EQ(w->date->text(), QStringLiteral("12.6.75")) << bySave;
         EXPECT_TRUE(w->isVisible()) << bySave;
     }
+}
+
+// The wheel has no date to step in a text that is none; the calendar opened over
+// it gives nothing up, and the day picked there replaces it, the field's own too.
+TEST_F(DateFieldLeaving, TheWheelStepsNoKeptTextAndTheCalendarsDayReplacesIt) {
+    w->date->setCalendarPopup(true);
+    typeOver(QStringLiteral("31.4.2026"));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(said().size(), 1);
+    const QPoint middle(w->date->width() / 2, w->date->height() / 2);
+    QWheelEvent wheel(middle, w->date->mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w->date, &wheel);
+    EXPECT_EQ(w->date->text(), QStringLiteral("31.4.2026"));
+    EXPECT_EQ(w->date->date(), QDate(2026, 6, 8));
+    QTest::mouseClick(w->date, Qt::LeftButton, {}, QPoint(w->date->width() - 4, w->date->height() / 2));
+    QCalendarWidget *calendar = w->date->calendarWidget();
+    ASSERT_TRUE(calendar && calendar->isVisible());
+    EXPECT_EQ(w->date->text(), QStringLiteral("31.4.2026"));
+    emit calendar->clicked(QDate(2026, 6, 8));
+    EXPECT_EQ(w->date->text(), QStringLiteral("8.6.2026"));
+    EXPECT_EQ(said().size(), 1);
 }
