@@ -4,8 +4,9 @@
 // (Ctrl+A, or Home and typing) loses its day and sends half-typed years such as
 // 197 to whoever follows the field. This field keeps what is typed as it stands
 // and sets its date only once the text is a complete date; typedDate() tells a
-// window that follows the field that the user has entered one. Up/Down, the
-// calendar pop-up and setDate() work as in QDateEdit.
+// window that follows the field that the user has entered one. Up/Down on a date,
+// the calendar pop-up and setDate() work as in QDateEdit; Up/Down and the wheel
+// leave a typed text that is no date as it is.
 //
 // Once the user types, the text is the user's: it edits as any text field does
 // (the cursor keys move in it, Home, End, Delete, Backspace, Shift and Ctrl+A
@@ -38,7 +39,7 @@ public:
 
     explicit DateField(QWidget *parent = nullptr);
 
-    // True while the user types a date that is not yet complete.
+    // True while the field shows a text the user typed (a whole date or not yet one).
     bool isTyping() const { return typing_; }
 
     // A save asks this first: true when the field holds a typed text that is no
