@@ -107,13 +107,21 @@ PrimaryRanks makePrimaryRanks(const char *locale) {
 }
 
 const PrimaryRanks &primaryRanks() {
-    static const std::array<PrimaryRanks, kAlphabets> tables = [] {
-        std::array<PrimaryRanks, kAlphabets> t;
-        for (int a = 0; a < kAlphabets; ++a)
-            t[size_t(a)] = makePrimaryRanks(icuLocaleOf(a));
-        return t;
-    }();
-    return tables[size_t(alphabet())];
+    // Made at the first sort in each language.
+    switch (alphabet()) {
+    case 1: {
+        static const PrimaryRanks slovak = makePrimaryRanks(icuLocaleOf(1));
+        return slovak;
+    }
+    case 2: {
+        static const PrimaryRanks polish = makePrimaryRanks(icuLocaleOf(2));
+        return polish;
+    }
+    default: {
+        static const PrimaryRanks czech = makePrimaryRanks(icuLocaleOf(0));
+        return czech;
+    }
+    }
 }
 
 } // namespace
