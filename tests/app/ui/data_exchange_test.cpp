@@ -14,6 +14,7 @@
 #include "support/generated_vcards.h"
 #include "texts/state.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -24,6 +25,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -528,6 +530,44 @@ private:
     kx::VcardContactSource files_;
     bool &pressed_;
 };
+
+// The user ticks one contact with the keyboard; a screen reader hears each line
+// and its tick, and the merge takes that contact alone.
+TEST_F(DataExchange, AContactTickedWithTheKeyboardIsTheOneMerged) {
+    writeData(kData);
+    kx::otevridata();
+    const QString vcf = target.filePath(QStringLiteral("contacts.vcf"));
+    write(vcf, QByteArray(kCard) + "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ryba;Lev;;;\r\nEND:VCARD\r\n");
+    kx::exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) {
+        return QStringList{vcf};
+    };
+    kx::MainWindow &w = open();
+    kx::DataImportDialog f(&w);
+    f.outlookimport = [&w](const QStringList &files, const kx::ContactsListing &listing) {
+        return w.outlookimport(files, nullptr, &listing);
+    };
+    f.show();
+    f.JvBitBtn1Click();
+    ASSERT_EQ(f.CheckListBox1->count(), 2);
+    f.CheckListBox1->setFocus();
+    QTest::keyClick(f.CheckListBox1, Qt::Key_Down);
+    QTest::keyClick(f.CheckListBox1, Qt::Key_Down);
+    QTest::keyClick(f.CheckListBox1, Qt::Key_Space);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(f.CheckListBox1);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), 2);
+    EXPECT_TRUE(list->child(0)->text(QAccessible::Name).startsWith(QString::fromUtf8("Nováková Karina")));
+    EXPECT_FALSE(list->child(0)->state().checked);
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name), QStringLiteral("Ryba Lev"));
+    EXPECT_TRUE(list->child(1)->state().checked);
+    f.Button2->click();
+    EXPECT_EQ(MessageBoxes::log().last().text, kx::uiText(365));
+    EXPECT_EQ(kx::recordsState().dataini->readString(QStringLiteral("pocet"), QStringLiteral("pocet")),
+              QStringLiteral("4"));
+    EXPECT_EQ(kx::recordsState().dataini->readString(QStringLiteral("4"), QStringLiteral("jm")), QStringLiteral("Lev"));
+    EXPECT_EQ(kx::recordsState().dataini->readString(QStringLiteral("4"), QStringLiteral("pr")),
+              QStringLiteral("Ryba"));
+}
 
 // The cancel pressed after the file is read and before the list shows: nothing is
 // imported, and the list and the contacts file stay as they were.
