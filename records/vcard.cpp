@@ -102,9 +102,8 @@ bool isBinaryHead(const QByteArray &head) {
     return false;
 }
 
-// unicodeFile: the file was UTF-16, its text is UTF-8 now whatever a charset says
-// (a charset then names only the bytes of a quoted-printable value).
-// A name as a property has it: letters, digits and dashes, a group before a dot.
+// A name as a property has it: letters, digits, dashes and underscores, a group
+// before a dot.
 bool isPropertyName(const QByteArray &name) {
     if (name.isEmpty() || name.startsWith('.') || name.endsWith('.'))
         return false;
@@ -114,6 +113,8 @@ bool isPropertyName(const QByteArray &name) {
     });
 }
 
+// unicodeFile: the file was UTF-16, its text is UTF-8 now whatever a charset says
+// (a charset then names only the bytes of a quoted-printable value).
 std::optional<Property> parseProperty(const QByteArray &line, bool unicodeFile) {
     qsizetype colon = colonOutsideQuotes(line);
     if (colon == 0)
@@ -347,7 +348,8 @@ struct Card {
     };
     std::vector<Dated> anniversaries;
     bool haveAddress = false, addressIsHome = false;
-    // Lines that are no property are skipped; a card of nothing else is not read.
+    // Lines that are no property are skipped; a card of nothing else (no value
+    // besides its version) is not read.
     bool broken = false, readable = false;
     // The text read into the card; past the bounds it is only run through to its end.
     int lines = 0;
@@ -742,7 +744,7 @@ struct VcardReader::Impl {
             card->broken = true; // a line that is no property is skipped
             return false;
         }
-        if (p->name != "VERSION")
+        if (p->name != "VERSION" && !p->value.trimmed().isEmpty())
             card->readable = true;
         card->add(*p);
         return false;

@@ -106,8 +106,8 @@ const FileCase kFiles[] = {
      "[1]\r\njm=Petr\r\npr=Rozbitý\r\n[2]\r\njm=Karina\r\nds=2\r\nms=1\r\nss=1\r\npr=Celá\r\n[3]\r\npz=nameless\\n\r\n"
      "[pocet]\r\npocet=3\r\n",
      1},
-    {"a card of nothing but lines that are no property is not read, and counted",
-     "BEGIN:VCARD\nVERSION:3.0\nthis line has no colon\n=C3=A1 nor this one\nEND:VCARD\n"
+    {"a card of nothing but lines that are no property (and an empty one) is not read, and counted",
+     "BEGIN:VCARD\nVERSION:3.0\nthis line has no colon\n=C3=A1 nor this one\nFN\nEND:VCARD\n"
      "BEGIN:VCARD\nVERSION:3.0\nN:Další;Jan;;;\nEND:VCARD\n",
      "[1]\r\njm=Jan\r\npr=Další\r\n[pocet]\r\npocet=1\r\n", 1},
     {"an empty name written without its colon is an empty property, not a broken line",
@@ -216,10 +216,11 @@ const FileCase kFiles[] = {
      "[5]\r\njm=Emil\r\ndp=2\r\nmp=1\r\nrp=1999\r\npp=1\r\n[6]\r\njm=Filip\r\ndp=10\r\nmp=10\r\nrp=2010\r\npp=1\r\n"
      "[pocet]\r\npocet=6\r\n",
      0},
-    {"a grouped date of another label, or of a death, is no anniversary; the labelled one among them is",
+    {"a grouped date of another label or of a death, or one without a group, is no anniversary; the labelled one "
+     "among them is",
      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:;Gita;;;\r\nitem1.X-ABDATE:1960-02-03\r\nitem1.X-ABLabel:_$!<Other>!$_\r\n"
-     "item2.X-ABDATE:1970-04-05\r\nitem2.X-ABLabel:Výročí úmrtí\r\nitem3.X-ABDATE:1985-08-09\r\n"
-     "item3.X-ABLabel:_$!<Anniversary>!$_\r\nX-ABDATE:1990-01-01\r\nEND:VCARD\r\n",
+     "item2.X-ABDATE:1970-04-05\r\nitem2.X-ABLabel:Výročí úmrtí\r\nX-ABDATE:1990-01-01\r\n"
+     "item3.X-ABDATE:1985-08-09\r\nitem3.X-ABLabel:_$!<Anniversary>!$_\r\nEND:VCARD\r\n",
      "[1]\r\njm=Gita\r\ndp=9\r\nmp=8\r\nrp=1985\r\npp=1\r\n[pocet]\r\npocet=1\r\n", 0},
     {"the KDE address book's and the Windows address book's anniversaries",
      "BEGIN:VCARD\nVERSION:3.0\nN:;Hana;;;\nX-KADDRESSBOOK-X-Anniversary:1988-09-03\nEND:VCARD\n"
