@@ -1,6 +1,6 @@
 #include "app/ui/exchange_lists.h"
 
-#include "records/czech_collate.h"
+#include "records/collation.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -67,7 +67,7 @@ ExchangeList::ExchangeList(QWidget *parent) : QListView(parent), model_(new Exch
 
 void sortExchangeLines(std::vector<ExchangeLine> &lines) {
     std::stable_sort(lines.begin(), lines.end(),
-                     [](const ExchangeLine &a, const ExchangeLine &b) { return kx::czechLess(a.text, b.text); });
+                     [](const ExchangeLine &a, const ExchangeLine &b) { return kx::alphabeticLess(a.text, b.text); });
 }
 
 void fillExchangeList(ExchangeList *list, std::vector<ExchangeLine> lines, bool checkable) {
