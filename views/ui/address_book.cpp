@@ -42,6 +42,7 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(kx::uiText(720)); // a list is not named by the captions around it
     GroupBox3 = new QGroupBox(kx::uiText(443), this);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     auto *grid = new QGridLayout(GroupBox3);

@@ -76,6 +76,7 @@ AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
 
     model_ = new kx::LineListModel(this);
     ListBox1 = kx::lineListView(this, model_);
+    ListBox1->setAccessibleName(kx::uiText(128)); // a list is not named by the captions around it
 
     auto radio = [this](QRadioButton *&r, const char *name, int slot, QWidget *parent) {
         r = new QRadioButton(kx::uiText(slot), parent);

@@ -146,6 +146,7 @@ WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
         names->setFont(nf);
         svatky[size_t(i)] = names;
         auto *list = named(new PlannerDayList(i + 1, this), QLatin1String(listNames[i]));
+        list->setAccessibleName(zvets(kx::uiText(i < 6 ? 160 + i : 159))); // Monday first
         lists[size_t(i)] = list;
         list->viewport()->installEventFilter(this);
         list->installEventFilter(this);
@@ -161,6 +162,7 @@ WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
     }
 
     Kalendar = named(new MonthGrid(this), QStringLiteral("Kalendar"));
+    Kalendar->setAccessibleName(kx::uiText(67));
     Kalendar->setWeekNumbers(true);
     Kalendar->setMaxSelectionDays(1);
     Kalendar->setMinimumDate(QDate(1900, 1, 1));

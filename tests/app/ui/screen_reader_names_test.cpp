@@ -5,9 +5,18 @@
 #include "app/ui/main_window_fixture.h"
 #include "support/children.h"
 
+#include "platform/message_boxes.h"
 #include "records/ui/record_editor.h"
+#include "records/ui/task_editor.h"
+#include "reminders/ui/current_reminders.h"
 #include "texts/state.h"
 #include "tools/ui/almanac_window.h"
+#include "views/ui/address_book.h"
+#include "views/ui/all_records_list.h"
+#include "views/ui/date_sorted_list.h"
+#include "views/ui/detailed_table.h"
+#include "views/ui/task_list.h"
+#include "views/ui/week_planner.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,6 +28,9 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -213,6 +225,37 @@ TEST_F(ScreenReaderNames, TheRecordEditorsRowsSayTheirEvent) {
         ASSERT_NE(at, nullptr);
         EXPECT_EQ(at->text(QAccessible::Name), QString::fromUtf8(c.name));
     }
+}
+
+// The lists, tables and the task editor's fields: a list is named by no caption beside it.
+TEST_F(ScreenReaderNames, TheListWindowsAndTheTaskEditorNameWhatTakesTheFocus) {
+    writeData(mwtest::kFixture);
+    open();
+    kx::MessageBoxes::setResponder([](const kx::MessageBoxes::Shown &) { return kx::MessageBoxes::Answer::Ok; });
+    const struct {
+        const char *name;
+        std::function<std::unique_ptr<QWidget>()> make;
+    } windows[] = {
+        {"all records", [] { return std::make_unique<kx::AllRecordsList>(); }},
+        {"date-sorted list", [] { return std::make_unique<kx::DateSortedList>(); }},
+        {"task list", [] { return std::make_unique<kx::TaskList>(); }},
+        {"address book", [] { return std::make_unique<kx::AddressBook>(); }},
+        {"detailed table", [] { return std::make_unique<kx::DetailedTable>(); }},
+        {"week planner", [] { return std::make_unique<kx::WeekPlanner>(); }},
+        {"task editor", [] { return std::make_unique<kx::TaskEditor>(); }},
+        {"current reminders", [] { return std::make_unique<kx::CurrentReminders>(); }},
+    };
+    for (const auto &c : windows) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QWidget> window = c.make();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        for (const Met &m : controlsOf(window.get()))
+            if (m.focusable)
+                EXPECT_FALSE(m.name.trimmed().isEmpty()) << nameOf(m).toStdString() << " has no name";
+        window->close();
+    }
+    kx::MessageBoxes::setResponder(nullptr);
 }
 
 TEST_F(ScreenReaderNames, NoControlThatTakesTheFocusLiesOutsideTheMainWindowOrTheAlmanac) {
