@@ -62,11 +62,11 @@ std::vector<ShortcutRename> shortcutRenames(int language, const QString &desktop
     const QString p = programs + QLatin1Char('/');
     const QString ownFolder = p + QString::fromUtf8(own.name) + QLatin1Char('/');
     return {
-        {d + desktopFile(others[0]->name), d + desktopFile(own.name), false},
-        {d + desktopFile(others[1]->name), d + desktopFile(own.name), false},
-        {p + QString::fromUtf8(folderFrom.name), p + QString::fromUtf8(own.name), true},
-        {ownFolder + desktopFile(folderFrom.name), ownFolder + desktopFile(own.name), false},
-        {ownFolder + desktopFile(folderFrom.reminders), ownFolder + desktopFile(own.reminders), false},
+        {d + desktopFile(others[0]->name), d + desktopFile(own.name), false, QString()},
+        {d + desktopFile(others[1]->name), d + desktopFile(own.name), false, QString()},
+        {p + QString::fromUtf8(folderFrom.name), p + QString::fromUtf8(own.name), true, QString()},
+        {ownFolder + desktopFile(folderFrom.name), ownFolder + desktopFile(own.name), false, QString()},
+        {ownFolder + desktopFile(folderFrom.reminders), ownFolder + desktopFile(own.reminders), false, QString()},
         // The program's own launcher keeps its file name (the desktops know the
         // program, its icon and its windows by it) and takes the edition's name.
         {d + kLauncher, d + kLauncher, false, QString::fromUtf8(own.name)},
