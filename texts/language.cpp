@@ -47,6 +47,37 @@ void setPlaceDefaults(int language) {
     kx::textsState().delkaminuty = p.delkaM;
 }
 
+int languageOfLocale(const QString &locale) {
+    // "sk", "sk_SK", "sk_SK.UTF-8", "sk_SK@euro"
+    const QString language = locale.section(QLatin1Char('_'), 0, 0)
+                                 .section(QLatin1Char('.'), 0, 0)
+                                 .section(QLatin1Char('@'), 0, 0)
+                                 .toLower();
+    if (language == QLatin1String("sk"))
+        return 2;
+    if (language == QLatin1String("pl"))
+        return 5;
+    return 1;
+}
+
+QString desktopMessagesLocale() {
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const QString value = qEnvironmentVariable(name); !value.isEmpty())
+            return value;
+    return QString();
+}
+
+void takeDesktopLanguage() {
+    // On this system one program serves the three editions: the desktop's locale
+    // stands in for the edition a user installed.
+    if (!nastaveni(QStringLiteral("Lang")).isEmpty())
+        return;
+    const int language = languageOfLocale(desktopMessagesLocale());
+    setLanguageSetting(language);
+    if (nastaveni(QStringLiteral("Langsv")).isEmpty())
+        setNameDayListSetting(language);
+}
+
 void zjistijazyk() {
     // Czech first at every load, so a switch leaves nothing of the previous language.
     assignCzechTexts();
