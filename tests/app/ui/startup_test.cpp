@@ -524,6 +524,53 @@ TEST_F(Startup, TheContactsQuestionStandsCentredOnTheDesktop) {
     EXPECT_LE(std::abs(shown.center().y() - desktop.center().y()), 2) << shown.x() << "," << shown.y();
 }
 
+// A data file that cannot be read whole is told before the main window is on the
+// screen: the message stands in the middle of the desktop as the question does.
+TEST_F(Startup, TheMessagesOfADataFileNotReadWholeStandCentredOnTheDesktop) {
+    const struct {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        {"damaged (binary bytes)", QByteArray("[pocet]\r\npocet=0\r\n\0\0\x01binary", 25)},
+        {"cut (its count past its sections)", QByteArray("[pocet]\r\npocet=3\r\n[1]\r\njm=Jana")},
+    };
+    kx::MessageBoxes::clearResponder();
+    kx::installMessageBoxPresenter();
+    for (const auto &c : cases) {
+        QFile f(kx::programFile(QStringLiteral("data.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        kx::forgetToldMessages();
+        struct Seen {
+            QString text;
+            QRect shown, desktop;
+        };
+        std::vector<Seen> seen;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            seen.push_back({box->text(), box->frameGeometry(), box->screen()->availableGeometry()});
+            box->button(box->buttons().size() > 1 ? QMessageBox::No : QMessageBox::Ok)->click();
+        });
+        poll.start(0);
+        auto w = start();
+        poll.stop();
+        ASSERT_FALSE(seen.empty()) << c.what;
+        EXPECT_TRUE(seen[0].text.contains(QStringLiteral("data.ini"))) << seen[0].text.toStdString();
+        for (const Seen &s : seen) {
+            EXPECT_LE(std::abs(s.shown.center().x() - s.desktop.center().x()), 2)
+                << c.what << ": " << s.shown.x() << "," << s.shown.y();
+            EXPECT_LE(std::abs(s.shown.center().y() - s.desktop.center().y()), 2)
+                << c.what << ": " << s.shown.x() << "," << s.shown.y();
+        }
+        kx::recordsState().dataini.reset();
+    }
+    kx::MessageBoxes::setPresenter(nullptr);
+}
+
 // A user with records whose start holds the silent run's stops, not yet saved,
 // is not offered the import: the open document answers, the file is not read again.
 TEST_F(Startup, AStartHoldingItsStopsAsksTheOpenDocumentWhetherThereAreRecords) {
