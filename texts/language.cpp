@@ -1,5 +1,6 @@
 #include "texts/language.h"
 
+#include "platform/edited_text.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/message_boxes.h"
@@ -14,8 +15,8 @@ namespace {
 
 // Replaces the slots the file names; a missing or empty key keeps the text beneath.
 void overlayLanguageFile(const QString &path) {
-    kx::IniDocument doc(kx::IniDocument::Encoding::Cp1250);
-    doc.load(path);
+    kx::IniDocument doc;
+    kx::loadEditedIni(doc, path);
     // Only slots with a built-in text take a key, so keys past the table, and those of
     // the empty slots between the first 833 and the later ones, change nothing.
     for (int k = 1; k <= kUiTextSlots; ++k) {
