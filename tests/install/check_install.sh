@@ -110,6 +110,10 @@ desktop-file-validate "$autostart" || fail "desktop-file-validate of the autosta
 grep -qxF 'Icon=kalvorix' "$autostart" || fail "the autostart entry names no icon"
 grep -qxF "TryExec=$prefix/bin/kalvorix" "$autostart" || fail "the autostart entry has no TryExec of the program"
 grep -qxF "Exec=\"$prefix/bin/kalvorix\" s s" "$autostart" || fail "the autostart entry starts another command"
+# The Polish user's session lists it as Tesmorildan; a Czech or Slovak desktop by its own edition.
+for line in 'Name=Tesmorildan' 'Name[cs]=Kalvorint' 'Name[sk]=Kalvorant' 'Name[pl]=Tesmorildan'; do
+  grep -qxF "$line" "$autostart" || fail "the autostart entry has no line $line"
+done
 
 # The README's uninstall lines, as a user pastes them from its folder: every file
 # the install wrote goes, from a prefix with a blank too, and the autostart entry.

@@ -267,3 +267,21 @@ TEST_F(MonthCalendarTest, PrintAndTextExport) {
     EXPECT_TRUE(bytes.startsWith(QString::fromUtf8("Vybraný den: ").toUtf8()));
     EXPECT_TRUE(bytes.contains(QString::fromUtf8("\r\nSvátek slaví Adam, Eva \r\n").toUtf8()));
 }
+
+// The weekday heads of the month grids (month calendar, week planner) as each
+// language abbreviates its weekdays; Polish does not take the first two letters.
+TEST_F(MonthCalendarTest, TheGridsHeadTheirWeekdaysAsEachLanguageAbbreviatesThem) {
+    const struct {
+        const char *lang, *heads;
+    } cases[] = {
+        {"1", "po út st čt pá so ne"},
+        {"2", "po ut st št pi so ne"},
+        {"5", "pn wt śr cz pt so nd"},
+    };
+    for (const auto &c : cases) {
+        zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.lang));
+        zjistijazyk();
+        EXPECT_EQ(MonthGrid::weekdayHeads().join(QLatin1Char(' ')), QString::fromUtf8(c.heads)) << c.lang;
+    }
+    resetTextsState();
+}
