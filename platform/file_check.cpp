@@ -166,8 +166,9 @@ OnDisk compareWithDisk(const QString &path, KnownFile &stamp, QByteArrayView tex
     const qint64 size = stamp.kind == KnownFile::Kind::Text ? qint64(text.size()) : stamp.size;
     if (st.st_size != size)
         return OnDisk::Changed;
-    // The file's bytes against the text or the digest, a chunk at a time.
-    std::unique_ptr<char[]> chunk(new char[kReadChunk]);
+    // The file's bytes against the text or the digest, a chunk at a time, into one
+    // buffer kept for the thread: a fresh one would take its pages anew each time.
+    static thread_local std::unique_ptr<char[]> chunk(new char[kReadChunk]);
     StreamDigest digest;
     qint64 at = 0;
     for (;;) {
