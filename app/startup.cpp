@@ -127,7 +127,7 @@ QString slozkazaloh() { return programFile(QStringLiteral("backup")); }
 QString slozkafotek() { return programFile(QStringLiteral("photos")); }
 
 int zalohujdata() {
-    QDir().mkpath(slozkazaloh());
+    makeFolders(slozkazaloh());
     const QString data = programFile(QStringLiteral("data.ini"));
     // A data file that is cut or cannot be read never replaces a whole copy: the
     // rotation waits, counter included, until the file is whole again.

@@ -174,7 +174,8 @@ int findDuplicate(const IniDocument &doc, const RecordForm &form) {
     return 0;
 }
 
-RecordSaveUndo::RecordSaveUndo(const IniDocument &doc, int n) : modified_(doc.isModified()) {
+RecordSaveUndo::RecordSaveUndo(const IniDocument &doc, int n)
+    : reading_(doc.readingNumber()), modified_(doc.isModified()) {
     for (const QString &section : {recordSection(n), kCountSection, kTaskCountSection}) {
         Kept k;
         k.section = section;
@@ -187,6 +188,10 @@ RecordSaveUndo::RecordSaveUndo(const IniDocument &doc, int n) : modified_(doc.is
 }
 
 void RecordSaveUndo::restore(IniDocument &doc) const {
+    // A save that took another program's version instead left a fresh reading:
+    // the old values are not that reading's.
+    if (doc.readingNumber() != reading_)
+        return;
     for (const Kept &k : kept_) {
         if (!k.existed) {
             if (doc.sectionExists(k.section))

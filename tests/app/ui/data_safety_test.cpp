@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <gtest/gtest.h>
@@ -270,6 +271,39 @@ TEST_F(EarlyRead, DamagedCutAndMissingFilesAreToldAsWithoutIt) {
     }
 }
 
+TEST_F(EarlyRead, AFifoOrALinkToOneIsToldAtOnceAtTheStartAndLeftAsItIs) {
+    const QString fifo = kx::programFile(QStringLiteral("elsewhere.fifo"));
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked);
+        QFile::remove(dataPath());
+        QFile::remove(fifo);
+        const QString made = linked ? fifo : dataPath();
+        ASSERT_EQ(::mkfifo(QFile::encodeName(made).constData(), 0600), 0);
+        if (linked)
+            ASSERT_EQ(::symlink(QFile::encodeName(fifo).constData(), QFile::encodeName(dataPath()).constData()), 0);
+        kx::MessageBoxes::clearLog();
+        kx::forgetToldMessages();
+        {
+            // Neither reading waits for a writer of the FIFO.
+            kx::EarlyDataRead early(dataPath());
+            start();
+            window->aktualizuj();
+            EXPECT_EQ(errorsShown(),
+                      QStringList{
+                          kx::uiText(kx::kTextDataUnreadable).arg(dataPath(), kx::uiText(kx::kTextReasonNotRegular))});
+            EXPECT_EQ(peopleShown(), QStringLiteral("0"));
+            window->ukoncitprogram();
+        }
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(made).constData(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+        EXPECT_EQ(QFileInfo(dataPath()).isSymLink(), linked);
+        window.reset();
+        kx::Form1 = nullptr;
+        kx::recordsState().dataini.reset();
+    }
+}
+
 // The built program itself, twice on one user's files.
 class TwoCopies : public ::testing::Test {
 protected:
@@ -389,16 +423,21 @@ TEST_F(TwoCopies, ASecondStartThroughALinkOrWithoutARuntimeFolderEndsAtOnce) {
 TEST_F(DataSafety, AStartRefusedByAnotherUsersCopySaysWhoseInTheUsersLanguage) {
     const QString folder = kx::SingleInstance::canonicalProgramFolder();
     const struct {
-        const char *lang;
+        const char *lang;  // none yet: the desktop's
         const char *start; // how the message begins
     } cases[] = {
         {"1", "Složku s daty "},
         {"2", "Priečinok s údajmi "},
         {"5", "Folder z danymi "},
+        {"", "Folder z danymi "}, // a fresh user on a Polish desktop
     };
+    qputenv("LANG", "pl_PL.UTF-8");
     for (const auto &c : cases) {
         kx::MessageBoxes::clearLog();
-        kx::zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.lang));
+        if (*c.lang)
+            kx::zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.lang));
+        else
+            kx::smaznastaveni(QStringLiteral("Lang"));
         kx::MainWindow::rekniObsazenouSlozku(QStringLiteral("jana"));
         const QStringList errors = errorsShown();
         ASSERT_EQ(errors.size(), 1) << c.lang;
