@@ -5,12 +5,18 @@
 #include "app/ui/main_window_fixture.h"
 #include "support/children.h"
 
+#include "app/ui/general_settings.h"
+#include "app/ui/help_window.h"
 #include "platform/message_boxes.h"
 #include "records/ui/record_editor.h"
 #include "records/ui/task_editor.h"
 #include "reminders/ui/current_reminders.h"
 #include "texts/state.h"
 #include "tools/ui/almanac_window.h"
+#include "tools/ui/phone_book.h"
+#include "tools/ui/quick_launch_editor.h"
+#include "tools/ui/sun_moon_window.h"
+#include "tools/ui/timed_launch_editor.h"
 #include "views/ui/address_book.h"
 #include "views/ui/all_records_list.h"
 #include "views/ui/date_sorted_list.h"
@@ -227,8 +233,9 @@ TEST_F(ScreenReaderNames, TheRecordEditorsRowsSayTheirEvent) {
     }
 }
 
-// The lists, tables and the task editor's fields: a list is named by no caption beside it.
-TEST_F(ScreenReaderNames, TheListWindowsAndTheTaskEditorNameWhatTakesTheFocus) {
+// The windows with lists, tables and fields whose captions do not name them (a
+// list is named by no label beside it): whatever takes the focus has a name.
+TEST_F(ScreenReaderNames, TheListWindowsEditorsAndToolsNameWhatTakesTheFocus) {
     writeData(mwtest::kFixture);
     open();
     kx::MessageBoxes::setResponder([](const kx::MessageBoxes::Shown &) { return kx::MessageBoxes::Answer::Ok; });
@@ -244,6 +251,12 @@ TEST_F(ScreenReaderNames, TheListWindowsAndTheTaskEditorNameWhatTakesTheFocus) {
         {"week planner", [] { return std::make_unique<kx::WeekPlanner>(); }},
         {"task editor", [] { return std::make_unique<kx::TaskEditor>(); }},
         {"current reminders", [] { return std::make_unique<kx::CurrentReminders>(); }},
+        {"timed launches", [] { return std::make_unique<kx::TimedLaunchEditor>(); }},
+        {"quick launch", [] { return std::make_unique<kx::QuickLaunchEditor>(); }},
+        {"phone book", [] { return std::make_unique<kx::PhoneBookWindow>(); }},
+        {"help", [] { return std::make_unique<kx::HelpWindow>(); }},
+        {"sun and moon", [] { return std::make_unique<kx::SunMoonWindow>(); }},
+        {"general settings", [] { return std::make_unique<kx::GeneralSettingsDialog>(); }},
     };
     for (const auto &c : windows) {
         SCOPED_TRACE(c.name);
