@@ -47,6 +47,14 @@ void setPlaceDefaults(int language) {
     kx::textsState().delkaminuty = p.delkaM;
 }
 
+void setChosenPlace(int row, int latitudeDegrees, int latitudeMinutes, int longitudeDegrees, int longitudeMinutes) {
+    kx::textsState().vybranemisto = row;
+    kx::textsState().sirkastupne = latitudeDegrees;
+    kx::textsState().sirkaminuty = latitudeMinutes;
+    kx::textsState().delkastupne = longitudeDegrees;
+    kx::textsState().delkaminuty = longitudeMinutes;
+}
+
 void zjistijazyk() {
     // Czech first at every load, so a switch leaves nothing of the previous language.
     assignCzechTexts();
