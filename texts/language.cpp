@@ -4,6 +4,7 @@
 #include "platform/ini.h"
 #include "platform/message_boxes.h"
 #include "platform/qt_translations.h"
+#include "texts/edition.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
@@ -92,6 +93,10 @@ void zjistijazyk() {
     }
     setPlaceDefaults(kx::textsState().cislojazyka);
     kx::useQtTranslations(kx::textsState().cislojazyka);
+    // Every box names the program by the user's edition, also before the main window
+    // sets its edition texts (the data file's messages at start, a start refused).
+    kx::MessageBoxes::setDefaultTitle(editionProductName(kx::textsState().cislojazyka));
+    kx::MessageBoxes::setQuestionTitle(kx::uiText(485));
     // The standard buttons of the program's own boxes, also where Qt has no translation.
     switch (kx::textsState().cislojazyka) {
     case 2:

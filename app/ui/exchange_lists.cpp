@@ -1,6 +1,6 @@
 #include "app/ui/exchange_lists.h"
 
-#include "records/czech_collate.h"
+#include "records/collation.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,7 +17,7 @@ constexpr int NumberRole = Qt::UserRole + 2;
 
 void fillExchangeList(QListWidget *list, std::vector<ExchangeLine> lines, bool checkable) {
     std::stable_sort(lines.begin(), lines.end(),
-                     [](const ExchangeLine &a, const ExchangeLine &b) { return kx::czechLess(a.text, b.text); });
+                     [](const ExchangeLine &a, const ExchangeLine &b) { return kx::alphabeticLess(a.text, b.text); });
     list->clear();
     for (const ExchangeLine &l : lines) {
         auto *it = new QListWidgetItem(l.text, list);

@@ -109,4 +109,8 @@ desktop-file-validate "$autostart" || fail "desktop-file-validate of the autosta
 grep -qxF 'Icon=kalvorix' "$autostart" || fail "the autostart entry names no icon"
 grep -qxF "TryExec=$prefix/bin/kalvorix" "$autostart" || fail "the autostart entry has no TryExec of the program"
 grep -qxF "Exec=\"$prefix/bin/kalvorix\" s s" "$autostart" || fail "the autostart entry starts another command"
+# The Polish user's session lists it as Tesmorildan; a Czech or Slovak desktop by its own edition.
+for line in 'Name=Tesmorildan' 'Name[cs]=Kalvorint' 'Name[sk]=Kalvorant' 'Name[pl]=Tesmorildan'; do
+  grep -qxF "$line" "$autostart" || fail "the autostart entry has no line $line"
+done
 echo "install layout checked"

@@ -30,6 +30,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -743,4 +744,53 @@ TEST_F(Startup, TheTodayHeaderIsWrittenAtTheFirstShowWithTheLanguagesCaptions) {
     const QString shown = date->text();
     w->FormShow();
     EXPECT_EQ(date->text(), shown);
+}
+
+// The first start in each language: the launcher installed for the user and the
+// autostart entry list the program by the edition's name on a desktop of any
+// language, and by the user's edition where the desktop's language has none.
+TEST_F(Startup, TheFirstStartNamesTheLauncherAndTheAutostartEntryForEveryDesktopLanguage) {
+    const QByteArray installed = "[Desktop Entry]\nType=Application\nName=Kalvorint\nName[cs]=Kalvorint\n"
+                                 "Name[sk]=Kalvorant\nName[pl]=Tesmorildan\nComment=Reminds of name days\n"
+                                 "Comment[sk]=Pripomína meniny\nExec=kalvorix\nIcon=kalvorix\n";
+    const QString launcher = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) +
+                             QStringLiteral("/local.kalvorix.kalvorix.desktop");
+    const struct {
+        const char *lang, *edition, *comment;
+    } cases[] = {
+        {"1", "Kalvorint", "Připomíná jmeniny, narozeniny, výročí a úkoly"},
+        {"2", "Kalvorant", "Pripomína meniny, narodeniny, výročia a úlohy"},
+        {"5", "Tesmorildan", "Przypomina o imieninach, urodzinach, rocznicach i zadaniach"},
+    };
+    const auto linesOf = [](const QString &path) {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()).split(QLatin1Char('\n')) : QStringList();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lang);
+        kx::RegistryStore::instance().deleteKey(kx::kSettingsKey);
+        kx::RegistryStore::instance().deleteKey(kx::kRunKey);
+        kx::zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.lang));
+        QDir().mkpath(QFileInfo(launcher).path());
+        QFile f(launcher);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(installed);
+        f.close();
+        auto w = start();
+        w->FormShow();
+        const QStringList entry = linesOf(launcher), autostart = linesOf(kx::autostartDesktopFile());
+        const QString name = QStringLiteral("Name=") + QString::fromUtf8(c.edition);
+        for (const QStringList &lines : {entry, autostart}) {
+            EXPECT_TRUE(lines.contains(name)) << lines.join(QLatin1Char('|')).toStdString();
+            for (const char *named : {"Name[cs]=Kalvorint", "Name[sk]=Kalvorant", "Name[pl]=Tesmorildan"})
+                EXPECT_TRUE(lines.contains(QString::fromUtf8(named))) << named;
+        }
+        // The launcher's other lines stay as installed; the autostart entry comments in each language.
+        EXPECT_TRUE(entry.contains(QString::fromUtf8("Comment[sk]=Pripomína meniny")));
+        EXPECT_TRUE(autostart.contains(QStringLiteral("Comment=") + QString::fromUtf8(c.comment)));
+        for (const char *comment :
+             {"Comment[cs]=Připomíná jmeniny", "Comment[sk]=Pripomína meniny", "Comment[pl]=Przypomina o imieninach"})
+            EXPECT_EQ(autostart.filter(QString::fromUtf8(comment)).size(), 1) << comment;
+        w.reset();
+    }
 }

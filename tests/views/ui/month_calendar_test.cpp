@@ -262,3 +262,21 @@ TEST_F(MonthCalendarTest, PrintAndTextExport) {
     EXPECT_TRUE(bytes.startsWith(QByteArray("Vybran\xfd den: ")));
     EXPECT_TRUE(bytes.contains("\r\nSv\xe1tek slav\xed Adam, Eva \r\n"));
 }
+
+// The weekday heads of the month grids (month calendar, week planner) as each
+// language abbreviates its weekdays; Polish does not take the first two letters.
+TEST_F(MonthCalendarTest, TheGridsHeadTheirWeekdaysAsEachLanguageAbbreviatesThem) {
+    const struct {
+        const char *lang, *heads;
+    } cases[] = {
+        {"1", "po út st čt pá so ne"},
+        {"2", "po ut st št pi so ne"},
+        {"5", "pn wt śr cz pt so nd"},
+    };
+    for (const auto &c : cases) {
+        zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.lang));
+        zjistijazyk();
+        EXPECT_EQ(MonthGrid::weekdayHeads().join(QLatin1Char(' ')), QString::fromUtf8(c.heads)) << c.lang;
+    }
+    resetTextsState();
+}
