@@ -1,5 +1,6 @@
 #include "texts/language.h"
 
+#include "platform/edited_text.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/message_boxes.h"
@@ -15,8 +16,8 @@ namespace {
 
 // Replaces the slots the file names; a missing or empty key keeps the text beneath.
 void overlayLanguageFile(const QString &path) {
-    kx::IniDocument doc(kx::IniDocument::Encoding::Cp1250);
-    doc.load(path);
+    kx::IniDocument doc;
+    kx::loadEditedIni(doc, path);
     // Only slots with a built-in text take a key, so keys past the table, and those of
     // the empty slots between the first 833 and the later ones, change nothing.
     for (int k = 1; k <= kUiTextSlots; ++k) {
@@ -54,6 +55,37 @@ void setChosenPlace(int row, int latitudeDegrees, int latitudeMinutes, int longi
     kx::textsState().sirkaminuty = latitudeMinutes;
     kx::textsState().delkastupne = longitudeDegrees;
     kx::textsState().delkaminuty = longitudeMinutes;
+}
+
+int languageOfLocale(const QString &locale) {
+    // "sk", "sk_SK", "sk_SK.UTF-8", "sk_SK@euro"
+    const QString language = locale.section(QLatin1Char('_'), 0, 0)
+                                 .section(QLatin1Char('.'), 0, 0)
+                                 .section(QLatin1Char('@'), 0, 0)
+                                 .toLower();
+    if (language == QLatin1String("sk"))
+        return 2;
+    if (language == QLatin1String("pl"))
+        return 5;
+    return 1;
+}
+
+QString desktopMessagesLocale() {
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const QString value = qEnvironmentVariable(name); !value.isEmpty())
+            return value;
+    return QString();
+}
+
+void takeDesktopLanguage() {
+    // On this system one program serves the three editions: the desktop's locale
+    // stands in for the edition a user installed.
+    if (!nastaveni(QStringLiteral("Lang")).isEmpty())
+        return;
+    const int language = languageOfLocale(desktopMessagesLocale());
+    setLanguageSetting(language);
+    if (nastaveni(QStringLiteral("Langsv")).isEmpty())
+        setNameDayListSetting(language);
 }
 
 void zjistijazyk() {

@@ -45,7 +45,7 @@ DataExportDialog::DataExportDialog(QWidget *parent)
     CheckListBox4->setWrapping(true);
     CheckListBox4->setMaximumHeight(70);
     GroupBox2 = named(new QGroupBox(kx::uiText(355), this), "GroupBox2");
-    CheckListBox1 = named(new QListWidget(GroupBox2), "CheckListBox1");
+    CheckListBox1 = named(new ExchangeList(GroupBox2), "CheckListBox1");
     CheckListBox1->setToolTip(kx::uiText(kExportListHint));
     Button3 = named(new QPushButton(kx::uiText(354), GroupBox2), "Button3");
     auto *inner = new QVBoxLayout(GroupBox2);
