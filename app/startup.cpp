@@ -69,16 +69,16 @@ void smazpozustatkyaktualizace() {
 }
 
 bool uzdnesspusteno(const QString &argument2) {
-    return nastaveni(QStringLiteral("Run")) == today() && nastaveni(QStringLiteral("Spoustet")) == QLatin1String("2") &&
+    return nastaveni(QStringLiteral("Run")) == today() && startMode() == StartMode::RemindersOnceADay &&
            argument2 == QLatin1String("s");
 }
 
 void prvnispusteni() {
-    if (!nastaveni(QStringLiteral("Spoustet")).isEmpty())
+    if (startMode() != StartMode::Unset)
         return;
     zapisautostart(kAutostartReminders);
     zapisnastaveni(QStringLiteral("Run"), today());
-    zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("1"));
+    setStartMode(StartMode::Reminders);
 }
 
 void zapisdatumspusteni() {
