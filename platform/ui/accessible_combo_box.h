@@ -11,7 +11,8 @@
 
 namespace kx {
 
-// Installs the reading for the whole program; calling it again does nothing.
+// Installs the reading for the whole program (the start does, and so does the
+// record editor, for the tests that make it alone); calling it again does nothing.
 void readComboBoxesByTheirNames();
 
 } // namespace kx
