@@ -6,6 +6,7 @@
 #include "platform/heap.h"
 #include "platform/message_boxes.h"
 #include "platform/single_instance.h"
+#include "platform/ui/accessible_combo_box.h"
 #include "platform/ui/display_connection.h"
 #include "platform/ui/fonts_ahead.h"
 #include "platform/ui/message_box_presenter.h"
@@ -44,6 +45,7 @@ int main(int argc, char **argv) {
     kx::useProgramLook();
     kx::tuneDisplayConnection();
     kx::installMessageBoxPresenter();
+    kx::readComboBoxesByTheirNames();
     // No display name: the desktop would add it to every window's own caption.
     kx::MessageBoxes::setDefaultTitle(QStringLiteral("Kalvorint"));
 

@@ -100,6 +100,11 @@ GeneralSettingsDialog::GeneralSettingsDialog(QWidget *parent)
     FilenameButton2 = named(new QPushButton(QStringLiteral("…"), GroupBox4), "FilenameButton2");
     Button3 = named(new QPushButton(kx::uiText(274), GroupBox4), "Button3");
     Button4 = named(new QPushButton(kx::uiText(274), GroupBox4), "Button4");
+    // Named for a screen reader: the field by its caption, "…" by what it does.
+    Label20->setBuddy(FilenameEdit1);
+    Label21->setBuddy(FilenameEdit2);
+    for (QPushButton *b : {FilenameButton1, FilenameButton2})
+        b->setAccessibleName(kx::uiText(kx::kChooseFileName));
     int r = 0;
     for (QCheckBox *c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5})
         flags->addWidget(c, r++, 0, 1, 4);

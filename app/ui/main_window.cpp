@@ -288,6 +288,9 @@ void MainWindow::buildToolBar() {
             tb->setAutoRaise(true);
             tb->setFocusPolicy(Qt::NoFocus);
             tb->setIcon(commandIcon(QString::fromLatin1(b.theme), QString::fromUtf8(b.symbol), b.colour));
+            // A screen reader names the button by its command, in the language the menu shows.
+            tb->setAccessibleName(b.item->text());
+            connect(b.item, &QAction::changed, tb, [tb, item = b.item] { tb->setAccessibleName(item->text()); });
             QAction *place = ToolBar1->addWidget(tb);
             *b.button = tb;
             QAction *item = b.item;
@@ -555,12 +558,10 @@ void MainWindow::buildPanels() {
         *bigs[i].button = b;
     }
 
-    // The focus holder that carries Esc, outside the visible area.
-    Button1 = new QPushButton(central);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(-40, -40, 10, 10);
-    Button1->setFocusPolicy(Qt::StrongFocus);
-    Button1->installEventFilter(this);
+    // The window itself holds the focus, and with it the Esc key (keyPressEvent),
+    // so that no button shows the focus until the user moves it there.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus();
 
     kx::TodayHeader::Controls header;
     header.Panel3 = Panel3;

@@ -329,8 +329,6 @@ private:
     QListWidget *ListBox1 = nullptr, *ListBox2 = nullptr;
     QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr,
                 *BitBtn6 = nullptr;
-    // Holds the focus and carries the Esc key.
-    QPushButton *Button1 = nullptr;
     QWidget *RxClock1 = nullptr;
     QSystemTrayIcon *RxTrayIcon1 = nullptr;
     // The quick-launch strip.

@@ -64,8 +64,7 @@ void MainWindow::Seazenpodledataoslavy1Click() {
         cursor.release();
         kx::MessageBoxes::information(this, kx::uiText(331));
     }
-    if (Button1)
-        Button1->setFocus();
+    setFocus();
     if (own && Form13 == own.get())
         Form13 = nullptr;
 }

@@ -105,8 +105,7 @@ void MainWindow::bindCommands() {
         connect(b.button, &QPushButton::clicked, this, [this, item] {
             if (item->isEnabled())
                 item->trigger();
-            if (Button1)
-                Button1->setFocus();
+            setFocus();
         });
     }
     enableRecordCommands(false);

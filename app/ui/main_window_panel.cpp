@@ -51,8 +51,7 @@ void MainWindow::aktualizuj() {
     enableRecordCommands(counts.records > 0);
     // An open date-sorted list shows the refreshed data (its lines keep their own rows).
     refreshOpenLists();
-    if (Button1)
-        Button1->setFocus();
+    setFocus();
 }
 
 void MainWindow::keepTableHead(size_t from, size_t to) {

@@ -130,8 +130,7 @@ void MainWindow::ListBox1Click() {
     }
     ListBox1->clearSelection();
     ListBox1->setCurrentRow(-1);
-    if (Button1)
-        Button1->setFocus();
+    setFocus();
 }
 
 } // namespace kx

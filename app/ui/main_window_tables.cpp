@@ -19,8 +19,7 @@ void MainWindow::bindTableCommands() {
     setCommand(detvypis1, [this] { openDetailedTable(); });
     setCommand(adresa1, [this] {
         kx::openAddressBook(0, this);
-        if (Button1)
-            Button1->setFocus();
+        setFocus();
     });
 }
 
@@ -29,8 +28,7 @@ void MainWindow::openTaskList() {
         otevridata(this);
     TaskList list(this);
     list.exec();
-    if (Button1)
-        Button1->setFocus();
+    setFocus();
 }
 
 void MainWindow::openDetailedTable() {
@@ -38,8 +36,7 @@ void MainWindow::openDetailedTable() {
         otevridata(this);
     DetailedTable table(this);
     table.exec();
-    if (Button1)
-        Button1->setFocus();
+    setFocus();
 }
 
 } // namespace kx

@@ -5,6 +5,7 @@
 #include "platform/desktop.h"
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
+#include "platform/ui/accessible_combo_box.h"
 #include "platform/ui/program_commands.h"
 #include "records/categories.h"
 #include "records/datafile.h"
@@ -38,6 +39,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kx {
 
 RecordEditor *Form7 = nullptr;
@@ -54,6 +57,23 @@ void setBold(QLabel *label, bool bold) {
 
 int chosen(const QComboBox *list) { return list->currentIndex() > 0 ? list->currentIndex() : 0; }
 
+// A caption as part of a name: "Datum svátku:" as "Datum svátku".
+QString withoutColon(const QString &caption) {
+    return caption.endsWith(QLatin1Char(':')) ? caption.chopped(1).trimmed() : caption;
+}
+
+// "Narozeniny – den": what a control is, said by the thing it belongs to and its part.
+QString partName(const QString &whole, const QString &part) {
+    const QString lower = part.isEmpty() ? part : part.left(1).toLower() + part.mid(1);
+    return kx::uiText(kNamedPart).arg(zvets(withoutColon(whole)), withoutColon(lower));
+}
+
+// Each row's event as a screen reader names its controls, in the order of kx::EditorRow.
+QString eventName(int row) {
+    static constexpr int kSlots[kEditorRows] = {434, 433, 435, 437, 436, kSecondOtherEvent};
+    return kx::uiText(kSlots[row]);
+}
+
 } // namespace
 
 RecordEditor::RecordEditor(QWidget *parent, Mode mode, int record)
@@ -61,6 +81,7 @@ RecordEditor::RecordEditor(QWidget *parent, Mode mode, int record)
     Form7 = this;
     setObjectName(QStringLiteral("Form7"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    kx::readComboBoxesByTheirNames(); // before the lists are made: the rows name theirs
     buildControls();
     layoutControls();
     connectControls();
@@ -236,6 +257,15 @@ void RecordEditor::buildControls() {
 
     for (QLineEdit *e : {Edit1, Edit2})
         e->installEventFilter(this);
+
+    // A field is named by the caption beside it, for a screen reader too.
+    const std::pair<QLabel *, QWidget *> captions[] = {
+        {Label1, Edit1},   {Label2, Edit2},   {Label7, Edit6},   {Label6, Edit9},       {Label3, Edit4},
+        {Label19, Edit7},  {Label4, Edit5},   {Label20, Edit8},  {Label22, Edit10},     {Label23, Edit11},
+        {Label24, Edit12}, {Label25, Edit13}, {Label26, Edit14}, {Label21, ComboBox22}, {Label16, ComboBox16},
+    };
+    for (const auto &[label, field] : captions)
+        label->setBuddy(field);
 }
 
 void RecordEditor::layoutControls() {
@@ -444,16 +474,11 @@ void RecordEditor::FormCreate() {
         b->setToolTip(kx::uiText(478));
     for (QToolButton *b : {Image3, Image4, Image5})
         b->setToolTip(kx::uiText(561));
-    Image1->setAccessibleName(kx::uiText(478));
-    Image2->setAccessibleName(kx::uiText(478));
-    for (QToolButton *b : {Image3, Image4, Image5})
-        b->setAccessibleName(kx::uiText(561));
     GroupBox1->setTitle(kx::uiText(443) + QLatin1Char(':'));
     Label24->setText(kx::uiText(440) + QLatin1Char(':'));
     Label25->setText(kx::uiText(441) + QLatin1Char(':'));
     Label26->setText(kx::uiText(442) + QLatin1Char(':'));
     Image7->setToolTip(kx::uiText(720));
-    Image7->setAccessibleName(kx::uiText(720));
     Label21->setText(kx::uiText(549));
     Button5->setText(kx::uiText(550));
     Button6->setText(kx::uiText(551));
@@ -487,6 +512,7 @@ void RecordEditor::FormCreate() {
     }
     Edit3->setText(kx::namePlaceholder());
     Edit15->setText(kx::namePlaceholder());
+    nameControls();
 
     // The rows go in the order of the event kinds 1 .. 6.
     const kx::StandardNotices leads = kx::repairStandardNotices();
@@ -532,6 +558,38 @@ void RecordEditor::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
+}
+
+void RecordEditor::nameControls() {
+    // The rows read alike ("Den", "Měsíc", "Rok", a box without a caption):
+    // each control says the event it belongs to.
+    for (int r = 0; r < kEditorRows; ++r) {
+        const RowControls &c = rows_[size_t(r)];
+        const QString event = eventName(r);
+        c.day->setAccessibleName(partName(event, kx::uiText(65)));
+        c.month->setAccessibleName(partName(event, kx::uiText(66)));
+        c.year->setAccessibleName(partName(event, kx::uiText(312)));
+        c.date->setAccessibleName(partName(event, kx::uiText(239)));
+        c.lead->setAccessibleName(partName(event, kx::uiText(82)));
+        c.box->setAccessibleName(kx::uiText(kRemindOfEvent + r));
+        if (c.name)
+            c.name->setAccessibleName(partName(event, kx::uiText(197)));
+    }
+    // Buttons that show an icon, or the same word as another, say what they act on.
+    Image1->setAccessibleName(partName(kx::uiText(142), kx::uiText(478)));
+    Image2->setAccessibleName(partName(kx::uiText(143), kx::uiText(478)));
+    Image3->setAccessibleName(partName(kx::uiText(144), kx::uiText(561)));
+    Image5->setAccessibleName(partName(kx::uiText(145), kx::uiText(561)));
+    Image4->setAccessibleName(partName(kx::uiText(556), kx::uiText(561)));
+    Image7->setAccessibleName(kx::uiText(720));
+    Button4->setAccessibleName(partName(kx::uiText(214), kx::uiText(215)));
+    Button8->setAccessibleName(partName(kx::uiText(147), kx::uiText(215)));
+    Button5->setAccessibleName(partName(kx::uiText(549), Button5->text()));
+    Button6->setAccessibleName(partName(kx::uiText(549), Button6->text()));
+    Button7->setAccessibleName(partName(kx::uiText(549), Button7->text()));
+    Memo1->setAccessibleName(kx::uiText(146));
+    // The rows' panel, where the focus rests after "Zjistit".
+    Panel1->setAccessibleName(kx::uiText(kEventsAndRemindersName));
 }
 
 void RecordEditor::FormShow() {

@@ -106,6 +106,8 @@ protected:
 
 private:
     void buildControls();
+    // The names a screen reader gives the controls whose captions do not tell them apart.
+    void nameControls();
     void layoutControls();
     void connectControls();
     kx::DateRow rowState(int r) const;

@@ -93,6 +93,9 @@ TaskEditor::TaskEditor(QWidget *parent, Mode mode, int task, QDate calendarDate)
     Label6 = named(new QLabel(QStringLiteral(":"), this), "Label6");
     SpinEdit3 = named(new kx::TwoDigitSpinBox(this), "SpinEdit3");
     SpinEdit3->setRange(0, 59);
+    DateEdit1->setAccessibleName(kx::uiText(239));
+    SpinEdit2->setAccessibleName(kx::uiText(kx::kNoteHourPrompt));
+    SpinEdit3->setAccessibleName(kx::uiText(kx::kNoteMinutePrompt));
 
     Label3 = named(new QLabel(kx::uiText(240), this), "Label3");
     ComboBox6 = named(new QComboBox(this), "ComboBox6");

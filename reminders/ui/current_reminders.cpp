@@ -7,7 +7,6 @@
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
 #include "platform/sound.h"
-#include "platform/ui/focus_ahead.h"
 #include "platform/ui/program_commands.h"
 #include "records/datafile.h"
 #include "records/dates.h"
@@ -49,6 +48,7 @@ CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
 
     ListBox1 = new kx::ReminderList(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(kx::uiText(15)); // the list is what the window is
     ListBox1->setFrameShape(QFrame::NoFrame);
     ListBox1->setItemDelegate(new kx::ReminderLineDelegate(ListBox1));
     ListBox1->setUniformItemSizes(true);
@@ -155,8 +155,6 @@ CurrentReminders::CurrentReminders(QWidget *parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, &CurrentReminders::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &CurrentReminders::Button2Click);
     setAutostartPhase(false);
-    // Its delegate draws no focus: only the repaint the focus brings is left out.
-    kx::drawFocusAhead(ListBox1);
 }
 
 CurrentReminders::~CurrentReminders() {

@@ -160,6 +160,8 @@ inline const std::set<int> &slovakSharedSlots() {
         kx::kDayMonthYearNumeric,
         kx::kLabelledDate,
         kx::kLongDateFormat,
+        // The dash between an event and the part of its row that a screen reader names.
+        kx::kNamedPart,
     };
     return shared;
 }
@@ -207,6 +209,8 @@ inline const std::set<int> &polishSharedSlots() {
         692,
         // The help window, which the Polish interface does not offer.
         kx::kHelpMemo,
+        // The dash between an event and the part of its row that a screen reader names.
+        kx::kNamedPart,
     };
     return shared;
 }

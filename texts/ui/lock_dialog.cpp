@@ -38,6 +38,8 @@ LockDialog::LockDialog(LockHooks hooks, QWidget *parent)
     Label2 = named(new QLabel(kx::uiText(613), this), "Label2");
     Edit1 = named(new QLineEdit(this), "Edit1");
     Edit2 = named(new QLineEdit(this), "Edit2");
+    Label1->setBuddy(Edit1); // the fields are named by their captions
+    Label2->setBuddy(Edit2);
     for (QLineEdit *e : {Edit1, Edit2})
         e->setEchoMode(QLineEdit::Password);
     CheckBox1 = named(new QCheckBox(kx::uiText(611), this), "CheckBox1");

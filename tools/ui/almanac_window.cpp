@@ -5,6 +5,7 @@
 #include "platform/message_boxes.h"
 #include "texts/edition.h"
 #include "texts/state.h"
+#include "texts/ui_texts.h"
 #include "tools/almanac.h"
 #include "tools/state.h"
 
@@ -62,10 +63,11 @@ AlmanacWindow::AlmanacWindow(QWidget *parent) : QDialog(parent) {
     Button2 = button("Button2", QStringLiteral(">>"));
     Button4 = button("Button4", QString());
     Button4->setDefault(true);
-    Button5 = button("Button5", QString());
-    Button5->setGeometry(-40, -40, 10, 10);
     for (QPushButton *b : {Button1, Button3, Button2})
         b->setFixedWidth(40);
+    // After a month button the window itself keeps the focus, so that no button
+    // shows it; Tab goes on from there.
+    setFocusPolicy(Qt::ClickFocus);
 
     auto *middle = new QHBoxLayout;
     middle->addLayout(months);
@@ -103,11 +105,16 @@ void AlmanacWindow::FormShow() {
     for (int m = 1; m <= 12; ++m)
         Labels[m]->setText(kx::uiText(184 + m));
     Button4->setText(kx::uiText(282));
+    // The arrows say nothing to a screen reader.
+    Button1->setAccessibleName(kx::uiText(kPreviousMonthName));
+    Button3->setAccessibleName(kx::uiText(kThisMonthName));
+    Button2->setAccessibleName(kx::uiText(kNextMonthName));
     const QString title = kx::toolsState().rezimkalendaria == 2   ? kx::uiText(752)
                           : kx::toolsState().rezimkalendaria == 3 ? kx::uiText(779)
                                                                   : kx::uiText(751);
     setWindowTitle(title);
     Label13->setText(title);
+    ListBox1->setAccessibleName(title); // a list is not named by the label above it
     ListBox1->setCursor(kx::toolsState().rezimkalendaria == 2 ? Qt::ArrowCursor : Qt::PointingHandCursor);
     zobrazkal(kx::Clock::today().month());
 }
@@ -153,17 +160,17 @@ void AlmanacWindow::zobrazkal(int month) {
 
 void AlmanacWindow::Button1Click() {
     zobrazkal(kx::toolsState().zobrazenymesic == 1 ? 12 : kx::toolsState().zobrazenymesic - 1);
-    Button5->setFocus();
+    setFocus();
 }
 
 void AlmanacWindow::Button2Click() {
     zobrazkal(kx::toolsState().zobrazenymesic == 12 ? 1 : kx::toolsState().zobrazenymesic + 1);
-    Button5->setFocus();
+    setFocus();
 }
 
 void AlmanacWindow::Button3Click() {
     FormShow();
-    Button5->setFocus();
+    setFocus();
 }
 
 void AlmanacWindow::ListBox1Click() {

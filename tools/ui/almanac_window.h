@@ -18,7 +18,6 @@ public:
     QListWidget *ListBox1;
     QPushButton *Button1, *Button3, *Button2; // previous, current, next month
     QPushButton *Button4;                     // close
-    QPushButton *Button5;                     // focus holder outside the visible area
     QLabel *Label14;                          // hidden: the font of a month link
 
     // The mode before the window is shown: 1 almanac, 2 weather sayings, 3 on this day.

@@ -23,7 +23,10 @@ FileNameBox::FileNameBox(QWidget *parent) : QWidget(parent) {
     button_ = new QToolButton(this);
     button_->setObjectName(QStringLiteral("button"));
     button_->setText(QStringLiteral("..."));
-    button_->setAccessibleName(kx::uiText(457));
+    // Both windows that use the box ask for a program's place: the field says so,
+    // and its "..." button what it does.
+    edit_->setAccessibleName(kx::uiText(457));
+    button_->setAccessibleName(kx::uiText(kx::kChooseFileName));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);

@@ -22,6 +22,7 @@ PhoneBookWindow::PhoneBookWindow(QWidget *parent) : QDialog(parent) {
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
     ListBox1 = new QListWidget(this);
+    ListBox1->setAccessibleName(kx::uiText(589)); // a list is not named by the captions around it
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox2 = new QListWidget(this);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));

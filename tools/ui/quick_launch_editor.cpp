@@ -37,6 +37,7 @@ QuickLaunchEditor::QuickLaunchEditor(QWidget *parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
 
     ListBox1 = new QListWidget(this);
+    ListBox1->setAccessibleName(kx::uiText(452)); // a list is not named by the captions around it
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setMinimumSize(300, 260);
     ListBox1->setContextMenuPolicy(Qt::DefaultContextMenu);

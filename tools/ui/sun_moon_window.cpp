@@ -43,6 +43,7 @@ SunMoonWindow::SunMoonWindow(QWidget *parent) : QDialog(parent) {
     Label5 = named(new QLabel(this), "Label5");
     Label5->setFont(bold);
     MonthCalendar1 = named(new QCalendarWidget(this), "MonthCalendar1");
+    MonthCalendar1->setAccessibleName(kx::uiText(239)); // the day whose times are shown
     MonthCalendar1->setGridVisible(false);
     MonthCalendar1->setFirstDayOfWeek(Qt::Monday);
     // The weekend in a red dark enough to read on the calendar's faces and its

@@ -4,7 +4,6 @@
 #include "platform/folders.h"
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
-#include "platform/ui/focus_ahead.h"
 #include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
 #include "records/state.h"
@@ -43,6 +42,7 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(kx::uiText(720)); // a list is not named by the captions around it
     GroupBox3 = new QGroupBox(kx::uiText(443), this);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     auto *grid = new QGridLayout(GroupBox3);
@@ -248,7 +248,6 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
         ListBox1Click();
     });
     ListBox1Click();
-    kx::drawFocusAhead(ListBox1);
 }
 
 AddressBook::~AddressBook() = default;

@@ -5,7 +5,6 @@
 #include "platform/ini.h"
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
-#include "platform/ui/focus_ahead.h"
 #include "platform/ui/program_commands.h"
 #include "records/contact_links.h"
 #include "records/datafile.h"
@@ -77,6 +76,7 @@ AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
 
     model_ = new kx::LineListModel(this);
     ListBox1 = kx::lineListView(this, model_);
+    ListBox1->setAccessibleName(kx::uiText(128)); // a list is not named by the captions around it
 
     auto radio = [this](QRadioButton *&r, const char *name, int slot, QWidget *parent) {
         r = new QRadioButton(kx::uiText(slot), parent);
@@ -227,8 +227,6 @@ AllRecordsList::AllRecordsList(QWidget *parent) : QDialog(parent) {
     RadioButton1->setChecked(true);
     RadioButton5->setChecked(true);
     povoltlacitka();
-    kx::drawFocusAhead(ListBox1);
-    kx::drawFocusAhead(CheckListBox1);
 }
 
 AllRecordsList::~AllRecordsList() {

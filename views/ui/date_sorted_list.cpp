@@ -63,6 +63,7 @@ DateSortedList::DateSortedList(QWidget *parent) : QDialog(parent) {
 
     model_ = new kx::LineListModel(this);
     ListBox1 = kx::lineListView(this, model_);
+    ListBox1->setAccessibleName(kx::uiText(117)); // a list is not named by the captions around it
     ListBox1->setContextMenuPolicy(Qt::NoContextMenu);
     colourDelegate_ = new kx::ReminderLineDelegate(ListBox1);
     colourDelegate_->boldPieces = false;

@@ -5,7 +5,6 @@
 #include "platform/lazy_icon.h"
 #include "platform/message_boxes.h"
 #include "platform/table_report.h"
-#include "platform/ui/focus_ahead.h"
 #include "platform/ui/print_dialog.h"
 #include "platform/ui/program_commands.h"
 #include "records/datafile.h"
@@ -169,6 +168,7 @@ DetailedTable::DetailedTable(QWidget *parent) : QDialog(parent) {
     model_ = new kx::DetailTableModel(this);
     SortGrid1 = new QTableView(this);
     SortGrid1->setObjectName(QStringLiteral("SortGrid1"));
+    SortGrid1->setAccessibleName(kx::uiText(662)); // a table is not named by the captions around it
     SortGrid1->setModel(model_);
     SortGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     SortGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -204,6 +204,8 @@ DetailedTable::DetailedTable(QWidget *parent) : QDialog(parent) {
     Label2 = new QLabel(kx::uiText(20) + QLatin1Char(':'), Panel3);
     Label2->setObjectName(QStringLiteral("Label2"));
     CheckListBox2 = checkList(Panel3, "CheckListBox2");
+    CheckListBox1->setAccessibleName(kx::uiText(558).chopped(1)); // "Zobrazit kategorie"
+    CheckListBox2->setAccessibleName(kx::uiText(20));
     SortGrid1->installEventFilter(this);
     SortGrid1->horizontalHeader()->viewport()->installEventFilter(this);
     CheckListBox1->viewport()->installEventFilter(this);
@@ -280,9 +282,8 @@ DetailedTable::DetailedTable(QWidget *parent) : QDialog(parent) {
     zmizsloupce();
     rozmistitlacitka();
     // The table has the focus from the start, as the activation would give it
-    // (the first in the focus chain): so the first frame can show it.
+    // (the first in the focus chain).
     SortGrid1->setFocus();
-    kx::drawFocusAhead(SortGrid1);
 }
 
 DetailedTable::~DetailedTable() = default;

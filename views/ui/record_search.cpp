@@ -23,6 +23,7 @@ RecordSearchDialog::RecordSearchDialog(QWidget *parent) : QDialog(parent) {
     Label1->setObjectName(QStringLiteral("Label1"));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    Label1->setBuddy(Edit1); // the field is named by the line above it
     auto button = [this](QPushButton *&b, const char *name, int slot) {
         b = new QPushButton(kx::uiText(slot), this);
         b->setObjectName(QString::fromLatin1(name));

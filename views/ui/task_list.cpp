@@ -47,6 +47,7 @@ TaskList::TaskList(QWidget *parent) : QDialog(parent) {
     Label1->setObjectName(QStringLiteral("Label1"));
     model_ = new kx::LineListModel(this);
     ListBox1 = kx::lineListView(this, model_);
+    ListBox1->setAccessibleName(kx::uiText(35)); // a list is not named by the captions around it
 
     auto button = [this](QPushButton *&b, const char *name, int slot, const char *icon) {
         b = new QPushButton(kx::uiText(slot), this);

@@ -1,5 +1,4 @@
 #include "views/ui/week_planner.h"
-#include "platform/ui/focus_ahead.h"
 #include "platform/ui/named.h"
 
 #include "platform/atomic_file.h"
@@ -147,6 +146,7 @@ WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
         names->setFont(nf);
         svatky[size_t(i)] = names;
         auto *list = named(new PlannerDayList(i + 1, this), QLatin1String(listNames[i]));
+        list->setAccessibleName(zvets(kx::uiText(i < 6 ? 160 + i : 159))); // Monday first
         lists[size_t(i)] = list;
         list->viewport()->installEventFilter(this);
         list->installEventFilter(this);
@@ -162,6 +162,7 @@ WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
     }
 
     Kalendar = named(new MonthGrid(this), QStringLiteral("Kalendar"));
+    Kalendar->setAccessibleName(kx::uiText(67));
     Kalendar->setWeekNumbers(true);
     Kalendar->setMaxSelectionDays(1);
     Kalendar->setMinimumDate(QDate(1900, 1, 1));
@@ -277,8 +278,6 @@ WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
     Kalendar->setSelection(view.vybranydatum, view.vybranydatum);
     zmenpolohuobjektu();
     povolupravy();
-    for (PlannerDayList *l : lists)
-        kx::drawFocusAhead(l);
 }
 
 WeekPlanner::~WeekPlanner() = default;

@@ -3,6 +3,9 @@
 // in every mode a button shows; a quick-launch program's icon is drawn as at the
 // last start until it has been looked up after the frame.
 #include "app/ui/main_window_fixture.h"
+#include "support/children.h"
+
+#include "app/program_icon.h"
 
 #include "platform/lazy_icon.h"
 #include "tools/quick_launch.h"
@@ -12,6 +15,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -37,6 +41,20 @@ protected:
 };
 
 QImage pixels(const QPixmap &pm) { return pm.toImage().convertToFormat(QImage::Format_ARGB32); }
+
+using ProgramIconShown = mwtest::MainWindowTest;
+
+// A panel's tray asks for 22 pixels (XEmbed) or its own size: each gets the leaf
+// drawn for that size, not another size scaled, which blurs it.
+TEST_F(ProgramIconShown, TheTrayGetsThePictureDrawnForTheSizeItAsks) {
+    writeData(mwtest::kFixture);
+    kx::MainWindow &w = open();
+    const QIcon tray = kx::test::child<QSystemTrayIcon>(&w, "RxTrayIcon1")->icon();
+    for (int size : {16, 22, 24, 32})
+        EXPECT_TRUE(pixels(tray.pixmap(QSize(size, size))) ==
+                    kx::programIconImage(size).convertToFormat(QImage::Format_ARGB32))
+            << size;
+}
 
 TEST_F(MainWindowIcons, TheBarsShowTheThemesIconsAtTheirSizeInEveryMode) {
     writeData(mwtest::kFixture);

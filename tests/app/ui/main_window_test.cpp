@@ -78,7 +78,7 @@ TEST_F(MainWindowTests, HasTheControlsUnderTheirNames) {
     kx::MainWindow &w = open();
     const char *names[] = {
         "MainMenu1", "ToolBar1", "Panel1", "Panel3", "GroupBox1", "GroupBox2", "GroupBox3", "ListBox1", "ListBox2",
-        "Button1", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "RxClock1",
+        "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "RxClock1",
         // labels of the header, the statistics and the rows
         "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11",
         "Label12", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20", "Label21",
@@ -492,13 +492,15 @@ TEST_F(MainWindowTests, MinimisingHidesIntoTheTrayOnlyWhenThereIsOne) {
 TEST_F(MainWindowTests, EscMinimisesOnlyWhenSoSet) {
     kx::MainWindow &w = open();
     w.show();
+    // The window itself holds the focus and takes the key.
+    ASSERT_EQ(w.focusWidget(), &w);
     kx::textsState().minimalizovatpoesc = false;
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(kx::test::child<QPushButton>(&w, "Button1"), &esc);
+    QApplication::sendEvent(w.focusWidget(), &esc);
     EXPECT_FALSE(w.isMinimized());
     kx::textsState().minimalizovatpoesc = true;
     QKeyEvent esc2(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(kx::test::child<QPushButton>(&w, "Button1"), &esc2);
+    QApplication::sendEvent(w.focusWidget(), &esc2);
     EXPECT_TRUE(w.isMinimized());
     kx::textsState().minimalizovatpoesc = false;
 }
