@@ -1,5 +1,6 @@
 #include "platform/ui/elided_label.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -31,6 +32,10 @@ void ElidedLabel::paintEvent(QPaintEvent *event) {
         return;
     }
     QPainter p(this);
+    // A label that fills its ground has it filled here: the plain paint, which fills
+    // it otherwise, does not run.
+    if (autoFillBackground())
+        p.fillRect(event->rect(), palette().brush(backgroundRole()));
     const QRect area = contentsRect();
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
     style()->drawItemText(&p, area, int(alignment()), palette(), isEnabled(), shown, foregroundRole());

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBackingStore>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -303,8 +304,10 @@ TEST_F(Header, ALineThatDoesNotFitEndsWithAnEllipsisAndIsReadWhole) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         loadLanguage(QString::fromLatin1(c.language[0] ? c.language : "1"));
-        // Two lines, so the header numbers them; the first (also in the sorted order) is shown.
-        home.writeProgramFile(QString::fromLatin1(c.file), "[1215]\n1=" + c.line + "\n2=Zima\n");
+        // Two lines, so the header numbers them; the first (also in the sorted order) is
+        // shown, and the second, as long, after a turn.
+        home.writeProgramFile(QString::fromLatin1(c.file),
+                              "[1215]\n1=" + c.line + "\n2=Zima " + QString(longLine).replace(' ', '_') + "\n");
         kx::MainWindow &w = open();
         w.show();
         QApplication::processEvents();
@@ -328,6 +331,15 @@ TEST_F(Header, ALineThatDoesNotFitEndsWithAnEllipsisAndIsReadWhole) {
                     ink = ink || shot.pixel(x, y) != ground;
             EXPECT_TRUE(ink);
         }
+        // After a turn the window shows the next line as the label paints it, with
+        // nothing of the line before left over.
+        w.todayHeader().posunpranostiky();
+        QApplication::processEvents();
+        EXPECT_TRUE(label->text().contains(QStringLiteral("Zima")));
+        auto *painted = dynamic_cast<QImage *>(w.backingStore()->paintDevice());
+        ASSERT_TRUE(painted);
+        EXPECT_EQ(painted->copy(QRect(label->mapTo(&w, QPoint(0, 0)), label->size())),
+                  label->grab().toImage().convertToFormat(painted->format()));
         QFile::remove(kx::programFile(QString::fromLatin1(c.file)));
     }
 }
