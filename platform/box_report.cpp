@@ -1,7 +1,5 @@
 #include "platform/box_report.h"
 
-#include "platform/cp1250.h"
-
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -176,7 +174,7 @@ QByteArray exportBoxReport(const BoxReport &r, BoxExport format, const QString &
     }
     QByteArray bytes;
     for (const QString &l : out)
-        bytes += (format == BoxExport::Html ? l.toUtf8() : cp1250::encode(l)) + "\r\n";
+        bytes += l.toUtf8() + "\r\n";
     return bytes;
 }
 

@@ -67,8 +67,8 @@ QStringList boxReportLines(const std::vector<BoxPage> &pages);
 // side, a multi-line box line by line, an empty line between bands of several
 // lines), HTML (a table, a cell per box, every value escaped) and delimited text
 // (a row per band, ";" between cells, the lines of a box joined by ", "; a cell
-// holding ";", "," or a quotation mark is quoted, inner marks doubled). Text and
-// delimited text are Windows-1250 with CR LF; HTML is UTF-8.
+// holding ";", "," or a quotation mark is quoted, inner marks doubled). All three
+// are UTF-8 with CR LF, as the desktop's programs that open them read them.
 enum class BoxExport { Text, Html, Delimited };
 QByteArray exportBoxReport(const BoxReport &r, BoxExport format, const QString &title = QString());
 

@@ -1,6 +1,7 @@
 #include "platform/registry.h"
 
 #include "platform/atomic_file.h"
+#include "platform/editions.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 
@@ -269,6 +270,10 @@ void RegistryStore::writeString(const QString &key, const QString &name, const Q
     // with the entry, as the entry itself would.
     if (k.compare(kRunKey, Qt::CaseInsensitive) == 0 && name.compare(kAutostartValue, Qt::CaseInsensitive) == 0)
         mirrorAutostart();
+    // The entry names the program by the edition of the language chosen.
+    else if (k.compare(kSettingsKey, Qt::CaseInsensitive) == 0 &&
+             name.compare(kLanguageValue, Qt::CaseInsensitive) == 0 && d->doc.valueExists(kRunKey, kAutostartValue))
+        mirrorAutostart();
 }
 
 void RegistryStore::deleteValue(const QString &key, const QString &name) {
@@ -396,9 +401,19 @@ void RegistryStore::mirrorAutostart() {
         exec += QLatin1Char(' ') + (plainWord.match(word).hasMatch() ? word : quoteDesktopExecArgument(word));
     // TryExec: a session skips the entry once the program it starts is gone (an
     // uninstall leaves the user's autostart folder as it is).
-    const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=Kalvorix\n"
-                                        "Comment=Reminders of name days, birthdays, anniversaries and tasks\n"
-                                        "TryExec=%1\nExec=%2\nIcon=kalvorix\nTerminal=false\n"
+    // The names: the edition of the language chosen, and each language's edition
+    // for a desktop in that language, as the installed launcher has them.
+    const EditionNames &own = editionNames(editionOfLanguageSetting(d->doc.readString(kSettingsKey, kLanguageValue)));
+    QString names = QStringLiteral("Name=") + own.product + QLatin1Char('\n');
+    for (int language : {1, 2, 3})
+        names += QStringLiteral("Name[%1]=%2\n")
+                     .arg(QLatin1String(editionNames(language).desktopLocale), editionNames(language).product);
+    names += QStringLiteral("Comment=") + own.comment + QLatin1Char('\n');
+    for (int language : {1, 2, 3})
+        names += QStringLiteral("Comment[%1]=%2\n")
+                     .arg(QLatin1String(editionNames(language).desktopLocale), editionNames(language).comment);
+    const QString text = QStringLiteral("[Desktop Entry]\nType=Application\n") + names +
+                         QStringLiteral("TryExec=%1\nExec=%2\nIcon=kalvorix\nTerminal=false\n"
                                         "X-GNOME-Autostart-enabled=true\n")
                              .arg(escapeDesktopString(program), exec);
     // Every start mirrors the entry: an unchanged file is left alone, so that a

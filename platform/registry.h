@@ -15,6 +15,9 @@ namespace kx {
 
 inline const QString kRunKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
 inline const QString kAutostartValue = QStringLiteral("Kalvorix");
+// The program's own settings; its language ("Lang") names the edition in the autostart entry.
+inline const QString kSettingsKey = QStringLiteral("Software\\Vrok");
+inline const QString kLanguageValue = QStringLiteral("Lang");
 
 class RegistryStore {
 public:

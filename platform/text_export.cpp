@@ -1,7 +1,6 @@
 #include "platform/text_export.h"
 
 #include "platform/atomic_file.h"
-#include "platform/cp1250.h"
 #include "platform/desktop.h"
 #include "platform/folders.h"
 #include "platform/message_boxes.h"
@@ -24,7 +23,7 @@ QByteArray textExportBytes(const QStringList &lines) {
         size += l.size() + 2;
     out.reserve(size);
     for (const QString &l : lines) {
-        cp1250::appendEncoded(out, l);
+        out += l.toUtf8();
         out += "\r\n";
     }
     return out;

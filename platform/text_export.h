@@ -1,7 +1,8 @@
 #pragma once
-// The text exports of the lists: a fixed file in the program folder, Windows-1250,
-// every line ended by CR LF, rewritten whole, then opened with the desktop's
-// handler for text files so that the user's editor shows it.
+// The text exports of the lists: a fixed file in the program folder, UTF-8 (what
+// the desktop's editors read a plain text file as), every line ended by CR LF,
+// rewritten whole, then opened with the desktop's handler for text files so that
+// the user's editor shows it.
 //
 //   kx::exportTextFile(this, "kalvorint3.txt", kx::listExportLines(heading, lines));
 #include <QString>
@@ -15,7 +16,7 @@ namespace kx {
 // one more empty line (so the file ends with an empty line).
 QStringList listExportLines(const QString &heading, const QStringList &items);
 
-// The file's bytes: each line in Windows-1250 followed by CR LF.
+// The file's bytes: each line in UTF-8 followed by CR LF.
 QByteArray textExportBytes(const QStringList &lines);
 
 // Writes the lines to fileName in the program folder and opens the file. A file

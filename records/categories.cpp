@@ -1,6 +1,6 @@
 #include "records/categories.h"
 
-#include "records/czech_collate.h"
+#include "records/collation.h"
 #include "records/datafile.h"
 #include "records/dates.h"
 #include "records/records.h"
@@ -76,7 +76,7 @@ QString nezarazeno() { return QStringLiteral("*") + kx::uiText(545); }
 
 QStringList categoryComboEntries() {
     QStringList names = kx::recordsState().dataini ? kx::categoryNames(*kx::recordsState().dataini) : QStringList();
-    kx::czechSort(names);
+    kx::alphabeticSort(names);
     names.prepend(nezarazeno());
     return names;
 }

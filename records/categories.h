@@ -31,7 +31,7 @@ void deleteCategory(IniDocument &doc, int d);
 // The category name of the no-category entry: "*" + "nezařazeno".
 QString nezarazeno();
 // The entries of a category list from dataini: the no-category entry first, then
-// the names in Czech alphabetical order.
+// the names in alphabetical order.
 QStringList categoryComboEntries();
 // The key of a category name in dataini, 0 when there is none.
 int zjistikat(const QString &name);

@@ -2,7 +2,7 @@
 
 #include "platform/ini.h"
 #include "records/categories.h"
-#include "records/czech_collate.h"
+#include "records/collation.h"
 #include "records/records.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
@@ -13,7 +13,7 @@ QString noCategoryItem() { return QStringLiteral("*") + uiText(545); }
 
 QStringList categoryItems(const IniDocument &doc) {
     QStringList names = categoryNames(doc);
-    czechSort(names);
+    alphabeticSort(names);
     names.prepend(noCategoryItem());
     return names;
 }

@@ -374,9 +374,8 @@ std::unique_ptr<ContactSource> makeContactSource(const QStringList &files) {
 
 void setContactSourceFactory(ContactSourceFactory factory) { contactSourceFactory() = std::move(factory); }
 
-ContactImport importContacts(ContactSource &source, const QString &path) {
+ContactImport readContacts(ContactSource &source, IniDocument &out) {
     ContactImport result;
-    IniDocument out;
     const NamedayFinder namedays;
     const bool read = contactsToRecords(
         source, [&namedays](const QString &name, int &day, int &month) { return namedays.find(name, day, month); },
@@ -386,10 +385,18 @@ ContactImport importContacts(ContactSource &source, const QString &path) {
         result.outcome = source.cancelled() ? ContactImport::Outcome::Cancelled : ContactImport::Outcome::NotRead;
         return result;
     }
-    if (!out.save(path))
-        return result;
     result.outcome = ContactImport::Outcome::Written;
     result.records = out.readInteger(kCountSection, kCountSection, 0);
+    return result;
+}
+
+ContactImport importContacts(ContactSource &source, const QString &path) {
+    IniDocument out;
+    ContactImport result = readContacts(source, out);
+    if (result && !out.save(path)) {
+        result.outcome = ContactImport::Outcome::NotRead;
+        result.records = 0;
+    }
     return result;
 }
 

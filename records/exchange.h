@@ -139,6 +139,9 @@ struct ContactImport {
     int skipped = 0; // cards that could not be read
     explicit operator bool() const { return outcome == Outcome::Written; }
 };
+// The contacts of the source as records in out, nothing saved (Written: out holds
+// them). Not read or cancelled: out is left as it was.
+ContactImport readContacts(ContactSource &source, IniDocument &out);
 // The contacts of the source into outlook.ini of the program folder (written
 // atomically, in a fresh file). Not read or cancelled: an older outlook.ini is
 // left as it is; a file that could not be written counts as not read.

@@ -1,6 +1,6 @@
 #include "records/name_dictionary.h"
 
-#include "records/czech_collate.h"
+#include "records/collation.h"
 #include "records/state.h"
 #include "texts/settings.h"
 #include "texts/state.h"
@@ -98,7 +98,7 @@ QStringList jmenaprofiltr(int filtr) {
         if ((s == QLatin1String("1") && filtr != 2) || (s == QLatin1String("2") && filtr != 1))
             out << kx::recordsState().slovnikjmen[i].jmeno;
     }
-    kx::czechSort(out);
+    kx::alphabeticSort(out);
     return out;
 }
 

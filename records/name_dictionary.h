@@ -31,7 +31,7 @@ QString druhjmena(const QString &pohlavi);
 // Sex filter of the window in the registry value puvod: "1" male names, "2"
 // female names, "3" both (also for any other value).
 int nactifiltrjmen();
-// The names the filter shows, in Czech alphabetical order.
+// The names the filter shows, in alphabetical order.
 QStringList jmenaprofiltr(int filtr);
 
 // The registry value of the stored filter.

@@ -1,6 +1,7 @@
 #include "records/namedays.h"
 
 #include "platform/clock.h"
+#include "platform/edited_text.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "records/state.h"
@@ -588,7 +589,7 @@ void zjistisvatky() {
     const int list = kx::nameDayListSetting();
     const QString file = kx::namedayListFile(QString::number(list));
     kx::IniDocument doc;
-    if (!file.isEmpty() && doc.load(file) == kx::IniDocument::LoadResult::Ok) {
+    if (!file.isEmpty() && kx::loadEditedIni(doc, file) == kx::IniDocument::LoadResult::Ok) {
         kx::fillNamedays(doc);
         kx::setPolishNamedayList(list == 5);
     } else {

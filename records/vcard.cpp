@@ -102,12 +102,30 @@ bool isBinaryHead(const QByteArray &head) {
     return false;
 }
 
+// A name as a property has it: letters, digits, dashes and underscores, a group
+// before a dot.
+bool isPropertyName(const QByteArray &name) {
+    if (name.isEmpty() || name.startsWith('.') || name.endsWith('.'))
+        return false;
+    return std::all_of(name.cbegin(), name.cend(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+               c == '.';
+    });
+}
+
 // unicodeFile: the file was UTF-16, its text is UTF-8 now whatever a charset says
 // (a charset then names only the bytes of a quoted-printable value).
 std::optional<Property> parseProperty(const QByteArray &line, bool unicodeFile) {
-    const qsizetype colon = colonOutsideQuotes(line);
-    if (colon <= 0)
+    qsizetype colon = colonOutsideQuotes(line);
+    if (colon == 0)
         return std::nullopt;
+    if (colon < 0) {
+        // An empty value written without its colon ("FN" alone, as an address book
+        // exports an empty name) is still the property.
+        if (!isPropertyName(splitOutsideQuotes(line, ';').first().trimmed()))
+            return std::nullopt;
+        colon = line.size();
+    }
     const QList<QByteArray> params = splitOutsideQuotes(line.left(colon), ';');
     Property p;
     QByteArray name = params.first().trimmed().toUpper();
@@ -124,12 +142,16 @@ std::optional<Property> parseProperty(const QByteArray &line, bool unicodeFile) 
         const QByteArray key = (eq < 0 ? param : param.left(eq)).trimmed().toUpper();
         const QByteArray value = eq < 0 ? QByteArray() : unquoted(param.mid(eq + 1));
         if (eq < 0) {
-            if (key == "QUOTED-PRINTABLE" || key == "BASE64" || key == "8BIT" || key == "7BIT")
-                p.encoding = key;
-            else if (key == "PREF")
-                p.pref = true;
-            else
-                p.types.append(key.toLower());
+            // 2.1's bare types, also as a list ("MSG,WORK").
+            for (const QByteArray &bare : key.split(',')) {
+                const QByteArray t = bare.trimmed();
+                if (t == "QUOTED-PRINTABLE" || t == "BASE64" || t == "8BIT" || t == "7BIT")
+                    p.encoding = t;
+                else if (t == "PREF")
+                    p.pref = true;
+                else if (!t.isEmpty())
+                    p.types.append(t.toLower());
+            }
         } else if (key == "TYPE") {
             for (const QByteArray &t : splitOutsideQuotes(value, ','))
                 if (unquoted(t).toLower() == "pref")
@@ -182,7 +204,8 @@ QStringList unescaped(const QString &value, bool split) {
             const QChar n = value[++i];
             if (n == QLatin1Char('n') || n == QLatin1Char('N'))
                 piece += QLatin1Char('\n');
-            else if (n == QLatin1Char(',') || n == QLatin1Char(';') || n == QLatin1Char('\\') || n == QLatin1Char(':'))
+            else if (n == QLatin1Char(',') || n == QLatin1Char(';') || n == QLatin1Char('\\') ||
+                     n == QLatin1Char(':') || n == QLatin1Char('"'))
                 piece += n;
             else
                 piece += c, piece += n;
@@ -239,13 +262,15 @@ bool readDate(const Property &p, QDate &date, bool &yearless) {
 }
 
 // Where a number goes: a typed one to its key, the others to a key left free.
-enum class PhoneKind { Cell, Home, Work, Fax, WorkFax, Other };
+// Only a home fax is typed: a fax of no place or of work takes the fax key only
+// where no home fax is.
+enum class PhoneKind { Cell, Home, Work, HomeFax, OtherFax, Other };
 
 PhoneKind phoneKind(const QList<QByteArray> &types) {
     const auto has = [&](const char *t) { return types.contains(QByteArray(t)); };
     const bool home = has("home"), work = has("work");
     if (has("fax"))
-        return work && !home ? PhoneKind::WorkFax : PhoneKind::Fax;
+        return home ? PhoneKind::HomeFax : PhoneKind::OtherFax;
     if (has("cell") || has("mobile") || has("iphone"))
         return PhoneKind::Cell;
     if (home)
@@ -285,6 +310,18 @@ QList<QByteArray> labelTypes(const QString &label) {
     return types;
 }
 
+// A grouped date's label that names a wedding anniversary: the address books' own
+// "_$!<Anniversary>!$_" and the words users give it; a death's is none.
+bool isAnniversaryLabel(const QString &label) {
+    const QString l = label.toLower();
+    const auto any = [&](std::initializer_list<const char *> words) {
+        return std::any_of(words.begin(), words.end(), [&](const char *w) { return l.contains(QString::fromUtf8(w)); });
+    };
+    if (any({"death", "úmrt", "umrt", "śmier", "smier", "todestag"}))
+        return false;
+    return any({"anniversary", "wedding", "hochzeit", "svatb", "svateb", "svadb", "ślub", "slub"});
+}
+
 struct Phone {
     QString number;
     QList<QByteArray> types;
@@ -296,13 +333,24 @@ struct Phone {
 // What one card gathers before it becomes a contact.
 struct Card {
     Contact c;
-    QString formatted, organisation;              // FN; the first part of ORG
+    QString formatted, organisation;              // FN; the first part of the first ORG
+    QStringList companies, notes;                 // every ORG and NOTE, in their order
     bool showAsCompany = false;                   // X-ABShowAs:COMPANY
     std::vector<std::pair<bool, QString>> emails; // preferred?, address
     std::vector<Phone> phones;
     QHash<QByteArray, QString> labels; // group: X-ABLabel
+    // The dates that may be the anniversary, in their order; a grouped one
+    // (X-ABDATE) is one when its group's label says so.
+    struct Dated {
+        QDate date;
+        bool yearless = false;
+        QByteArray group;
+    };
+    std::vector<Dated> anniversaries;
     bool haveAddress = false, addressIsHome = false;
-    bool broken = false;
+    // Lines that are no property are skipped; a card of nothing else (no value
+    // besides its version) is not read.
+    bool broken = false, readable = false;
     // The text read into the card; past the bounds it is only run through to its end.
     int lines = 0;
     qsizetype bytes = 0;
@@ -353,15 +401,23 @@ struct Card {
         } else if (n == "ORG") {
             QStringList parts = components(p);
             parts.removeAll(QString());
-            organisation = parts.value(0);
-            c.company = parts.join(QLatin1String(", "));
+            if (companies.isEmpty())
+                organisation = parts.value(0);
+            if (!parts.isEmpty())
+                companies << parts.join(QLatin1String(", "));
         } else if (n == "NOTE") {
-            c.note = text(p);
+            if (const QString note = text(p); !note.trimmed().isEmpty())
+                notes << note;
         } else if (n == "BDAY") {
             readDate(p, c.birthday, c.birthdayYearless);
         } else if (n == "ANNIVERSARY" || n == "X-ANNIVERSARY" || n == "X-EVOLUTION-ANNIVERSARY" ||
-                   n == "X-MS-ANNIVERSARY") {
-            readDate(p, c.anniversary, c.anniversaryYearless);
+                   n == "X-MS-ANNIVERSARY" || n == "X-KADDRESSBOOK-X-ANNIVERSARY" || n == "X-WAB-WEDDING_ANNIVERSARY" ||
+                   (n == "X-ABDATE" && !p.group.isEmpty())) {
+            Dated d;
+            if (readDate(p, d.date, d.yearless)) {
+                d.group = n == "X-ABDATE" ? p.group : QByteArray();
+                anniversaries.push_back(d);
+            }
         }
     }
 
@@ -383,8 +439,8 @@ struct Card {
             case PhoneKind::Cell: key = &c.mobilePhone; break;
             case PhoneKind::Home: key = &c.homePhone; break;
             case PhoneKind::Work: key = &c.businessPhone; break;
-            case PhoneKind::Fax: key = &c.homeFax; break;
-            case PhoneKind::WorkFax: // a work fax only where no home fax is
+            case PhoneKind::HomeFax: key = &c.homeFax; break;
+            case PhoneKind::OtherFax:
             case PhoneKind::Other: break;
             }
             if (key && key->isEmpty()) {
@@ -397,7 +453,7 @@ struct Card {
                 continue;
             const PhoneKind kind = phoneKind(ph.types);
             QString *key = nullptr;
-            if (kind == PhoneKind::Fax || kind == PhoneKind::WorkFax)
+            if (kind == PhoneKind::HomeFax || kind == PhoneKind::OtherFax)
                 key = c.homeFax.isEmpty() ? &c.homeFax : nullptr;
             else
                 key = c.homePhone.isEmpty() ? &c.homePhone : c.businessPhone.isEmpty() ? &c.businessPhone : nullptr;
@@ -410,6 +466,15 @@ struct Card {
     // company takes the name's place as address books show it, else the record
     // has no name.
     bool finish() {
+        c.company = companies.value(0);
+        // The further companies and every note follow the first company in the record's notes.
+        c.note = (companies.mid(1) + notes).join(QLatin1Char('\n'));
+        for (const Dated &d : anniversaries)
+            if (d.group.isEmpty() || isAnniversaryLabel(labels.value(d.group))) {
+                c.anniversary = d.date;
+                c.anniversaryYearless = d.yearless;
+                break;
+            }
         if (c.firstName.isEmpty() && c.lastName.isEmpty()) {
             const QString fn = formatted.simplified();
             const bool fnIsCompany =
@@ -432,7 +497,7 @@ struct Card {
         if (emails.size() > 1)
             c.email2 = emails[1].second;
         placePhones();
-        return !broken;
+        return readable || !broken;
     }
 };
 
@@ -472,6 +537,7 @@ struct VcardReader::Impl {
     // The logical line being joined from its physical lines.
     QByteArray logical;
     bool haveLogical = false, logicalQP = false, logicalBinary = false, logicalOverlong = false;
+    bool binaryBlank = false; // a blank line came within binary data
     int logicalLines = 0;
 
     std::optional<Card> card;
@@ -526,12 +592,14 @@ struct VcardReader::Impl {
             if (e < n) {
                 qsizetype after = e + 1;
                 if (b[e] == '\r') {
-                    if (e + 1 == n && !eof) {
+                    // CR CR LF is one line end written over twice, as some phones do.
+                    const qsizetype lf = e + 1 < n && b[e + 1] == '\r' ? e + 2 : e + 1;
+                    if (lf == n && !eof) {
                         fetch(); // is a line feed next?
                         continue;
                     }
-                    if (e + 1 < n && b[e + 1] == '\n')
-                        after = e + 2;
+                    if (lf < n && b[lf] == '\n')
+                        after = lf + 1;
                 }
                 take(b + pos, e - pos, line, overlong);
                 pos = after;
@@ -561,15 +629,22 @@ struct VcardReader::Impl {
         discarding = false;
     }
 
-    bool continues(const QByteArray &line) const {
+    bool continues(const QByteArray &line) {
         if (!haveLogical)
             return false;
         if (logicalQP && logical.endsWith('='))
             return true; // a quoted-printable soft line break
         if (line.startsWith(' ') || line.startsWith('\t'))
             return true; // folded
+        if (!logicalBinary)
+            return false;
         // 2.1 writes base64 lines unindented up to a blank line; none holds a colon.
-        return logicalBinary && !line.isEmpty() && !line.contains(':');
+        // The line after a blank one tells: folded data goes on past it.
+        if (line.isEmpty()) {
+            binaryBlank = true;
+            return true;
+        }
+        return !binaryBlank && !line.contains(':');
     }
 
     void absorb(const QByteArray &line, bool overlong) {
@@ -595,6 +670,7 @@ struct VcardReader::Impl {
         const QByteArray head = colon > 0 ? logical.left(colon) : QByteArray();
         logicalQP = colon > 0 && isQuotedPrintableHead(head);
         logicalBinary = colon > 0 && isBinaryHead(head);
+        binaryBlank = false;
         logicalOverlong = overlong && !logicalBinary;
     }
 
@@ -665,9 +741,11 @@ struct VcardReader::Impl {
             return false;
         }
         if (!p) {
-            card->broken = true; // a line that is no property: the card cannot be trusted
+            card->broken = true; // a line that is no property is skipped
             return false;
         }
+        if (p->name != "VERSION" && !p->value.trimmed().isEmpty())
+            card->readable = true;
         card->add(*p);
         return false;
     }

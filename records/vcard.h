@@ -38,8 +38,8 @@ public:
     // The next card that could be read; false at the end of the device, or once
     // onPiece said stop.
     bool next(Contact &contact);
-    // Cards that could not be read so far: no END, a line that is no property, or
-    // more than kMaxCardLines lines or kMaxCardBytes bytes of text.
+    // Cards that could not be read so far: no END, nothing but lines that are no
+    // property, or more than kMaxCardLines lines or kMaxCardBytes bytes of text.
     int skipped() const;
     // The bytes taken from the device so far.
     qint64 consumed() const;

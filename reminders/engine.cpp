@@ -249,14 +249,12 @@ private:
         const Civil c = civil(dayNumber);
         const int wd = ((dayNumber % 7) + 7 + 6) % 7 + 1;
         DayTexts t;
-        const QString d = QString::number(c.day), m = QString::number(c.month), y = QString::number(c.year);
+        // Figures as the language writes them: "14. 12." (Polish "14.12.").
+        const QString date = dayMonthNumeric(c.day, c.month);
         const QString &word = weekdayWord(wd);
-        t.withPreposition = weekdayPreposition(wd) % QLatin1Char(' ') % word % QLatin1Char(' ') % d %
-                            QLatin1String(". ") % m % QLatin1Char('.');
-        if (c.year != year_)
-            t.weekdayOnly = word % QLatin1Char(' ') % d % QLatin1String(". ") % m % QLatin1String(". ") % y;
-        else
-            t.weekdayOnly = word % QLatin1Char(' ') % d % QLatin1String(". ") % m % QLatin1Char('.');
+        t.withPreposition = weekdayPreposition(wd) % QLatin1Char(' ') % word % QLatin1Char(' ') % date;
+        t.weekdayOnly =
+            word % QLatin1Char(' ') % (c.year != year_ ? dayMonthYearNumeric(c.day, c.month, c.year) : date);
         t.made = true;
         return t;
     }

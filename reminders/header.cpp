@@ -1,6 +1,7 @@
 #include "reminders/header.h"
 
 #include "platform/folders.h"
+#include "records/collation.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
@@ -83,7 +84,7 @@ QStringList almanacDayEntries(const IniDocument &doc, int month, int day) {
 QStringList almanacMonthEntries(const IniDocument &doc, int month) { return readNumberedKeys(doc, twoDigits(month)); }
 
 void sortAlphabetically(QStringList &lines) {
-    QCollator collator{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
+    QCollator collator{alphabetLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(lines.begin(), lines.end(),
                      [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });

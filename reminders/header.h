@@ -34,7 +34,7 @@ QString onThisDayFileName(int language);
 // only): keys "1", "2" ... up to the first missing or empty one, at most 999.
 QStringList almanacDayEntries(const IniDocument &doc, int month, int day);
 QStringList almanacMonthEntries(const IniDocument &doc, int month);
-// Alphabetical order as a sorted list shows it (letter case ignored, Czech order).
+// Alphabetical order as a sorted list shows it (letter case ignored, the UI language's order).
 void sortAlphabetically(QStringList &lines);
 
 // A rotation list of lines under one title: one line gives single + ": " + line;

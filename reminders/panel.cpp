@@ -175,8 +175,12 @@ NearestRows nearestRows(size_t count, const std::function<const PanelEvent &(siz
                                 : texts.rowText[r] + QStringLiteral(": ");
             entry.name = e.name;
             // The due text begins with its own blank: Czech adds another, the other
-            // languages do not, and they set a dash, not a hyphen, before the age.
-            const QString dueAfter = czech ? QLatin1Char(' ') + e.due : e.due;
+            // languages do not (nor after a name that ends in one, as the task
+            // editor saves a task's text), and they set a dash, not a hyphen, before the age.
+            const QString dueAfter = czech ? QLatin1Char(' ') + e.due
+                                     : e.name.endsWith(QLatin1Char(' ')) && e.due.startsWith(QLatin1Char(' '))
+                                         ? e.due.mid(1)
+                                         : e.due;
             switch (r) {
             case BirthdayRow:
             case WeddingRow:

@@ -1,6 +1,7 @@
 #include "texts/edition.h"
 
 #include "platform/desktop.h"
+#include "platform/editions.h"
 #include "platform/message_boxes.h"
 #include "texts/settings.h"
 #include "texts/state.h"
@@ -8,11 +9,7 @@
 
 namespace kx {
 
-QString editionProductName(int language) {
-    return language == 2   ? QStringLiteral("Kalvorant")
-           : language == 3 ? QStringLiteral("Tesmorildan")
-                           : QStringLiteral("Kalvorint");
-}
+QString editionProductName(int language) { return editionNames(language).product; }
 
 QString webAddressSetting(int language) { return language == 3 ? QStringLiteral("WebPl") : QStringLiteral("Web"); }
 QString emailSetting(int language) { return language == 3 ? QStringLiteral("EmailPl") : QStringLiteral("Email"); }

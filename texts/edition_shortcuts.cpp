@@ -1,6 +1,7 @@
 #include "texts/edition_shortcuts.h"
 
 #include "platform/atomic_file.h"
+#include "platform/editions.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,36 +11,49 @@
 namespace kx {
 namespace {
 
-struct Edition {
-    const char *name;      // launcher and folder
-    const char *reminders; // the current reminders' launcher in the folder
-};
-const Edition kCzech{"Kalvorint", "Kalvorint - aktuální upozornění"};
-const Edition kSlovak{"Kalvorant", "Kalvorant - aktuálne upozornenie"};
-const Edition kPolish{"Tesmorildan", "Tesmorildan - Aktualne ostrzeżenia"};
-
 // The program's own launcher is named after its component id; installs before
 // that named it kalvorix.desktop, and users' copies on the desktop may keep it.
 const QString kLauncher = QStringLiteral("local.kalvorix.kalvorix.desktop");
 const QString kEarlierLauncher = QStringLiteral("kalvorix.desktop");
 
-QString desktopFile(const char *name) { return QString::fromUtf8(name) + QStringLiteral(".desktop"); }
+QString desktopFile(const QString &name) { return name + QStringLiteral(".desktop"); }
 
 QString g_desktop, g_programs;
 bool g_foldersSet = false;
 
-// Name=, Name[cs]=, Name[sk]= and Name[pl]= take the new name; other lines stay byte for byte.
-QByteArray renamedEntry(const QByteArray &content, const QString &name) {
-    const QByteArray value = name.toUtf8();
+// What a launcher of the program names in each desktop language: the product, or
+// the current reminders.
+enum class Names { Product, Reminders };
+QString nameIn(int language, Names names) {
+    const EditionNames &e = editionNames(language);
+    return names == Names::Product ? e.product : e.remindersLauncher;
+}
+
+// Name= takes the new name; Name[cs]=, Name[sk]= and Name[pl]= name each language's
+// edition, so that a desktop in any of them lists the program by its own name.
+// Other lines stay byte for byte; no line is added or taken away.
+QByteArray renamedEntry(const QByteArray &content, const ShortcutRename &r, const QString &name) {
     QList<QByteArray> lines = content.split('\n');
     for (QByteArray &line : lines) {
-        for (const char *key : {"Name=", "Name[cs]=", "Name[sk]=", "Name[pl]="}) {
-            if (line.startsWith(key)) {
-                const bool cr = line.endsWith('\r');
-                line = QByteArray(key) + value + (cr ? "\r" : "");
-                break;
+        QByteArray key;
+        QString value;
+        if (line.startsWith("Name=")) {
+            key = "Name=";
+            value = name;
+        } else {
+            for (int language : {1, 2, 3}) {
+                const QByteArray localised = QByteArray("Name[") + editionNames(language).desktopLocale + "]=";
+                if (line.startsWith(localised)) {
+                    key = localised;
+                    value = nameIn(language, r.reminders ? Names::Reminders : Names::Product);
+                    break;
+                }
             }
         }
+        if (key.isEmpty())
+            continue;
+        const bool cr = line.endsWith('\r');
+        line = key + value.toUtf8() + (cr ? "\r" : "");
     }
     return lines.join('\n');
 }
@@ -47,32 +61,34 @@ QByteArray renamedEntry(const QByteArray &content, const QString &name) {
 } // namespace
 
 std::vector<ShortcutRename> shortcutRenames(int language, const QString &desktop, const QString &programs) {
-    const Edition &own = language == 2 ? kSlovak : language == 3 ? kPolish : kCzech;
-    const Edition *others[2];
-    if (language == 2)
-        others[0] = &kCzech, others[1] = &kPolish;
-    else if (language == 3)
-        others[0] = &kCzech, others[1] = &kSlovak;
+    const int own = language == 2 || language == 3 ? language : 1;
+    int others[2];
+    if (own == 2)
+        others[0] = 1, others[1] = 3;
+    else if (own == 3)
+        others[0] = 1, others[1] = 2;
     else
-        others[0] = &kSlovak, others[1] = &kPolish;
+        others[0] = 2, others[1] = 3;
     // The folder and its launchers come from the first other edition only, as the
     // older editions laid them out.
-    const Edition &folderFrom = *others[0];
+    const int folderFrom = others[0];
+    const QString ownName = nameIn(own, Names::Product);
     const QString d = desktop + QLatin1Char('/');
     const QString p = programs + QLatin1Char('/');
-    const QString ownFolder = p + QString::fromUtf8(own.name) + QLatin1Char('/');
+    const QString ownFolder = p + ownName + QLatin1Char('/');
     return {
-        {d + desktopFile(others[0]->name), d + desktopFile(own.name), false},
-        {d + desktopFile(others[1]->name), d + desktopFile(own.name), false},
-        {p + QString::fromUtf8(folderFrom.name), p + QString::fromUtf8(own.name), true},
-        {ownFolder + desktopFile(folderFrom.name), ownFolder + desktopFile(own.name), false},
-        {ownFolder + desktopFile(folderFrom.reminders), ownFolder + desktopFile(own.reminders), false},
+        {d + desktopFile(nameIn(others[0], Names::Product)), d + desktopFile(ownName)},
+        {d + desktopFile(nameIn(others[1], Names::Product)), d + desktopFile(ownName)},
+        {p + nameIn(folderFrom, Names::Product), p + ownName, true},
+        {ownFolder + desktopFile(nameIn(folderFrom, Names::Product)), ownFolder + desktopFile(ownName)},
+        {ownFolder + desktopFile(nameIn(folderFrom, Names::Reminders)),
+         ownFolder + desktopFile(nameIn(own, Names::Reminders)), false, QString(), true},
         // The program's own launcher keeps its file name (the desktops know the
         // program, its icon and its windows by it) and takes the edition's name.
-        {d + kLauncher, d + kLauncher, false, QString::fromUtf8(own.name)},
-        {p + kLauncher, p + kLauncher, false, QString::fromUtf8(own.name)},
-        {d + kEarlierLauncher, d + kEarlierLauncher, false, QString::fromUtf8(own.name)},
-        {p + kEarlierLauncher, p + kEarlierLauncher, false, QString::fromUtf8(own.name)},
+        {d + kLauncher, d + kLauncher, false, ownName},
+        {p + kLauncher, p + kLauncher, false, ownName},
+        {d + kEarlierLauncher, d + kEarlierLauncher, false, ownName},
+        {p + kEarlierLauncher, p + kEarlierLauncher, false, ownName},
     };
 }
 
@@ -103,7 +119,7 @@ int applyShortcutRenames(const std::vector<ShortcutRename> &renames) {
             name = QFileInfo(r.to).fileName();
             name.chop(int(qstrlen(".desktop")));
         }
-        const QByteArray renamed = renamedEntry(content, name);
+        const QByteArray renamed = renamedEntry(content, r, name);
         if (inPlace && renamed == content)
             continue;
         const QFile::Permissions permissions = QFile::permissions(r.from);

@@ -11,7 +11,10 @@ namespace kx {
 struct ShortcutRename {
     QString from, to; // full paths; the same path renames the launcher in place
     bool folder = false;
-    QString name; // the launcher's new Name=; empty: the target's file name
+    QString name = QString(); // the launcher's new Name=; empty: the target's file name
+    // The current reminders' launcher: its Name[cs]=, Name[sk]= and Name[pl]= name
+    // the reminders of each edition, not the product.
+    bool reminders = false;
 };
 
 // The renames for a language number (2 Slovak, 3 Polish, any other Czech), in the
@@ -21,9 +24,10 @@ struct ShortcutRename {
 // and in the applications folder, which keeps its file name.
 std::vector<ShortcutRename> shortcutRenames(int language, const QString &desktop, const QString &programs);
 // Runs them in order; each only when its source exists and its target does not
-// (a rename would replace an existing file). A renamed launcher's Name= (and its
-// Czech, Slovak and Polish forms when present) becomes its new file name without
-// ".desktop"; every other byte stays. Returns how many were renamed.
+// (a rename would replace an existing file). A renamed launcher's Name= becomes
+// its new name (the target's file name without ".desktop", or the name given);
+// its Name[cs]=, Name[sk]= and Name[pl]= lines, where present, name the Czech,
+// Slovak and Polish editions; every other byte stays. Returns how many were renamed.
 int applyShortcutRenames(const std::vector<ShortcutRename> &renames);
 
 // The desktop folder and the applications folder ($XDG_DATA_HOME/applications);

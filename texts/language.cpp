@@ -1,9 +1,11 @@
 #include "texts/language.h"
 
+#include "platform/edited_text.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/message_boxes.h"
 #include "platform/qt_translations.h"
+#include "texts/edition.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
@@ -14,8 +16,8 @@ namespace {
 
 // Replaces the slots the file names; a missing or empty key keeps the text beneath.
 void overlayLanguageFile(const QString &path) {
-    kx::IniDocument doc(kx::IniDocument::Encoding::Cp1250);
-    doc.load(path);
+    kx::IniDocument doc;
+    kx::loadEditedIni(doc, path);
     // Only slots with a built-in text take a key, so keys past the table, and those of
     // the empty slots between the first 833 and the later ones, change nothing.
     for (int k = 1; k <= kUiTextSlots; ++k) {
@@ -45,6 +47,37 @@ void setPlaceDefaults(int language) {
     kx::textsState().sirkaminuty = p.sirkaM;
     kx::textsState().delkastupne = p.delkaS;
     kx::textsState().delkaminuty = p.delkaM;
+}
+
+int languageOfLocale(const QString &locale) {
+    // "sk", "sk_SK", "sk_SK.UTF-8", "sk_SK@euro"
+    const QString language = locale.section(QLatin1Char('_'), 0, 0)
+                                 .section(QLatin1Char('.'), 0, 0)
+                                 .section(QLatin1Char('@'), 0, 0)
+                                 .toLower();
+    if (language == QLatin1String("sk"))
+        return 2;
+    if (language == QLatin1String("pl"))
+        return 5;
+    return 1;
+}
+
+QString desktopMessagesLocale() {
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const QString value = qEnvironmentVariable(name); !value.isEmpty())
+            return value;
+    return QString();
+}
+
+void takeDesktopLanguage() {
+    // On this system one program serves the three editions: the desktop's locale
+    // stands in for the edition a user installed.
+    if (!nastaveni(QStringLiteral("Lang")).isEmpty())
+        return;
+    const int language = languageOfLocale(desktopMessagesLocale());
+    setLanguageSetting(language);
+    if (nastaveni(QStringLiteral("Langsv")).isEmpty())
+        setNameDayListSetting(language);
 }
 
 void zjistijazyk() {
@@ -84,6 +117,10 @@ void zjistijazyk() {
     }
     setPlaceDefaults(kx::textsState().cislojazyka);
     kx::useQtTranslations(kx::textsState().cislojazyka);
+    // Every box names the program by the user's edition, also before the main window
+    // sets its edition texts (the data file's messages at start, a start refused).
+    kx::MessageBoxes::setDefaultTitle(editionProductName(kx::textsState().cislojazyka));
+    kx::MessageBoxes::setQuestionTitle(kx::uiText(485));
     // The standard buttons of the program's own boxes, also where Qt has no translation.
     switch (kx::textsState().cislojazyka) {
     case 2:

@@ -233,7 +233,7 @@ void zapisvychozinastaveni() {
     }
     // A chosen sound that was deleted falls back to the program's own, even when
     // the sound is switched off.
-    for (const QString name : {QStringLiteral("Soundukl"), QStringLiteral("Soundakt")}) {
+    for (const QString &name : {QStringLiteral("Soundukl"), QStringLiteral("Soundakt")}) {
         const QString file = nastaveni(name);
         if (!file.isEmpty() && !QFileInfo(file).isFile())
             zapisnastaveni(name, vychozizvuk());

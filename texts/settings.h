@@ -7,8 +7,6 @@
 
 namespace kx {
 
-inline const QString kSettingsKey = QStringLiteral("Software\\Vrok");
-
 // Reads one value of Software\Vrok (empty when missing) / writes one / deletes one.
 QString nastaveni(const QString &name);
 void zapisnastaveni(const QString &name, const QString &value);

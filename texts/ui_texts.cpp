@@ -160,7 +160,7 @@ void assignSlovakTexts() {
     kx::textsState().uitexty[75] = q(u8"Spúšťať ") + quoted(kx::uiText(15)) + q(u8" pri štarte počítača");
     kx::textsState().uitexty[488] =
         q(u8"Ak je zapnuté automatické spúšťanie, program Kalvorant zobrazí pri štarte PC \"Aktuálne "
-          u8"upozornenie\". V prípade, že nie je nájdené žiadne výročie, na ktoré ste chceli upozorňovať, "
+          u8"upozornenie\". V prípade, že nie je nájdené žiadne výročie, na ktoré ste chceli byť upozornený, "
           u8"program sa po Vami nastavenej dobe sám vypne.");
     kx::textsState().uitexty[509] = q(u8"Zobraziť ") + quoted(kx::uiText(15)) + q(u8" ihneď po štarte programu");
     kx::textsState().uitexty[775] =
@@ -190,6 +190,11 @@ QString weekdayAndDate(const QString &weekday, const QString &date) {
 
 QString dayMonthNumeric(int day, int month) {
     return pattern(kDayMonthNumeric, "%1. %2.").arg(QString::number(day), QString::number(month));
+}
+
+QString dayMonthYearNumeric(int day, int month, int year) {
+    return pattern(kDayMonthYearNumeric, "%1. %2. %3")
+        .arg(QString::number(day), QString::number(month), QString::number(year));
 }
 
 QString labelledDate(const QString &label, const QString &date) {

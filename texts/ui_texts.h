@@ -81,6 +81,17 @@ inline constexpr int kTextContactsUnreadFew = 961;
 inline constexpr int kTextContactsUnreadMany = 962;
 inline constexpr int kTextReadingContacts = 963;
 inline constexpr int kTextContactWithoutName = 964;
+// What the alarm clock says after a click: an alarm set or switched off (%1 the
+// word "Budík", %2 its name), and a sound file that is not there (%1 its path).
+inline constexpr int kTextAlarmSet = 940;
+inline constexpr int kTextAlarmSwitchedOff = 941;
+inline constexpr int kTextSoundFileMissing = 942;
+// The data export whose copy into the chosen folder failed.
+inline constexpr int kTextExportNotCopied = 943;
+// A date in figures with its year: "%1. %2. %3" (Polish "%1.%2.%3").
+inline constexpr int kDayMonthYearNumeric = 944;
+// The month grids' weekday heads, Monday first, seven words split by blanks.
+inline constexpr int kWeekdayHeads = 945;
 
 // Fills every slot with its built-in Czech text (the slots built from other slots
 // included) and empties the rest, so nothing of an earlier language remains.
@@ -98,6 +109,8 @@ void insertProgramFolder();
 QString dayAndMonth(int day, const QString &monthGenitive);
 QString weekdayAndDate(const QString &weekday, const QString &date);
 QString dayMonthNumeric(int day, int month);
+// "14. 12. 2026" (Polish "14.12.2026").
+QString dayMonthYearNumeric(int day, int month, int year);
 // "nar.: 16. prosince 1936" (Polish "ur. 16 grudnia 1936").
 QString labelledDate(const QString &label, const QString &date);
 // "12 - prosinec": a month's entry in the month lists.

@@ -1,7 +1,7 @@
 #include "tools/greetings.h"
 
 #include "platform/ini.h"
-#include "records/czech_collate.h"
+#include "records/collation.h"
 #include "records/records.h"
 #include "texts/edition.h"
 #include "texts/plural.h"
@@ -176,7 +176,7 @@ WizardPage renderWizardPage(GreetingWizardState &st, const IniDocument &doc, con
                     v.comboItems << item;
             }
             const int n = int(v.hiddenItems.size());
-            czechSort(v.comboItems);
+            alphabeticSort(v.comboItems);
             if (!v.comboItems.isEmpty()) {
                 v.button5Visible = true;
                 v.focus = WizardPage::Focus::Combo;

@@ -1,7 +1,7 @@
 #include "tools/phone_book.h"
 
 #include "platform/ini.h"
-#include "records/czech_collate.h"
+#include "records/collation.h"
 #include "records/dates.h"
 #include "records/records.h"
 
@@ -20,7 +20,7 @@ PhoneBook fillPhoneBook(const IniDocument &doc) {
         book.names << napisjmeno(doc, i, 2);
     }
     book.sortedNames = book.names;
-    czechSort(book.sortedNames);
+    alphabeticSort(book.sortedNames);
     return book;
 }
 

@@ -3,7 +3,7 @@
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "platform/parts.h"
-#include "records/czech_collate.h"
+#include "records/collation.h"
 #include "records/dates.h"
 #include "records/namedays.h"
 #include "records/records.h"
@@ -447,14 +447,14 @@ RecordList buildRecordList(const RecordListRequest &rq) {
     // first) before all others; identical lines in record order, as they were
     // built. Each distinct text is sorted once (a long file repeats lines), its
     // lines following it in their order. The texts are sorted by their letters'
-    // primary ranks (CzechSortKeys): a comparison is mostly a compare of small
+    // primary ranks (AlphabeticSortKeys): a comparison is mostly a compare of small
     // numbers, not a walk through the rules.
     const size_t shown = out.lines.size();
     QHash<QString, uint32_t> distinctOf;
     distinctOf.reserve(qsizetype(shown));
     std::vector<uint32_t> distinct(shown); // line -> its distinct text
     std::vector<uint32_t> firstLine;       // distinct text -> its first line
-    CzechSortKeys keys;
+    AlphabeticSortKeys keys;
     keys.reserve(shown);
     for (size_t i = 0; i < shown; ++i) {
         const QString &text = out.lines[i].text;
@@ -477,7 +477,7 @@ RecordList buildRecordList(const RecordListRequest &rq) {
             return bool(blank[a]);
         if (const int c = keys.compare(a, b); c != 0)
             return c < 0;
-        // Texts the rules rank equal still get one fixed order, as czechCompare gives.
+        // Texts the rules rank equal still get one fixed order, as alphabeticCompare gives.
         return QString::compare(out.lines[firstLine[a]].text, out.lines[firstLine[b]].text) < 0;
     };
     // The texts are distinct and the order total: runs sorted side by side and

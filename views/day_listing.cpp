@@ -49,6 +49,15 @@ int plainNumber(const IniDocument::RawValue &value) {
 }
 int plainTaskNumber(const StoredNumber &n) { return n.plain && n.value > 0 ? n.value : -1; }
 
+// Whether a stored day and month fall on the day: 29 February of a common year
+// falls on 1 March, the day the reminders announce it.
+bool fallsOn(int storedDay, int storedMonth, const QDate &day) {
+    if (storedDay == day.day() && storedMonth == day.month())
+        return true;
+    return storedDay == 29 && storedMonth == 2 && day.day() == 1 && day.month() == 3 && !isLeapYear(day.year());
+}
+bool takesLeapDay(const QDate &day) { return day.day() == 1 && day.month() == 3 && !isLeapYear(day.year()); }
+
 // A present value as a text, never null.
 QString textOf(const IniDocument::RawValue &value) {
     QString t = value.toString();
@@ -63,7 +72,7 @@ struct PersonDates {
     QString ud, ud2;
     mutable QString name0, name1;
     mutable bool named0 = false, named1 = false;
-    bool on(int e, int d, int m) const { return day[e] == d && month[e] == m; }
+    bool on(int e, const QDate &d) const { return fallsOn(day[e], month[e], d); }
     bool knownYear(int e) const { return year[e] != kNoYear; }
 };
 
@@ -144,11 +153,26 @@ public:
                 if (const int slot = slotOf(o.day, o.month);
                     slot >= 0 && (tasksBySlot_[slot].empty() || tasksBySlot_[slot].back() != &t))
                     tasksBySlot_[slot].push_back(&t);
+        // 1 March of a common year also lists who falls on 29 February, still in
+        // record and task order.
+        const int leapDay = slotOf(29, 2), marchFirst = slotOf(1, 3);
+        std::set_union(peopleBySlot_[marchFirst].begin(), peopleBySlot_[marchFirst].end(),
+                       peopleBySlot_[leapDay].begin(), peopleBySlot_[leapDay].end(),
+                       std::back_inserter(peopleOnCommonMarchFirst_));
+        const auto taskOrder = [this](const TaskDates *a, const TaskDates *b) {
+            return a - tasks_.data() < b - tasks_.data();
+        };
+        std::set_union(tasksBySlot_[marchFirst].begin(), tasksBySlot_[marchFirst].end(), tasksBySlot_[leapDay].begin(),
+                       tasksBySlot_[leapDay].end(), std::back_inserter(tasksOnCommonMarchFirst_), taskOrder);
     }
 
     static int slotOf(int d, int m) { return d >= 1 && d <= 31 && m >= 1 && m <= 12 ? (m - 1) * 31 + d - 1 : -1; }
-    const std::vector<size_t> &peopleOn(int d, int m) const { return peopleBySlot_[slotOf(d, m)]; }
-    const std::vector<const TaskDates *> &tasksOn(int d, int m) const { return tasksBySlot_[slotOf(d, m)]; }
+    const std::vector<size_t> &peopleOn(const QDate &day) const {
+        return takesLeapDay(day) ? peopleOnCommonMarchFirst_ : peopleBySlot_[slotOf(day.day(), day.month())];
+    }
+    const std::vector<const TaskDates *> &tasksOn(const QDate &day) const {
+        return takesLeapDay(day) ? tasksOnCommonMarchFirst_ : tasksBySlot_[slotOf(day.day(), day.month())];
+    }
 
     const std::vector<PersonDates> &people() const { return people_; }
     const EventDays &eventDays() const { return eventDays_; }
@@ -171,10 +195,10 @@ public:
     }
 
     // How often task t falls on the day (each matching stored occurrence counts).
-    static int occurrences(const TaskDates &t, int d, int m, int y) {
+    static int occurrences(const TaskDates &t, const QDate &day) {
         int n = 0;
         for (const TaskDates::Occ &o : t.occ)
-            if (o.day == d && o.month == m && (o.year == kNoYear || o.year == y))
+            if (fallsOn(o.day, o.month, day) && (o.year == kNoYear || o.year == day.year()))
                 ++n;
         return n;
     }
@@ -186,6 +210,8 @@ private:
     EventDays eventDays_{};
     std::vector<size_t> peopleBySlot_[12 * 31];
     std::vector<const TaskDates *> tasksBySlot_[12 * 31];
+    std::vector<size_t> peopleOnCommonMarchFirst_;
+    std::vector<const TaskDates *> tasksOnCommonMarchFirst_;
 };
 
 namespace {
@@ -231,8 +257,8 @@ void listSingleDay(const ListingData &data, const DayListingRequest &r, DayListi
     const auto &people = data.people();
 
     QStringList celebrating;
-    for (size_t i : data.peopleOn(d, m))
-        if (people[i].on(NameDay, d, m))
+    for (size_t i : data.peopleOn(day))
+        if (people[i].on(NameDay, day))
             celebrating << data.name(i, 0);
     const QString collected =
         celebrating.isEmpty() ? QString() : QStringLiteral(" (") + celebrating.join(kComma) + QLatin1Char(')');
@@ -243,9 +269,9 @@ void listSingleDay(const ListingData &data, const DayListingRequest &r, DayListi
         lines << uiText(316) + kBlank + names + kBlank + collected;
 
     bool births = false;
-    for (size_t i : data.peopleOn(d, m)) {
+    for (size_t i : data.peopleOn(day)) {
         const PersonDates &p = people[i];
-        if (!p.on(Birth, d, m))
+        if (!p.on(Birth, day))
             continue;
         if (!births)
             lines << kBlank + uiText(322) + QLatin1Char(':');
@@ -260,16 +286,16 @@ void listSingleDay(const ListingData &data, const DayListingRequest &r, DayListi
         anniversaries = true;
         lines << line;
     };
-    for (size_t i : data.peopleOn(d, m))
-        if (people[i].on(Other, d, m))
+    for (size_t i : data.peopleOn(day))
+        if (people[i].on(Other, day))
             anniversary(data.name(i, 0) + QStringLiteral(" (") + people[i].ud + QLatin1Char(')'));
-    for (size_t i : data.peopleOn(d, m))
-        if (people[i].on(Other2, d, m))
+    for (size_t i : data.peopleOn(day))
+        if (people[i].on(Other2, day))
             anniversary(data.name(i, 0) + QStringLiteral(" (") + people[i].ud2 + QLatin1Char(')'));
-    for (size_t i : data.peopleOn(d, m)) {
+    for (size_t i : data.peopleOn(day)) {
         const PersonDates &p = people[i];
         for (const auto &[e, kind] : {std::pair{Wedding, 7}, std::pair{Death, 426}}) {
-            if (!p.on(e, d, m))
+            if (!p.on(e, day))
                 continue;
             QString line = data.name(i, 0) + QStringLiteral(" (") + uiText(kind) + QLatin1Char(')');
             if (p.knownYear(e))
@@ -283,8 +309,8 @@ void listSingleDay(const ListingData &data, const DayListingRequest &r, DayListi
         int key;
     };
     std::vector<Entry> entries;
-    for (const TaskDates *tp : data.tasksOn(d, m))
-        for (int k = ListingData::occurrences(*tp, d, m, y); k > 0; --k)
+    for (const TaskDates *tp : data.tasksOn(day))
+        for (int k = ListingData::occurrences(*tp, day); k > 0; --k)
             entries.push_back({tp->time + tp->text, tp->key});
     const bool tasks = !entries.empty();
     if (tasks) {
@@ -310,7 +336,7 @@ void listByKind(const ListingData &data, const DayListingRequest &r, DayListing 
 
     const auto &people = data.people();
     for (QDate day = r.start; day <= r.end; day = day.addDays(1)) {
-        const int d = day.day(), m = day.month(), y = day.year();
+        const int y = day.year();
         const QString prefix = datePrefix(day, r.today);
         if (const QString h = holidayOf(day); !h.isEmpty())
             holidays << prefix + h;
@@ -319,15 +345,15 @@ void listByKind(const ListingData &data, const DayListingRequest &r, DayListing 
         QString line;
         auto add = [&](const QString &item) { line += line.isEmpty() ? prefix + item : kComma + item; };
         if (person) {
-            for (size_t i : data.peopleOn(d, m))
-                if (people[i].on(NameDay, d, m))
+            for (size_t i : data.peopleOn(day))
+                if (people[i].on(NameDay, day))
                     add(data.name(i, 0));
             if (!line.isEmpty())
                 nameDays << line;
             line.clear();
-            for (size_t i : data.peopleOn(d, m)) {
+            for (size_t i : data.peopleOn(day)) {
                 const PersonDates &p = people[i];
-                if (p.on(Birth, d, m))
+                if (p.on(Birth, day))
                     add(p.knownYear(Birth)
                             ? data.name(i, 0) + QStringLiteral(" (") + ageText(y - p.year[Birth]) + QLatin1Char(')')
                             : data.name(i, 0));
@@ -335,7 +361,7 @@ void listByKind(const ListingData &data, const DayListingRequest &r, DayListing 
             if (!line.isEmpty())
                 births << line;
             line.clear();
-            for (size_t i : data.peopleOn(d, m)) {
+            for (size_t i : data.peopleOn(day)) {
                 const PersonDates &p = people[i];
                 struct Kind {
                     Ev e;
@@ -344,7 +370,7 @@ void listByKind(const ListingData &data, const DayListingRequest &r, DayListing 
                 };
                 for (const Kind &k : {Kind{Other, p.ud, 0, 1}, Kind{Other2, p.ud2, 0, 1},
                                       Kind{Wedding, uiText(7), 1, 0}, Kind{Death, uiText(426), 1, 0}}) {
-                    if (!p.on(k.e, d, m))
+                    if (!p.on(k.e, day))
                         continue;
                     const QString &name = data.name(i, line.isEmpty() ? k.opening : k.further);
                     add(name + QStringLiteral(" (") + k.text +
@@ -355,8 +381,8 @@ void listByKind(const ListingData &data, const DayListingRequest &r, DayListing 
                 anniversaries << line;
             line.clear();
         }
-        for (const TaskDates *tp : data.tasksOn(d, m))
-            for (int k = ListingData::occurrences(*tp, d, m, y); k > 0; --k) {
+        for (const TaskDates *tp : data.tasksOn(day))
+            for (int k = ListingData::occurrences(*tp, day); k > 0; --k) {
                 add(tp->time + kBlank + tp->text);
                 ++taskCount;
             }
@@ -401,7 +427,7 @@ void listByDate(const ListingData &data, const DayListingRequest &r, DayListing 
     bool any = false;
     const auto &people = data.people();
     for (QDate day = r.start; day <= r.end; day = day.addDays(1)) {
-        const int d = day.day(), m = day.month(), y = day.year();
+        const int y = day.year();
         QString line;
         auto add = [&](const QString &item) {
             if (!any)
@@ -412,11 +438,11 @@ void listByDate(const ListingData &data, const DayListingRequest &r, DayListing 
         if (const QString h = holidayOf(day); !h.isEmpty())
             add(h + kDash + uiText(317));
         if (passes(r, day)) {
-            for (size_t i : data.peopleOn(d, m)) {
+            for (size_t i : data.peopleOn(day)) {
                 const PersonDates &p = people[i];
                 const QString kinds[EvCount] = {uiText(6), uiText(5), p.ud, p.ud2, uiText(7), uiText(426)};
                 for (int e = 0; e < EvCount; ++e) {
-                    if (!p.on(e, d, m))
+                    if (!p.on(e, day))
                         continue;
                     QString item = data.name(i, 0) + kDash + kinds[e];
                     if (e != NameDay && p.knownYear(e))
@@ -425,8 +451,8 @@ void listByDate(const ListingData &data, const DayListingRequest &r, DayListing 
                 }
             }
         }
-        for (const TaskDates *tp : data.tasksOn(d, m))
-            for (int k = ListingData::occurrences(*tp, d, m, y); k > 0; --k)
+        for (const TaskDates *tp : data.tasksOn(day))
+            for (int k = ListingData::occurrences(*tp, day); k > 0; --k)
                 add(kBlank + uiText(326) + QStringLiteral(": ") + tp->time + tp->text);
         if (!line.isEmpty())
             lines << line;

@@ -3,7 +3,7 @@
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "platform/parts.h"
-#include "records/czech_collate.h"
+#include "records/collation.h"
 #include "records/dates.h"
 #include "records/records.h"
 #include "reminders/engine.h"
@@ -354,7 +354,7 @@ void sortDetailRows(std::vector<DetailRow> &rows, int column, bool ascending) {
         std::vector<QCollatorSortKey> keys;
         keys.reserve(texts.size());
         for (const QString &v : texts)
-            keys.push_back(czechSortKey(v.toLower()));
+            keys.push_back(alphabeticSortKey(v.toLower()));
         std::vector<uint32_t> byKey(texts.size());
         for (size_t d = 0; d < byKey.size(); ++d)
             byKey[d] = uint32_t(d);

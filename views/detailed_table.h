@@ -54,7 +54,7 @@ DetailTable buildDetailTable(const IniDocument &doc, const CategoryTicks &ticks)
 
 // Stable sort by one column: a column whose filled cells are all whole numbers
 // sorts as numbers, one whose filled cells are all dates "d.m.yyyy" (or "d.m.")
-// as dates, any other by the Czech order without letter case; empty cells first.
+// as dates, any other alphabetically without letter case; empty cells first.
 void sortDetailRows(std::vector<DetailRow> &rows, int column, bool ascending = true);
 
 // When the document has no [zmiz] at all: hides the columns a new user does not

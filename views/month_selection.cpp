@@ -94,6 +94,16 @@ std::vector<int> MarkedDayTable::boldDays(int month) const {
     return out;
 }
 
+std::vector<int> MarkedDayTable::boldDays(int year, int month) const {
+    std::vector<int> out;
+    for (int d : boldDays(month))
+        if (isValidDate(year, month, d))
+            out.push_back(d);
+    if (month == 3 && !isLeapYear(year) && marked(2, 29) && (out.empty() || out.front() != 1))
+        out.insert(out.begin(), 1);
+    return out;
+}
+
 int MarkedDayTable::pocettucnychdnu(int month) const {
     if (month < 1 || month > 12)
         return kRowSize;
@@ -106,8 +116,8 @@ int MarkedDayTable::pocettucnychdnu(int month) const {
 QDate MarkedDayTable::next(const QDate &from) const {
     int y = from.year(), m = from.month(), after = from.day();
     for (int months = 0; months < 25; ++months) {
-        for (int d : boldDays(m))
-            if (d > after && isValidDate(y, m, d)) // 29.2. of a common year, 31.4. are passed over
+        for (int d : boldDays(y, m))
+            if (d > after)
                 return QDate(y, m, d);
         after = 0;
         if (++m > 12) {
@@ -123,9 +133,9 @@ QDate MarkedDayTable::next(const QDate &from) const {
 QDate MarkedDayTable::previous(const QDate &from) const {
     int y = from.year(), m = from.month(), before = from.day();
     for (int months = 0; months < 25; ++months) {
-        const std::vector<int> days = boldDays(m);
+        const std::vector<int> days = boldDays(y, m);
         for (auto it = days.rbegin(); it != days.rend(); ++it)
-            if (*it < before && isValidDate(y, m, *it))
+            if (*it < before)
                 return QDate(y, m, *it);
         before = 32;
         if (--m < 1) {

@@ -27,8 +27,12 @@ public:
     bool marked(int month, int day) const; // dnyudalosti
     // The day numbers of the month, ascending, then the end mark (tucnedny's row).
     std::vector<int> row(int month) const;
-    // The marked days of the month: what the calendar draws bold.
+    // The marked days of the month, whatever the year.
     std::vector<int> boldDays(int month) const;
+    // The days of that month of that year that the calendar draws bold, ascending:
+    // the marked days it has, and in a common year 1 March for a marked 29 February,
+    // the day the reminders announce such an anniversary.
+    std::vector<int> boldDays(int year, int month) const;
     // Position of the end mark: the number of marked days + 1.
     int pocettucnychdnu(int month) const;
 

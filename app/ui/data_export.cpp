@@ -29,14 +29,6 @@
 
 namespace kx {
 
-namespace {
-
-// The failure of the copy into the chosen folder: a fixed text in every language.
-const char kCopyFailed[] = "Data se nepovedlo uložit na zvolené umístění. Ujistěte se, že disk není chráněn proti "
-                           "zápisu a akci opakujte.";
-
-} // namespace
-
 DataExportDialog::DataExportDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
@@ -53,7 +45,7 @@ DataExportDialog::DataExportDialog(QWidget *parent)
     CheckListBox4->setWrapping(true);
     CheckListBox4->setMaximumHeight(70);
     GroupBox2 = named(new QGroupBox(kx::uiText(355), this), "GroupBox2");
-    CheckListBox1 = named(new QListWidget(GroupBox2), "CheckListBox1");
+    CheckListBox1 = named(new ExchangeList(GroupBox2), "CheckListBox1");
     CheckListBox1->setToolTip(kx::uiText(kExportListHint));
     Button3 = named(new QPushButton(kx::uiText(354), GroupBox2), "Button3");
     auto *inner = new QVBoxLayout(GroupBox2);
@@ -152,7 +144,7 @@ bool DataExportDialog::Button2Click() {
                       .arg(QDir::toNativeSeparators(target))) != kx::MessageBoxes::Answer::Yes)
         return false;
     if (!written || !kx::copyFileAtomically(work, target)) {
-        kx::MessageBoxes::error(this, QString::fromUtf8(kCopyFailed));
+        kx::MessageBoxes::error(this, kx::uiText(kx::kTextExportNotCopied));
         return false;
     }
     const QString notes = kx::programFile(QStringLiteral("kalendar.klv"));

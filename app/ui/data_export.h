@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace kx {
 
+class ExchangeList;
+
 class DataExportDialog : public QDialog {
     Q_OBJECT
 public:
@@ -18,7 +20,8 @@ public:
 
     QPlainTextEdit *Memo1;
     QLabel *Label1, *Label4;
-    QListWidget *CheckListBox4, *CheckListBox1;
+    QListWidget *CheckListBox4;
+    ExchangeList *CheckListBox1;
     QGroupBox *GroupBox2;
     QPushButton *Button3, *Button2, *Button1;
     QCheckBox *CheckBox1;

@@ -21,9 +21,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace kx {
 
@@ -40,6 +42,64 @@ QString unreadContactsText(int cards) {
     return kx::pluralSlot(cards, kTextContactsUnreadOne, kTextContactsUnreadFew, kTextContactsUnreadMany).arg(cards);
 }
 
+namespace {
+
+// Files this large take long enough to read that the user sees the reading go
+// and may stop it; smaller ones are read before a dialog could be seen.
+constexpr qint64 kContactsProgressFrom = 1024 * 1024;
+constexpr int kProgressSteps = 1000;
+
+} // namespace
+
+kx::ContactImport importContactFiles(const QStringList &files, QWidget *over, const ContactsListing *listing) {
+    const std::unique_ptr<kx::ContactSource> source = kx::makeContactSource(files);
+    std::unique_ptr<QProgressDialog> progress;
+    source->setProgress([&](qint64 done, qint64 total) {
+        if (!progress && total >= kContactsProgressFrom) {
+            progress =
+                std::make_unique<QProgressDialog>(contactsProgressText(), kx::uiText(60), 0, kProgressSteps, over);
+            progress->setObjectName(QStringLiteral("ContactsProgress"));
+            progress->setWindowTitle(contactsCommandTitle());
+            // The window manager writes the title in its own bar, beside its buttons.
+            const QFontMetrics metrics(progress->font());
+            progress->setMinimumWidth(metrics.horizontalAdvance(progress->windowTitle()) + 8 * metrics.height());
+            // Modal: each step of the bar lets the windows draw and the cancel button be pressed.
+            progress->setWindowModality(Qt::ApplicationModal);
+            progress->setAutoReset(false);
+            progress->setAutoClose(false);
+            progress->setMinimumDuration(0);
+            progress->setValue(0);
+            QApplication::setOverrideCursor(Qt::ArrowCursor); // over the callers' hourglass
+        }
+        if (!progress)
+            return true;
+        progress->setValue(int(std::min(done, total) * kProgressSteps / std::max<qint64>(total, 1)));
+        return !progress->wasCanceled();
+    });
+    const auto goOn = [&progress] {
+        if (!progress)
+            return true;
+        QCoreApplication::processEvents();
+        return !progress->wasCanceled();
+    };
+    kx::IniDocument records;
+    kx::ContactImport result = kx::readContacts(*source, records);
+    // Until the list shows, a cancel still holds: nothing is kept then.
+    if (result && listing && listing->prepare && !listing->prepare(records, goOn))
+        result.outcome = kx::ContactImport::Outcome::Cancelled;
+    if (result && !goOn())
+        result.outcome = kx::ContactImport::Outcome::Cancelled;
+    if (result && !records.save(kx::programFile(QStringLiteral("outlook.ini"))))
+        result.outcome = kx::ContactImport::Outcome::NotRead;
+    if (progress) {
+        progress->hide();
+        QApplication::restoreOverrideCursor();
+    }
+    if (result && listing && listing->show)
+        listing->show(std::move(records));
+    return result;
+}
+
 QStringList chooseContactFiles(QWidget *parent) {
     return exchangeFileDialogs().openContacts(parent, contactsCommandTitle(), QDir::homePath());
 }
@@ -54,8 +114,8 @@ DataImportDialog::DataImportDialog(QWidget *parent)
     JvBitBtn1 = named(new QPushButton(kx::uiText(596), this), "JvBitBtn1");
     Label2 = named(new QLabel(kx::uiText(360), this), "Label2");
     Label3 = named(new QLabel(kx::uiText(361), this), "Label3");
-    CheckListBox1 = named(new QListWidget(this), "CheckListBox1");
-    ListBox1 = named(new QListWidget(this), "ListBox1");
+    CheckListBox1 = named(new ExchangeList(this), "CheckListBox1");
+    ListBox1 = named(new ExchangeList(this), "ListBox1");
     Label5 = named(new QLabel(this), "Label5");
     Label5->setWordWrap(true);
     Label5->hide();
@@ -106,7 +166,7 @@ void DataImportDialog::FormShow() {
     Button3->hide();
     Button2->setEnabled(false);
     Label5->hide();
-    CheckListBox1->clear();
+    CheckListBox1->lines().setLines({}, true);
     file_.clear();
     doc_.clear();
     CheckBox1->setEnabled(false);
@@ -135,10 +195,16 @@ void DataImportDialog::BitBtn1Click() {
 }
 
 void DataImportDialog::listFile(const QString &path) {
-    file_ = path;
     doc_.clear();
     doc_.load(path);
-    fillExchangeList(CheckListBox1, exchangeLines(doc_, nullptr));
+    std::vector<ExchangeLine> lines = exchangeLines(doc_, nullptr);
+    sortExchangeLines(lines);
+    showListed(path, std::move(lines));
+}
+
+void DataImportDialog::showListed(const QString &path, std::vector<ExchangeLine> lines) {
+    file_ = path;
+    CheckListBox1->lines().setLines(std::move(lines), true);
     const bool planner =
         !importzoutlooku && QFileInfo(QFileInfo(path).dir().filePath(QStringLiteral("kalexp.klv"))).isFile();
     CheckBox1->setEnabled(planner);
@@ -163,12 +229,24 @@ void DataImportDialog::JvBitBtn1Click() {
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     importzoutlooku = true;
-    const kx::ContactImport imported = outlookimport ? outlookimport(files) : kx::ContactImport();
+    std::vector<ExchangeLine> lines;
+    ContactsListing listing;
+    listing.prepare = [&lines](const kx::IniDocument &records, const std::function<bool()> &goOn) {
+        lines = exchangeLines(records, nullptr);
+        if (!goOn())
+            return false;
+        sortExchangeLines(lines);
+        return true;
+    };
+    listing.show = [this, &lines](kx::IniDocument &&records) {
+        doc_ = std::move(records); // the file's content as it was read, not a second copy
+        showListed(kx::programFile(QStringLiteral("outlook.ini")), std::move(lines));
+    };
+    const kx::ContactImport imported = outlookimport ? outlookimport(files, listing) : kx::ContactImport();
     switch (imported.outcome) {
     case kx::ContactImport::Outcome::Written:
         Label5->setText(unreadContactsText(imported.skipped));
         Label5->setVisible(imported.skipped > 0);
-        BitBtn1Click();
         break;
     case kx::ContactImport::Outcome::Cancelled: break; // the user stopped it: the list stays as it was
     case kx::ContactImport::Outcome::NotRead: kx::MessageBoxes::error(this, kx::uiText(597)); break;

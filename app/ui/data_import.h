@@ -1,18 +1,21 @@
 // The data import window (Form31): an export.ini of another installation merged into the data file.
 #pragma once
+#include "app/exchange_lists.h"
 #include "platform/ini.h"
 #include "records/exchange.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace kx {
+
+class ExchangeList;
 
 // The vCard files to take contacts from, chosen by the user (the file dialog
 // starts in the home folder); empty when cancelled.
@@ -24,6 +27,21 @@ QString contactsProgressText();
 // "2 kontakty se nepodařilo přečíst." for cards that could not be read.
 QString unreadContactsText(int cards);
 
+// What the import window does with the contacts read, before anything is kept.
+struct ContactsListing {
+    // Makes the list's lines of the records; goOn() lets the windows draw and is
+    // false once the user cancelled. False: cancelled.
+    std::function<bool(const kx::IniDocument &records, const std::function<bool()> &goOn)> prepare;
+    // Shows them, once outlook.ini holds them; the window keeps the records.
+    std::function<void(kx::IniDocument &&records)> show;
+};
+
+// The contacts of the vCard files into outlook.ini. Files of 1 MB and more are
+// read under a progress dialog over the window over (centred on the desktop
+// without one) whose cancel holds until the list shows: a cancelled import leaves
+// outlook.ini and the list as they were.
+kx::ContactImport importContactFiles(const QStringList &files, QWidget *over, const ContactsListing *listing = nullptr);
+
 class DataImportDialog : public QDialog {
     Q_OBJECT
 public:
@@ -33,7 +51,7 @@ public:
     // Beside the list of contacts: how many cards of the chosen files could not be read.
     QLabel *Label5;
     QPushButton *BitBtn1, *JvBitBtn1, *Button3, *Button2, *Button1;
-    QListWidget *CheckListBox1, *ListBox1;
+    ExchangeList *CheckListBox1, *ListBox1;
     QCheckBox *CheckBox1;
 
     void FormShow();
@@ -46,12 +64,15 @@ public:
 
     // Refreshes after a merge: the task roll-over and the main window.
     std::function<void()> poImportu;
-    // The contacts of the chosen vCard files into outlook.ini (MainWindow::outlookimport).
-    std::function<kx::ContactImport(const QStringList &files)> outlookimport;
+    // The contacts of the chosen vCard files into outlook.ini (MainWindow::outlookimport),
+    // listed as the listing says.
+    std::function<kx::ContactImport(const QStringList &files, const ContactsListing &listing)> outlookimport;
 
 private:
     // Lists a file; the contacts mode lists outlook.ini.
     void listFile(const QString &path);
+    // Lists the sorted lines of the file path, whose content doc_ holds.
+    void showListed(const QString &path, std::vector<ExchangeLine> lines);
     bool importzoutlooku = false;
     QString file_;        // the listed file
     kx::IniDocument doc_; // its content, never the data file's object

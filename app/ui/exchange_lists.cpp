@@ -1,49 +1,83 @@
 #include "app/ui/exchange_lists.h"
 
-#include "records/czech_collate.h"
+#include "records/collation.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QListWidget>
 
 #include <algorithm>
 
 namespace kx {
 
-namespace {
-constexpr int KindRole = Qt::UserRole + 1;
-constexpr int NumberRole = Qt::UserRole + 2;
-} // namespace
-
-void fillExchangeList(QListWidget *list, std::vector<ExchangeLine> lines, bool checkable) {
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const ExchangeLine &a, const ExchangeLine &b) { return kx::czechLess(a.text, b.text); });
-    list->clear();
-    for (const ExchangeLine &l : lines) {
-        auto *it = new QListWidgetItem(l.text, list);
-        it->setData(KindRole, int(l.item.kind));
-        it->setData(NumberRole, l.item.number);
-        if (checkable) {
-            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-            it->setCheckState(Qt::Unchecked);
-        }
-    }
+void ExchangeListModel::setLines(std::vector<ExchangeLine> lines, bool checkable) {
+    beginResetModel();
+    lines_ = std::move(lines);
+    ticks_.assign(lines_.size(), 0);
+    checkable_ = checkable;
+    endResetModel();
 }
 
-std::vector<kx::ExchangeItem> tickedItems(const QListWidget *list) {
+std::vector<kx::ExchangeItem> ExchangeListModel::ticked() const {
     std::vector<kx::ExchangeItem> items;
-    for (int i = 0; i < list->count(); ++i) {
-        const QListWidgetItem *it = list->item(i);
-        if (it->checkState() == Qt::Checked)
-            items.push_back({kx::ExchangeKind(it->data(KindRole).toInt()), it->data(NumberRole).toInt()});
-    }
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (ticks_[i])
+            items.push_back(lines_[i].item);
     return items;
 }
 
-void tickAll(QListWidget *list) {
-    for (int i = 0; i < list->count(); ++i)
-        list->item(i)->setCheckState(Qt::Checked);
+void ExchangeListModel::tickAll() {
+    if (!checkable_ || lines_.empty())
+        return;
+    ticks_.assign(lines_.size(), 1);
+    emit dataChanged(index(0), index(rowCount() - 1), {Qt::CheckStateRole});
 }
+
+int ExchangeListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(lines_.size()); }
+
+QVariant ExchangeListModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    const size_t row = size_t(index.row());
+    if (role == Qt::DisplayRole)
+        return lines_[row].text;
+    if (role == Qt::CheckStateRole && checkable_)
+        return ticks_[row] ? Qt::Checked : Qt::Unchecked;
+    return QVariant();
+}
+
+bool ExchangeListModel::setData(const QModelIndex &index, const QVariant &value, int role) {
+    if (!index.isValid() || index.row() >= rowCount() || role != Qt::CheckStateRole || !checkable_)
+        return false;
+    ticks_[size_t(index.row())] = value.toInt() == Qt::Checked;
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+Qt::ItemFlags ExchangeListModel::flags(const QModelIndex &index) const {
+    Qt::ItemFlags f = QAbstractListModel::flags(index);
+    if (index.isValid() && checkable_)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+ExchangeList::ExchangeList(QWidget *parent) : QListView(parent), model_(new ExchangeListModel(this)) {
+    setUniformItemSizes(true); // one line each: the layout need not measure them all
+    setModel(model_);
+}
+
+void sortExchangeLines(std::vector<ExchangeLine> &lines) {
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const ExchangeLine &a, const ExchangeLine &b) { return kx::alphabeticLess(a.text, b.text); });
+}
+
+void fillExchangeList(ExchangeList *list, std::vector<ExchangeLine> lines, bool checkable) {
+    sortExchangeLines(lines);
+    list->lines().setLines(std::move(lines), checkable);
+}
+
+std::vector<kx::ExchangeItem> tickedItems(const ExchangeList *list) { return list->lines().ticked(); }
+
+void tickAll(ExchangeList *list) { list->lines().tickAll(); }
 
 ExchangeFileDialogs &exchangeFileDialogs() {
     static ExchangeFileDialogs dialogs{

@@ -29,7 +29,8 @@
 
 namespace kx {
 struct ContactImport;
-}
+struct ContactsListing;
+} // namespace kx
 
 class QAction;
 class QFrame;
@@ -120,8 +121,9 @@ public:
     void nastav_slunce_mesic(int mode, const QDateTime &date);
     // The contacts of the vCard files into outlook.ini, with a progress dialog that
     // can stop the reading while large files are read: over the window over, or
-    // centred on the desktop without one.
-    kx::ContactImport outlookimport(const QStringList &files, QWidget *over = nullptr);
+    // centred on the desktop without one; the import window lists them as listing says.
+    kx::ContactImport outlookimport(const QStringList &files, QWidget *over = nullptr,
+                                    const ContactsListing *listing = nullptr);
     // True when the command has a window to open (the others stay disabled).
     bool hasCommand(const QAction *item) const;
     // Opens the month calendar on the days from..to (the missed-events offer);

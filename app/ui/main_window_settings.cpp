@@ -50,10 +50,12 @@ void MainWindow::prejazykuj() {
             jazykovyKrok(name);
     };
     step("zjistijazyk");
+    const int before = kx::textsState().cislojazyka;
     zjistijazyk();
-    // The language load sets its own place; the user's stored place stays. Only the
-    // range of the language's towns follows the language.
-    prectimisto();
+    // Another language brings its own place for the rest of the run (its town
+    // box lists that language's towns only); the same language keeps the user's.
+    if (kx::textsState().cislojazyka == before)
+        prectimisto();
     step("zmenjazyk");
     zmenjazyk();
     zmennapisy();

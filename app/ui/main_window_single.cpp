@@ -30,6 +30,7 @@ void MainWindow::ukazNaZadost(const QString &request) {
 }
 
 void MainWindow::rekniObsazenouSlozku(const QString &user) {
+    kx::takeDesktopLanguage();
     zjistijazyk();
     kx::MessageBoxes::error(nullptr,
                             kx::uiText(kTextFolderHeldByOtherUser)

@@ -137,6 +137,7 @@ void MainWindow::FormCreate() {
     }
 
     // 9.-14. Texts, the first start, the settings' defaults, sun and moon, the caption.
+    kx::takeDesktopLanguage();
     zjistijazyk();
     kx::MessageBoxes::setQuestionTitle(kx::uiText(485));
     // Settings that could not be read were put aside and start afresh: say where they are.

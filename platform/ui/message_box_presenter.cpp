@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QWidget>
 
 #include <utility>
 
@@ -26,7 +27,10 @@ void captionButtons(QMessageBox &box) {
 Answer present(QWidget *parent, const MessageBoxes::Shown &shown, bool stayOnTop) {
     const Kind kind = shown.kind;
     const QString &text = shown.text;
-    QMessageBox box(parent);
+    // Over a window not on the screen yet (a start's messages before the main
+    // window shows) the box would stand at that window's corner: it stands in
+    // the middle of the desktop instead, as a box without an owner does.
+    QMessageBox box(parent && parent->window()->isVisible() ? parent : nullptr);
     box.setText(text);
     box.setWindowTitle(shown.title);
     if (stayOnTop)

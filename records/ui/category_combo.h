@@ -5,7 +5,7 @@ class QComboBox;
 
 namespace kx {
 
-// Fills a category list: the no-category entry first, then the names in Czech alphabetical order.
+// Fills a category list: the no-category entry first, then the names in alphabetical order.
 void nacticomba(QComboBox *list);
 
 } // namespace kx

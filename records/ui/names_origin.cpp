@@ -1,6 +1,6 @@
 #include "records/ui/names_origin.h"
 
-#include "records/czech_collate.h"
+#include "records/collation.h"
 #include "records/state.h"
 #include "texts/settings.h"
 #include "texts/state.h"

@@ -1,7 +1,7 @@
 #include "records/ui/record_chooser.h"
 
 #include "platform/ui/program_commands.h"
-#include "records/czech_collate.h"
+#include "records/collation.h"
 #include "records/datafile.h"
 #include "records/records.h"
 #include "records/state.h"
@@ -75,7 +75,7 @@ void RecordChooser::naplnseznam() {
         entries.push_back({name, at.number});
     }
     std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry &a, const Entry &b) { return kx::czechLess(a.name, b.name); });
+                     [](const Entry &a, const Entry &b) { return kx::alphabeticLess(a.name, b.name); });
     for (const Entry &e : entries)
         ComboBox1->addItem(e.name, e.record);
     ComboBox1->setCurrentIndex(entries.empty() ? -1 : 0);

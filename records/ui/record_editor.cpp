@@ -202,6 +202,8 @@ void RecordEditor::buildControls() {
         r.date->setCalendarPopup(true);
         r.date->setMinimumDate(QDate(100, 1, 1));
         r.date->setMaximumDate(QDate(9999, 12, 31));
+        // A refused date is mended in its row's lists as well as in the field.
+        r.date->setCompanions({r.day, r.month, r.year});
         r.box->setFocusPolicy(Qt::ClickFocus); // not a tab stop
         r.lead->setEnabled(false);
     }
@@ -685,9 +687,11 @@ void RecordEditor::seznamZmenen(int r, kx::RowList changed) {
 
 void RecordEditor::nastavdatumzcomb(int r) {
     const QDate d = kx::dateFromLists(rowState(r), kx::Clock::today());
+    kx::DateField *field = rows_[size_t(r)].date;
     nastavujidatum = 1;
-    if (rows_[size_t(r)].date->date() != d)
-        rows_[size_t(r)].date->setDate(d);
+    // A date chosen in the lists replaces a text typed into the field, the same date too.
+    if (field->isTyping() || field->date() != d)
+        field->takeDate(d);
     nastavujidatum = 0;
 }
 
@@ -749,6 +753,15 @@ void RecordEditor::hledejsvatek() {
     ComboBox4->setCurrentIndex(found->day);
     ComboBox5->setCurrentIndex(found->month);
     CheckBox2->setChecked(true);
+    // The field beside the lists shows the day found this year, or no date (29
+    // February in a common year), never a second date.
+    const QDate day(kx::Clock::today().year(), found->month, found->day);
+    nastavujidatum = 1;
+    if (day.isValid())
+        DateEdit5->takeDate(day);
+    else
+        DateEdit5->showNoDate();
+    nastavujidatum = 0;
 }
 
 void RecordEditor::Button8Click() {

@@ -84,6 +84,8 @@ TaskEditor::TaskEditor(QWidget *parent, Mode mode, int task, QDate calendarDate)
     DateEdit1->setCalendarPopup(true);
     DateEdit1->setDisplayFormat(kDateFormat);
     DateEdit1->setToolTip(kx::uiText(67));
+    // A refused date is mended in the lists beside the field as well as in it.
+    DateEdit1->setCompanions({ComboBox4, ComboBox5, ComboBox3});
 
     CheckBox2 = named(new QCheckBox(kx::uiText(448) + QLatin1Char(':'), this), "CheckBox2");
     SpinEdit2 = named(new QSpinBox(this), "SpinEdit2");
@@ -266,7 +268,7 @@ void TaskEditor::setDateFromLists() {
     // "Den", "Měsíc" or 31 April gives no date: the save refuses those, and the field
     // shows that it holds none rather than a date the lists do not.
     if (kx::isValidDate(year, month, day))
-        DateEdit1->setDate(QDate(year, month, day));
+        DateEdit1->takeDate(QDate(year, month, day)); // over a text typed into the field too
     else
         DateEdit1->showNoDate();
 }

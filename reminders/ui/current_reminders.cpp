@@ -222,8 +222,12 @@ const kx::EventRow *CurrentReminders::selectedRow() const {
 
 void CurrentReminders::ListBox1Click() {
     const kx::EventRow *row = selectedRow();
-    if (!row)
+    if (!row) {
+        // A refill leaves no row chosen: nothing to stop until one is.
+        Button5->setEnabled(false);
+        N31->setEnabled(false);
         return;
+    }
     if (row->isTask()) {
         Label3->setText(QStringLiteral("---"));
         Image4->hide();

@@ -8,7 +8,8 @@ set -euo pipefail
 build=$1
 work=$(mktemp -d)
 trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-prefix=$work/prefix
+# A blank in the prefix, as a user's folder may have one.
+prefix="$work/my prefix"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 id=local.kalvorix.kalvorix
 
@@ -109,4 +110,21 @@ desktop-file-validate "$autostart" || fail "desktop-file-validate of the autosta
 grep -qxF 'Icon=kalvorix' "$autostart" || fail "the autostart entry names no icon"
 grep -qxF "TryExec=$prefix/bin/kalvorix" "$autostart" || fail "the autostart entry has no TryExec of the program"
 grep -qxF "Exec=\"$prefix/bin/kalvorix\" s s" "$autostart" || fail "the autostart entry starts another command"
+# The Polish user's session lists it as Tesmorildan; a Czech or Slovak desktop by its own edition.
+for line in 'Name=Tesmorildan' 'Name[cs]=Kalvorint' 'Name[sk]=Kalvorant' 'Name[pl]=Tesmorildan'; do
+  grep -qxF "$line" "$autostart" || fail "the autostart entry has no line $line"
+done
+
+# The README's uninstall lines, as a user pastes them from its folder: every file
+# the install wrote goes, from a prefix with a blank too, and the autostart entry.
+readme=$(dirname "$0")/../../README.md
+uninstall=$(awk '/^To uninstall/ { on = 1 } on && /^```/ { n++; next } on && n == 1 { print } n == 2 { exit }' "$readme")
+[ -n "$uninstall" ] || fail "the README gives no uninstall lines"
+rm -r "$prefix/data" "$prefix/bin/data" # the folders planted above are not the install's
+mkdir -p "$work/user/build"
+cp "$build/install_manifest.txt" "$work/user/build/"
+(cd "$work/user" && XDG_CONFIG_HOME=$work/config bash -euc "$uninstall") || fail "the README's uninstall lines failed"
+left=$(find "$prefix" -type f)
+[ -z "$left" ] || fail "the uninstall left files in the prefix: $left"
+[ ! -e "$autostart" ] || fail "the uninstall left the autostart entry"
 echo "install layout checked"

@@ -1,5 +1,4 @@
 // The printed layout of the lists and their text files.
-#include "platform/cp1250.h"
 #include "platform/desktop.h"
 #include "platform/flow_report.h"
 #include "platform/folders.h"
@@ -168,7 +167,7 @@ TEST_F(FlowReportTest, UnwritablePdfIsReportedAsFailure) {
 
 class TextExportTest : public kx::test::Fixture {};
 
-TEST_F(TextExportTest, ListFileIsWindows1250WithCrLfAndEndsWithAnEmptyLine) {
+TEST_F(TextExportTest, ListFileIsUtf8WithCrLfAndEndsWithAnEmptyLine) {
     QList<QUrl> opened;
     kx::setUrlOpener([&](const QUrl &u) {
         opened << u;
@@ -177,7 +176,7 @@ TEST_F(TextExportTest, ListFileIsWindows1250WithCrLfAndEndsWithAnEmptyLine) {
     const QStringList lines =
         kx::listExportLines(QStringLiteral("Kalvorint - výpis"), {QStringLiteral("Černá Eva"), QStringLiteral("Ž ")});
     ASSERT_TRUE(kx::exportTextFile(nullptr, QStringLiteral("kalvorint2.txt"), lines));
-    const QByteArray expected = kx::cp1250::encode(QStringLiteral("Kalvorint - výpis\r\n\r\nČerná Eva\r\nŽ \r\n\r\n"));
+    const QByteArray expected = QStringLiteral("Kalvorint - výpis\r\n\r\nČerná Eva\r\nŽ \r\n\r\n").toUtf8();
     EXPECT_EQ(home.readProgramFile(QStringLiteral("kalvorint2.txt")), expected);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(kx::programFile(QStringLiteral("kalvorint2.txt"))));

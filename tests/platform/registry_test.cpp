@@ -124,6 +124,27 @@ TEST_F(RegistryStoreTest, TheAutostartEntryIsMirroredToADesktopFile) {
     EXPECT_FALSE(QFileInfo::exists(desktop));
 }
 
+// A language chosen later renames the entry too: the desktop's session list shows
+// the user's edition where the desktop's language has no name of its own.
+TEST_F(RegistryStoreTest, TheAutostartEntryNamesTheEditionOfTheLanguageChosen) {
+    const QString desktop = kx::autostartDesktopFile();
+    reg.writeString(kx::kRunKey, kx::kAutostartValue, QStringLiteral("/opt/kalvorix s s"));
+    EXPECT_EQ(entryLine(desktop, QStringLiteral("Name")), QStringLiteral("Kalvorint")); // no language yet: Czech
+    const struct {
+        const char *lang, *name;
+    } cases[] = {{"2", "Kalvorant"}, {"5", "Tesmorildan"}, {"3", "Kalvorint"}, {"1", "Kalvorint"}};
+    for (const auto &c : cases) {
+        reg.writeString(kx::kSettingsKey, kx::kLanguageValue, QString::fromLatin1(c.lang));
+        EXPECT_EQ(entryLine(desktop, QStringLiteral("Name")), QString::fromLatin1(c.name)) << c.lang;
+        EXPECT_EQ(entryLine(desktop, QStringLiteral("Name[sk]")), QStringLiteral("Kalvorant")) << c.lang;
+        EXPECT_EQ(entryLine(desktop, QStringLiteral("Name[pl]")), QStringLiteral("Tesmorildan")) << c.lang;
+    }
+    // Without an autostart entry a language change writes no file.
+    reg.deleteValue(kx::kRunKey, kx::kAutostartValue);
+    reg.writeString(kx::kSettingsKey, kx::kLanguageValue, QStringLiteral("2"));
+    EXPECT_FALSE(QFileInfo::exists(desktop));
+}
+
 TEST_F(RegistryStoreTest, TheDesktopFileComesBackWithTheEntryAndGoesWithItsKey) {
     const QString desktop = kx::autostartDesktopFile();
     const QString command = QStringLiteral("/opt/kalvorix s s");

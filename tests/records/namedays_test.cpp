@@ -159,6 +159,21 @@ TEST_F(NamedayTables, StartUpPutsInThisYearsEasterBesideTheFixedHolidays) {
     EXPECT_EQ(holidays, 13);
 }
 
+// A name-day list the user edited in the desktop's editor, saved in UTF-8.
+TEST_F(NamedayTables, AListSavedInUtf8ReadsAsTheWindows1250OneDoes) {
+    const QString text = QString::fromUtf8("[1]\r\n2=Řehoř, Žofie\r\n[12]\r\n15=Ďurica\r\n");
+    for (const QByteArray &bytes : {kx::cp1250::encode(text), text.toUtf8()}) {
+        QFile f(kx::programFile(QStringLiteral("lngn1.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        kx::zapisnastaveni(QStringLiteral("Langsv"), QStringLiteral("3"));
+        kx::zjistisvatky();
+        EXPECT_EQ(kx::jmenadne(2, 1), QString::fromUtf8("Řehoř, Žofie")) << bytes.toStdString();
+        EXPECT_EQ(kx::jmenadne(15, 12), QString::fromUtf8("Ďurica")) << bytes.toStdString();
+    }
+}
+
 TEST_F(NamedayTables, LangsvChoosesTheListFileAndFallsBackToTheBuiltinList) {
     home.writeProgramFile(QStringLiteral("meniny.ini"),
                           QStringLiteral("[1]\r\n2=Alexandra\r\n[12]\r\n15=Ivica\r\n[svatek1]\r\n1=Deň vzniku "

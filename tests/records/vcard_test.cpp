@@ -97,13 +97,32 @@ const FileCase kFiles[] = {
      "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jan Novák\r\nBDAY:2100-01-01\r\nEND:VCARD\r\n"
      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Svobodová;Eva;;;\r\nitem1.EMAIL:eva@example.org\r\nEND:VCARD\r\n",
      "[1]\r\njm=Jan\r\npr=Novák\r\n[2]\r\njm=Eva\r\npr=Svobodová\r\nem=eva@example.org\r\n[pocet]\r\npocet=2\r\n", 0},
-    {"a broken card (a line that is no property) is skipped, the next one read, a nameless one kept, an unfinished one "
-     "skipped",
+    {"a line that is no property is skipped and its card kept, the next one read, a nameless one kept, an unfinished "
+     "one skipped",
      "BEGIN:VCARD\nVERSION:3.0\nN:Rozbitý;Petr;;;\nthis line has no colon\nEND:VCARD\n"
      "BEGIN:VCARD\nVERSION:3.0\nN:Celá;Karina;;;\nEND:VCARD\n"
      "BEGIN:VCARD\nVERSION:3.0\nNOTE:nameless\nEND:VCARD\n"
      "BEGIN:VCARD\nVERSION:3.0\nN:Bez konce;Ota;;;\n",
-     "[1]\r\njm=Karina\r\nds=2\r\nms=1\r\nss=1\r\npr=Celá\r\n[2]\r\npz=nameless\\n\r\n[pocet]\r\npocet=2\r\n", 2},
+     "[1]\r\njm=Petr\r\npr=Rozbitý\r\n[2]\r\njm=Karina\r\nds=2\r\nms=1\r\nss=1\r\npr=Celá\r\n[3]\r\npz=nameless\\n\r\n"
+     "[pocet]\r\npocet=3\r\n",
+     1},
+    {"a card of nothing but lines that are no property (and an empty one) is not read, and counted",
+     "BEGIN:VCARD\nVERSION:3.0\nthis line has no colon\n=C3=A1 nor this one\nFN\nEND:VCARD\n"
+     "BEGIN:VCARD\nVERSION:3.0\nN:Další;Jan;;;\nEND:VCARD\n",
+     "[1]\r\njm=Jan\r\npr=Další\r\n[pocet]\r\npocet=1\r\n", 1},
+    {"an empty name written without its colon is an empty property, not a broken line",
+     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Prázdná;Jana;;;\r\nFN\r\nTEL;TYPE=CELL:+420 605 000 111\r\nEND:VCARD\r\n",
+     "[1]\r\njm=Jana\r\npr=Prázdná\r\nmo=+420 605 000 111\r\n[pocet]\r\npocet=1\r\n", 0},
+    {"lines ending in CR CR LF, with a folded photo and a folded note",
+     "BEGIN:VCARD\r\r\nVERSION:3.0\r\r\nN:Fotková;Ivana;;;\r\r\n"
+     "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQEASABIAAD\r\r\n AAgAAgAAgAAgAAgAAgAAgAAg\r\r\n AAgAAg==\r\r\n"
+     "NOTE:Na chatu\r\r\n  jezdí v létě\r\r\nTEL;TYPE=HOME:+420 212 000 222\r\r\nEND:VCARD\r\r\n",
+     "[1]\r\njm=Ivana\r\npr=Fotková\r\ntl=+420 212 000 222\r\npz=Na chatu jezdí v létě\\n\r\n[pocet]\r\npocet=1\r\n",
+     0},
+    {"a blank line within a folded photo does not end it",
+     "BEGIN:VCARD\nVERSION:3.0\nN:Mezerová;Lada;;;\nPHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\n\n N\n\n AAgA+/gA\n"
+     "EMAIL:lada@example.org\nEND:VCARD\n",
+     "[1]\r\njm=Lada\r\npr=Mezerová\r\nem=lada@example.org\r\n[pocet]\r\npocet=1\r\n", 0},
     // A contact without a name still counts.
     {"a company alone is the shown name (as the last name) and the first line of the note",
      "BEGIN:VCARD\nVERSION:3.0\nORG:Bike Shop\nTEL;TYPE=WORK:+420 222 333 444\nEND:VCARD\n"
@@ -155,6 +174,59 @@ const FileCase kFiles[] = {
      "TEL;type=HOME:+420 604 000 004\r\nEND:VCARD\r\n",
      "[1]\r\njm=Adam\r\npr=Kratochvíl\r\ntl=+420 604 000 004\r\nt2=+420 602 000 002\r\nmo=+420 601 000 001\r\n"
      "fa=+420 603 000 003\r\n[pocet]\r\npocet=1\r\n",
+     0},
+    {"a type list without TYPE= gives each of its types",
+     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Seznamová;Olga;;;\r\nTEL;TYPE=VOICE;MSG,WORK:+420 541 000 111\r\n"
+     "TEL;FAX,WORK:+420 541 000 222\r\nEND:VCARD\r\n",
+     "[1]\r\njm=Olga\r\npr=Seznamová\r\nt2=+420 541 000 111\r\nfa=+420 541 000 222\r\n[pocet]\r\npocet=1\r\n", 0},
+    {"a fax of no place leaves the fax key to a home fax written after it",
+     "BEGIN:VCARD\nVERSION:3.0\nN:Faxová;Alena;;;\nTEL;TYPE=FAX:+420 111 000 111\nTEL;TYPE=HOME,FAX:+420 222 000 222\n"
+     "END:VCARD\n"
+     "BEGIN:VCARD\nVERSION:2.1\nN:Faxový;Bohdan\nTEL;FAX:+420 333 000 333\nEND:VCARD\n",
+     "[1]\r\njm=Alena\r\npr=Faxová\r\nfa=+420 222 000 222\r\n[2]\r\njm=Bohdan\r\npr=Faxový\r\nfa=+420 333 000 333\r\n"
+     "[pocet]\r\npocet=2\r\n",
+     0},
+    // Nothing of a card replaces another part of it.
+    {"two companies and two notes all go into the notes, the companies first, each in its order",
+     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Dvořák;Antonín;;;\r\nORG:Hudební škola\r\nNOTE:První poznámka\r\n"
+     "ORG:Sbor Vltava;Tenory\r\nNOTE:Druhá poznámka\r\nEND:VCARD\r\n",
+     "[1]\r\njm=Antonín\r\npr=Dvořák\r\n"
+     "pz=Hudební škola\\nSbor Vltava, Tenory\\nPrvní poznámka\\nDruhá poznámka\\n\r\n[pocet]\r\npocet=1\r\n",
+     0},
+    {"an escaped quote in a value is a quote",
+     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Novák;Josef;;;\r\nNICKNAME:\\\"Pepa\\\"\r\n"
+     "NOTE:Říká se mu \\\"Pepa\\\"\r\nEND:VCARD\r\n",
+     "[1]\r\njm=Josef\r\npr=Novák\r\nni=\"Pepa\"\r\npz=Říká se mu \"Pepa\"\\n\r\n[pocet]\r\npocet=1\r\n", 0},
+    // Anniversaries in each form that address books write.
+    {"grouped dates labelled as an anniversary, by the address book or in the user's words",
+     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:;Alena;;;\r\nitem1.X-ABDATE:1975-05-17\r\n"
+     "item1.X-ABLabel:_$!<Anniversary>!$_\r\nEND:VCARD\r\n"
+     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:;Berta;;;\r\nitem2.X-ABLabel:Hochzeitstag\r\n"
+     "item2.X-ABDATE;type=pref:1981-06-20\r\nEND:VCARD\r\n"
+     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:;Cyril;;;\r\nitem1.X-ABDATE:19920912\r\nitem1.X-ABLabel:Výročí svatby\r\n"
+     "END:VCARD\r\n"
+     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:;Danuta;;;\r\nitem3.X-ABDATE:2001-07-07\r\nitem3.X-ABLabel:ROCZNICA ŚLUBU\r\n"
+     "END:VCARD\r\n"
+     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:;Emil;;;\r\nitem1.X-ABDATE:1999-01-02\r\nitem1.X-ABLabel:anniversary\r\n"
+     "END:VCARD\r\n"
+     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:;Filip;;;\r\nitem1.X-ABDATE:2010-10-10\r\nitem1.X-ABLabel:Wedding\r\n"
+     "END:VCARD\r\n",
+     "[1]\r\njm=Alena\r\ndp=17\r\nmp=5\r\nrp=1975\r\npp=1\r\n[2]\r\njm=Berta\r\ndp=20\r\nmp=6\r\nrp=1981\r\npp=1\r\n"
+     "[3]\r\njm=Cyril\r\ndp=12\r\nmp=9\r\nrp=1992\r\npp=1\r\n[4]\r\njm=Danuta\r\ndp=7\r\nmp=7\r\nrp=2001\r\npp=1\r\n"
+     "[5]\r\njm=Emil\r\ndp=2\r\nmp=1\r\nrp=1999\r\npp=1\r\n[6]\r\njm=Filip\r\ndp=10\r\nmp=10\r\nrp=2010\r\npp=1\r\n"
+     "[pocet]\r\npocet=6\r\n",
+     0},
+    {"a grouped date of another label or of a death, or one without a group, is no anniversary; the labelled one "
+     "among them is",
+     "BEGIN:VCARD\r\nVERSION:3.0\r\nN:;Gita;;;\r\nitem1.X-ABDATE:1960-02-03\r\nitem1.X-ABLabel:_$!<Other>!$_\r\n"
+     "item2.X-ABDATE:1970-04-05\r\nitem2.X-ABLabel:Výročí úmrtí\r\nX-ABDATE:1990-01-01\r\n"
+     "item3.X-ABDATE:1985-08-09\r\nitem3.X-ABLabel:_$!<Anniversary>!$_\r\nEND:VCARD\r\n",
+     "[1]\r\njm=Gita\r\ndp=9\r\nmp=8\r\nrp=1985\r\npp=1\r\n[pocet]\r\npocet=1\r\n", 0},
+    {"the KDE address book's and the Windows address book's anniversaries",
+     "BEGIN:VCARD\nVERSION:3.0\nN:;Hana;;;\nX-KADDRESSBOOK-X-Anniversary:1988-09-03\nEND:VCARD\n"
+     "BEGIN:VCARD\r\nVERSION:2.1\r\nN:;Igor\r\nX-WAB-WEDDING_ANNIVERSARY:19990612\r\nEND:VCARD\r\n",
+     "[1]\r\njm=Hana\r\ndp=3\r\nmp=9\r\nrp=1988\r\npp=1\r\n[2]\r\njm=Igor\r\ndp=12\r\nmp=6\r\nrp=1999\r\npp=1\r\n"
+     "[pocet]\r\npocet=2\r\n",
      0},
     // Bytes that are no text.
     {"a NUL and a U+0001 inside an address are left out of what is written",

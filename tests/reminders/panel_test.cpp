@@ -121,6 +121,28 @@ TEST(NearestRows, SlovakAndPolishDetailsHaveOneBlankBetweenTheirPartsAndADashBef
     }
 }
 
+// The task editor saves a task's text with a blank at its end: the row reads
+// "Skúška (DNES)", one blank before the bracket, in each language that joins so.
+TEST(NearestRows, ATaskTextEndingInABlankHasOneBlankBeforeItsDueText) {
+    const struct {
+        int language;
+        const char *row, *name, *due, *shown;
+    } cases[] = {
+        {2, "Najbližšia úloha", "Skúška ", " (DNES) ", "Najbližšia úloha: Skúška (DNES) "},
+        {3, "Najbliższe zadanie", "Egzamin ", " (DZIŚ) ", "Najbliższe zadanie: Egzamin (DZIŚ) "},
+        {2, "Najbližšia úloha", "Skúška", " (ZAJTRA) ", "Najbližšia úloha: Skúška (ZAJTRA) "},
+    };
+    for (const auto &c : cases) {
+        kx::PanelTexts texts = czechTexts();
+        texts.rowText[kx::TaskRow] = QString::fromUtf8(c.row);
+        texts.language = c.language;
+        PanelEvent e = ev("5", 0, c.name, "", "1", "");
+        e.due = QString::fromUtf8(c.due);
+        const RotationEntry row = kx::nearestRows({e}, texts)[kx::TaskRow][0];
+        EXPECT_EQ(row.label + row.name + row.details, QString::fromUtf8(c.shown)) << c.name;
+    }
+}
+
 TEST(NearestRows, DetailsOfEachKind) {
     struct Case {
         const char *code;

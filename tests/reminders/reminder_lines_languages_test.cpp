@@ -50,13 +50,13 @@ TEST_F(ReminderLinesInLanguages, PolishLinesJoinTheKindsInTheNominativeAndTheDea
     const QStringList got = lines("5", QString::fromUtf8(mwtest::kFixture), kx::EngineMode::CurrentReminders);
     ASSERT_EQ(kx::textsState().cislojazyka, 3);
     const QStringList expected = {
-        u8"Radana Malá – we wtorek 15. 12. ( !!! DZIŚ !!! ) § imieniny",
-        u8"Zadanie na wtorek 15. 12. (DZIŚ): Koupit dárky ",
-        u8"Zadanie na wtorek 15. 12. (DZIŚ o 10:30): Zubař",
-        u8"Josef Dvořák (†) – w środę 16. 12. (JUTRO) § 90. rocznica urodzin",
-        u8"Petr Svoboda (Péťa) – w czwartek 17. 12. (POJUTRZE) § 25. rocznica ślubu (srebrne gody)",
-        u8"Jana Nováková – w sobotę 19. 12. (za 4 dni) § 40. urodziny",
-        u8"Eva Černá – w niedzielę 20. 12. (za 5 dni) § Promoce - 10 lat",
+        u8"Radana Malá – we wtorek 15.12. ( !!! DZIŚ !!! ) § imieniny",
+        u8"Zadanie na wtorek 15.12. (DZIŚ): Koupit dárky ",
+        u8"Zadanie na wtorek 15.12. (DZIŚ o 10:30): Zubař",
+        u8"Josef Dvořák (†) – w środę 16.12. (JUTRO) § 90. rocznica urodzin",
+        u8"Petr Svoboda (Péťa) – w czwartek 17.12. (POJUTRZE) § 25. rocznica ślubu (srebrne gody)",
+        u8"Jana Nováková – w sobotę 19.12. (za 4 dni) § 40. urodziny",
+        u8"Eva Černá – w niedzielę 20.12. (za 5 dni) § Promoce - 10 lat",
     };
     EXPECT_EQ(got, expected);
     for (const QString &line : got) {
@@ -67,14 +67,14 @@ TEST_F(ReminderLinesInLanguages, PolishLinesJoinTheKindsInTheNominativeAndTheDea
 
 TEST_F(ReminderLinesInLanguages, PolishYearsAndWeddingNamesFollowTheNumber) {
     const QStringList got = lines("5", withSixthRecord(), kx::EngineMode::Silent);
-    EXPECT_TRUE(got.contains(QString::fromUtf8(u8"Anna Nowak – w piątek 18. 12. (za 3 dni) § Matura - 22 lata")))
+    EXPECT_TRUE(got.contains(QString::fromUtf8(u8"Anna Nowak – w piątek 18.12. (za 3 dni) § Matura - 22 lata")))
         << got.join('\n').toStdString();
     EXPECT_TRUE(got.contains(
-        QString::fromUtf8(u8"Anna Nowak – w piątek 18. 12. (za 3 dni) § 14. rocznica ślubu (gody z kości słoniowej)")))
+        QString::fromUtf8(u8"Anna Nowak – w piątek 18.12. (za 3 dni) § 14. rocznica ślubu (gody z kości słoniowej)")))
         << got.join('\n').toStdString();
     // The death anniversary reads as a date of the deceased, not as his celebration.
     EXPECT_TRUE(
-        got.contains(QString::fromUtf8(u8"Josef Dvořák (†) – w niedzielę 3. 1. (za 19 dni) § 7. rocznica śmierci")))
+        got.contains(QString::fromUtf8(u8"Josef Dvořák (†) – w niedzielę 3.1. (za 19 dni) § 7. rocznica śmierci")))
         << got.join('\n').toStdString();
 }
 

@@ -157,6 +157,7 @@ inline const std::set<int> &slovakSharedSlots() {
         kx::kDayAndMonth,
         kx::kWeekdayAndDate,
         kx::kDayMonthNumeric,
+        kx::kDayMonthYearNumeric,
         kx::kLabelledDate,
         kx::kLongDateFormat,
     };

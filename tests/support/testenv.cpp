@@ -23,6 +23,11 @@ TempHome::TempHome() {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(dir_.path() + QStringLiteral("/cache")));
+    // A fresh user's first start takes the desktop's language: the tests' desktop
+    // speaks none of the program's unless a test gives it one.
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    qputenv("LANG", "C.UTF-8");
     RegistryStore::instance().reload();
     Clock::reset();
     MessageBoxes::clearResponder();

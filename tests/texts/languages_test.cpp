@@ -232,6 +232,30 @@ TEST_F(Languages, LanguageFileChangesOnlyTheSlotsOfItsKeys1To833InSection1) {
     EXPECT_TRUE(kx::uiText(833).isEmpty());
 }
 
+// The language dialog opens a translation in the desktop's editor, which may save
+// it in UTF-8: read back, it gives the same texts as the Windows-1250 file.
+TEST_F(Languages, ATranslationSavedByTheDesktopsEditorInUtf8ReadsAsWritten) {
+    const QString text = QString::fromUtf8(u8"[1]\r\n5=Zadań:\r\n28=Přidat záznam – nový\r\n");
+    const struct {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        {"Windows-1250", kx::cp1250::encode(text)},
+        {"UTF-8", text.toUtf8()},
+        {"UTF-8 with a byte-order mark", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
+    };
+    for (const auto &c : cases) {
+        QFile f(kx::programFile(QStringLiteral("lng1.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        setLang(QStringLiteral("3"));
+        kx::zjistijazyk();
+        EXPECT_EQ(kx::uiText(4), QString::fromUtf8(u8"Zadań:")) << c.what;
+        EXPECT_EQ(kx::uiText(27), QString::fromUtf8(u8"Přidat záznam – nový")) << c.what;
+    }
+}
+
 TEST_F(Languages, LaterSlotsTakeTheirKeysAndTheEmptySlotsBeforeThemStayEmpty) {
     home.writeProgramFile(QStringLiteral("lng2.ini"), QStringLiteral("[1]\r\n834=gap\r\n835=gap too\r\n840=at\r\n"));
     setLang(QStringLiteral("4"));

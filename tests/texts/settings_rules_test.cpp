@@ -235,7 +235,7 @@ TEST_F(Shortcuts, AnotherEditionsLauncherTakesThisEditionsNameAndOnlyItsNameLine
     EXPECT_EQ(kx::applyShortcutRenames(kx::shortcutRenames(1, d(), p())), 1);
     EXPECT_FALSE(QFile::exists(d() + "/Tesmorildan.desktop"));
     EXPECT_EQ(read(d() + "/Kalvorint.desktop"),
-              QByteArray("[Desktop Entry]\nType=Application\nName=Kalvorint\nName[pl]=Kalvorint\nExec=/opt/k s s\n"));
+              QByteArray("[Desktop Entry]\nType=Application\nName=Kalvorint\nName[pl]=Tesmorildan\nExec=/opt/k s s\n"));
 }
 
 TEST_F(Shortcuts, WithBothLaunchersPresentNeitherChanges) {
@@ -258,8 +258,9 @@ TEST_F(Shortcuts, TheProgramsOwnLauncherKeepsItsFileNameAndTakesTheEditionsName)
         write(f, installed);
     QFile::setPermissions(d() + "/kalvorix.desktop", QFile::permissions(d() + "/kalvorix.desktop") | QFile::ExeUser);
     EXPECT_EQ(kx::applyShortcutRenames(kx::shortcutRenames(3, d(), p())), 4);
-    const QByteArray polish = "[Desktop Entry]\nType=Application\nName=Tesmorildan\nName[cs]=Tesmorildan\n"
-                              "Name[sk]=Tesmorildan\nName[pl]=Tesmorildan\nGenericName[pl]=Osobisty przypominacz\n"
+    // Name= is the edition's; a Czech or Slovak desktop still lists its own edition.
+    const QByteArray polish = "[Desktop Entry]\nType=Application\nName=Tesmorildan\nName[cs]=Kalvorint\n"
+                              "Name[sk]=Kalvorant\nName[pl]=Tesmorildan\nGenericName[pl]=Osobisty przypominacz\n"
                               "Exec=kalvorix\nIcon=kalvorix\n";
     for (const QString &f : launchers)
         EXPECT_EQ(read(f), polish) << f.toStdString();

@@ -91,8 +91,11 @@ TEST_F(Slovak, KnownSlovakTextsAndTheCzechOne) {
         {775, u8"Ak si prajete uložiť vložené záznamy vo formáte aplikácie Excel, môžete použiť ponuku Zobraziť -> "
               u8"Detailný výpis -> Uložiť ako.... "},
         {488, u8"Ak je zapnuté automatické spúšťanie, program Kalvorant zobrazí pri štarte PC \"Aktuálne "
-              u8"upozornenie\". V prípade, že nie je nájdené žiadne výročie, na ktoré ste chceli upozorňovať, program "
-              u8"sa po Vami nastavenej dobe sám vypne."},
+              u8"upozornenie\". V prípade, že nie je nájdené žiadne výročie, na ktoré ste chceli byť upozornený, "
+              u8"program sa po Vami nastavenej dobe sám vypne."},
+        // The detailed table's help: a double click "on" the row takes the accusative.
+        {663, u8"Údaje v tabuľke je možné zoradiť kliknutím na záhlavie príslušného stĺpca. Údaje je možné upraviť "
+              u8"dvojitým kliknutím na príslušný riadok. Veľkosť okna je možné meniť podľa potreby."},
     };
     for (const auto &c : cases)
         EXPECT_EQ(sk[c.slot], QString::fromUtf8(c.text)) << "slot " << c.slot;
@@ -137,7 +140,11 @@ TEST_F(Slovak, EverySlovakTextKeepsTheFormOfItsCzechText) {
         for (const char *end : {":", "...", ",", "?"})
             EXPECT_EQ(c.trimmed().endsWith(QLatin1String(end)), s.trimmed().endsWith(QLatin1String(end)))
                 << "slot " << i << " ending " << end;
-        EXPECT_EQ(c.count(QLatin1Char('"')), s.count(QLatin1Char('"'))) << "slot " << i;
+        // Every quote keeps its place; a message may quote the Slovak way („1“).
+        const auto quotes = [](const QString &t) {
+            return t.count(QLatin1Char('"')) + t.count(QChar(0x201E)) + t.count(QChar(0x201C));
+        };
+        EXPECT_EQ(c.count(QLatin1Char('"')), quotes(s)) << "slot " << i;
         EXPECT_FALSE(s.contains(QStringLiteral("Kalvorint"))) << "slot " << i;
         EXPECT_EQ(c.contains(QStringLiteral("Kalvorint")), s.contains(QStringLiteral("Kalvorant"))) << "slot " << i;
     }

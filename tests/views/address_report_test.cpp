@@ -1,7 +1,6 @@
 // The printed address reports: labels across then down, envelopes at their offsets.
 #include "views/address_print.h"
 
-#include "platform/cp1250.h"
 #include "support/pdftext.h"
 #include "support/testenv.h"
 
@@ -159,7 +158,7 @@ TEST(AddressReportFiles, TextHtmlAndDelimitedTextOfTheAddresses) {
                             QStringLiteral("<b>"), QString(), QString::fromUtf8("Dlouhá 5; dvůr"),
                             QStringLiteral("Praha"), QStringLiteral("110 00"), QString()});
     const kx::BoxReport labels = kx::addressLabelsReport({a}, s, QFont());
-    const QString text = kx::cp1250::decode(kx::exportBoxReport(labels, kx::BoxExport::Text));
+    const QString text = QString::fromUtf8(kx::exportBoxReport(labels, kx::BoxExport::Text));
     EXPECT_EQ(text,
               QString::fromUtf8("Vážený pan\r\nTom & \"Jerry\" <b>\r\nDlouhá 5; dvůr\r\n110 00, Praha\r\n\r\n\r\n"));
     const QString html = QString::fromUtf8(kx::exportBoxReport(labels, kx::BoxExport::Html));
@@ -169,7 +168,7 @@ TEST(AddressReportFiles, TextHtmlAndDelimitedTextOfTheAddresses) {
     s.zobosl = false;
     const kx::BoxReport list = kx::addressListReport({a}, s, QFont(), {QStringLiteral("Jméno")});
     // The headings are not exported; a cell with ";", "," or '"' is quoted.
-    EXPECT_EQ(kx::cp1250::decode(kx::exportBoxReport(list, kx::BoxExport::Delimited)),
+    EXPECT_EQ(QString::fromUtf8(kx::exportBoxReport(list, kx::BoxExport::Delimited)),
               QString::fromUtf8("\"Tom & \"\"Jerry\"\" <b>\";\"Dlouhá 5; dvůr\";Praha;110 00\r\n"));
 }
 

@@ -2,6 +2,9 @@
 // states it gives the window's buttons.
 #include "views/day_listing.h"
 
+#include "reminders/engine.h"
+#include "views/month_selection.h"
+
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "records/namedays.h"
@@ -14,6 +17,9 @@
 #include "texts/settings.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 using namespace kx;
 
@@ -151,6 +157,65 @@ TEST_F(Listing, SingleDayInDetail) {
     EXPECT_TRUE(l.needsScrollBar());
     EXPECT_FALSE(l.states.order);
     EXPECT_FALSE(l.states.pastFilter);
+}
+
+// The reminders announce an anniversary of 29 February on 1 March in a common
+// year: the calendar marks it, lists it for the day and in a range on that day.
+TEST_F(Listing, ALeapDayEventIsShownOnTheDayTheRemindersAnnounceIt) {
+    data("[pocet]\npocet=3\n"
+         "[1]\njm=Leo\npr=Skok\ndn=29\nmn=2\nrn=1948\nnn=1\nun=7\n"
+         "[2]\njm=Ema\npr=Hájková\ndp=29\nmp=2\nrp=1992\npp=1\nup=7\n"
+         "[3]\njm=Ota\npr=Sup\ndj=29\nmj=2\nrj=2000\nud=Promoce\njj=1\nuj=7\n"
+         "[jine]\njine=1\n[j1]\ndd=29\nmm=2\nyy=999\npr=0\ntx=Přestupný den\npe=0\n");
+    const struct {
+        const char *what;
+        bool task;
+        int number;
+        const char *shown; // as the listing writes it
+    } events[] = {
+        {"birthday", false, 1, "Leo Skok"},
+        {"wedding", false, 2, "Ema Hájková"},
+        {"other anniversary", false, 3, "Ota Sup"},
+        {"task of every year", true, 1, "Přestupný den"},
+    };
+    for (int year : {2026, 2028}) {
+        // The days the reminders say "today", February and March through.
+        std::map<std::pair<bool, int>, std::set<QDate>> announced;
+        for (QDate today(year, 2, 1); today <= QDate(year, 3, 31); today = today.addDays(1)) {
+            EngineInput in;
+            in.doc = &doc;
+            in.today = today;
+            for (const EventRow &row : runEngine(in).rows)
+                if (row.days == 0)
+                    announced[{row.isTask(), row.number}].insert(today);
+        }
+        const DayListing range = list(QDate(year, 2, 1), QDate(year, 3, 31), QDate(year, 1, 15), false);
+        MarkedDayTable marks;
+        marks.build(doc);
+        for (const auto &e : events) {
+            const std::set<QDate> &days = announced[{e.task, e.number}];
+            ASSERT_EQ(days.size(), 1u) << e.what << " " << year;
+            const QDate day = *days.begin();
+            EXPECT_EQ(day, QDate::isLeapYear(year) ? QDate(year, 2, 29) : QDate(year, 3, 1)) << e.what;
+            const QString name = QString::fromUtf8(e.shown);
+            for (QDate d(year, 2, 1); d <= QDate(year, 3, 31); d = d.addDays(1)) {
+                const DayListing one = list(d, d, QDate(year, 1, 15));
+                EXPECT_EQ(one.lines.join(QLatin1Char('\n')).contains(name), d == day)
+                    << e.what << " in the listing of " << d.toString("d.M.yyyy").toStdString();
+            }
+            QStringList rangeLines;
+            for (const QString &l : range.lines)
+                if (l.contains(name))
+                    rangeLines << l;
+            ASSERT_EQ(rangeLines.size(), 1) << e.what << " " << year;
+            EXPECT_TRUE(rangeLines[0].startsWith(QString::number(day.day()) + QStringLiteral(". ") +
+                                                 textsState().mesice2pad[day.month()]))
+                << rangeLines[0].toStdString();
+        }
+        const std::vector<int> february = marks.boldDays(year, 2), march = marks.boldDays(year, 3);
+        EXPECT_EQ(std::count(february.begin(), february.end(), 29), QDate::isLeapYear(year) ? 1 : 0) << year;
+        EXPECT_EQ(std::count(march.begin(), march.end(), 1), QDate::isLeapYear(year) ? 0 : 1) << year;
+    }
 }
 
 TEST_F(Listing, SingleDayWithAHolidayAloneAndAnyNumberOfTasks) {

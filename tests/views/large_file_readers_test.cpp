@@ -11,7 +11,7 @@
 #include "platform/cp1250.h"
 #include "platform/ini.h"
 #include "records/category_filter.h"
-#include "records/czech_collate.h"
+#include "records/collation.h"
 #include "records/records.h"
 #include "texts/ui_texts.h"
 
@@ -96,7 +96,7 @@ TEST_F(LargeFileReadersTest, ReadingInRunsGivesTheRecordsInTheirOrder) {
         // In the letters' order, texts ranked equal by their own order.
         for (size_t i = 1; i < list.lines.size(); ++i) {
             const QString &a = list.lines[i - 1].text, &b = list.lines[i].text;
-            const int c = kx::czechSortKey(a).compare(kx::czechSortKey(b));
+            const int c = kx::alphabeticSortKey(a).compare(kx::alphabeticSortKey(b));
             ASSERT_TRUE(c < 0 || (c == 0 && QString::compare(a, b) <= 0)) << i;
         }
 

@@ -55,14 +55,21 @@ TEST_F(Marked, HolidaysRecordsAndEveryStoredTaskOccurrenceMarkTheirDayInEveryYea
     EXPECT_EQ(t.pocettucnychdnu(8), 1);
 }
 
-TEST_F(Marked, NextAndPreviousSkipDaysTheYearDoesNotHave) {
+TEST_F(Marked, NextAndPreviousFindALeapDayEventOnTheDayItFallsOnInEachYear) {
     const MarkedDayTable t = table("[pocet]\npocet=1\n[1]\njm=Jan\npr=Novák\ndn=29\nmn=2\nrn=2000\n"
                                    "[jine]\njine=1\n[j1]\ndd=10\nmm=3\nyy=2026\n");
     SelectionBounds b = bounds(QDate(2026, 2, 10));
+    // A common year has no 29 February: the birthday falls on 1 March.
     Selection s = nextMarkedDay(t, {QDate(2026, 2, 20), QDate(2026, 2, 20)}, b);
+    EXPECT_EQ(s, (Selection{QDate(2026, 3, 1), QDate(2026, 3, 1)}));
+    s = nextMarkedDay(t, s, b);
     EXPECT_EQ(s, (Selection{QDate(2026, 3, 10), QDate(2026, 3, 10)}));
     s = previousMarkedDay(t, s, b);
+    EXPECT_EQ(s, (Selection{QDate(2026, 3, 1), QDate(2026, 3, 1)}));
+    s = previousMarkedDay(t, s, b);
     EXPECT_EQ(s, (Selection{QDate(2026, 1, 1), QDate(2026, 1, 1)}));
+    EXPECT_EQ(t.boldDays(2026, 3), (std::vector<int>{1, 10}));
+    EXPECT_EQ(t.boldDays(2028, 3), (std::vector<int>{10}));
     b = bounds(QDate(2028, 2, 10));
     s = nextMarkedDay(t, {QDate(2028, 2, 20), QDate(2028, 2, 20)}, b);
     EXPECT_EQ(s.start, QDate(2028, 2, 29));

@@ -420,8 +420,7 @@ void AlarmClock::Button3Click() {
     FormClose();
     FormShow();
     Button1->setFocus();
-    kx::MessageBoxes::information(this,
-                                  kx::uiText(45) + QStringLiteral(" \"") + name + QStringLiteral("\" byl nastaven."));
+    kx::MessageBoxes::information(this, kx::uiText(kx::kTextAlarmSet).arg(kx::uiText(45), name));
 }
 
 void AlarmClock::Button4Click() {
@@ -429,8 +428,7 @@ void AlarmClock::Button4Click() {
     const QString name = Edit1->text();
     FormClose();
     FormShow();
-    kx::MessageBoxes::information(this,
-                                  kx::uiText(45) + QStringLiteral(" \"") + name + QStringLiteral("\" byl vypnut."));
+    kx::MessageBoxes::information(this, kx::uiText(kx::kTextAlarmSwitchedOff).arg(kx::uiText(45), name));
 }
 
 void AlarmClock::RadioButton1Click() {
@@ -459,7 +457,7 @@ void AlarmClock::RadioButton1Click() {
         if (CheckBox1->isChecked() || kx::toolsState().alarms.vynutitprehrani)
             prehraj(file);
     } else {
-        kx::MessageBoxes::error(this, QStringLiteral("Nebyl nalezen soubor \"") + file + QStringLiteral("\"."));
+        kx::MessageBoxes::error(this, kx::uiText(kx::kTextSoundFileMissing).arg(file));
     }
 }
 

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTextCharFormat>
 #include <QVBoxLayout>
 
 namespace kx {
@@ -43,6 +44,12 @@ SunMoonWindow::SunMoonWindow(QWidget *parent) : QDialog(parent) {
     MonthCalendar1 = named(new QCalendarWidget(this), "MonthCalendar1");
     MonthCalendar1->setGridVisible(false);
     MonthCalendar1->setFirstDayOfWeek(Qt::Monday);
+    // The weekend in a red dark enough to read on the calendar's faces and its
+    // heads' (the plain red of the calendar reads at 4 : 1 on white).
+    QTextCharFormat weekend = MonthCalendar1->weekdayTextFormat(Qt::Saturday);
+    weekend.setForeground(QColor(0xb0, 0x00, 0x00));
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday})
+        MonthCalendar1->setWeekdayTextFormat(day, weekend);
 
     Label6 = named(new QLabel(this), "Label6");
     Label7 = named(new QLabel(this), "Label7");

@@ -255,9 +255,8 @@ kx::MarkedDayTable &MonthCalendar::markedDays() {
 QSet<int> MonthCalendar::MonthCalendar2GetMonthInfo(int year, int month) {
     const kx::MarkedDayTable &t = markedDays();
     QSet<int> out;
-    for (int d : t.boldDays(month))
-        if (kx::isValidDate(year, month, d))
-            out.insert(d);
+    for (int d : t.boldDays(year, month))
+        out.insert(d);
     return out;
 }
 

@@ -20,12 +20,20 @@ constexpr int kRows = 6;
 
 int monthKey(int year, int month) { return year * 12 + month; }
 
-// "po", "út" ... from the language's weekday names (Sunday first in the table).
-QString shortWeekday(int mondayFirst) {
-    const QString name = kx::uiText(158 + mondayFirst % 7 + 1);
-    return name.left(2);
-}
 } // namespace
+
+QStringList MonthGrid::weekdayHeads() {
+    // As the language abbreviates its weekdays ("po", "út" ..., Polish "pn", "wt" ...);
+    // a table without the seven heads takes the first two letters of each name
+    // (Sunday first in the table).
+    QStringList heads = kx::uiText(kWeekdayHeads).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (heads.size() == 7)
+        return heads;
+    heads.clear();
+    for (int day = 1; day <= 7; ++day)
+        heads << kx::uiText(159 + day % 7).left(2);
+    return heads;
+}
 
 MonthGrid::MonthGrid(QWidget *parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -161,6 +169,7 @@ void MonthGrid::paintEvent(QPaintEvent *) {
     QFont bold = normal;
     bold.setBold(true);
     const QList<Page> ps = pages();
+    const QStringList heads = weekdayHeads();
     for (int i = 0; i < ps.size(); ++i) {
         const Page &p = ps[i];
         g.fillRect(p.title, pal.button());
@@ -178,7 +187,7 @@ void MonthGrid::paintEvent(QPaintEvent *) {
         g.setFont(normal);
         const int wy = p.title.bottom() + 1;
         for (int c = 0; c < 7; ++c)
-            g.drawText(QRect(p.cells.x() + c * cw, wy, cw, kWeekdayHeight), Qt::AlignCenter, shortWeekday(c + 1));
+            g.drawText(QRect(p.cells.x() + c * cw, wy, cw, kWeekdayHeight), Qt::AlignCenter, heads[c]);
         g.setPen(pal.mid().color());
         g.drawLine(p.cells.x(), p.cells.y() - 1, p.cells.x() + 7 * cw, p.cells.y() - 1);
         const QDate first = firstCellOf(p.month);

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QHash>
 #include <QSet>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -45,6 +46,9 @@ public:
     // Forget the answers and ask again.
     void refreshBoldDays();
     bool isBold(const QDate &d) const;
+
+    // The heads of the weekday columns, Monday first, in the UI language.
+    static QStringList weekdayHeads();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

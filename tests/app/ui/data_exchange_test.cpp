@@ -10,9 +10,11 @@
 #include "platform/message_boxes.h"
 #include "records/exchange.h"
 #include "records/state.h"
+#include "records/vcard.h"
 #include "support/generated_vcards.h"
 #include "texts/state.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -23,9 +25,14 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include <memory>
 
 using kx::MessageBoxes;
 
@@ -69,11 +76,13 @@ protected:
         kx::setContactSourceFactory(nullptr);
         MainWindowTest::TearDown();
     }
-    static QStringList lines(const QListWidget *l, bool tickedOnly = false) {
+    // The lines as a screen reader has them: each row's text, and its tick.
+    static QStringList lines(const QAbstractItemView *l, bool tickedOnly = false) {
         QStringList out;
-        for (int i = 0; i < l->count(); ++i)
-            if (!tickedOnly || l->item(i)->checkState() == Qt::Checked)
-                out << l->item(i)->text();
+        const QAbstractItemModel *m = l->model();
+        for (int i = 0; i < m->rowCount(); ++i)
+            if (!tickedOnly || m->index(i, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                out << m->index(i, 0).data().toString();
         return out;
     }
     QTemporaryDir target;
@@ -281,7 +290,9 @@ TEST_F(DataExchange, ContactsOfTheChosenVcardFilesAreListedThroughTheContactsFil
     };
     kx::MainWindow &w = open();
     kx::DataImportDialog f(&w);
-    f.outlookimport = [&w](const QStringList &files) { return w.outlookimport(files); };
+    f.outlookimport = [&w](const QStringList &files, const kx::ContactsListing &listing) {
+        return w.outlookimport(files, nullptr, &listing);
+    };
     EXPECT_FALSE(f.JvBitBtn1->isHidden());
     EXPECT_EQ(f.JvBitBtn1->text(), QString::fromUtf8("Načíst kontakty ze souboru vCard…"));
     const QString before = kx::nastaveni(QStringLiteral("Exportpath"));
@@ -321,7 +332,9 @@ TEST_F(DataExchange, ACancelledOrUnreadableChoiceLeavesAnOlderContactsFileAsItWa
     kx::exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) { return chosen; };
     kx::MainWindow &w = open();
     kx::DataImportDialog f(&w);
-    f.outlookimport = [&w](const QStringList &files) { return w.outlookimport(files); };
+    f.outlookimport = [&w](const QStringList &files, const kx::ContactsListing &listing) {
+        return w.outlookimport(files, nullptr, &listing);
+    };
     const int boxes = int(MessageBoxes::log().size());
     f.JvBitBtn1Click(); // cancelled: nothing is said or written
     EXPECT_EQ(int(MessageBoxes::log().size()), boxes);
@@ -346,7 +359,9 @@ TEST_F(DataExchange, TheImportWindowListsTheCardsReadAndSaysHowManyCouldNotBeRea
     };
     kx::MainWindow &w = open();
     kx::DataImportDialog f(&w);
-    f.outlookimport = [&w](const QStringList &files) { return w.outlookimport(files); };
+    f.outlookimport = [&w](const QStringList &files, const kx::ContactsListing &listing) {
+        return w.outlookimport(files, nullptr, &listing);
+    };
     f.show();
     EXPECT_TRUE(f.Label5->isHidden());
     f.JvBitBtn1Click();
@@ -415,7 +430,9 @@ TEST_F(DataExchange, ALargeFileShowsItsReadingInAProgressDialogThatCanStopIt) {
     };
     kx::MainWindow &w = open();
     kx::DataImportDialog f(&w);
-    f.outlookimport = [&w](const QStringList &files) { return w.outlookimport(files); };
+    f.outlookimport = [&w](const QStringList &files, const kx::ContactsListing &listing) {
+        return w.outlookimport(files, nullptr, &listing);
+    };
     f.show();
     QString label, cancel;
     int seenAt = -1, steps = 0;
@@ -461,7 +478,9 @@ TEST_F(DataExchange, AFileReadThroughTheProgressDialogIsListedWhole) {
     };
     kx::MainWindow &w = open();
     kx::DataImportDialog f(&w);
-    f.outlookimport = [&w](const QStringList &files) { return w.outlookimport(files); };
+    f.outlookimport = [&w](const QStringList &files, const kx::ContactsListing &listing) {
+        return w.outlookimport(files, nullptr, &listing);
+    };
     int maximum = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -475,6 +494,194 @@ TEST_F(DataExchange, AFileReadThroughTheProgressDialogIsListedWhole) {
     EXPECT_GT(maximum, 0);
     EXPECT_EQ(f.CheckListBox1->count(), cards);
     EXPECT_TRUE(f.Label5->isHidden());
+}
+
+// The contacts' progress dialog while it is on the screen, else null.
+QProgressDialog *contactsProgress() {
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<QProgressDialog *>(top);
+            dialog && dialog->objectName() == QLatin1String("ContactsProgress") && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+// The vCard files read as the import reads them; once their last byte is read, the
+// user presses the progress dialog's cancel (the click arrives as the next event).
+class CancelledAfterTheRead : public kx::ContactSource {
+public:
+    CancelledAfterTheRead(const QStringList &files, bool &pressed) : files_(files), pressed_(pressed) {
+        files_.setProgress([this](qint64 done, qint64 total) { return report(done, total); });
+    }
+    bool open() override { return files_.open(); }
+    bool next(std::optional<kx::Contact> &contact) override {
+        if (files_.next(contact))
+            return true;
+        QTimer::singleShot(0, [&pressed = pressed_] {
+            if (QProgressDialog *dialog = contactsProgress()) {
+                dialog->findChild<QPushButton *>()->click();
+                pressed = true;
+            }
+        });
+        return false;
+    }
+    int skipped() const override { return files_.skipped(); }
+
+private:
+    kx::VcardContactSource files_;
+    bool &pressed_;
+};
+
+// The user ticks one contact with the keyboard; a screen reader hears each line
+// and its tick, and the merge takes that contact alone.
+TEST_F(DataExchange, AContactTickedWithTheKeyboardIsTheOneMerged) {
+    writeData(kData);
+    kx::otevridata();
+    const QString vcf = target.filePath(QStringLiteral("contacts.vcf"));
+    write(vcf, QByteArray(kCard) + "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ryba;Lev;;;\r\nEND:VCARD\r\n");
+    kx::exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) {
+        return QStringList{vcf};
+    };
+    kx::MainWindow &w = open();
+    kx::DataImportDialog f(&w);
+    f.outlookimport = [&w](const QStringList &files, const kx::ContactsListing &listing) {
+        return w.outlookimport(files, nullptr, &listing);
+    };
+    f.show();
+    f.JvBitBtn1Click();
+    ASSERT_EQ(f.CheckListBox1->count(), 2);
+    f.CheckListBox1->setFocus();
+    QTest::keyClick(f.CheckListBox1, Qt::Key_Down);
+    QTest::keyClick(f.CheckListBox1, Qt::Key_Down);
+    QTest::keyClick(f.CheckListBox1, Qt::Key_Space);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(f.CheckListBox1);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), 2);
+    EXPECT_TRUE(list->child(0)->text(QAccessible::Name).startsWith(QString::fromUtf8("Nováková Karina")));
+    EXPECT_FALSE(list->child(0)->state().checked);
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name), QStringLiteral("Ryba Lev"));
+    EXPECT_TRUE(list->child(1)->state().checked);
+    f.Button2->click();
+    EXPECT_EQ(MessageBoxes::log().last().text, kx::uiText(365));
+    EXPECT_EQ(kx::recordsState().dataini->readString(QStringLiteral("pocet"), QStringLiteral("pocet")),
+              QStringLiteral("4"));
+    EXPECT_EQ(kx::recordsState().dataini->readString(QStringLiteral("4"), QStringLiteral("jm")), QStringLiteral("Lev"));
+    EXPECT_EQ(kx::recordsState().dataini->readString(QStringLiteral("4"), QStringLiteral("pr")),
+              QStringLiteral("Ryba"));
+}
+
+// The cancel pressed after the file is read and before the list shows: nothing is
+// imported, and the list and the contacts file stay as they were.
+TEST_F(DataExchange, ACancelPressedAfterTheReadBeforeTheListShowsImportsNothing) {
+    writeData(kData);
+    kx::otevridata();
+    const QString vcf = target.filePath(QStringLiteral("contacts.vcf"));
+    ASSERT_GT(kx::test::writeGeneratedVcards(vcf, 1100 * 1024), 0);
+    home.writeProgramFile(QStringLiteral("outlook.ini"), QStringLiteral("[1]\r\njm=old\r\n"));
+    const QByteArray before = home.readProgramFile(QStringLiteral("outlook.ini"));
+    write(target.filePath(QStringLiteral("export.ini")), kx::cp1250::encode(QString::fromUtf8(kData)));
+    importFile = target.filePath(QStringLiteral("export.ini"));
+    kx::exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) {
+        return QStringList{vcf};
+    };
+    bool pressed = false;
+    kx::setContactSourceFactory([&pressed](const QStringList &files) -> std::unique_ptr<kx::ContactSource> {
+        return std::make_unique<CancelledAfterTheRead>(files, pressed);
+    });
+    kx::MainWindow &w = open();
+    kx::DataImportDialog f(&w);
+    f.outlookimport = [&w](const QStringList &files, const kx::ContactsListing &listing) {
+        return w.outlookimport(files, nullptr, &listing);
+    };
+    f.show();
+    f.BitBtn1Click(); // another installation's file listed first
+    const QStringList listed = lines(f.CheckListBox1);
+    ASSERT_FALSE(listed.isEmpty());
+    const int boxes = int(MessageBoxes::log().size());
+    f.JvBitBtn1Click();
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(lines(f.CheckListBox1), listed);
+    EXPECT_EQ(home.readProgramFile(QStringLiteral("outlook.ini")), before);
+    EXPECT_EQ(int(MessageBoxes::log().size()), boxes);
+    EXPECT_TRUE(f.Label5->isHidden());
+    EXPECT_EQ(contactsProgress(), nullptr);
+}
+
+// The window manager writes the dialog's title in its bar beside its buttons: the
+// dialog is wide enough for the whole title in every language.
+TEST_F(DataExchange, TheContactsProgressDialogIsWideEnoughForItsTitle) {
+    writeData(kData);
+    kx::otevridata();
+    const QString vcf = target.filePath(QStringLiteral("contacts.vcf"));
+    ASSERT_GT(kx::test::writeGeneratedVcards(vcf, 1100 * 1024), 0);
+    kx::exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) {
+        return QStringList{vcf};
+    };
+    for (const char *lang : {"1", "2", "5"}) {
+        loadLanguage(QString::fromLatin1(lang));
+        kx::MainWindow &w = open();
+        kx::DataImportDialog f(&w);
+        f.outlookimport = [&w](const QStringList &files, const kx::ContactsListing &listing) {
+            return w.outlookimport(files, nullptr, &listing);
+        };
+        QString title;
+        int width = 0, room = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (QProgressDialog *dialog = contactsProgress(); dialog && title.isEmpty()) {
+                title = dialog->windowTitle();
+                width = dialog->width();
+                const QFontMetrics metrics(QApplication::font());
+                // The title, and a button's room on each side of it.
+                room = metrics.horizontalAdvance(title) + 4 * metrics.height();
+            }
+        });
+        poll.start(0);
+        f.JvBitBtn1Click();
+        poll.stop();
+        EXPECT_EQ(title, kx::contactsCommandTitle()) << lang;
+        EXPECT_GE(width, room) << lang << " " << title.toStdString();
+    }
+}
+
+// The heap in use, in bytes.
+qint64 heapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return qint64(m.uordblks + m.hblkhd);
+}
+
+// A file of 20 MB listed in the window: what the window holds then (the records and
+// the list) stays within twice what the read of the records alone holds.
+TEST_F(DataExchange, AListedLargeFileHoldsAtMostTwiceWhatItsReadHolds) {
+    writeData(kData);
+    kx::otevridata();
+    const QString vcf = target.filePath(QStringLiteral("large.vcf"));
+    const int cards = kx::test::writeGeneratedVcards(vcf, 20 * 1024 * 1024);
+    kx::exchangeFileDialogs().openContacts = [&](QWidget *, const QString &, const QString &) {
+        return QStringList{vcf};
+    };
+    qint64 read = 0;
+    {
+        const qint64 start = heapInUse();
+        kx::VcardContactSource source({vcf});
+        kx::IniDocument records;
+        ASSERT_TRUE(kx::readContacts(source, records));
+        read = heapInUse() - start;
+    }
+    kx::MainWindow &w = open();
+    kx::DataImportDialog f(&w);
+    f.outlookimport = [&w](const QStringList &files, const kx::ContactsListing &listing) {
+        return w.outlookimport(files, nullptr, &listing);
+    };
+    f.show();
+    const qint64 start = heapInUse();
+    f.JvBitBtn1Click();
+    QCoreApplication::processEvents(); // the list drawn
+    const qint64 listed = heapInUse() - start;
+    ASSERT_EQ(f.CheckListBox1->count(), cards);
+    EXPECT_GT(read, 0);
+    EXPECT_LE(listed, 2 * read) << "listed " << listed << ", read " << read;
+    RecordProperty("read_bytes", QString::number(read).toStdString());
+    RecordProperty("listed_bytes", QString::number(listed).toStdString());
 }
 
 } // namespace
@@ -497,9 +704,10 @@ TEST_F(DataExchange, TheExportWindowAtItsSmallestKeepsItsWholeExplanationAndARow
         QCoreApplication::processEvents();
         ASSERT_TRUE(f.Label1->text().contains(deep)) << lang;
         EXPECT_GE(f.Label1->height(), f.Label1->heightForWidth(f.Label1->width())) << lang;
-        for (const QListWidget *list : {f.CheckListBox1, f.CheckListBox4}) {
-            ASSERT_GT(list->count(), 0) << lang;
-            EXPECT_GE(list->viewport()->height(), list->visualItemRect(list->item(0)).height())
+        for (const QAbstractItemView *list :
+             std::initializer_list<const QAbstractItemView *>{f.CheckListBox1, f.CheckListBox4}) {
+            ASSERT_GT(list->model()->rowCount(), 0) << lang;
+            EXPECT_GE(list->viewport()->height(), list->visualRect(list->model()->index(0, 0)).height())
                 << lang << " " << list->objectName().toStdString();
         }
     }

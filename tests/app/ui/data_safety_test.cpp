@@ -389,16 +389,21 @@ TEST_F(TwoCopies, ASecondStartThroughALinkOrWithoutARuntimeFolderEndsAtOnce) {
 TEST_F(DataSafety, AStartRefusedByAnotherUsersCopySaysWhoseInTheUsersLanguage) {
     const QString folder = kx::SingleInstance::canonicalProgramFolder();
     const struct {
-        const char *lang;
+        const char *lang;  // none yet: the desktop's
         const char *start; // how the message begins
     } cases[] = {
         {"1", "Složku s daty "},
         {"2", "Priečinok s údajmi "},
         {"5", "Folder z danymi "},
+        {"", "Folder z danymi "}, // a fresh user on a Polish desktop
     };
+    qputenv("LANG", "pl_PL.UTF-8");
     for (const auto &c : cases) {
         kx::MessageBoxes::clearLog();
-        kx::zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.lang));
+        if (*c.lang)
+            kx::zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.lang));
+        else
+            kx::smaznastaveni(QStringLiteral("Lang"));
         kx::MainWindow::rekniObsazenouSlozku(QStringLiteral("jana"));
         const QStringList errors = errorsShown();
         ASSERT_EQ(errors.size(), 1) << c.lang;

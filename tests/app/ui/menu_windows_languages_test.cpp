@@ -2,10 +2,14 @@
 // is shown (captions, buttons, list items, tooltips, titles, the file dialogs'
 // titles and filters) is a Czech text of the program's table, unless it is the
 // same word in the language, and no Czech letter of its own (ě, ř, ů) is left.
+#include "app/ui/data_export.h"
+#include "app/ui/exchange_lists.h"
 #include "app/ui/main_window_fixture.h"
 #include "platform/message_boxes.h"
 #include "support/shared_words.h"
 #include "texts/state.h"
+#include "tools/state.h"
+#include "tools/ui/alarm_clock.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -18,12 +22,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QTimer>
 
@@ -263,6 +269,95 @@ TEST_F(MenuWindowsInLanguages, NoMenuWindowShowsACzechText) {
         own.clear();
         kx::MessageBoxes::clearLog();
     }
+}
+
+// What comes after a click: the alarm set and switched off, the Test of a sound
+// file that is gone, an export whose copy cannot be written. Each message in the
+// language, with no word that only the Czech table uses, and each titled by the
+// edition's name.
+TEST_F(MenuWindowsInLanguages, MessagesAfterAnActionSpeakTheLanguageAndNameTheEdition) {
+    const struct {
+        const char *lang;
+        const char8_t *edition, *alarmSet, *soundGone;
+    } cases[] = {
+        {"1", u8"Kalvorint", u8"Budík \"1\" byl nastaven.", u8"Nebyl nalezen soubor \"%1\"."},
+        {"2", u8"Kalvorant", u8"Budík „1“ bol nastavený.", u8"Súbor „%1“ sa nenašiel."},
+        {"5", u8"Tesmorildan", u8"Budzik „1” został ustawiony.", u8"Nie znaleziono pliku „%1”."},
+    };
+    const QRegularExpression wordPattern(QStringLiteral("\\w{3,}"));
+    const auto words = [&](const QString &text) {
+        std::set<QString> out;
+        for (auto it = wordPattern.globalMatch(text.toLower()); it.hasNext();)
+            out.insert(it.next().captured());
+        return out;
+    };
+    QTemporaryDir folder;
+    const QString gone = folder.filePath(QStringLiteral("gone.wav"));
+    // A file where the export's folder should be: its copy cannot be written, also by root.
+    const QString notAFolder = folder.filePath(QStringLiteral("export-here"));
+    {
+        QFile f(notAFolder);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const kx::ExchangeFileDialogs savedDialogs = kx::exchangeFileDialogs();
+    kx::exchangeFileDialogs().saveExport = [&](QWidget *, const QString &, const QString &) { return notAFolder; };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lang);
+        loadTables(c.lang);
+        // The words of the Czech table that the language's own table never uses.
+        std::set<QString> czechOnly, ownWords;
+        for (const QString &t : own)
+            for (const QString &w : words(t))
+                ownWords.insert(w);
+        for (const auto &[text, slot] : czech)
+            for (const QString &w : words(text))
+                if (!ownWords.count(w))
+                    czechOnly.insert(w);
+        writeData(data().constData());
+        kx::otevridata();
+        kx::MainWindow &w = open();
+        kx::MessageBoxes::clearLog();
+        {
+            kx::AlarmClock clock(&w);
+            clock.FormShow();
+            clock.Button3Click();
+            clock.Button4Click();
+            kx::AlarmClock::setFileChooser([&](const QString &) { return gone; });
+            clock.BitBtn1Click();
+            kx::AlarmClock::setFileChooser({});
+            clock.reject();
+        }
+        {
+            kx::DataExportDialog f(&w);
+            f.Button3Click();
+            EXPECT_FALSE(f.Button2Click());
+        }
+        const QList<kx::MessageBoxes::Shown> log = kx::MessageBoxes::log();
+        ASSERT_EQ(log.size(), 4);
+        EXPECT_EQ(log[0].text, QString::fromUtf8(c.alarmSet));
+        EXPECT_EQ(log[2].text, QString::fromUtf8(c.soundGone).arg(gone));
+        EXPECT_EQ(log[3].text, kx::uiText(kx::kTextExportNotCopied));
+        QList<Seen> seen;
+        for (const kx::MessageBoxes::Shown &m : log) {
+            EXPECT_EQ(m.title, QString::fromUtf8(c.edition)) << m.text.toStdString();
+            addText(seen, QStringLiteral("message"), m.text);
+            if (QByteArray(c.lang) == "1")
+                continue;
+            QString text = m.text;
+            text.remove(gone);
+            for (const QString &word : words(text))
+                EXPECT_FALSE(czechOnly.count(word)) << word.toStdString() << " in " << m.text.toStdString();
+        }
+        if (QByteArray(c.lang) != "1") {
+            const QStringList found = faults(seen, c.lang);
+            EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+        }
+        window.reset();
+        kx::resetToolsState();
+        czech.clear();
+        own.clear();
+    }
+    kx::exchangeFileDialogs() = savedDialogs;
 }
 
 } // namespace

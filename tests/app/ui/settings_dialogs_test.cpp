@@ -17,6 +17,7 @@
 #include "texts/state.h"
 #include "texts/ui/language_dialog.h"
 #include "texts/ui/lock_dialog.h"
+#include "tools/ui/sun_moon_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -231,7 +232,7 @@ TEST_F(SettingsDialogs, AMissingTranslationFileIsNamedAndItsChoiceStaysChecked) 
     EXPECT_EQ(MessageBoxes::log()[0].text, QStringLiteral("Soubor \"lng1.ini\" nebyl nalezen."));
 }
 
-TEST_F(SettingsDialogs, ChoosingSlovakRunsTheLanguageStepsInOrderAndKeepsTheUsersPlace) {
+TEST_F(SettingsDialogs, ChoosingSlovakRunsTheLanguageStepsInOrderAndTakesTheLanguagesPlace) {
     writeData(mwtest::kFixture);
     kx::otevridata();
     kx::zapisvychozinastaveni(); // the Czech place, pol_m 47
@@ -249,7 +250,35 @@ TEST_F(SettingsDialogs, ChoosingSlovakRunsTheLanguageStepsInOrderAndKeepsTheUser
     EXPECT_EQ(kx::test::child<QAction>(&w, "Pidatjmno1")->text().remove(QLatin1Char('&')),
               QStringLiteral("Pridať záznam"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Kalvorant 3.9.5"));
-    EXPECT_EQ(kx::textsState().vybranemisto, 47);
+    // The sun and moon times of the rest of the run are Bratislava's, among the Slovak towns.
+    EXPECT_EQ(kx::textsState().vybranemisto, 76);
+    kx::SunMoonWindow sun(&w);
+    sun.show();
+    EXPECT_EQ(sun.ComboBox7->currentText(), QStringLiteral("Bratislava"));
+    // The stored place is the user's still, for the next start.
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("pol_m")), QStringLiteral("47"));
+}
+
+TEST_F(SettingsDialogs, ConfirmingTheSameLanguageKeepsTheUsersTown) {
+    writeData(mwtest::kFixture);
+    kx::otevridata();
+    kx::zapisvychozinastaveni();
+    kx::MainWindow &w = open();
+    kx::SunMoonWindow chooser(&w);
+    chooser.show();
+    chooser.ComboBox7->setCurrentIndex(chooser.ComboBox7->findText(QStringLiteral("Brno")));
+    emit chooser.ComboBox7->activated(chooser.ComboBox7->currentIndex());
+    chooser.Button1->click();
+    ASSERT_EQ(kx::textsState().vybranemisto, 4);
+    kx::LanguageDialog f(&w);
+    f.poUlozeni = [&w] { w.prejazykuj(); };
+    f.FormShow();
+    f.RadioButton3->setChecked(true);
+    f.Button1Click();
+    EXPECT_EQ(kx::textsState().vybranemisto, 4);
+    kx::SunMoonWindow sun(&w);
+    sun.show();
+    EXPECT_EQ(sun.ComboBox7->currentText(), QStringLiteral("Brno"));
 }
 
 TEST_F(SettingsDialogs, TheLockDialogStandsInTheMiddleOfTheDesktopWithTheWindowsOwnMinimiseButton) {

@@ -71,9 +71,11 @@ protected:
 
 namespace {
 
-// A first start's settings, as a start of this program has always stored them.
+// A first start's settings, as a start of this program has always stored them;
+// the language and its name-day list come first, from the desktop's language.
 const char *kFirstStart = "[Software\\Vrok]\r\n"
                           "Lang=1\r\n"
+                          "Langsv=1\r\n"
                           "Run=15.12.2026\r\n"
                           "Spoustet=1\r\n"
                           "Napoveda=1\r\n"

@@ -30,6 +30,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -89,6 +90,56 @@ TEST_F(Startup, AFreshUserGetsTheSettingsTheAutostartEntryAndTheFolders) {
     // No data file yet: nothing to back up, and none is created by the start.
     EXPECT_FALSE(QFile::exists(kx::programFile(QStringLiteral("backup/backupnew1.ini"))));
     EXPECT_FALSE(w->isVisible());
+}
+
+// One program serves the three editions: a fresh user's first start speaks the
+// desktop's language, with its name-day list and its place, from the first question on.
+TEST_F(Startup, AFreshUsersFirstStartTakesTheDesktopsLanguageAndItsPlace) {
+    const struct {
+        const char *lcAll, *lcMessages, *lang;
+        const char *stored; // Lang before the start, or none
+        const char *langAfter, *listAfter;
+        int place, language;
+    } cases[] = {
+        {"", "", "pl_PL.UTF-8", nullptr, "5", "5", 319, 3},
+        {"", "", "sk_SK.UTF-8", nullptr, "2", "2", 76, 2},
+        {"", "", "cs_CZ.UTF-8", nullptr, "1", "1", 47, 1},
+        {"", "", "C", nullptr, "1", "1", 47, 1},
+        {"", "", "de_DE.UTF-8", nullptr, "1", "1", 47, 1},
+        {"", "pl_PL.UTF-8", "cs_CZ.UTF-8", nullptr, "5", "5", 319, 3}, // messages asked in Polish
+        {"sk_SK.UTF-8", "pl_PL.UTF-8", "cs_CZ.UTF-8", nullptr, "2", "2", 76, 2},
+        {"", "", "pl_PL.UTF-8", "2", "2", "", 76, 2}, // a stored language wins
+        {"", "", "sk_SK.UTF-8", "1", "1", "", 47, 1},
+    };
+    for (const auto &c : cases) {
+        const std::string what =
+            std::string(c.lcAll) + "/" + c.lcMessages + "/" + c.lang + "/" + (c.stored ? c.stored : "none");
+        kx::test::TempHome fresh;
+        kx::Clock::set(kToday, QTime(8, 30));
+        qputenv("LC_ALL", c.lcAll);
+        qputenv("LC_MESSAGES", c.lcMessages);
+        qputenv("LANG", c.lang);
+        if (c.stored)
+            kx::zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.stored));
+        QStringList asked;
+        kx::MessageBoxes::setResponder([&](const kx::MessageBoxes::Shown &s) {
+            asked << s.text;
+            return kx::MessageBoxes::Answer::No;
+        });
+        auto w = start();
+        w->FormShow();
+        EXPECT_EQ(kx::nastaveni(QStringLiteral("Lang")), QString::fromLatin1(c.langAfter)) << what;
+        EXPECT_EQ(kx::nastaveni(QStringLiteral("Langsv")), QString::fromLatin1(c.listAfter)) << what;
+        EXPECT_EQ(kx::nastaveni(QStringLiteral("pol_m")), QString::number(c.place)) << what;
+        EXPECT_EQ(kx::textsState().vybranemisto, c.place) << what;
+        EXPECT_EQ(kx::textsState().cislojazyka, c.language) << what;
+        // The contacts offer already in that language.
+        ASSERT_EQ(asked.size(), 1) << what;
+        EXPECT_EQ(asked[0], kx::uiText(603)) << what;
+        EXPECT_EQ(asked[0].startsWith(QLatin1String("Czy")), c.language == 3) << asked[0].toStdString();
+        w->ukoncitprogram();
+        kx::recordsState().dataini.reset();
+    }
 }
 
 TEST_F(Startup, TheFirstStartWithDataBacksItUpAtOnce) {
@@ -473,6 +524,53 @@ TEST_F(Startup, TheContactsQuestionStandsCentredOnTheDesktop) {
     EXPECT_LE(std::abs(shown.center().y() - desktop.center().y()), 2) << shown.x() << "," << shown.y();
 }
 
+// A data file that cannot be read whole is told before the main window is on the
+// screen: the message stands in the middle of the desktop as the question does.
+TEST_F(Startup, TheMessagesOfADataFileNotReadWholeStandCentredOnTheDesktop) {
+    const struct {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        {"damaged (binary bytes)", QByteArray("[pocet]\r\npocet=0\r\n\0\0\x01binary", 25)},
+        {"cut (its count past its sections)", QByteArray("[pocet]\r\npocet=3\r\n[1]\r\njm=Jana")},
+    };
+    kx::MessageBoxes::clearResponder();
+    kx::installMessageBoxPresenter();
+    for (const auto &c : cases) {
+        QFile f(kx::programFile(QStringLiteral("data.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        kx::forgetToldMessages();
+        struct Seen {
+            QString text;
+            QRect shown, desktop;
+        };
+        std::vector<Seen> seen;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            seen.push_back({box->text(), box->frameGeometry(), box->screen()->availableGeometry()});
+            box->button(box->buttons().size() > 1 ? QMessageBox::No : QMessageBox::Ok)->click();
+        });
+        poll.start(0);
+        auto w = start();
+        poll.stop();
+        ASSERT_FALSE(seen.empty()) << c.what;
+        EXPECT_TRUE(seen[0].text.contains(QStringLiteral("data.ini"))) << seen[0].text.toStdString();
+        for (const Seen &s : seen) {
+            EXPECT_LE(std::abs(s.shown.center().x() - s.desktop.center().x()), 2)
+                << c.what << ": " << s.shown.x() << "," << s.shown.y();
+            EXPECT_LE(std::abs(s.shown.center().y() - s.desktop.center().y()), 2)
+                << c.what << ": " << s.shown.x() << "," << s.shown.y();
+        }
+        kx::recordsState().dataini.reset();
+    }
+    kx::MessageBoxes::setPresenter(nullptr);
+}
+
 // A user with records whose start holds the silent run's stops, not yet saved,
 // is not offered the import: the open document answers, the file is not read again.
 TEST_F(Startup, AStartHoldingItsStopsAsksTheOpenDocumentWhetherThereAreRecords) {
@@ -742,4 +840,53 @@ TEST_F(Startup, TheTodayHeaderIsWrittenAtTheFirstShowWithTheLanguagesCaptions) {
     const QString shown = date->text();
     w->FormShow();
     EXPECT_EQ(date->text(), shown);
+}
+
+// The first start in each language: the launcher installed for the user and the
+// autostart entry list the program by the edition's name on a desktop of any
+// language, and by the user's edition where the desktop's language has none.
+TEST_F(Startup, TheFirstStartNamesTheLauncherAndTheAutostartEntryForEveryDesktopLanguage) {
+    const QByteArray installed = "[Desktop Entry]\nType=Application\nName=Kalvorint\nName[cs]=Kalvorint\n"
+                                 "Name[sk]=Kalvorant\nName[pl]=Tesmorildan\nComment=Reminds of name days\n"
+                                 "Comment[sk]=Pripomína meniny\nExec=kalvorix\nIcon=kalvorix\n";
+    const QString launcher = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) +
+                             QStringLiteral("/local.kalvorix.kalvorix.desktop");
+    const struct {
+        const char *lang, *edition, *comment;
+    } cases[] = {
+        {"1", "Kalvorint", "Připomíná jmeniny, narozeniny, výročí a úkoly"},
+        {"2", "Kalvorant", "Pripomína meniny, narodeniny, výročia a úlohy"},
+        {"5", "Tesmorildan", "Przypomina o imieninach, urodzinach, rocznicach i zadaniach"},
+    };
+    const auto linesOf = [](const QString &path) {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()).split(QLatin1Char('\n')) : QStringList();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lang);
+        kx::RegistryStore::instance().deleteKey(kx::kSettingsKey);
+        kx::RegistryStore::instance().deleteKey(kx::kRunKey);
+        kx::zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.lang));
+        QDir().mkpath(QFileInfo(launcher).path());
+        QFile f(launcher);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(installed);
+        f.close();
+        auto w = start();
+        w->FormShow();
+        const QStringList entry = linesOf(launcher), autostart = linesOf(kx::autostartDesktopFile());
+        const QString name = QStringLiteral("Name=") + QString::fromUtf8(c.edition);
+        for (const QStringList &lines : {entry, autostart}) {
+            EXPECT_TRUE(lines.contains(name)) << lines.join(QLatin1Char('|')).toStdString();
+            for (const char *named : {"Name[cs]=Kalvorint", "Name[sk]=Kalvorant", "Name[pl]=Tesmorildan"})
+                EXPECT_TRUE(lines.contains(QString::fromUtf8(named))) << named;
+        }
+        // The launcher's other lines stay as installed; the autostart entry comments in each language.
+        EXPECT_TRUE(entry.contains(QString::fromUtf8("Comment[sk]=Pripomína meniny")));
+        EXPECT_TRUE(autostart.contains(QStringLiteral("Comment=") + QString::fromUtf8(c.comment)));
+        for (const char *comment :
+             {"Comment[cs]=Připomíná jmeniny", "Comment[sk]=Pripomína meniny", "Comment[pl]=Przypomina o imieninach"})
+            EXPECT_EQ(autostart.filter(QString::fromUtf8(comment)).size(), 1) << comment;
+        w.reset();
+    }
 }

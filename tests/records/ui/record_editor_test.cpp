@@ -7,6 +7,8 @@
 #include "texts/state.h"
 
 #include "records/record_editor_fixture.h"
+#include "support/shown_boxes.h"
+#include "support/user_keys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -195,6 +197,46 @@ TEST_F(RecordEditorTests, LeavingTheFirstNameCapitalisesItAndFindsTheNameDay) {
     EXPECT_TRUE(f->Label9->font().bold());
 }
 
+// The name day looked up shows in the field beside its lists as well, or no date
+// where this year has not the day; the two never show different dates.
+TEST_F(RecordEditorTests, TheNameDayFoundIsTheDateTheFieldBesideTheListsShows) {
+    if (!kx::findNameDay(QStringLiteral("Petr")))
+        GTEST_SKIP() << "no name-day table";
+    const struct {
+        const char *name;
+        int day, month;
+        const char *field;
+    } cases[] = {
+        {"Petr", 29, 6, "29.6.2026"}, {"Horymír", 29, 2, "--.--.----"}, // 2026 has no 29 February
+    };
+    for (const auto &c : cases) {
+        for (const bool byButton : {false, true}) {
+            const QString name = QString::fromUtf8(c.name);
+            std::unique_ptr<kx::RecordEditor> f;
+            if (byButton) {
+                // "Zjistit" on a record whose name day was another.
+                useData("[pocet]\npocet=1\n[1]\njm=Eva\nds=3\nms=1\nss=1\n");
+                f = editRecord(1);
+                ASSERT_EQ(f->DateEdit5->text(), QStringLiteral("3.1.2026"));
+                f->Edit1->setText(name);
+                QTest::mouseClick(f->Button8, Qt::LeftButton);
+            } else {
+                useData("");
+                f = newRecord();
+                f->Edit1->setText(name);
+                leave(f->Edit1);
+            }
+            EXPECT_EQ(f->ComboBox4->currentIndex(), c.day) << c.name << byButton;
+            EXPECT_EQ(f->ComboBox5->currentIndex(), c.month) << c.name << byButton;
+            EXPECT_EQ(f->DateEdit5->text(), QString::fromLatin1(c.field)) << c.name << byButton;
+            EXPECT_TRUE(f->CheckBox2->isChecked()) << c.name << byButton;
+            QTest::mouseClick(f->Button1, Qt::LeftButton);
+            EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("ds")), QString::number(c.day)) << c.name;
+            EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("ms")), QString::number(c.month)) << c.name;
+        }
+    }
+}
+
 TEST_F(RecordEditorTests, LeavingTheFirstNameOfAnExistingRecordLooksNothingUp) {
     useData("[pocet]\npocet=1\n[1]\njm=Eva\n");
     auto f = editRecord(1);
@@ -296,9 +338,13 @@ TEST_F(RecordEditorTests, TypingFromTheStartOfTheFieldAndTheArrowsAfterIt) {
     EXPECT_EQ(f->DateEdit2->date(), QDate(2026, 6, 8));
     EXPECT_EQ(f->ComboBox7->currentIndex(), 8);
     EXPECT_EQ(kx::MessageBoxes::log().last().text, kx::uiText(497));
-    // Selecting the whole text gives the typing up: the field shows its date again.
+    // Selecting the whole text gives nothing up: the date typed over it is taken.
     QTest::keyClick(f->DateEdit2, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(f->DateEdit2->text(), QStringLiteral("31.2.2001"));
+    EXPECT_EQ(f->DateEdit2->findChild<QLineEdit *>()->selectedText(), QStringLiteral("31.2.2001"));
+    QTest::keyClicks(f->DateEdit2, QStringLiteral("8.6.2026"));
     EXPECT_EQ(f->DateEdit2->text(), QStringLiteral("8.6.2026"));
+    EXPECT_EQ(f->ComboBox7->currentIndex(), 8);
 
     f->DateEdit1->setFocus();
     QTest::keyClick(f->DateEdit1, Qt::Key_Home);
@@ -316,7 +362,7 @@ TEST_F(RecordEditorTests, ADateThatCannotBeKeptIsSaidAndStaysInItsFieldUntilAWho
     const struct {
         const char *typed;
         int text;
-    } cases[] = {{"29.2.2001", 497}, {"31.4.2026", 497}, {"12.6.75", kx::kTextUnfinishedDate}};
+    } cases[] = {{"29.2.2001", 497}, {"31.4.2026", 497}, {"31.9.1988", 497}, {"12.6.75", kx::kTextUnfinishedDate}};
     for (const auto &c : cases) {
         const QString typed = QString::fromLatin1(c.typed);
         useData("");
@@ -360,6 +406,81 @@ TEST_F(RecordEditorTests, ADateThatCannotBeKeptIsSaidAndStaysInItsFieldUntilAWho
         EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("mn")), QStringLiteral("6"));
         EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("rn")), QStringLiteral("1975"));
     }
+}
+
+// After the message the birthday's kept text edits as any text; a click on the
+// save button with a text that is no whole date shows one message and stores
+// nothing, and a whole date made or typed afterwards is what the file gets.
+TEST_F(RecordEditorTests, AfterTheMessageTheBirthdayEditsAsTextAndOnlyAWholeDateIsStored) {
+    kx::Clock::set(QDate(2026, 6, 8));
+    for (const kx::test::KeptTextEdit &c : kx::test::keptTextEdits(QStringLiteral("1988"))) {
+        useData("");
+        auto f = newRecord();
+        QApplication::setActiveWindow(f.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        kx::test::ShownBoxes boxes;
+        f->Edit1->setText(QStringLiteral("Jan"));
+        f->DateEdit1->setFocus();
+        kx::test::press(Qt::Key_A, Qt::ControlModifier);
+        kx::test::typeKeys(QStringLiteral("31.4.1988"));
+        kx::test::press(Qt::Key_Tab);
+        ASSERT_EQ(boxes.texts, QStringList{kx::uiText(497)}) << c.how;
+        kx::test::press(c.keys);
+        kx::test::typeKeys(c.typed);
+        EXPECT_EQ(f->DateEdit1->text(), c.text) << c.how;
+        QString whole = c.text;
+        if (!c.whole) {
+            QTest::mouseClick(f->Button1, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(boxes.texts.size(), 2) << c.how << ": one message for the click";
+            EXPECT_EQ(boxes.texts.last(), kx::uiText(497)) << c.how;
+            EXPECT_FALSE(storedExists(QStringLiteral("1"), QStringLiteral("jm"))) << c.how;
+            EXPECT_TRUE(f->isVisible()) << c.how;
+            EXPECT_TRUE(f->DateEdit1->hasFocus()) << c.how;
+            EXPECT_EQ(f->DateEdit1->text(), c.text) << c.how;
+            whole = QStringLiteral("30.4.1988"); // typed over the text, which stands selected
+            kx::test::typeKeys(whole);
+        }
+        boxes.texts.clear();
+        QTest::mouseClick(f->Button1, Qt::LeftButton); // "another record?" is answered No
+        EXPECT_EQ(boxes.texts, QStringList{kx::uiText(423)}) << c.how;
+        const QDate d = QDate::fromString(whole, QStringLiteral("d.M.yyyy"));
+        EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("dn")), QString::number(d.day())) << c.how;
+        EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("mn")), QString::number(d.month())) << c.how;
+        EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("rn")), QString::number(d.year())) << c.how;
+        EXPECT_FALSE(f->isVisible()) << c.how;
+    }
+}
+
+// A refused date is mended in its row's lists as well: going to them says nothing,
+// a day chosen there replaces the text, and leaving the row is said once.
+TEST_F(RecordEditorTests, TheListsOfTheRowMendARefusedDate) {
+    kx::Clock::set(QDate(2026, 6, 8));
+    auto f = newRecord();
+    QApplication::setActiveWindow(f.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    kx::test::ShownBoxes boxes;
+    f->Edit1->setText(QStringLiteral("Jan"));
+    f->DateEdit2->setFocus();
+    kx::test::press(Qt::Key_A, Qt::ControlModifier);
+    kx::test::typeKeys(QStringLiteral("31.4.1999"));
+    kx::test::press(Qt::Key_Tab);
+    ASSERT_EQ(boxes.texts.size(), 1);
+    for (QComboBox *list : {f->ComboBox9, f->ComboBox8, f->ComboBox7}) {
+        list->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(boxes.texts.size(), 1) << "the row's lists are no leaving";
+    EXPECT_EQ(f->DateEdit2->text(), QStringLiteral("31.4.1999"));
+    pickText(f->ComboBox9, QStringLiteral("1999"));
+    pick(f->ComboBox8, 4);
+    pick(f->ComboBox7, 30);
+    EXPECT_EQ(f->DateEdit2->text(), QStringLiteral("30.4.1999"));
+    EXPECT_EQ(boxes.texts.size(), 1);
+    QTest::mouseClick(f->Button1, Qt::LeftButton);
+    EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("dp")), QStringLiteral("30"));
+    EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("mp")), QStringLiteral("4"));
+    EXPECT_EQ(stored(QStringLiteral("1"), QStringLiteral("rp")), QStringLiteral("1999"));
 }
 
 TEST_F(RecordEditorTests, AYearBeforeStartyearIsKeptThroughASave) {

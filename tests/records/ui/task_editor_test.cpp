@@ -8,7 +8,9 @@
 #include "records/state.h"
 #include "records/tasks.h"
 #include "records/ui/task_editor.h"
+#include "support/shown_boxes.h"
 #include "support/testenv.h"
+#include "support/user_keys.h"
 #include "texts/language.h"
 #include "texts/settings.h"
 #include "texts/state.h"
@@ -508,7 +510,7 @@ TEST_F(TaskEditorTests, ADateThatCannotBeKeptIsSaidAndStaysInItsFieldUntilAWhole
     const struct {
         const char *typed;
         int text;
-    } cases[] = {{"29.2.2001", 497}, {"31.4.2026", 497}, {"12.6.75", kTextUnfinishedDate}};
+    } cases[] = {{"29.2.2001", 497}, {"31.4.2026", 497}, {"31.9.2026", 497}, {"12.6.75", kTextUnfinishedDate}};
     for (const auto &c : cases) {
         const QString typed = QString::fromLatin1(c.typed);
         useData("");
@@ -546,4 +548,84 @@ TEST_F(TaskEditorTests, ADateThatCannotBeKeptIsSaidAndStaysInItsFieldUntilAWhole
         EXPECT_EQ(saved().readString("j1", "dd"), "5") << c.typed;
         EXPECT_EQ(saved().readString("j1", "mm"), "3");
     }
+}
+
+// After the message the kept date edits as any text, in the editor and in the
+// alarm of a due task (whose messages come in its own box); a click on the save
+// button with a text that is no whole date shows one message and saves nothing,
+// and a whole date made or typed afterwards is the one saved.
+TEST_F(TaskEditorTests, AfterTheMessageTheDateEditsAsTextAndOnlyAWholeDateIsSaved) {
+    for (const bool alarm : {false, true}) {
+        for (const test::KeptTextEdit &c : test::keptTextEdits("2026")) {
+            const std::string how = std::string(alarm ? "alarm, " : "new task, ") + c.how;
+            useData(alarm ? "[jine]\r\njine=1\r\n[j1]\r\ndd=1\r\nmm=3\r\nyy=2026\r\npr=0\r\ntx=Zubař\\n\r\npe=0\r\n"
+                          : "");
+            TaskEditor f(nullptr, alarm ? TaskEditor::Edit : TaskEditor::New, alarm ? 1 : 0);
+            f.setAlarmMode(alarm);
+            f.show();
+            QApplication::setActiveWindow(&f);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            test::ShownBoxes boxes;
+            if (!alarm)
+                f.Memo1->setPlainText("Úkol");
+            f.DateEdit1->setFocus();
+            test::press(Qt::Key_A, Qt::ControlModifier);
+            test::typeKeys("31.4.2026");
+            test::press(Qt::Key_Tab);
+            ASSERT_EQ(boxes.texts, QStringList{uiText(497)}) << how;
+            test::press(c.keys);
+            test::typeKeys(c.typed);
+            EXPECT_EQ(f.DateEdit1->text(), c.text) << how;
+            QString whole = c.text;
+            if (!c.whole) {
+                QTest::mouseClick(f.Button1, Qt::LeftButton);
+                QApplication::processEvents();
+                EXPECT_EQ(boxes.texts.size(), 2) << how << ": one message for the click";
+                EXPECT_EQ(boxes.texts.last(), uiText(497)) << how;
+                EXPECT_EQ(saved().readString("j1", "mm"), alarm ? "3" : "") << how;
+                EXPECT_TRUE(f.isVisible()) << how;
+                EXPECT_TRUE(f.DateEdit1->hasFocus()) << how;
+                EXPECT_EQ(f.DateEdit1->text(), c.text) << how;
+                whole = "30.4.2026"; // typed over the text, which stands selected
+                test::typeKeys(whole);
+            }
+            boxes.texts.clear();
+            QTest::mouseClick(f.Button1, Qt::LeftButton); // a new task: "another?" is answered No
+            EXPECT_EQ(boxes.texts, QStringList{uiText(alarm ? 342 : 344)}) << how;
+            const QDate d = QDate::fromString(whole, "d.M.yyyy");
+            EXPECT_EQ(saved().readString("j1", "dd"), QString::number(d.day())) << how;
+            EXPECT_EQ(saved().readString("j1", "mm"), QString::number(d.month())) << how;
+            EXPECT_EQ(saved().readString("j1", "yy"), "2026") << how;
+            EXPECT_FALSE(f.isVisible()) << how;
+        }
+    }
+}
+
+// A refused date is mended in the lists beside the field: going to them says
+// nothing, and what they show then is the date the field shows.
+TEST_F(TaskEditorTests, TheListsBesideTheFieldMendARefusedDate) {
+    useData("");
+    TaskEditor f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    test::ShownBoxes boxes;
+    f.Memo1->setPlainText("Úkol");
+    f.DateEdit1->setFocus();
+    test::press(Qt::Key_A, Qt::ControlModifier);
+    test::typeKeys("31.9.2026");
+    test::press(Qt::Key_Tab);
+    ASSERT_EQ(boxes.texts.size(), 1);
+    f.ComboBox5->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.texts.size(), 1) << "the lists are no leaving";
+    EXPECT_EQ(f.DateEdit1->text(), "31.9.2026");
+    // The lists held today, 1.3.2026: the month chosen makes 1.9.2026 of them.
+    test::press(Qt::Key_End); // December
+    test::press(Qt::Key_Up);  // November
+    test::press(Qt::Key_Up);
+    test::press(Qt::Key_Up); // September
+    EXPECT_EQ(f.DateEdit1->text(), "1.9.2026");
+    EXPECT_EQ(f.ComboBox5->currentIndex(), 9);
+    EXPECT_EQ(boxes.texts.size(), 1);
 }

@@ -478,6 +478,44 @@ TEST_F(ReminderWindows, ATaskRowOffersNoStopMailDialOrPhoto) {
     EXPECT_FALSE(photo);
 }
 
+// Only a record's row can be stopped: a task's row offers no stop, nor does the
+// list a stop has refilled until a row is chosen; a record's row offers it again.
+TEST_F(ReminderWindows, TheStopButtonIsOfferedOnlyWhileARecordsRowIsChosen) {
+    writeData(mwtest::kFixture);
+    kx::MainWindow &w = open();
+    answerYes();
+    QStringList seen;
+    whenForm4Shown([&](kx::CurrentReminders &f) {
+        const auto click = [&f](int row) {
+            ASSERT_GE(row, 0);
+            const QRect r = f.ListBox1->visualRect(f.ListBox1->model()->index(row, 0));
+            QTest::mouseClick(f.ListBox1->viewport(), Qt::LeftButton, {}, r.center());
+        };
+        const auto taskRow = [&f] {
+            for (int i = 0; i < int(f.rows().size()); ++i)
+                if (f.rows()[size_t(i)].isTask())
+                    return i;
+            return -1;
+        };
+        const auto note = [&](const char *what) {
+            seen << QString::fromLatin1(what) + (f.Button5->isEnabled() ? " on" : " off");
+        };
+        click(rowOf(f, "Josef Dvořák"));
+        note("record");
+        f.Button5->click(); // stopped for good: the list is refilled
+        note("refilled");
+        click(taskRow());
+        note("task");
+        click(rowOf(f, "Jana Nováková"));
+        note("another record");
+        click(taskRow());
+        note("task again");
+        f.Button1->click();
+    });
+    kx::test::trigger(&w, "Spustit1");
+    EXPECT_EQ(seen, (QStringList{"record on", "refilled off", "task off", "another record on", "task again off"}));
+}
+
 TEST_F(ReminderWindows, DeletingTheLastShownReminderClosesTheWindowAndReports) {
     writeData("[pocet]\npocet=1\n[1]\njm=Ivo\npr=Dub\ndn=15\nmn=12\nrn=1980\nnn=1\nun=7\n"
               "[jine]\njine=1\n[j1]\ndd=15\nmm=12\nyy=2026\npr=0\ntx=Zubař\npe=0\n");

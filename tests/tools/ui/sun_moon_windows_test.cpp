@@ -3,6 +3,7 @@
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/light_palette.h"
 #include "platform/message_boxes.h"
 #include "records/datafile.h"
 #include "records/state.h"
@@ -25,16 +26,20 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 using kx::test::whenModal;
@@ -152,6 +157,63 @@ TEST_F(SunMoonWindows, PolishFirstStartOffersThePolishTowns) {
     EXPECT_EQ(f.Label1->text(), QStringLiteral("4:14"));
     EXPECT_EQ(f.Label14->text(), QStringLiteral("12:37"));
     EXPECT_EQ(f.Label2->text(), QStringLiteral("21:01"));
+}
+
+namespace {
+
+// The contrast of the most distant pixel drawn in a cell to the colour that
+// fills most of it: the text's own ink against its face.
+double inkContrast(const QImage &shot, const QRect &cell) {
+    QHash<QRgb, int> counts;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            ++counts[shot.pixel(x, y)];
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            most = it.value(), ground = it.key();
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, kx::contrastRatio(QColor(it.key()), QColor(ground)));
+    return best;
+}
+
+} // namespace
+
+TEST_F(SunMoonWindows, TheCalendarsWeekendDaysAndWeekdayHeadsReadAtFourAndAHalfToOne) {
+    start();
+    kx::MainWindow &w = mainWindow();
+    kx::SunMoonWindow f(&w);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto *view = f.MonthCalendar1->findChild<QTableView *>();
+    ASSERT_NE(view, nullptr);
+    const QImage shot = view->viewport()->grab().toImage();
+    const QAbstractItemModel *m = view->model();
+    // The weekday heads, Monday first: the last two are the weekend's.
+    std::vector<int> columns;
+    for (int col = 0; col < m->columnCount(); ++col)
+        if (!m->index(0, col).data().toString().isEmpty())
+            columns.push_back(col);
+    ASSERT_EQ(columns.size(), 7u);
+    int weekendDays = 0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const int col = columns[i];
+        const std::string head = m->index(0, col).data().toString().toStdString();
+        EXPECT_GE(inkContrast(shot, view->visualRect(m->index(0, col)).adjusted(1, 1, -1, -1)), 4.5) << head;
+        if (i < 5)
+            continue;
+        for (int row = 1; row < m->rowCount(); ++row) {
+            const int day = m->index(row, col).data().toInt();
+            if ((row == 1 && day > 20) || (row >= 5 && day < 15))
+                continue; // the neighbouring months' days, drawn as such
+            EXPECT_GE(inkContrast(shot, view->visualRect(m->index(row, col)).adjusted(1, 1, -1, -1)), 4.5)
+                << head << " " << day;
+            ++weekendDays;
+        }
+    }
+    EXPECT_GE(weekendDays, 8);
 }
 
 TEST_F(SunMoonWindows, TypedPolarCoordinatesComputeNothingAndAreKept) {

@@ -33,6 +33,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -145,8 +146,7 @@ TEST_F(ListsTest, DateListExportsAndPrintsItsPlainLines) {
         w.BitBtn2Click();
         w.BitBtn1Click();
     });
-    EXPECT_EQ(home.readProgramFile(QStringLiteral("kalvorint3.txt")),
-              kx::cp1250::encode(QString::fromUtf8(kExpectedDateList)));
+    EXPECT_EQ(home.readProgramFile(QStringLiteral("kalvorint3.txt")), QByteArray(kExpectedDateList));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(kx::programFile(QStringLiteral("kalvorint3.txt"))));
 
@@ -165,6 +165,26 @@ TEST_F(ListsTest, DateListExportsAndPrintsItsPlainLines) {
         EXPECT_EQ(flat.count(line.simplified()), 1) << line.toStdString();
 }
 
+// The list's file is for the desktop's editor, which reads a text file as UTF-8;
+// the data file that the same run saves stays Windows-1250, as every version reads it.
+TEST_F(ListsTest, TheListsFileIsUtf8AndTheDataFileStaysWindows1250) {
+    writeData("[pocet]\npocet=2\n[1]\njm=Řehoř\npr=Ďurica\ndn=16\nmn=12\nrn=1970\nnn=1\nun=7\n"
+              "[2]\njm=Žofie\npr=Šťastná\ndn=1\nmn=6\nrn=1990\nnn=1\nun=7\nx2=5\ny2=5\n");
+    open();
+    withDateList([&](kx::DateSortedList &w) { w.BitBtn2Click(); });
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString file = utf8(home.readProgramFile(QStringLiteral("kalvorint3.txt")));
+    EXPECT_FALSE(utf8.hasError());
+    EXPECT_TRUE(file.contains(QString::fromUtf8("Řehoř Ďurica"))) << file.toStdString();
+    EXPECT_TRUE(file.contains(QString::fromUtf8("Žofie Šťastná"))) << file.toStdString();
+    const QByteArray data = home.readProgramFile(QStringLiteral("data.ini"));
+    EXPECT_TRUE(data.contains("x2=-1")); // saved by the list's run
+    for (const char *name : {"Řehoř", "Ďurica", "Žofie", "Šťastná"}) {
+        EXPECT_TRUE(data.contains(kx::cp1250::encode(QString::fromUtf8(name)))) << name;
+        EXPECT_FALSE(data.contains(QByteArray(name))) << name;
+    }
+}
+
 TEST_F(ListsTest, ColouredListKeepsTheMarkForItsDrawingButPrintsPlainLines) {
     writeData(mwtest::kFixture);
     kx::zapisnastaveni(QStringLiteral("usecolor"), QStringLiteral("1"));
@@ -178,8 +198,7 @@ TEST_F(ListsTest, ColouredListKeepsTheMarkForItsDrawingButPrintsPlainLines) {
         EXPECT_FALSE(w.lines().join(QString()).contains(QChar(0x00A7)));
         w.RadioButton1->click();
     });
-    EXPECT_EQ(home.readProgramFile(QStringLiteral("kalvorint3.txt")),
-              kx::cp1250::encode(QString::fromUtf8(kExpectedDateList)));
+    EXPECT_EQ(home.readProgramFile(QStringLiteral("kalvorint3.txt")), QByteArray(kExpectedDateList));
     EXPECT_EQ(kx::nastaveni(QStringLiteral("usecolor")), QStringLiteral("1"));
 }
 
@@ -422,7 +441,7 @@ TEST_F(ListsTest, RecordListSortsBySurnameAndReversesDescending) {
     EXPECT_EQ(kx::nastaveni(QStringLiteral("vyp_ord")), QStringLiteral("1"));
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0].toString(), QStringLiteral("mailto:jana@example.cz"));
-    const QString file = kx::cp1250::decode(home.readProgramFile(QStringLiteral("kalvorint2.txt")));
+    const QString file = QString::fromUtf8(home.readProgramFile(QStringLiteral("kalvorint2.txt")));
     EXPECT_TRUE(
         file.startsWith(QStringLiteral("Kalvorint - Abecední výpis záznamů: 5 záznamů\r\n\r\nNováková Jana\r\n")));
     EXPECT_TRUE(file.endsWith(QStringLiteral("Cibulka Jan\r\n\r\n")));

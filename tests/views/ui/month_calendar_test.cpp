@@ -169,14 +169,20 @@ TEST_F(MonthCalendarTest, ARangeAcrossTheYearEndAndTheCommands) {
     EXPECT_FALSE(f->MonthCalendar2->isBold(QDate(2027, 1, 3)));
 }
 
-TEST_F(MonthCalendarTest, NextAndPreviousSkipTheTwentyNinthOfACommonYear) {
+// A common year has no 29 February: the birthday is on 1 March, as the reminders have it.
+TEST_F(MonthCalendarTest, NextAndPreviousStopWhereALeapDayBirthdayFallsInEachYear) {
     Clock::set(QDate(2026, 2, 10));
     useData(
         "[pocet]\npocet=1\n[1]\njm=Jan\npr=Novák\ndn=29\nmn=2\nrn=2000\n[jine]\njine=1\n[j1]\ndd=10\nmm=3\nyy=2026\n");
     auto f = open();
     f->MonthCalendar2->setSelection(QDate(2026, 2, 20), QDate(2026, 2, 20));
     f->Button3->click();
+    EXPECT_EQ(f->MonthCalendar2->selectionStart(), QDate(2026, 3, 1));
+    EXPECT_TRUE(f->Memo1->toPlainText().contains(QString::fromUtf8("Jan Novák - 26 let")));
+    f->Button3->click();
     EXPECT_EQ(f->MonthCalendar2->selectionStart(), QDate(2026, 3, 10));
+    f->Button4->click();
+    EXPECT_EQ(f->MonthCalendar2->selectionStart(), QDate(2026, 3, 1));
     f->Button4->click();
     EXPECT_EQ(f->MonthCalendar2->selectionStart(), QDate(2026, 1, 1));
     EXPECT_TRUE(MessageBoxes::log().isEmpty());
@@ -258,6 +264,24 @@ TEST_F(MonthCalendarTest, PrintAndTextExport) {
     EXPECT_EQ(dialogs, 1);
     f->BitBtn2->click();
     const QByteArray bytes = home.readProgramFile("kalvorint.txt");
-    EXPECT_TRUE(bytes.startsWith(QByteArray("Vybran\xfd den: ")));
-    EXPECT_TRUE(bytes.contains("\r\nSv\xe1tek slav\xed Adam, Eva \r\n"));
+    EXPECT_TRUE(bytes.startsWith(QString::fromUtf8("Vybraný den: ").toUtf8()));
+    EXPECT_TRUE(bytes.contains(QString::fromUtf8("\r\nSvátek slaví Adam, Eva \r\n").toUtf8()));
+}
+
+// The weekday heads of the month grids (month calendar, week planner) as each
+// language abbreviates its weekdays; Polish does not take the first two letters.
+TEST_F(MonthCalendarTest, TheGridsHeadTheirWeekdaysAsEachLanguageAbbreviatesThem) {
+    const struct {
+        const char *lang, *heads;
+    } cases[] = {
+        {"1", "po út st čt pá so ne"},
+        {"2", "po ut st št pi so ne"},
+        {"5", "pn wt śr cz pt so nd"},
+    };
+    for (const auto &c : cases) {
+        zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.lang));
+        zjistijazyk();
+        EXPECT_EQ(MonthGrid::weekdayHeads().join(QLatin1Char(' ')), QString::fromUtf8(c.heads)) << c.lang;
+    }
+    resetTextsState();
 }

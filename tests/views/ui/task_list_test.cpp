@@ -4,7 +4,6 @@
 #include "support/children.h"
 
 #include "app/ui/timer_pending.h"
-#include "platform/cp1250.h"
 #include "platform/desktop.h"
 #include "platform/flow_report.h"
 #include "platform/message_boxes.h"
@@ -91,7 +90,7 @@ TEST_F(TaskListWindowTest, ListsPrintsAndExportsEveryTask) {
     EXPECT_EQ(printed.lines, QStringList({kUntimed, kTimed}));
     ASSERT_EQ(jobs.size(), 1);
     EXPECT_TRUE(jobs[0].startsWith(QStringLiteral("Program ")));
-    const QString file = kx::cp1250::decode(home.readProgramFile(QStringLiteral("kalvorint3.txt")));
+    const QString file = QString::fromUtf8(home.readProgramFile(QStringLiteral("kalvorint3.txt")));
     EXPECT_EQ(file, QString::fromUtf8("Kalvorint - Výpis všech úkolů\r\nByly nalezeny celkem 2 úkoly:\r\n\r\n") +
                         kUntimed + QStringLiteral("\r\n") + kTimed + QStringLiteral("\r\n\r\n"));
 }

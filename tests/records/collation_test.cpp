@@ -1,5 +1,6 @@
-// The Czech alphabetical order every name list is sorted in.
-#include "records/czech_collate.h"
+// The alphabetical order every name list is sorted in: Czech, Slovak and Polish.
+#include "records/collation.h"
+#include "texts/state.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +29,62 @@ TEST(CzechOrder, LettersWithCaronFollowTheirBaseLetterAndAcutesOnlyBreakTies) {
         QStringList shuffled = expected;
         std::reverse(shuffled.begin(), shuffled.end());
         std::rotate(shuffled.begin(), shuffled.begin() + 1, shuffled.end());
-        kx::czechSort(shuffled);
+        kx::alphabeticSort(shuffled);
         EXPECT_EQ(shuffled, expected);
     }
 }
 
 TEST(CzechOrder, DiffersFromCodePointOrderAndIsAStrictOrder) {
-    EXPECT_TRUE(kx::czechLess(QStringLiteral("Adéla"), QStringLiteral("Adriana")));
-    EXPECT_FALSE(kx::czechLess(QStringLiteral("Adriana"), QStringLiteral("Adéla")));
-    EXPECT_TRUE(kx::czechLess(QStringLiteral("Ábel"), QStringLiteral("Žaneta")));
-    EXPECT_LT(kx::czechCompare(QStringLiteral("adam"), QStringLiteral("Adam")), 0);
-    EXPECT_EQ(kx::czechCompare(QStringLiteral("Adam"), QStringLiteral("Adam")), 0);
-    EXPECT_TRUE(kx::czechLess(QString(), QStringLiteral("A")));
+    EXPECT_TRUE(kx::alphabeticLess(QStringLiteral("Adéla"), QStringLiteral("Adriana")));
+    EXPECT_FALSE(kx::alphabeticLess(QStringLiteral("Adriana"), QStringLiteral("Adéla")));
+    EXPECT_TRUE(kx::alphabeticLess(QStringLiteral("Ábel"), QStringLiteral("Žaneta")));
+    EXPECT_LT(kx::alphabeticCompare(QStringLiteral("adam"), QStringLiteral("Adam")), 0);
+    EXPECT_EQ(kx::alphabeticCompare(QStringLiteral("Adam"), QStringLiteral("Adam")), 0);
+    EXPECT_TRUE(kx::alphabeticLess(QString(), QStringLiteral("A")));
+}
+
+// Each language's own alphabet, as its dictionaries and telephone books sort names;
+// the same names in the other languages' order show what each rule changes.
+TEST(AlphabeticalOrder, EachLanguageSortsNamesAsItsDictionariesDo) {
+    const struct {
+        int language;
+        std::vector<const char *> sorted;
+    } cases[] = {
+        // Polish: "ch" is two letters, Ć after C, Ó after O, Ł after L, Ś after every S, Ź and then Ż after Z.
+        {3,
+         {"Chmiel", "Cybulski", "Czarnecki", "Ćwik", "Gorczyca", "Góra", "Hoffmann", "Lis", "Lubicz", "Łapa",
+          "Sikorski", "Stępień", "Szczęsny", "Ślęzak", "Zalewski", "Zieliński", "Źródło", "Żak"}},
+        // Slovak: Č after C, "ch" after "h", Ô after O, Ä after A, Š after S, Ž after Z.
+        {2,
+         {"Cibula", "Čierny", "Hudák", "Chovanec", "Ihnát", "Kozák", "Kôstka", "Mazur", "Mäsiar", "Sýkora", "Šimko",
+          "Zeman", "Žiak"}},
+        // Czech: the háček letters after their bases, "ch" after "h", Ó, Ô and Ä only breaking ties.
+        {1,
+         {"Cyril", "Čeněk", "Góra", "Gorczyca", "Hana", "Chrudoš", "Ivan", "Kôstka", "Kozák", "Mäsiar", "Mazur",
+          "Radek", "Řehoř", "Šárka", "Zikmund", "Žofie"}},
+    };
+    for (const auto &c : cases) {
+        kx::textsState().cislojazyka = c.language;
+        QStringList expected;
+        for (const char *name : c.sorted)
+            expected << QString::fromUtf8(name);
+        // Sorted from reversed, by the collator and by the keys of a long list alike.
+        QStringList byCollator(expected.rbegin(), expected.rend());
+        kx::alphabeticSort(byCollator);
+        EXPECT_EQ(byCollator, expected) << "language " << c.language;
+        kx::AlphabeticSortKeys keys;
+        for (qsizetype i = expected.size() - 1; i >= 0; --i)
+            keys.add(expected[i]);
+        std::vector<size_t> order(size_t(expected.size()));
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys.compare(a, b) < 0; });
+        QStringList byKeys;
+        for (size_t i : order)
+            byKeys << expected[expected.size() - 1 - qsizetype(i)];
+        EXPECT_EQ(byKeys, expected) << "language " << c.language;
+    }
+    kx::resetTextsState();
 }
 
 } // namespace
@@ -47,7 +92,7 @@ TEST(CzechOrder, DiffersFromCodePointOrderAndIsAStrictOrder) {
 // The keys of a long list order every pair as the collator does, also where two
 // texts tie on the first bytes of their keys (long equal starts, letter case,
 // accents, "ch", blanks and punctuation, decomposed accents, empty texts).
-TEST(CzechOrder, SortKeysOfManyTextsOrderEveryPairAsTheCollator) {
+static void expectKeysOfManyTextsOrderEveryPairAsTheCollator() {
     const QString pieces[] = {QStringLiteral("Nováková Jana (sv.: 24. května, nar.: 6. března 1986)"),
                               QStringLiteral("Novakova Jana"),
                               QStringLiteral("nováková jana"),
@@ -86,11 +131,11 @@ TEST(CzechOrder, SortKeysOfManyTextsOrderEveryPairAsTheCollator) {
             t += pieces[rnd() % std::size(pieces)];
         texts.push_back(t);
     }
-    kx::CzechSortKeys keys;
+    kx::AlphabeticSortKeys keys;
     std::vector<QCollatorSortKey> expected;
     for (const QString &t : texts) {
         keys.add(t);
-        expected.push_back(kx::czechSortKey(t));
+        expected.push_back(kx::alphabeticSortKey(t));
     }
     ASSERT_EQ(keys.size(), texts.size());
     const auto sign = [](int v) { return (v > 0) - (v < 0); };
@@ -103,11 +148,24 @@ TEST(CzechOrder, SortKeysOfManyTextsOrderEveryPairAsTheCollator) {
     EXPECT_EQ(mismatches, 0);
     // Far longer than a key's first bytes, equal up to the last letter.
     const QString base = QString(300, QLatin1Char('a'));
-    kx::CzechSortKeys tied;
+    kx::AlphabeticSortKeys tied;
     tied.add(base + QStringLiteral("b"));
     tied.add(base + QStringLiteral("B"));
     tied.add(base + QStringLiteral("b"));
     EXPECT_LT(tied.compare(0, 1), 0);
     EXPECT_GT(tied.compare(1, 2), 0);
     EXPECT_EQ(tied.compare(0, 2), 0);
+}
+
+TEST(CzechOrder, SortKeysOfManyTextsOrderEveryPairAsTheCollator) { expectKeysOfManyTextsOrderEveryPairAsTheCollator(); }
+
+// The same in Slovak ("ch" one letter, Ä and Ô letters of their own) and in Polish
+// ("ch" two letters, Ł, Ś, Ź, Ż letters of their own).
+TEST(AlphabeticalOrder, SortKeysOfManyTextsOrderEveryPairAsTheSlovakAndPolishCollators) {
+    for (int language : {2, 3}) {
+        SCOPED_TRACE(language);
+        kx::textsState().cislojazyka = language;
+        expectKeysOfManyTextsOrderEveryPairAsTheCollator();
+    }
+    kx::resetTextsState();
 }
