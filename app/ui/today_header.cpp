@@ -95,10 +95,12 @@ TodayHeader::TodayHeader(QWidget *panel) : QWidget(panel) {
         l->setObjectName(QString::fromLatin1(name));
         l->setFont(font);
         l->move(x, y);
-        if (shown)
-            l->setText(QString::fromLatin1(name)), l->adjustSize();
-        else
+        if (shown) {
+            l->setText(QString::fromLatin1(name));
+            l->adjustSize();
+        } else {
             l->hide();
+        }
         return l;
     };
 
@@ -128,7 +130,7 @@ TodayHeader::TodayHeader(QWidget *panel) : QWidget(panel) {
     Label39->clear();
     Label44 = elided("Label44", 10, kSayingsFirstTop, normal);
     Label45 = elided("Label45", 10, kSayingsSecondTop, normal);
-    for (QLabel *l : {static_cast<QLabel *>(Label44), static_cast<QLabel *>(Label45)}) {
+    for (QLabel *l : {Label44, Label45}) {
         l->setFixedSize(textWidth, 17);
         l->clear();
         setInk(l, QColor(0x00, 0x50, 0x00));
@@ -307,10 +309,8 @@ void TodayHeader::napisuvodnisvatky() {
     Label39->setText(v.comingDays);
     Label39->setVisible(!v.comingDays.isEmpty());
 
-    showDay(v.tomorrow, Label17, static_cast<kx::ElidedLabel *>(Label15), static_cast<kx::ElidedLabel *>(Label28),
-            Label17->y() - 4, 12, right);
-    showDay(v.today, Label4, static_cast<kx::ElidedLabel *>(Label5), static_cast<kx::ElidedLabel *>(Label27),
-            Label4->y() - 6, 16, right);
+    showDay(v.tomorrow, Label17, Label15, Label28, Label17->y() - 4, 12, right);
+    showDay(v.today, Label4, Label5, Label27, Label4->y() - 6, 16, right);
     emit laidOutFor(kx::textsState().cislojazyka);
 }
 

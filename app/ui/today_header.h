@@ -61,9 +61,10 @@ private:
     void showSayings();
 
     QGroupBox *GroupBox2, *GroupBox3;
-    QLabel *Label4, *Label5, *Label15, *Label16, *Label17, *Label27, *Label28, *Label39, *Label40, *Label46, *Label47,
-        *Label48, *Label49, *Label50, *Label51, *Label54, *Label55;
-    ElidedLabel *Label44, *Label45;
+    QLabel *Label4, *Label16, *Label17, *Label39, *Label40, *Label46, *Label47, *Label48, *Label49, *Label50, *Label51,
+        *Label54, *Label55;
+    // The lines that may not fit: today's and tomorrow's names and holidays, the sayings.
+    ElidedLabel *Label5, *Label15, *Label27, *Label28, *Label44, *Label45;
     QListWidget *ListBox1, *ListBox2;
 
     // The sayings and on-this-day lines of the header, with their positions (1-based).
