@@ -12,10 +12,11 @@ namespace {
 
 // A record without a name (a contact that had none) is listed by its e-mail or a
 // number, so that the user knows what it is; the dates follow as on other lines.
-QString namelessLine(const kx::IniDocument &doc, int n, bool withDates) {
+QString namelessLine(const kx::IniDocument &doc, const kx::RecordFields &f, int n, bool withDates) {
+    using K = kx::RecordKey;
     QString label;
-    for (const char *key : {"em", "e2", "mo", "tl", "t2", "fa"}) {
-        label = kx::recordField(&doc, n, QString::fromLatin1(key)).trimmed();
+    for (K key : {K::Email, K::Email2, K::Mobile, K::Phone, K::Phone2, K::Fax}) {
+        label = f.text(key).trimmed();
         if (!label.isEmpty())
             break;
     }
@@ -26,9 +27,10 @@ QString namelessLine(const kx::IniDocument &doc, int n, bool withDates) {
     return label;
 }
 
-bool hasNoName(const kx::IniDocument &doc, int n) {
-    for (const QString &key : {kx::kFirstNameKey, kx::kSurnameKey, QStringLiteral("ni")})
-        if (!kx::recordField(&doc, n, key).trimmed().isEmpty())
+bool hasNoName(const kx::RecordFields &f) {
+    using K = kx::RecordKey;
+    for (K key : {K::FirstName, K::Surname, K::Nickname})
+        if (!f.text(key).trimmed().isEmpty())
             return false;
     return true;
 }
@@ -46,10 +48,14 @@ std::vector<ExchangeLine> exchangeLines(const kx::IniDocument &doc, const std::f
             continue;
         // A line whose name part is blank starts with its dates or is empty.
         const QString shown = l.text.trimmed();
-        if ((shown.isEmpty() || shown.startsWith(QLatin1Char('('))) && hasNoName(doc, l.record))
-            lines.push_back({namelessLine(doc, l.record, withDates), {kx::ExchangeKind::Record, l.record}});
-        else
-            lines.push_back({l.text, {kx::ExchangeKind::Record, l.record}});
+        if (shown.isEmpty() || shown.startsWith(QLatin1Char('('))) {
+            const kx::RecordFields f = kx::readRecordFields(doc, l.record);
+            if (hasNoName(f)) {
+                lines.push_back({namelessLine(doc, f, l.record, withDates), {kx::ExchangeKind::Record, l.record}});
+                continue;
+            }
+        }
+        lines.push_back({l.text, {kx::ExchangeKind::Record, l.record}});
     }
     // The tasks and greetings present, however far the stored counts reach.
     for (const kx::NumberedPlace &t : kx::presentTasks(doc))

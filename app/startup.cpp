@@ -69,16 +69,16 @@ void smazpozustatkyaktualizace() {
 }
 
 bool uzdnesspusteno(const QString &argument2) {
-    return nastaveni(QStringLiteral("Run")) == today() && nastaveni(QStringLiteral("Spoustet")) == QLatin1String("2") &&
+    return nastaveni(QStringLiteral("Run")) == today() && startMode() == StartMode::RemindersOnceADay &&
            argument2 == QLatin1String("s");
 }
 
 void prvnispusteni() {
-    if (!nastaveni(QStringLiteral("Spoustet")).isEmpty())
+    if (startMode() != StartMode::Unset)
         return;
     zapisautostart(kAutostartReminders);
     zapisnastaveni(QStringLiteral("Run"), today());
-    zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("1"));
+    setStartMode(StartMode::Reminders);
 }
 
 void zapisdatumspusteni() {
@@ -127,7 +127,7 @@ QString slozkazaloh() { return programFile(QStringLiteral("backup")); }
 QString slozkafotek() { return programFile(QStringLiteral("photos")); }
 
 int zalohujdata() {
-    QDir().mkpath(slozkazaloh());
+    makeFolders(slozkazaloh());
     const QString data = programFile(QStringLiteral("data.ini"));
     // A data file that is cut or cannot be read never replaces a whole copy: the
     // rotation waits, counter included, until the file is whole again.

@@ -7,15 +7,15 @@
 
 namespace kx {
 
-VolbaSpousteni nactivolbuspousteni(const QString &spoustet) {
+VolbaSpousteni nactivolbuspousteni(StartMode mode) {
     VolbaSpousteni v;
-    if (spoustet == QLatin1String("2")) {
+    if (mode == StartMode::RemindersOnceADay) {
         v.CheckBox1 = true;
-    } else if (spoustet == QLatin1String("3") || spoustet == QLatin1String("4")) {
+    } else if (mode == StartMode::Program || mode == StartMode::ProgramMinimised) {
         v.RadioButton1 = false;
         v.RadioButton3 = true;
-        v.CheckBox2 = spoustet == QLatin1String("4");
-    } else if (spoustet == QLatin1String("0")) {
+        v.CheckBox2 = mode == StartMode::ProgramMinimised;
+    } else if (mode == StartMode::Never) {
         v.RadioButton1 = false;
         v.RadioButton2 = true;
     }
@@ -26,7 +26,7 @@ void ulozvolbuspousteni(const VolbaSpousteni &v) {
     if (v.RadioButton2) {
         smazautostart();
         smaznastaveni(QStringLiteral("Run"));
-        zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("0"));
+        setStartMode(StartMode::Never);
         return;
     }
     // The command line keeps the case of the path: lowered, it would name
@@ -37,13 +37,13 @@ void ulozvolbuspousteni(const VolbaSpousteni &v) {
         zapisautostart(kAutostartReminders);
     if (v.CheckBox1 && v.RadioButton1) {
         zapisnastaveni(QStringLiteral("Run"), kx::shortDate(kx::Clock::today()));
-        zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("2"));
+        setStartMode(StartMode::RemindersOnceADay);
     } else {
         smaznastaveni(QStringLiteral("Run"));
-        zapisnastaveni(QStringLiteral("Spoustet"), QStringLiteral("1"));
+        setStartMode(StartMode::Reminders);
     }
     if (v.RadioButton3)
-        zapisnastaveni(QStringLiteral("Spoustet"), v.CheckBox2 ? QStringLiteral("4") : QStringLiteral("3"));
+        setStartMode(v.CheckBox2 ? StartMode::ProgramMinimised : StartMode::Program);
 }
 
 } // namespace kx

@@ -2,6 +2,8 @@
 // The start-up choice: how the program starts with the desktop session, as the
 // start-up settings dialog shows it and as it is stored (the autostart entry,
 // Spoustet and Run).
+#include "texts/settings.h"
+
 #include <QString>
 
 namespace kx {
@@ -15,8 +17,8 @@ struct VolbaSpousteni {
     bool RadioButton2 = false; // do not start
 };
 
-// The choice shown for a stored Spoustet.
-VolbaSpousteni nactivolbuspousteni(const QString &spoustet);
+// The choice shown for a stored start-up mode.
+VolbaSpousteni nactivolbuspousteni(StartMode mode);
 // Stores a choice: the autostart entry, Spoustet and Run.
 void ulozvolbuspousteni(const VolbaSpousteni &volba);
 

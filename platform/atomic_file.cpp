@@ -1,5 +1,7 @@
 #include "platform/atomic_file.h"
 
+#include "platform/file_check.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,6 +86,13 @@ bool writeImpl(const QString &path, const std::function<bool(const WritePiece &)
     };
     struct stat st {};
     const bool replacing = ::stat(target.constData(), &st) == 0;
+    if (replacing && !S_ISREG(st.st_mode)) {
+        if (error)
+            *error = QStringLiteral("%1: not a regular file, not replaced").arg(info.absoluteFilePath());
+        if (kind)
+            *kind = FileError::NotRegular;
+        return false;
+    }
     if (replacing && isWriteProtected(info.absoluteFilePath()))
         return fail("the file is write-protected", EACCES);
     // The temporary file is locked while the save runs: the start-up cleanup
@@ -165,16 +174,6 @@ bool writeImpl(const QString &path, const std::function<bool(const WritePiece &)
     }
     if (::fsync(fd) != 0)
         return abandon("cannot flush");
-    // The rename keeps the inode and the modification time; the identity is taken
-    // here, before the file can be seen under its name.
-    FileIdentity stamp;
-    if (struct stat done{}; ::fstat(fd, &done) == 0) {
-        stamp.size = done.st_size;
-        stamp.mtimeNs = qint64(done.st_mtim.tv_sec) * 1000000000 + done.st_mtim.tv_nsec;
-        stamp.inode = done.st_ino;
-        stamp.device = done.st_dev;
-        stamp.valid = true;
-    }
     if (::close(fd) != 0) {
         const int saved = errno;
         ::unlink(tmpl.constData());
@@ -196,6 +195,12 @@ bool writeImpl(const QString &path, const std::function<bool(const WritePiece &)
         ::unlink(tmpl.constData());
         return fail("cannot replace the file", saved);
     }
+    // The identity is taken through the written file's own handle, after the
+    // rename (which sets its change time): a file put in its place since never
+    // passes for it.
+    FileIdentity stamp;
+    if (struct stat done{}; ::fstat(lockFd, &done) == 0)
+        stamp = identityOf(done);
     // Make the rename itself durable.
     const int dfd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY);
     if (dfd >= 0) {
@@ -229,13 +234,33 @@ bool writeFileAtomicallyVerified(const QString &path, const QByteArray &data,
 }
 
 bool copyFileAtomically(const QString &src, const QString &dst, QString *error) {
-    QFile in(src);
-    if (!in.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    FileError why = FileError::None;
+    if (!readRegularFile(src, bytes, &why)) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(src, in.errorString());
+            *error = QStringLiteral("%1: cannot be read%2")
+                         .arg(src, why == FileError::NotRegular ? QStringLiteral(" (not a regular file)") : QString());
         return false;
     }
-    return writeFileAtomically(dst, in.readAll(), error);
+    return writeFileAtomically(dst, bytes, error);
+}
+
+bool makeFolders(const QString &path) {
+    const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (QFileInfo(folder).isDir())
+        return true;
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent != folder && !makeFolders(parent))
+        return false;
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0)
+        return errno == EEXIST && QFileInfo(folder).isDir();
+    // The new folder's entry is durable once its parent is synced.
+    const int dfd = ::open(QFile::encodeName(parent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
 }
 
 namespace {

@@ -8,7 +8,8 @@
 namespace kx {
 
 // Why a file could not be read or written, in the words the user is told.
-enum class FileError { None, NotFound, NoPermission, DiskFull, Other };
+// NotRegular: a FIFO, a device, a socket or a folder where a file should be.
+enum class FileError { None, NotFound, NoPermission, DiskFull, NotRegular, Other };
 FileError fileErrorFromErrno(int error);
 
 // The file a save of path replaces: path itself, or the final target of a
@@ -21,19 +22,21 @@ QString saveTarget(const QString &path);
 bool isWriteProtected(const QString &path);
 
 // Writes data to a temporary file beside the save target, flushes it to disk and
-// renames it over the target. A new file gets mode 0600 (the files hold names,
+// renames it over the target. Only a regular file is replaced: a FIFO, a device, a
+// socket or a folder at the target is refused (FileError::NotRegular). A new file gets mode 0600 (the files hold names,
 // birthdays and notes); a replaced one keeps its own mode. A write-protected file
 // is refused. On failure the old file is untouched, error says why (in English,
 // for logs) and kind what kind of failure it was.
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error = nullptr,
                          FileError *kind = nullptr);
 
-// What identifies a file's content on disk without reading it: its size,
-// modification time and inode. A file replaced by a rename has another inode,
-// one written in place another time or size.
+// What identifies a file on disk without reading it: its size, modification and
+// change times and inode. A file replaced by a rename has another inode, one
+// written in place another change time (platform/file_check.h says when that
+// tells).
 struct FileIdentity {
     bool valid = false;
-    qint64 size = 0, mtimeNs = 0;
+    qint64 size = 0, mtimeNs = 0, ctimeNs = 0;
     quint64 inode = 0, device = 0;
     bool operator==(const FileIdentity &) const = default;
 };
@@ -57,6 +60,11 @@ bool writeFileAtomicallyVerified(const QString &path, const QByteArray &data,
 
 // Copies src over dst the same way (backups overwrite their old copy).
 bool copyFileAtomically(const QString &src, const QString &dst, QString *error = nullptr);
+
+// Makes the folder and its missing parents, each new one's entry synced in the
+// folder that holds it, so that a power loss right after keeps the folder with
+// the files then written into it. True when the folder is there.
+bool makeFolders(const QString &path);
 
 // Removes the temporary files that saves interrupted by a crash or a kill left in
 // folder, and beside the target of each of its files that is a symbolic link (there

@@ -1,5 +1,7 @@
 #include "platform/folders.h"
 
+#include "platform/atomic_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +25,7 @@ QString programFolderPath() { return envFolder("XDG_DATA_HOME", ".local/share") 
 
 QString programFolder() {
     const QString dir = programFolderPath();
-    QDir().mkpath(dir);
+    makeFolders(dir);
     return dir;
 }
 

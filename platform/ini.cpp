@@ -5,16 +5,17 @@
 
 #include "platform/cp1250.h"
 #include "platform/heap.h"
-#include "platform/mapped_file.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
-#include <ctime>
 
 namespace kx {
 
@@ -28,10 +29,12 @@ IniDocument::~IniDocument() = default;
 // The document moved from stays an empty one of its encoding.
 IniDocument::IniDocument(IniDocument &&o) noexcept
     : encoding_(o.encoding_), fileName_(std::move(o.fileName_)), loadResult_(o.loadResult_), modified_(o.modified_),
-      identity_(o.identity_), d_(std::exchange(o.d_, std::make_unique<IniIndex>(o.encoding_))) {
+      stamp_(o.stamp_), readAgain_(o.readAgain_), reading_(o.reading_),
+      d_(std::exchange(o.d_, std::make_unique<IniIndex>(o.encoding_))) {
     o.loadResult_ = LoadResult::Missing;
     o.modified_ = false;
-    o.identity_ = Identity();
+    o.stamp_ = KnownFile();
+    o.readAgain_ = false;
 }
 IniDocument &IniDocument::operator=(IniDocument &&o) noexcept {
     if (this != &o) {
@@ -39,14 +42,16 @@ IniDocument &IniDocument::operator=(IniDocument &&o) noexcept {
         fileName_ = std::move(o.fileName_);
         loadResult_ = std::exchange(o.loadResult_, LoadResult::Missing);
         modified_ = std::exchange(o.modified_, false);
-        identity_ = std::exchange(o.identity_, Identity());
+        stamp_ = std::exchange(o.stamp_, KnownFile());
+        readAgain_ = std::exchange(o.readAgain_, false);
+        reading_ = o.reading_;
         d_ = std::exchange(o.d_, std::make_unique<IniIndex>(o.encoding_));
     }
     return *this;
 }
 IniDocument::IniDocument(const IniDocument &o)
     : encoding_(o.encoding_), fileName_(o.fileName_), loadResult_(o.loadResult_), modified_(o.modified_),
-      identity_(o.identity_), d_(std::make_unique<IniIndex>(*o.d_)) {}
+      stamp_(o.stamp_), readAgain_(o.readAgain_), reading_(o.reading_), d_(std::make_unique<IniIndex>(*o.d_)) {}
 IniDocument &IniDocument::operator=(const IniDocument &o) {
     if (this != &o) {
         IniDocument copy(o);
@@ -57,99 +62,87 @@ IniDocument &IniDocument::operator=(const IniDocument &o) {
 
 // ---- file ----
 
-IniDocument::Identity IniDocument::identityOf(const QString &path, bool forLoad) {
-    Identity id;
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return id;
-    id.size = st.st_size;
-    id.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    id.inode = st.st_ino;
-    id.device = st.st_dev;
-    id.valid = true;
-    if (forLoad) {
-        // A file written within the last moments may be written again within the
-        // same tick of the file system's clock, same size, same time: such a
-        // reading is not trusted, and the next load reads the file again.
-        timespec now;
-        clock_gettime(CLOCK_REALTIME, &now);
-        const qint64 nowNs = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-        if (id.mtimeNs > nowNs - 50'000'000)
-            id.valid = false;
-    }
-    return id;
+namespace {
+std::atomic<quint64> g_readings{0};
+} // namespace
+
+void IniDocument::newReading() {
+    stamp_ = KnownFile();
+    readAgain_ = false;
+    reading_ = ++g_readings;
 }
 
 IniDocument::LoadResult IniDocument::load(const QString &path) {
-    if (identity_.valid && !modified_ && !protectsDamagedFile() && path == fileName_ &&
-        identityOf(path, false) == identity_) {
+    if (!modified_ && !readAgain_ && !protectsDamagedFile() && path == fileName_ &&
+        (stamp_.kind == KnownFile::Kind::Text || stamp_.kind == KnownFile::Kind::Digest) &&
+        compareWithDisk(path, stamp_, QByteArrayView(d_->bytes)) == OnDisk::Same) {
         loadResult_ = LoadResult::Ok;
         return loadResult_;
     }
     clear();
     modified_ = false;
     fileName_ = path;
-    QFile f(path);
-    if (!f.exists()) {
-        loadResult_ = LoadResult::Missing;
+    struct stat st {};
+    FileError why = FileError::None;
+    const int fd = openRegularFile(path, st, &why);
+    if (fd < 0) {
+        if (why == FileError::NotFound) {
+            stamp_.kind = KnownFile::Kind::Absent;
+            loadResult_ = LoadResult::Missing;
+        } else {
+            loadResult_ = LoadResult::Unreadable;
+        }
         return loadResult_;
     }
-    const Identity before = identityOf(path, true);
-    if (!f.open(QIODevice::ReadOnly)) {
-        loadResult_ = LoadResult::Unreadable;
-        return loadResult_;
-    }
-    const qint64 size = qMax<qint64>(0, f.size());
-    // The end of a load whose text is parsed: a text of no section is damaged.
-    auto loaded = [this, &before](const QByteArray &bytes) {
-        if (d_->sections.empty() &&
-            std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return !ini::isBlank(uchar(c)); })) {
-            loadResult_ = LoadResult::Damaged;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    // Read again when another program wrote the file while it was read (a few
+    // times at most): what it holds is then one version, not pieces of two.
+    QByteArray bytes;
+    std::shared_ptr<char> block;
+    FileIdentity before = identityOf(st), after;
+    for (int attempt = 0;; ++attempt) {
+        const size_t size = size_t(std::max<qint64>(0, st.st_size));
+        // Read at its size: the buffer is kept as the document's text. A large file
+        // goes into a block of its own, filled with few page faults.
+        // (One byte more: the text ends in a NUL as a QByteArray's does.)
+        block = size >= kLargeBlockFrom ? largeBlock(size + 1) : nullptr;
+        qint64 got = 0;
+        if (block) {
+            got = readFromFile(fd, block.get(), size);
+            bytes = got >= 0 ? QByteArray::fromRawData(block.get(), qsizetype(got)) : QByteArray(); // a view: no copy
+        } else {
+            bytes = QByteArray(qsizetype(size), Qt::Uninitialized);
+            populatePages(bytes.data(), size_t(bytes.size()));
+            got = size ? readFromFile(fd, bytes.data(), size) : 0;
+            if (got >= 0 && got < bytes.size())
+                bytes.truncate(qsizetype(got));
+        }
+        // A file that grew while it was read (its text then leaves the block).
+        for (char more[65536]; got >= 0 && size_t(got) == size;) {
+            const qint64 n = readFromFile(fd, more, sizeof more);
+            if (n <= 0) {
+                got = n < 0 ? -1 : got;
+                break;
+            }
+            bytes.append(more, qsizetype(n));
+        }
+        if (got < 0) {
+            loadResult_ = LoadResult::Unreadable;
             return loadResult_;
         }
-        loadResult_ = LoadResult::Ok;
-        identity_ = before;
-        return loadResult_;
-    };
-    // A file of some size is mapped rather than copied (its pages are already in
-    // the page cache); one changed in the meantime is read after all.
-    if (size_t(size) >= kMapFrom) {
-        if (std::shared_ptr<const MappedFile> mapped = MappedFile::map(f.handle(), kMapFrom)) {
-            const QByteArray text = QByteArray::fromRawData(mapped->data(), qsizetype(mapped->size()));
-            if (!text.contains('\0') && mapped->intact()) {
-                parse(text);
-                d_->mapped = mapped;
-                d_->block = std::shared_ptr<char>(mapped, const_cast<char *>(mapped->data()));
-                d_->blockSize = mapped->size();
-                return loaded(text);
-            }
+        struct stat now {};
+        if (::fstat(fd, &now) != 0) {
+            loadResult_ = LoadResult::Unreadable;
+            return loadResult_;
         }
-    }
-    // Read at its size: the buffer is kept as the document's text. A large file
-    // goes into a block of its own, filled with few page faults.
-    // (One byte more: the text ends in a NUL as a QByteArray's does.)
-    std::shared_ptr<char> block = size_t(size) >= kLargeBlockFrom ? largeBlock(size_t(size) + 1) : nullptr;
-    QByteArray bytes;
-    qint64 got = 0;
-    if (block) {
-        got = f.read(block.get(), size);
-        if (got >= 0)
-            bytes = QByteArray::fromRawData(block.get(), got); // a view: no copy
-    } else {
-        bytes = QByteArray(size, Qt::Uninitialized);
-        populatePages(bytes.data(), size_t(bytes.size()));
-        got = bytes.isEmpty() ? 0 : f.read(bytes.data(), bytes.size());
-        if (got >= 0 && got < bytes.size())
-            bytes.truncate(got);
-    }
-    if (got == size) {
-        // A file that grew while it was read (its text then leaves the block).
-        if (const QByteArray more = f.readAll(); !more.isEmpty())
-            bytes += more;
-    }
-    if (got < 0 || f.error() != QFileDevice::NoError) {
-        loadResult_ = LoadResult::Unreadable;
-        return loadResult_;
+        after = identityOf(now);
+        if (after == before || attempt == 2 || ::lseek(fd, 0, SEEK_SET) != 0)
+            break;
+        st = now;
+        before = after;
     }
     // Text files never hold NUL bytes; such a file is not ours to overwrite.
     if (bytes.contains('\0')) {
@@ -160,14 +153,36 @@ IniDocument::LoadResult IniDocument::load(const QString &path) {
     // What a file that grew while it was read took from the heap is its own.
     if (block && d_->bytes.constData() == block.get()) {
         d_->block = std::move(block);
-        d_->blockSize = size_t(size);
+        d_->blockSize = size_t(d_->bytes.size());
     }
-    return loaded(bytes);
+    // A text of no section is damaged.
+    if (d_->sections.empty() &&
+        std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return !ini::isBlank(uchar(c)); })) {
+        clear();
+        modified_ = false;
+        fileName_ = path;
+        loadResult_ = LoadResult::Damaged;
+        return loadResult_;
+    }
+    stamp_.kind = KnownFile::Kind::Text;
+    stamp_.identity = after;
+    stamp_.size = d_->bytes.size();
+    stamp_.settled = after == before && identitySettled(after);
+    loadResult_ = LoadResult::Ok;
+    return loadResult_;
 }
 
 void IniDocument::parse(const QByteArray &bytes) {
-    identity_ = Identity();
+    newReading();
     d_->parse(bytes);
+}
+
+OnDisk IniDocument::fileOnDisk(FileError *why) const {
+    if (why)
+        *why = FileError::None;
+    if (fileName_.isEmpty())
+        return OnDisk::Same;
+    return compareWithDisk(fileName_, stamp_, QByteArrayView(d_->bytes), why);
 }
 
 void IniDocument::splitTextsAbove(size_t bytes) { ini::setSplitAbove(bytes); }
@@ -183,15 +198,22 @@ bool IniDocument::save(const QString &path, QString *error, FileError *kind) con
             *error = QStringLiteral("no file name");
         return false;
     }
+    const bool own = QFileInfo(path).absoluteFilePath() == QFileInfo(fileName_).absoluteFilePath();
     FileIdentity written;
-    if (!writeAtomically(path, error, kind, &written))
+    StreamDigest digest;
+    if (!writeLines(path, error, kind, &written, own ? &digest : nullptr))
         return false;
-    if (QFileInfo(path).absoluteFilePath() == QFileInfo(fileName_).absoluteFilePath()) {
+    if (own) {
         modified_ = false;
-        // The file now holds this document: loading it again needs no reading.
-        // The identity is the written file's own, so a file put in its place since
-        // is read; a text that the file gives back otherwise is read back too.
-        identity_ = path == fileName_ && d_->writtenTextsReadBack() ? written : Identity();
+        // The file now holds what this save wrote: its digest tells another
+        // program's change later. Loading it again needs no reading unless a
+        // written text reads back from the file otherwise.
+        stamp_.kind = KnownFile::Kind::Digest;
+        stamp_.identity = written;
+        stamp_.settled = identitySettled(written);
+        stamp_.size = digest.size();
+        stamp_.digest = digest.value();
+        readAgain_ = !(path == fileName_ && d_->writtenTextsReadBack());
     }
     return true;
 }
@@ -503,7 +525,7 @@ std::vector<char> IniDocument::mayHold(const std::vector<int> &places, std::init
     for (const ValueProbe &p : probes)
         if (!p.value.isEmpty())
             asked.push_back(&p);
-    if (asked.empty() || !x.textIntact())
+    if (asked.empty())
         return may;
     // The longest value is the rarest as a rule, and the quickest to search for.
     std::stable_sort(asked.begin(), asked.end(),
@@ -659,7 +681,7 @@ void IniDocument::deleteKey(const QString &section, const QString &key) {
 void IniDocument::clear() {
     modified_ = modified_ || sectionCount() > 0;
     d_->clear();
-    identity_ = Identity();
+    newReading();
     loadResult_ = LoadResult::Missing;
 }
 

@@ -9,6 +9,7 @@
 // (platform/ini_write.cpp): a large data file costs a few allocations to load,
 // not one per key, and a section only read through stays its text.
 #include "platform/atomic_file.h"
+#include "platform/file_check.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -49,19 +50,22 @@ public:
     IniDocument(const IniDocument &);
     IniDocument &operator=(const IniDocument &);
 
-    // Replaces the content with the file's. A damaged or unreadable file leaves
-    // the document empty and marks it, so that save() refuses to overwrite it.
-    // Loading the document's own file again while it holds no unsaved change
-    // reads nothing when the file is the one this document last read or wrote
-    // (same size, modification time and inode).
+    // Replaces the content with the file's, read into the document's own memory:
+    // nothing another program writes afterwards changes what it holds. A damaged or
+    // unreadable file (a FIFO, a device or a folder too, refused without waiting)
+    // leaves the document empty and marks it, so that save() refuses to overwrite
+    // it. Loading the document's own file again while it holds no unsaved change
+    // reads nothing when the file is still the one this document last read or
+    // wrote (fileOnDisk).
     LoadResult load(const QString &path);
     void parse(const QByteArray &bytes);
     QByteArray serialize() const; // CR LF lines, in the document's encoding
     // Writes the whole document atomically. Refuses (returns false) when the
-    // document came from a file that could not be read. After a save of its own
-    // file the document holds no unsaved change, and loading that file again
-    // reads nothing while it is the file this save left, as long as every text
-    // written since the load reads back from the file as it stands in memory
+    // document came from a file that could not be read. It does not ask whether
+    // another program changed the file since (fileOnDisk tells). After a save of
+    // its own file the document holds no unsaved change, and loading that file
+    // again reads nothing while it is the file this save left, as long as every
+    // text written since the load reads back from the file as it stands in memory
     // (a line break or a letter the encoding lacks does not: the file is read).
     bool save(const QString &path, QString *error = nullptr, FileError *kind = nullptr) const;
     // What save writes, written atomically to path as serialize's bytes would be,
@@ -72,6 +76,16 @@ public:
     bool writeAtomically(const QString &path, QString *error = nullptr, FileError *kind = nullptr,
                          FileIdentity *written = nullptr) const;
     bool save(QString *error = nullptr) const { return save(fileName_, error); }
+
+    // Whether the document's own file on disk is still the one it last read or
+    // wrote: the same bytes (a touch is no change), whatever the file's times
+    // say; they are compared only where the times cannot tell. A document that
+    // neither read nor wrote a file answers Same.
+    OnDisk fileOnDisk(FileError *why = nullptr) const;
+    // A number that changes whenever the document's content is replaced by a
+    // reading (a load that read, parse, clear): what was taken from one reading
+    // is not put back into another.
+    quint64 readingNumber() const { return reading_; }
 
     const QString &fileName() const { return fileName_; }
     void setFileName(const QString &path) { fileName_ = path; }
@@ -209,14 +223,21 @@ private:
     // Hands the keys written beside a section's text, in the order written.
     void visitAdded(uint32_t first, LineFn fn, void *ctx) const;
 
-    using Identity = FileIdentity;
-    static Identity identityOf(const QString &path, bool forLoad);
+    // A new reading: a new number, nothing known of a file.
+    void newReading();
+    // What writeAtomically does, the written bytes' digest taken on the way.
+    bool writeLines(const QString &path, QString *error, FileError *kind, FileIdentity *written,
+                    StreamDigest *digest) const;
 
     Encoding encoding_;
     QString fileName_;
     LoadResult loadResult_ = LoadResult::Missing;
     mutable bool modified_ = false;
-    mutable Identity identity_;
+    // The file as last read or written, to tell another program's change.
+    mutable KnownFile stamp_;
+    // A save wrote texts that read back otherwise: the next load reads the file.
+    mutable bool readAgain_ = false;
+    quint64 reading_ = 0;
     std::unique_ptr<ini::IniIndex> d_;
 };
 

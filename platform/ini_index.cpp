@@ -402,7 +402,6 @@ void IniIndex::parse(const QByteArray &text) {
     bytes = text;
     if (block && bytes.constData() != block.get()) {
         block.reset();
-        mapped.reset();
         blockSize = 0;
     }
     const char *const base = bytes.constData();
@@ -766,7 +765,6 @@ void IniIndex::eraseSection(const Key &k) {
 void IniIndex::clear() {
     bytes.clear();
     block.reset();
-    mapped.reset();
     blockSize = 0;
     forgetSections();
     entryTable.shrink_to_fit();

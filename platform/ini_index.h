@@ -10,7 +10,6 @@
 // (ini_write.cpp) work on it.
 #include "platform/ini.h"
 #include "platform/ini_scan.h"
-#include "platform/mapped_file.h"
 
 #include <QByteArray>
 #include <QString>
@@ -180,14 +179,10 @@ public:
 
     const IniDocument::Encoding encoding;
     QByteArray bytes;
-    // The mapped block bytes stands in when a large file was read (copies share it).
+    // The block of the program's own memory that bytes stands in when a large
+    // file was read (copies share it).
     std::shared_ptr<char> block;
     size_t blockSize = 0;
-    // The file itself when its text is mapped (block then points into it).
-    std::shared_ptr<const MappedFile> mapped;
-    // False once the mapped file was changed or cut: its text is no longer the one
-    // the sections were found in, and nothing may be written from it.
-    bool textIntact() const { return !mapped || mapped->intact(); }
     // Sections are taken apart on first use, also by const readers: these grow then.
     mutable std::vector<Entry> entryTable;
     mutable std::vector<uint16_t> slotTable; // the index of every section not grown

@@ -503,24 +503,27 @@ QByteArray IniDocument::serialize() const {
 }
 
 bool IniDocument::writeAtomically(const QString &path, QString *error, FileError *kind, FileIdentity *stamp) const {
-    // A text mapped from a file another program changed or cut in place is no
-    // longer the one its sections were found in: writing it could mix the two.
-    // It is checked again after the lines went out, since they are read meanwhile.
-    if (!d_->textIntact()) {
-        if (error)
-            *error = QStringLiteral("%1: the data file was changed on disk while open and is not overwritten")
-                         .arg(fileName_);
-        if (kind)
-            *kind = FileError::Other;
-        return false;
-    }
+    return writeLines(path, error, kind, stamp, nullptr);
+}
+
+bool IniDocument::writeLines(const QString &path, QString *error, FileError *kind, FileIdentity *stamp,
+                             StreamDigest *digest) const {
     return writeFileAtomicallyInPieces(
         path,
-        [this](const WritePiece &write) {
+        [this, digest](const WritePiece &write) {
             IniIndex::Written written;
-            LinesInFile lines(write);
+            if (!digest) {
+                LinesInFile lines(write);
+                d_->writeLines(lines, written);
+                return lines.finish();
+            }
+            const WritePiece counted = [&write, digest](const char *p, size_t n) {
+                digest->add(p, n);
+                return write(p, n);
+            };
+            LinesInFile lines(counted);
             d_->writeLines(lines, written);
-            return lines.finish() && d_->textIntact();
+            return lines.finish();
         },
         error, kind, stamp);
 }

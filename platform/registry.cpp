@@ -166,7 +166,7 @@ bool RegistryStore::change(const Change &c) {
         return true;
     }
     const QString path = filePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    makeFolders(QFileInfo(path).absolutePath());
     WriteLock lock(path);
     // What other copies saved since the last read is kept: only this change is ours.
     readFile();
@@ -190,7 +190,7 @@ void RegistryStore::endBatch() {
 void RegistryStore::saveBatch() {
     if (!d->held.empty()) {
         const QString path = filePath();
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        makeFolders(QFileInfo(path).absolutePath());
         WriteLock lock(path);
         // The held changes are made again on what the file holds now; when another
         // copy already stored the same values, nothing is written.
@@ -423,7 +423,7 @@ void RegistryStore::mirrorAutostart() {
     if (current.open(QIODevice::ReadOnly) && current.size() == bytes.size() && current.readAll() == bytes)
         return;
     current.close();
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    makeFolders(QFileInfo(file).absolutePath());
     writeFileAtomically(file, bytes);
 }
 

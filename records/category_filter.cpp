@@ -19,7 +19,7 @@ QStringList categoryItems(const IniDocument &doc) {
 }
 
 QString categoryItemOf(const IniDocument &doc, int n) {
-    const QString ka = doc.readString(recordSection(n), QStringLiteral("ka"), QStringLiteral("0"));
+    const QString ka = readRecordFields(doc, n).text(RecordKey::Category, QStringLiteral("0"));
     const QString name = doc.readString(kCategorySection, ka.trimmed());
     return name.isEmpty() ? noCategoryItem() : name;
 }

@@ -1,5 +1,7 @@
 #include "records/datafile.h"
 
+#include "platform/clock.h"
+#include "platform/file_check.h"
 #include "platform/folders.h"
 #include "platform/message_boxes.h"
 #include "records/records.h"
@@ -7,11 +9,14 @@
 #include "texts/state.h"
 #include "texts/ui_texts.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -26,12 +31,14 @@ EarlyDataRead *g_early = nullptr;
 
 // A file cut by a crash or a full disk ends inside its last line.
 bool endsWithoutLineEnd(const QString &path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() == 0)
+    struct stat st {};
+    const int fd = openRegularFile(path, st);
+    if (fd < 0)
         return false;
-    f.seek(f.size() - 1);
     char last = 0;
-    return f.getChar(&last) && last != '\n' && last != '\r';
+    const bool cut = st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n' && last != '\r';
+    ::close(fd);
+    return cut;
 }
 
 DataFileState stateOf(const IniDocument &doc, const QString &path) {
@@ -46,11 +53,33 @@ DataFileState stateOf(const IniDocument &doc, const QString &path) {
 
 // Why a file that exists could not be read.
 FileError readError(const QString &path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    FileError why = FileError::Other;
+    const int fd = openRegularFile(path, st, &why);
     if (fd < 0)
-        return fileErrorFromErrno(errno);
+        return why;
     ::close(fd);
     return FileError::Other;
+}
+
+// Where another program's version of the data file is kept before the user's
+// data are saved over it: a new file in backup/ named for the moment.
+QString copyForOtherVersion() {
+    const QString folder = programFile(QStringLiteral("backup"));
+    const QString stem = folder + QLatin1String("/data-") + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = stem + QLatin1String(".ini");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = stem + QLatin1Char('-') + QString::number(n) + QLatin1String(".ini");
+    return name;
+}
+
+// The data file as another program left it, copied whole before it is saved over.
+bool keepOtherVersion(const QString &path, const QString &copy, FileError &why) {
+    QByteArray bytes;
+    if (!readRegularFile(path, bytes, &why))
+        return false;
+    makeFolders(QFileInfo(copy).absolutePath());
+    return writeFileAtomically(copy, bytes, nullptr, &why);
 }
 
 } // namespace
@@ -119,6 +148,7 @@ QString fileErrorText(FileError error) {
     case FileError::NotFound: return uiText(kTextReasonNotFound);
     case FileError::NoPermission: return uiText(kTextReasonNoPermission);
     case FileError::DiskFull: return uiText(kTextReasonDiskFull);
+    case FileError::NotRegular: return uiText(kTextReasonNotRegular);
     case FileError::None:
     case FileError::Other: break;
     }
@@ -160,6 +190,45 @@ void otevridata(QWidget *parent) {
     }
 }
 
+namespace {
+
+// Another program changed the data file since it was read or saved. The user
+// decides: take that version (read anew: what this save would have written is
+// left out, and an editor still open saves it into the fresh reading with its
+// next click), save over it (that version is copied to backup/ first), or do
+// nothing for now. The program's own saves never write over another program's
+// change and ask nothing: they take the other version, and the program's own
+// bookkeeping is done again on it. True when the save is to go on.
+bool saveOverOtherVersion(QWidget *parent, SaveKind kind, const QString &path) {
+    if (kind == SaveKind::Background) {
+        recordsState().dataini->setModified(false);
+        otevridata(parent);
+        return false;
+    }
+    const QString copy = copyForOtherVersion();
+    const QString question = uiText(kTextDataChangedElsewhere).arg(path) + QLatin1String("\n\n") +
+                             uiText(kTextTakeOtherVersion) + QLatin1Char('\n') +
+                             uiText(kTextSaveOverOtherVersion).arg(copy) + QLatin1Char('\n') +
+                             uiText(kTextSaveNothingYet);
+    switch (MessageBoxes::yesNoCancel(parent, question)) {
+    case MessageBoxes::Answer::Yes:
+        recordsState().dataini->setModified(false);
+        otevridata(parent);
+        return false;
+    case MessageBoxes::Answer::No: break;
+    case MessageBoxes::Answer::Ok:
+    case MessageBoxes::Answer::Cancel: return false;
+    }
+    FileError why = FileError::Other;
+    if (!keepOtherVersion(path, copy, why)) {
+        MessageBoxes::error(parent, uiText(kTextOtherVersionNotKept).arg(copy, fileErrorText(why)));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool ulozdata(QWidget *parent, kx::SaveKind kind) {
     if (!kx::recordsState().dataini)
         return false;
@@ -184,6 +253,25 @@ bool ulozdata(QWidget *parent, kx::SaveKind kind) {
         if (kx::taskCount(*kx::recordsState().dataini) < kx::storedTaskCount(*kx::recordsState().dataini))
             kx::recordsState().dataini->writeInteger(kx::kTaskCountSection, kx::kTaskCountSection,
                                                      kx::taskCount(*kx::recordsState().dataini));
+    }
+    switch (kx::FileError why = kx::FileError::None; kx::recordsState().dataini->fileOnDisk(&why)) {
+    case kx::OnDisk::Same:
+    case kx::OnDisk::Missing: // nothing of another program's to lose: written anew
+        break;
+    case kx::OnDisk::NotRegular:
+    case kx::OnDisk::Unreadable: {
+        // Whatever stands in its place now is not replaced.
+        const QString text = kx::uiText(kTextDataNotSaved).arg(path, kx::fileErrorText(why));
+        if (kind == kx::SaveKind::User)
+            kx::MessageBoxes::error(parent, text);
+        else
+            kx::tellOnce(parent, text);
+        return false;
+    }
+    case kx::OnDisk::Changed:
+        if (!kx::saveOverOtherVersion(parent, kind, path))
+            return false;
+        break;
     }
     QString error;
     kx::FileError failure = kx::FileError::None;

@@ -41,7 +41,7 @@ enum class SaveKind { User, Background };
 // Reads data.ini on a thread of its own from the moment its path is known, while
 // the application and the main window are being made. The start-up's first
 // reading of the data file takes the finished document instead of reading the
-// file again; a file changed since (size, time, inode) or a path decided
+// file again; a file changed since (IniDocument::fileOnDisk) or a path decided
 // otherwise is read anew as always, and what the reading found is told on the
 // caller's thread as before. The reading is joined and dropped when the object
 // ends untaken (a second copy of the program, an end before the data is read).
@@ -80,7 +80,10 @@ void otevridata(QWidget *parent = nullptr);
 // is told in the UI language with its reason: at every save of the user, once per
 // run for the program's own saves (which write nothing when nothing changed). A
 // user's save of a cut file also sets the counts to the records and tasks present,
-// so the file is whole again.
+// so the file is whole again. When another program changed the file since it was
+// read or saved, the user's save asks: read that version (nothing saved; dataini
+// is read anew), save over it (that version copied to backup/ first) or neither.
+// The program's own saves ask nothing and read that version.
 bool ulozdata(QWidget *parent = nullptr, kx::SaveKind kind = kx::SaveKind::User);
 
 } // namespace kx

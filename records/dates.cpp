@@ -195,14 +195,14 @@ QString zvets(const QString &text) {
 QString napisjmeno(const kx::IniDocument &doc, int n, int kind) {
     if (n > kx::recordCount(doc) || n < 1)
         return QString();
-    const QString sec = kx::recordSection(n);
-    const QString jm = doc.readString(sec, QStringLiteral("jm"));
-    const QString pr = doc.readString(sec, QStringLiteral("pr"));
-    const QString ni = doc.readString(sec, QStringLiteral("ni"));
+    const kx::RecordFields f = kx::readRecordFields(doc, n);
+    const QString jm = f.text(kx::RecordKey::FirstName);
+    const QString pr = f.text(kx::RecordKey::Surname);
+    const QString ni = f.text(kx::RecordKey::Nickname);
     const QString nick = ni.isEmpty() ? QString() : QStringLiteral(" - ") + ni;
     switch (kind) {
     case 0:
-        if (doc.readString(sec, QStringLiteral("jn")) == QLatin1String("1"))
+        if (f.nicknameOnly == QLatin1StringView("1"))
             return ni;
         return jm + QLatin1Char(' ') + pr + nick;
     case 2: return pr + QLatin1Char(' ') + jm + nick;

@@ -50,9 +50,11 @@ int categoryKeyOf(const IniDocument &doc, const QString &name) {
 }
 
 QString recordIdentity(const IniDocument &doc, const QString &section) {
+    using K = RecordKey;
+    const RecordFields f = readRecordFields(doc, section);
     QString id;
-    for (const char *key : {"jm", "pr", "rn", "mn", "dn"}) {
-        id += doc.readString(section, QString::fromLatin1(key));
+    for (K key : {K::FirstName, K::Surname, eventKey(K::Year, 2), eventKey(K::Month, 2), eventKey(K::Day, 2)}) {
+        id += f.text(key);
         id += QChar(0x1F); // a separator no value holds
     }
     return id;
@@ -207,7 +209,7 @@ MergeResult mergeImport(IniDocument &data, const IniDocument &file, const std::v
                         data.deleteKey(section, stepsKey);
                 }
             }
-            const QString sourceKa = file.readString(source, QStringLiteral("ka"), QStringLiteral("0"));
+            const QString sourceKa = readRecordFields(file, source).text(RecordKey::Category, QStringLiteral("0"));
             const QString category = file.readString(kCategorySection, sourceKa.trimmed());
             int ka = 0;
             if (!category.isEmpty()) {

@@ -3,39 +3,37 @@
 #include "platform/ini.h"
 #include "records/dates.h"
 #include "records/records.h"
+#include "records/tasks.h"
 
 #include <algorithm>
 
 namespace kx {
-namespace {} // namespace
 
 std::vector<LeadWrite> leadRewrite(const IniDocument &doc, const StandardNotices &oldLeads,
                                    const StandardNotices &newLeads) {
     std::vector<LeadWrite> writes;
-    // Key and the kind whose digit it follows, in the order they are written.
-    const struct {
-        const char *key;
-        int kind;
-    } recordKeys[] = {{"un", 1}, {"us", 0}, {"up", 2}, {"ux", 4}, {"uj", 3}, {"uj2", 3}};
+    // The event kinds in the order their keys are written: un, us, up, ux, uj, uj2.
+    static constexpr int kinds[] = {2, 1, 3, 5, 4, 6};
     // The sections there: a mistyped count must not make billions of look-ups.
     for (const NumberedPlace &record : presentRecords(doc)) {
-        const QString section = recordSection(record.number);
-        for (const auto &rk : recordKeys) {
-            const QString oldDays = QString::number(oldLeads.at(rk.kind).days);
-            const QString newDays = QString::number(newLeads.at(rk.kind).days);
-            const QString key = QLatin1String(rk.key);
-            const QString stored = doc.readString(section, key);
+        const RecordFields f =
+            record.place >= 0 ? readRecordFieldsAt(doc, record.place) : readRecordFields(doc, record.number);
+        for (int kind : kinds) {
+            const QString oldDays = QString::number(oldLeads.ofEventKind(kind).days);
+            const QString newDays = QString::number(newLeads.ofEventKind(kind).days);
+            const RecordKey key = eventKey(RecordKey::Lead, kind);
+            const QString stored = f.text(key);
             if (stored == oldDays && stored != newDays)
-                writes.push_back({section, key, newDays});
+                writes.push_back({recordSection(record.number), recordKeyText(key), newDays});
         }
     }
     const QString oldTask = QString::number(oldLeads.tasks.days);
     const QString newTask = QString::number(newLeads.tasks.days);
     for (const NumberedPlace &task : presentTasks(doc)) {
         const QString section = taskSection(task.number);
-        const QString stored = doc.readString(section, QStringLiteral("pr"));
+        const QString stored = doc.readString(section, taskkey::lead);
         if (stored == oldTask && stored != newTask)
-            writes.push_back({section, QStringLiteral("pr"), newTask});
+            writes.push_back({section, taskkey::lead, newTask});
     }
     return writes;
 }
@@ -43,9 +41,9 @@ std::vector<LeadWrite> leadRewrite(const IniDocument &doc, const StandardNotices
 std::vector<LeadWrite> dismissalReset(const IniDocument &doc) {
     std::vector<LeadWrite> writes;
     for (const NumberedPlace &record : presentRecords(doc))
-        for (int k = 1; k <= 6; ++k)
-            writes.push_back(
-                {recordSection(record.number), QLatin1Char('y') + QString::number(k), QStringLiteral("0")});
+        for (int kind = 1; kind <= 6; ++kind)
+            writes.push_back({recordSection(record.number), recordKeyText(eventKey(RecordKey::Dismissal, kind)),
+                              QStringLiteral("0")});
     return writes;
 }
 

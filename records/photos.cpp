@@ -69,7 +69,7 @@ QString uniqueFileName(const QString &folder, const QString &fileName) {
 bool loadPhoto(IniDocument &doc, int record, const QString &source) {
     const QString sec = recordSection(record);
     const QString folder = photosFolder();
-    QDir().mkpath(folder);
+    makeFolders(folder);
     const QString old = doc.readString(sec, kPhotoKey);
     const QString oldPath = isBarePhotoName(old) ? folder + QLatin1Char('/') + old : QString();
 
@@ -100,7 +100,7 @@ QString adoptImportedPhoto(const QString &ft, const QString &keptFt, const QStri
         // The photos folder itself read as the import's is no photo that came with it.
         if (!QFileInfo(source).isFile() || canonical(QFileInfo(source).absolutePath()) == canonical(folder))
             continue;
-        QDir().mkpath(folder);
+        makeFolders(folder);
         const QString name = uniqueFileName(folder, ft);
         return copyFileAtomically(source, folder + QLatin1Char('/') + name) ? name : QString();
     }

@@ -25,8 +25,6 @@ const TextKey kTextKeys[] = {
     {RecordKey::Title, &RecordForm::ti},
 };
 
-QString key(const char *k) { return QString::fromLatin1(k); }
-
 // A number as readInteger reads it (0 where the key is absent).
 int numberOf(const RecordFields &r, RecordKey k) { return r[k].toInt(0); }
 
@@ -36,6 +34,14 @@ int readIndex(const RecordFields &r, RecordKey k, int last) {
 }
 
 bool isOtherAnniversary(int row) { return row == RowOther || row == RowOther2; }
+
+// The rows are the event kinds 1..6: a name day has no year, the two other
+// anniversaries a name of their own.
+bool hasYear(int kind) { return kind != 1; }
+const RecordKey *ownNameKey(int kind) {
+    static const RecordKey names[2] = {RecordKey::OwnName, RecordKey::OwnName2};
+    return kind == 4 ? &names[0] : kind == 6 ? &names[1] : nullptr;
+}
 
 } // namespace
 
@@ -66,19 +72,19 @@ RecordForm readRecordForm(const IniDocument &doc, int n) {
     f.notes = notesFromStored(s.text(RecordKey::Notes));
     f.jn = s.text(RecordKey::NicknameOnly) == QLatin1String("1");
     f.zv = readIndex(s, RecordKey::Zodiac, 12);
-    for (const EventKeys &k : kEventKeys) {
-        DateRow &r = f.rows[size_t(k.kind - 1)];
-        r.day = readIndex(s, eventKey(RecordKey::Day, k.kind), 31);
-        r.month = readIndex(s, eventKey(RecordKey::Month, k.kind), 12);
-        if (k.year) {
-            const QString y = s.text(eventKey(RecordKey::Year, k.kind), QStringLiteral("0")).trimmed();
+    for (int kind = 1; kind <= kEditorRows; ++kind) {
+        DateRow &r = f.rows[size_t(kind - 1)];
+        r.day = readIndex(s, eventKey(RecordKey::Day, kind), 31);
+        r.month = readIndex(s, eventKey(RecordKey::Month, kind), 12);
+        if (hasYear(kind)) {
+            const QString y = s.text(eventKey(RecordKey::Year, kind), QStringLiteral("0")).trimmed();
             r.year = isRealYear(y) ? QString::number(y.toInt()) : QString();
         }
-        if (k.name)
-            r.name = s.text(k.kind == 4 ? RecordKey::OwnName : RecordKey::OwnName2);
-        const int lead = numberOf(s, eventKey(RecordKey::Lead, k.kind));
+        if (const RecordKey *name = ownNameKey(kind))
+            r.name = s.text(*name);
+        const int lead = numberOf(s, eventKey(RecordKey::Lead, kind));
         r.lead = lead != 0 ? indexobdobi(lead) : -1;
-        r.ticked = s.text(eventKey(RecordKey::Flag, k.kind)) == QLatin1String("1");
+        r.ticked = s.text(eventKey(RecordKey::Flag, kind)) == QLatin1String("1");
     }
     return f;
 }
@@ -138,55 +144,45 @@ bool readsAs(const IniDocument::RawValue &v, const QString &want, const QByteArr
 int findDuplicate(const IniDocument &doc, const RecordForm &form) {
     const QString year = form.rows[RowBirthday].year.isEmpty() ? QString::number(kNoYear) : form.rows[RowBirthday].year;
     const int count = recordCount(doc);
-    // The three keys of each record straight from the file's text: the check runs
-    // over the records at each new one, and taking every section apart for it
-    // cost more than the save's write of the whole file.
+    const RecordKey keys[3] = {RecordKey::FirstName, RecordKey::Surname, eventKey(RecordKey::Year, 2)};
     const QString want[3] = {form.jm, form.pr, year};
     QByteArray encoded[3];
     for (int i = 0; i < 3; ++i)
         encoded[i] = doc.encoding() == IniDocument::Encoding::Cp1250 ? cp1250::encode(want[i]) : want[i].toUtf8();
     const std::vector<int> places = doc.numberedSections(count);
-    // Most records hold neither name: one search through the file's text finds
-    // those that may, and only they are read.
-    const std::vector<char> may =
-        doc.mayHold(places, {{QLatin1StringView("jm"), encoded[0]}, {QLatin1StringView("pr"), encoded[1]}});
+    // The check runs over the records at each new one: one search through the
+    // file's text finds the few that may hold both names, and only they are read.
+    const std::vector<char> may = doc.mayHold(places, {{QLatin1StringView(recordKeyName(keys[0])), encoded[0]},
+                                                       {QLatin1StringView(recordKeyName(keys[1])), encoded[1]}});
     for (int r = 1; r <= count; ++r) {
         if (!may[size_t(r)])
             continue;
-        IniDocument::RawValue value[3];
-        bool seen[3] = {};
-        doc.forEachRawLine(places[size_t(r)], [&](QByteArrayView k, const IniDocument::RawValue &v) {
-            if (k.size() != 2)
-                return;
-            const char a = char(k[0] | 0x20), b = char(k[1] | 0x20);
-            const int i = a == 'j' && b == 'm' ? 0 : a == 'p' && b == 'r' ? 1 : a == 'r' && b == 'n' ? 2 : -1;
-            if (i >= 0 && !seen[i]) { // the first of a key standing twice, as readString
-                seen[i] = true;
-                value[i] = v;
-            }
-        });
+        const RecordFields f = readRecordFieldsAt(doc, places[size_t(r)]);
         bool same = true;
         for (int i = 0; i < 3 && same; ++i)
-            same = seen[i] ? readsAs(value[i], want[i], encoded[i]) : want[i].isEmpty();
+            same = f.has(keys[i]) ? readsAs(f[keys[i]], want[i], encoded[i]) : want[i].isEmpty();
         if (same)
             return r;
     }
     return 0;
 }
 
-RecordSaveUndo::RecordSaveUndo(const IniDocument &doc, int n) : modified_(doc.isModified()) {
+RecordSaveUndo::RecordSaveUndo(const IniDocument &doc, int n)
+    : reading_(doc.readingNumber()), modified_(doc.isModified()) {
     for (const QString &section : {recordSection(n), kCountSection, kTaskCountSection}) {
         Kept k;
         k.section = section;
         k.existed = doc.sectionExists(section);
-        doc.forEachRawLine(section, [&k, &doc](QByteArrayView key, const IniDocument::RawValue &value) {
-            k.keys.emplace_back(doc.decoded(key), value.toString());
-        });
+        k.keys = sectionKeys(doc, section);
         kept_.push_back(std::move(k));
     }
 }
 
 void RecordSaveUndo::restore(IniDocument &doc) const {
+    // A save that took another program's version instead left a fresh reading:
+    // the old values are not that reading's.
+    if (doc.readingNumber() != reading_)
+        return;
     for (const Kept &k : kept_) {
         if (!k.existed) {
             if (doc.sectionExists(k.section))
@@ -202,18 +198,14 @@ void RecordSaveUndo::restore(IniDocument &doc) const {
         // Keys the save added go; keys it changed take their old values back in place.
         QStringList added;
         std::vector<std::pair<QString, QString>> changed;
-        doc.forEachRawLine(k.section, [&](QByteArrayView key, const IniDocument::RawValue &raw) {
-            const QString name = doc.decoded(key);
-            const QString value = raw.toString();
-            if (added.contains(name, Qt::CaseInsensitive))
-                return; // a key standing twice: its first line is the one a read finds
+        for (const auto &[name, value] : sectionKeys(doc, k.section)) {
             if (const QString *old = keptValue(name)) {
                 if (*old != value)
                     changed.emplace_back(name, *old);
             } else {
                 added << name;
             }
-        });
+        }
         for (const QString &key : added)
             doc.deleteKey(k.section, key);
         for (const auto &[key, value] : changed)
@@ -224,49 +216,44 @@ void RecordSaveUndo::restore(IniDocument &doc) const {
 
 void writeRecordForm(IniDocument &doc, int n, const RecordForm &form) {
     const QString s = recordSection(n);
-    auto put = [&](const char *k, const QString &v) { doc.writeString(s, key(k), v); };
-    put("jm", form.jm);
-    put("pr", form.pr);
-    put("ni", form.ni);
-    put("em", form.em);
-    put("e2", form.e2);
-    put("tl", form.tl);
-    put("t2", form.t2);
-    put("mo", form.mo);
-    put("fa", form.fa);
-    put("zv", QString::number(form.zv));
-    put("au", form.au);
-    put("am", form.am);
-    put("ap", form.ap);
-    put("ti", form.ti);
-    put("ka", QString::number(form.ka < 1 ? 0 : form.ka));
-    put("pz", notesToStored(form.notes));
-    put("jn", form.jn ? QStringLiteral("1") : QStringLiteral("0"));
+    auto put = [&](RecordKey k, const QString &v) { doc.writeString(s, recordKeyText(k), v); };
+    using K = RecordKey;
+    // In the order a new record's keys stand in the file.
+    put(K::FirstName, form.jm);
+    put(K::Surname, form.pr);
+    put(K::Nickname, form.ni);
+    put(K::Email, form.em);
+    put(K::Email2, form.e2);
+    put(K::Phone, form.tl);
+    put(K::Phone2, form.t2);
+    put(K::Mobile, form.mo);
+    put(K::Fax, form.fa);
+    put(K::Zodiac, QString::number(form.zv));
+    put(K::Street, form.au);
+    put(K::Town, form.am);
+    put(K::Postcode, form.ap);
+    put(K::Title, form.ti);
+    put(K::Category, QString::number(form.ka < 1 ? 0 : form.ka));
+    put(K::Notes, notesToStored(form.notes));
+    put(K::NicknameOnly, form.jn ? QStringLiteral("1") : QStringLiteral("0"));
 
     static const int dateOrder[] = {RowBirthday, RowNameDay, RowWedding, RowDeath, RowOther, RowOther2};
     for (int row : dateOrder) {
-        const EventKeys &k = kEventKeys[size_t(row)];
+        const int kind = row + 1;
         const DateRow &r = form.rows[size_t(row)];
-        put(k.day, r.hasDay() ? QString::number(r.day) : QString());
-        put(k.month, r.hasMonth() ? QString::number(r.month) : QString());
-        const QString year = r.year.isEmpty() ? QString::number(kNoYear) : r.year;
-        if (k.name) {
-            put(k.name, isPlaceholderName(r.name) ? QString() : r.name);
-            put(k.year, year);
-        } else if (k.year) {
-            put(k.year, year);
-        }
+        put(eventKey(K::Day, kind), r.hasDay() ? QString::number(r.day) : QString());
+        put(eventKey(K::Month, kind), r.hasMonth() ? QString::number(r.month) : QString());
+        if (const RecordKey *name = ownNameKey(kind))
+            put(*name, isPlaceholderName(r.name) ? QString() : r.name);
+        if (hasYear(kind))
+            put(eventKey(K::Year, kind), r.year.isEmpty() ? QString::number(kNoYear) : r.year);
     }
-    static const int flagOrder[] = {RowBirthday, RowNameDay, RowWedding, RowDeath, RowOther, RowOther2};
-    for (int row : flagOrder) {
-        const EventKeys &k = kEventKeys[size_t(row)];
+    for (int row : dateOrder) {
+        const int kind = row + 1;
         const DateRow &r = form.rows[size_t(row)];
-        if (r.ticked) {
-            put(k.flag, QStringLiteral("1"));
-            put(k.lead, pocetdnucombo(r.lead));
-        } else {
-            put(k.flag, QStringLiteral("0"));
-        }
+        put(eventKey(K::Flag, kind), r.ticked ? QStringLiteral("1") : QStringLiteral("0"));
+        if (r.ticked)
+            put(eventKey(K::Lead, kind), pocetdnucombo(r.lead));
     }
 }
 

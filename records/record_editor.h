@@ -69,7 +69,8 @@ int findDuplicate(const IniDocument &doc, const RecordForm &form);
 // What a save of record n may change in the document, kept before it writes: the
 // record's section and the two counts (a save of a cut file sets them). restore
 // puts them back as they were, the unsaved mark too, when the file write failed:
-// the document then reads as before without a copy of it all.
+// the document then reads as before without a copy of it all. A document read
+// anew since (another program's version taken) is left as it was read.
 class RecordSaveUndo {
 public:
     RecordSaveUndo(const IniDocument &doc, int n);
@@ -82,6 +83,7 @@ private:
         std::vector<std::pair<QString, QString>> keys; // as readString finds them, in file order
     };
     std::vector<Kept> kept_;
+    quint64 reading_ = 0;
     bool modified_ = false;
 };
 

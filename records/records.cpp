@@ -48,77 +48,8 @@ namespace {
 using K = RecordKey;
 constexpr int kFlag = int(K::Flag), kDay = int(K::Day), kMonth = int(K::Month), kYear = int(K::Year),
               kLead = int(K::Lead), kThreshold = int(K::Threshold), kDismissal = int(K::Dismissal);
-struct KnownKey {
-    const char *key;
-    int field;
-};
-constexpr KnownKey kKnownKeys[] = {
-    {"ss", kFlag + 0},
-    {"nn", kFlag + 1},
-    {"pp", kFlag + 2},
-    {"jj", kFlag + 3},
-    {"xx", kFlag + 4},
-    {"jj2", kFlag + 5},
-    {"ds", kDay + 0},
-    {"dn", kDay + 1},
-    {"dp", kDay + 2},
-    {"dj", kDay + 3},
-    {"dx", kDay + 4},
-    {"dj2", kDay + 5},
-    {"ms", kMonth + 0},
-    {"mn", kMonth + 1},
-    {"mp", kMonth + 2},
-    {"mj", kMonth + 3},
-    {"mx", kMonth + 4},
-    {"mj2", kMonth + 5},
-    // a name day has no year
-    {"rn", kYear + 1},
-    {"rp", kYear + 2},
-    {"rj", kYear + 3},
-    {"rx", kYear + 4},
-    {"rj2", kYear + 5},
-    {"us", kLead + 0},
-    {"un", kLead + 1},
-    {"up", kLead + 2},
-    {"uj", kLead + 3},
-    {"ux", kLead + 4},
-    {"uj2", kLead + 5},
-    {"x1", kThreshold + 0},
-    {"x2", kThreshold + 1},
-    {"x3", kThreshold + 2},
-    {"x4", kThreshold + 3},
-    {"x5", kThreshold + 4},
-    {"x6", kThreshold + 5},
-    {"y1", kDismissal + 0},
-    {"y2", kDismissal + 1},
-    {"y3", kDismissal + 2},
-    {"y4", kDismissal + 3},
-    {"y5", kDismissal + 4},
-    {"y6", kDismissal + 5},
-    {"ud", int(K::OwnName)},
-    {"ud2", int(K::OwnName2)},
-    {"jm", int(K::FirstName)},
-    {"pr", int(K::Surname)},
-    {"ni", int(K::Nickname)},
-    {"jn", int(K::NicknameOnly)},
-    {"ka", int(K::Category)},
-    {"em", int(K::Email)},
-    {"e2", int(K::Email2)},
-    {"tl", int(K::Phone)},
-    {"t2", int(K::Phone2)},
-    {"mo", int(K::Mobile)},
-    {"fa", int(K::Fax)},
-    {"au", int(K::Street)},
-    {"am", int(K::Town)},
-    {"ap", int(K::Postcode)},
-    {"ti", int(K::Title)},
-    {"ti2", int(K::TitleAfter)},
-    {"aosl", int(K::Salutation)},
-    {"as", int(K::Country)},
-    {"pz", int(K::Notes)},
-    {"zv", int(K::Zodiac)},
-};
-static_assert(std::size(kKnownKeys) == size_t(K::Count) - 1, "every RecordKey but the name day's year has its key");
+constexpr int kKeyCount = int(K::Count);
+constexpr bool isKey(int field) { return kRecordKeyNames[field][0] != 0; }
 
 // A key of two to four bytes as one word: its bytes and its length above them
 // (so that a NUL in a key matches no shorter key).
@@ -152,8 +83,10 @@ constexpr uint32_t keyPlace(uint64_t word, uint64_t multiplier) {
 }
 constexpr bool placesAll(uint64_t multiplier) {
     bool taken[1 << kKeyBits] = {};
-    for (const KnownKey &k : kKnownKeys) {
-        const uint32_t at = keyPlace(keyWord(k.key), multiplier);
+    for (int f = 0; f < kKeyCount; ++f) {
+        if (!isKey(f))
+            continue;
+        const uint32_t at = keyPlace(keyWord(kRecordKeyNames[f]), multiplier);
         if (taken[at])
             return false;
         taken[at] = true;
@@ -170,16 +103,19 @@ constexpr uint64_t kKeyMultiplier = findMultiplier();
 struct KeyTable {
     KeySlot slot[1 << kKeyBits];
     constexpr KeyTable() {
-        for (const KnownKey &k : kKnownKeys)
-            slot[keyPlace(keyWord(k.key), kKeyMultiplier)] = {keyWord(k.key), uint8_t(k.field), uint8_t(k.field / 6),
-                                                              uint8_t(k.field % 6)};
+        for (int f = 0; f < kKeyCount; ++f)
+            if (isKey(f))
+                slot[keyPlace(keyWord(kRecordKeyNames[f]), kKeyMultiplier)] = {keyWord(kRecordKeyNames[f]), uint8_t(f),
+                                                                               uint8_t(f / 6), uint8_t(f % 6)};
     }
 };
 constexpr KeyTable kKeyTable;
 constexpr bool keysFold() {
-    for (const KnownKey &k : kKnownKeys)
-        if (!smallLettersAndDigits(k.key) || foldedWord(keyWord(k.key)) != keyWord(k.key))
+    for (int f = 0; f < kKeyCount; ++f) {
+        const char *k = kRecordKeyNames[f];
+        if (isKey(f) && (!smallLettersAndDigits(k) || foldedWord(keyWord(k)) != keyWord(k)))
             return false;
+    }
     return true;
 }
 static_assert(keysFold(), "foldedWord matches only keys of small letters and digits");
@@ -268,11 +204,26 @@ RecordFields readRecordFieldsAt(const IniDocument &doc, int place) {
 
 const IniDocument::RawValue RecordFields::kAbsent;
 
-const char *recordKeyName(RecordKey key) {
-    for (const KnownKey &k : kKnownKeys)
-        if (k.field == int(key))
-            return k.key;
-    return "";
+const QString &recordKeyText(RecordKey key) {
+    static const auto texts = [] {
+        std::array<QString, kKeyCount> t;
+        for (int f = 0; f < kKeyCount; ++f)
+            t[size_t(f)] = QString::fromLatin1(kRecordKeyNames[f]);
+        return t;
+    }();
+    return texts[size_t(key)];
+}
+
+std::vector<std::pair<QString, QString>> sectionKeys(const IniDocument &doc, const QString &section) {
+    std::vector<std::pair<QString, QString>> keys;
+    doc.forEachRawLine(section, [&](QByteArrayView key, const IniDocument::RawValue &value) {
+        const QString name = doc.decoded(key);
+        for (const auto &kept : keys)
+            if (kept.first.compare(name, Qt::CaseInsensitive) == 0)
+                return;
+        keys.emplace_back(name, value.toString());
+    });
+    return keys;
 }
 
 QString RecordFields::shownName() const {

@@ -5,25 +5,10 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace kx {
-
-// The six dated events of a record, by kind number 1..6: name day, birthday,
-// wedding anniversary, other anniversary, death anniversary, second other anniversary.
-struct EventKeys {
-    int kind;
-    const char *day, *month, *year, *name, *flag, *lead;
-};
-inline constexpr std::array<EventKeys, 6> kEventKeys{{
-    {1, "ds", "ms", nullptr, nullptr, "ss", "us"},
-    {2, "dn", "mn", "rn", nullptr, "nn", "un"},
-    {3, "dp", "mp", "rp", nullptr, "pp", "up"},
-    {4, "dj", "mj", "rj", "ud", "jj", "uj"},
-    {5, "dx", "mx", "rx", nullptr, "xx", "ux"},
-    {6, "dj2", "mj2", "rj2", "ud2", "jj2", "uj2"},
-}};
-inline const EventKeys &eventKeys(int kind) { return kEventKeys[size_t(kind - 1)]; }
 
 // The year of a date whose year was not entered.
 inline constexpr int kNoYear = 999;
@@ -35,16 +20,6 @@ inline const QString kGreetingSection = QStringLiteral("blahoprani"); // keys po
 inline const QString &kGreetingCountKey = kCountSection;              // the greetings are counted by the same word
 // Ends each line of a multi-line text (notes, task and greeting texts) stored on one line.
 inline const QString kLineMark = QStringLiteral("\\n");
-
-// The name and contact keys of a record that windows read one by one.
-inline const QString kFirstNameKey = QStringLiteral("jm");
-inline const QString kSurnameKey = QStringLiteral("pr");
-inline const QString kTitleKey = QStringLiteral("ti");
-inline const QString kMailKey = QStringLiteral("em");
-inline const QString kPhoneKey = QStringLiteral("tl");
-inline const QString kStreetKey = QStringLiteral("au");
-inline const QString kTownKey = QStringLiteral("am");
-inline const QString kPostcodeKey = QStringLiteral("ap");
 
 // A number key as stored.
 struct StoredNumber {
@@ -97,13 +72,41 @@ enum class RecordKey : uint8_t {
 // The key of a run above for event kind 1..6 (RecordKey::Day, 2: dn).
 constexpr RecordKey eventKey(RecordKey run, int kind) { return RecordKey(int(run) + kind - 1); }
 static_assert(int(RecordKey::Count) <= 64, "a record's keys are marked in one 64-bit word");
-// The key as stored (lower case), e.g. "dj2".
-const char *recordKeyName(RecordKey key);
+
+// Each RecordKey as stored (lower case), in RecordKey's order: the one table of a
+// record's keys. A name day has no year, so its place is empty.
+inline constexpr const char *kRecordKeyNames[int(RecordKey::Count)] = {
+    "ss", "nn",  "pp", "jj", "xx", "jj2", // flags
+    "ds", "dn",  "dp", "dj", "dx", "dj2", // days
+    "ms", "mn",  "mp", "mj", "mx", "mj2", // months
+    "",   "rn",  "rp", "rj", "rx", "rj2", // years
+    "us", "un",  "up", "uj", "ux", "uj2", // leads
+    "x1", "x2",  "x3", "x4", "x5", "x6",  // thresholds
+    "y1", "y2",  "y3", "y4", "y5", "y6",  // dismissals
+    "ud", "ud2", "jm", "pr", "ni", "jn",  "ka",  "em",   "e2", "tl", "t2",
+    "mo", "fa",  "au", "am", "ap", "ti",  "ti2", "aosl", "as", "pz", "zv",
+};
+// The key as stored, e.g. "dj2" ("" for the name day's year, which is no key).
+constexpr const char *recordKeyName(RecordKey key) { return kRecordKeyNames[int(key)]; }
+// The same as a text, for the document's calls: one text per key, made once, so
+// that the many writes of a run share it.
+const QString &recordKeyText(RecordKey key);
+
+// The name and contact keys of a record that windows read one by one.
+inline const QString kFirstNameKey = recordKeyText(RecordKey::FirstName);
+inline const QString kSurnameKey = recordKeyText(RecordKey::Surname);
+inline const QString kTitleKey = recordKeyText(RecordKey::Title);
+inline const QString kMailKey = recordKeyText(RecordKey::Email);
+inline const QString kPhoneKey = recordKeyText(RecordKey::Phone);
+inline const QString kStreetKey = recordKeyText(RecordKey::Street);
+inline const QString kTownKey = recordKeyText(RecordKey::Town);
+inline const QString kPostcodeKey = recordKeyText(RecordKey::Postcode);
 
 // The fields of record n that the engine, the lists, the calendars and the editor
-// read, in one pass over its section: every reader of a record reads it here. Events are at [kind - 1] (kEventKeys'
-// order); numbers read as readInteger reads them, with the default shown where the key holds none. The texts stay
-// undecoded (toString() when wanted): valid while the document is unchanged.
+// read, in one pass over its section: every reader of a record reads it here.
+// Events are at [kind - 1] (RecordKey's order); numbers read as readInteger reads
+// them, with the default shown where the key holds none. The texts stay undecoded
+// (toString() when wanted): valid while the document is unchanged.
 struct RecordFields {
     int flag[6] = {}, day[6] = {}, month[6] = {}, lead[6] = {};
     int year[6] = {kNoYear, kNoYear, kNoYear, kNoYear, kNoYear, kNoYear};
@@ -144,6 +147,11 @@ RecordFields readRecordFields(const IniDocument &doc, const QString &section);
 // The same for a section at a place IniDocument::numberedSections gave (-1: no
 // section, no fields): a walk over every record finds no section by name.
 RecordFields readRecordFieldsAt(const IniDocument &doc, int place);
+
+// Every key of a section with the value a read finds, in file order: a key that
+// stands twice (in any case) once, with its first value. For code that keeps or
+// compares a whole section, unknown keys included.
+std::vector<std::pair<QString, QString>> sectionKeys(const IniDocument &doc, const QString &section);
 
 // Section name of record n / task n.
 inline QString recordSection(int n) { return QString::number(n); }

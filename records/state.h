@@ -23,11 +23,6 @@ struct RecordsState {
     int rokvelikonoc = 0;
     // The built-in first-name dictionary, numbered from 1; the first empty name ends it.
     ZaznamSlovniku slovnikjmen[kMistVeSlovniku + 1];
-    // The name to select when "Původ jmen" opens (the today header's name labels).
-    QString vybranejmeno;
-
-    // The category the category dialog renames (empty for a new one).
-    QString starakategorie;
 };
 
 RecordsState &recordsState();

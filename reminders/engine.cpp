@@ -27,19 +27,6 @@ namespace kx {
 
 namespace {
 
-// The threshold and dismissal keys of each event kind, written by many runs:
-// literals, so that the writes share them without reference counting.
-const QString &thresholdKeyText(int i) {
-    static const QString keys[6] = {QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("x3"),
-                                    QStringLiteral("x4"), QStringLiteral("x5"), QStringLiteral("x6")};
-    return keys[i];
-}
-const QString &dismissalKeyText(int i) {
-    static const QString keys[6] = {QStringLiteral("y1"), QStringLiteral("y2"), QStringLiteral("y3"),
-                                    QStringLiteral("y4"), QStringLiteral("y5"), QStringLiteral("y6")};
-    return keys[i];
-}
-
 // The row kind of a record event kind.
 RowKind rowKindOf(int eventKind) {
     static const RowKind kinds[6] = {RowKind::NameDay, RowKind::Birthday, RowKind::Wedding,
@@ -773,9 +760,9 @@ void taskRow(EventRow &row, const Candidate &cand, const PreparedTask &task, Day
 
 } // namespace
 
-QString dismissalKey(int eventKind) { return QStringLiteral("y") + QString::number(eventKind); }
-QString thresholdKey(int eventKind) { return QStringLiteral("x") + QString::number(eventKind); }
-QString reminderFlagKey(int eventKind) { return QString::fromLatin1(eventKeys(eventKind).flag); }
+QString dismissalKey(int eventKind) { return recordKeyText(eventKey(RecordKey::Dismissal, eventKind)); }
+QString thresholdKey(int eventKind) { return recordKeyText(eventKey(RecordKey::Threshold, eventKind)); }
+QString reminderFlagKey(int eventKind) { return recordKeyText(eventKey(RecordKey::Flag, eventKind)); }
 
 // An outline this long is kept for the next run (the candidates of some 2,500
 // people): below it, its pages come and go with the heap's.
@@ -852,8 +839,8 @@ int recordThreads(int records, int asked) {
 
 QString KeyWrite::section() const { return recordSectionText(record); }
 QString KeyWrite::key() const {
-    const int i = std::clamp(eventKind, 1, 6) - 1;
-    return letter == 'y' ? dismissalKeyText(i) : thresholdKeyText(i);
+    const int kind = std::clamp(int(eventKind), 1, 6);
+    return recordKeyText(eventKey(letter == 'y' ? RecordKey::Dismissal : RecordKey::Threshold, kind));
 }
 
 void applyWrites(IniDocument &doc, const std::vector<KeyWrite> &writes) {

@@ -11,43 +11,19 @@
 
 namespace kx {
 
-namespace {
-// The four counted flags ss, nn, jj and pp in any case: 0 to 3, else -1.
-int countedFlag(char a, char b) {
-    const char lower = a >= 'A' && a <= 'Z' ? char(a + 32) : a;
-    if ((b >= 'A' && b <= 'Z' ? char(b + 32) : b) != lower)
-        return -1;
-    switch (lower) {
-    case 's': return 0;
-    case 'n': return 1;
-    case 'j': return 2;
-    case 'p': return 3;
-    default: return -1;
-    }
-}
-} // namespace
-
 PanelCounts panelCounts(const IniDocument &doc, int threads) {
     PanelCounts c;
     c.records = recordCount(doc);
     // The death anniversary and the second other anniversary are not counted.
-    // Only the four flags of each record are looked at, read as numbers from the
-    // stored text: no other key is sorted out and no value is decoded.
     // The records there: a count far beyond them walks no more than they are.
     const std::vector<NumberedPlace> present = presentRecords(doc);
     auto count = [&doc, &present](int first, int last) {
         int on = 0;
         for (int i = first; i <= last; ++i) {
-            unsigned seen = 0; // of duplicate keys the first is the one a read finds
-            doc.forEachRawLine(recordSection(present[size_t(i)].number),
-                               [&on, &seen](QByteArrayView key, const IniDocument::RawValue &value) {
-                                   const int flag = key.size() == 2 ? countedFlag(key[0], key[1]) : -1;
-                                   if (flag < 0 || seen >> flag & 1)
-                                       return;
-                                   seen |= 1u << flag;
-                                   if (value.toInt(0) == 1)
-                                       ++on;
-                               });
+            const NumberedPlace &p = present[size_t(i)];
+            const RecordFields f = p.place >= 0 ? readRecordFieldsAt(doc, p.place) : readRecordFields(doc, p.number);
+            for (int kind : {1, 2, 3, 4})
+                on += f.flag[kind - 1] == 1;
         }
         return on;
     };

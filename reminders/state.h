@@ -17,8 +17,6 @@ struct RemindersState {
     int switchedOn = 0;
     // Set from the current reminders' show to their close.
     int otevreneupozorneni = 0;
-    // The record a command of the current reminders deletes.
-    int cislozaznamu = 0;
     // Seconds left in the countdown window.
     int zbyvajicisekundy = 7;
     // Days per month with February 28 (index 1..12).

@@ -9,7 +9,9 @@
 #  - no window spells a record's data-file key as a string literal: the keys
 #    stand in records/ (records.h, record_editor.cpp) and windows use those names;
 #  - no window looks up another window's controls by object name to set them;
-#  - no two files include each other.
+#  - no two files include each other;
+#  - a subsystem's state.h holds no hook, and each of its fields is written from
+#    one folder.
 # Usage: check_layers.sh [SOURCE_DIR [QT_HEADERS_DIR]]; prints each offence and
 # exits 1 if there is one.
 set -uo pipefail
@@ -92,9 +94,12 @@ done
 # neither can be read, built or tested without the other. A part tells the one
 # above it what happened through its signals instead. A folder's state.h holds
 # the types of its folder, whose files read that state: that pair is the design.
-# The data file's document shares its types with the pieces it is built of
-# until those types stand in a header of their own.
-known_circles=("platform/ini platform/ini_index" "platform/ini platform/ini_lines" "records/exchange records/vcard")
+# A file that shares its types with the pieces it is built of (the data file's
+# document with its index and line walk, the exchange files with vCard, the
+# atomic save with its file check) stands here until those types have a header
+# of their own.
+known_circles=("platform/ini platform/ini_index" "platform/ini platform/ini_lines" "records/exchange records/vcard"
+    "platform/atomic_file platform/file_check")
 declare -A circle_allowed=()
 for k in "${known_circles[@]}"; do circle_allowed[$k]=1; done
 while IFS= read -r pair; do
@@ -155,19 +160,68 @@ for file in $(find "${!rank[@]}" -path '*/ui/*' \( -name '*.cpp' -o -name '*.h' 
     done <<<"$hits"
 done
 
-# A subsystem's shared state holds state, not a conversation between windows: no
-# hook to be run by another window, and none of the hand-over words through which
-# callers once gave the editors and the name-day search their work and read their
-# answer back (they take it as arguments and give it as their outcome now).
-handover='editace|cisloukolu|ukolzmenen|otevrenyukol|datumzkalendare|posmazaniukolu|obnovaposuloze|tichehledani|hledanejmeno|svatekden|svatekmesic|rezimhledani|mazani|ulozeno|zruseno|upravovanyzaznam'
+# A subsystem's shared state holds state, not a conversation between windows:
+# no hook to be run by another window, and each field of a state.h is written
+# from one folder. A field that a caller sets and the called window reads back
+# and clears (a hand-over: "edit this record", "the answer was yes") is written
+# from two; the window takes its work as arguments and gives its outcome instead.
 for file in $(find "${!rank[@]}" -name state.h | sort); do
     while IFS= read -r hit; do
         offence "$file" "std::function hook field (line ${hit%%:*}); give the window a callback or a program command"
     done < <(grep -nE '^[^/]*std::function[[:space:]]*<' "$file")
-    while IFS= read -r hit; do
-        offence "$file" "hand-over field (line ${hit%%:*}); the window takes its work and gives its answer"
-    done < <(grep -nE "^[^/]*\\b($handover)\\b" "$file")
 done
+# Writes are assignments, increments, mutating calls and non-const references
+# through the state's accessor (recordsState().dataini.reset(), ++x.y, T &r = s().f);
+# a folder's own state.cpp starts the object afresh and is not counted.
+while IFS= read -r hit; do
+    offence "${hit%%|*}" "${hit#*|}"
+done < <(perl -e '
+    my (@states, @sources);
+    for my $f (@ARGV) { if ($f =~ m{^\w+/state\.h$}) { push @states, $f } push @sources, $f unless $f =~ m{^\w+/state\.cpp$} }
+    my %owner;
+    for my $st (@states) {
+        open my $in, "<", $st or next; local $/; my $t = <$in>; close $in;
+        $t =~ s{//[^\n]*}{}g;
+        while ($t =~ /struct\s+\w+State\s*\{(.*?)\}\s*;/sg) {
+            for my $decl (split /;/, $1) {
+                1 while $decl =~ s/<[^<>]*>//g;
+                1 while $decl =~ s/\{[^{}]*\}//g;
+                1 while $decl =~ s/\([^()]*\)//g;
+                $decl =~ s/\[[^\]]*\]//g;
+                for my $part (split /,/, $decl) {
+                    $part =~ s/=.*//s;
+                    $owner{$1} = $st if $part =~ /(\w+)\s*$/;
+                }
+            }
+        }
+    }
+    my %rx;
+    for my $f (keys %owner) {
+        my $acc = qr/\b[a-z]\w*State\(\)\s*\.\s*$f\b(?:\s*(?:\.\w+|\[[^\]]*\]))*/;
+        $rx{$f} = qr/$acc\s*(?:[-+*\/|&^]?=(?!=)|\+\+|--)|(?:\+\+|--)\s*(?:kx::)?$acc|$acc\s*\.\s*(?:clear|reset|append|push_back|emplace_back|insert|erase|remove|swap|fill|resize|assign)\s*\(|(?<!const )\b[\w:]+\s*&\s*\w+\s*=\s*(?:kx::)?$acc\s*;|swap\([^;]*$acc/;
+    }
+    my (%folders, %where);
+    for my $src (@sources) {
+        open my $in, "<", $src or next;
+        my $folder = (split m{/}, $src)[0];
+        while (my $line = <$in>) {
+            next unless $line =~ /State\(\)/;
+            $line =~ s{//.*}{};
+            for my $f (keys %rx) {
+                next unless $line =~ $rx{$f};
+                $where{$f}{$folder} //= "$src:$.";
+                $folders{$f}{$folder} = 1;
+            }
+        }
+        close $in;
+    }
+    for my $f (sort keys %folders) {
+        my @in = sort keys %{$folders{$f}};
+        next if @in < 2;
+        print "$owner{$f}|field $f is written from ", join(" and ", map { "$_/ ($where{$f}{$_})" } @in),
+              "; one folder writes it, the others call that folder (a window takes its work and gives its outcome)\n";
+    }
+' $(find "${!rank[@]}" \( -name '*.cpp' -o -name '*.h' \) | sort))
 
 # An exception that no longer occurs should come off the list, so the rules tighten.
 for k in "${known[@]}"; do

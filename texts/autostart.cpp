@@ -18,21 +18,19 @@ void zapisautostart(const QString &suffix) {
 
 void smazautostart() { kx::RegistryStore::instance().deleteValue(kx::kRunKey, kx::kAutostartValue); }
 
-bool autostartSuffix(const QString &spoustet, QString &suffix) {
-    if (spoustet == QLatin1String("1") || spoustet == QLatin1String("2"))
-        suffix = kAutostartReminders;
-    else if (spoustet == QLatin1String("3"))
-        suffix.clear();
-    else if (spoustet == QLatin1String("4"))
-        suffix = kAutostartMinimised;
-    else
-        return false;
-    return true;
+bool autostartSuffix(StartMode mode, QString &suffix) {
+    switch (mode) {
+    case StartMode::Reminders:
+    case StartMode::RemindersOnceADay: suffix = kAutostartReminders; return true;
+    case StartMode::Program: suffix.clear(); return true;
+    case StartMode::ProgramMinimised: suffix = kAutostartMinimised; return true;
+    default: return false;
+    }
 }
 
 bool prepisautostart() {
     QString suffix;
-    if (!autostartSuffix(nastaveni(QStringLiteral("Spoustet")), suffix))
+    if (!autostartSuffix(startMode(), suffix))
         return false;
     zapisautostart(suffix);
     return true;

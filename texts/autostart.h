@@ -2,6 +2,8 @@
 // The autostart entry: the program's command line under the Run key, built from
 // the start-up mode Spoustet. The registry layer mirrors it to the desktop's
 // autostart file.
+#include "texts/settings.h"
+
 #include <QString>
 
 namespace kx {
@@ -18,9 +20,10 @@ QString autostartEntry();
 void zapisautostart(const QString &suffix);
 void smazautostart();
 
-// The entry's suffix for a start-up mode: "1"/"2" " s s", "3" none, "4" " u".
-// False for any other mode, whose entry is left as it is.
-bool autostartSuffix(const QString &spoustet, QString &suffix);
+// The entry's suffix for a start-up mode: with the reminders (also once a day)
+// " s s", the program alone none, minimised " u". False for any other mode,
+// whose entry is left as it is.
+bool autostartSuffix(StartMode mode, QString &suffix);
 // Rewrites the entry from the stored Spoustet; true when it wrote one.
 bool prepisautostart();
 // True when command is exactly this program's command line for one of the modes.

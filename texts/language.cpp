@@ -49,6 +49,14 @@ void setPlaceDefaults(int language) {
     kx::textsState().delkaminuty = p.delkaM;
 }
 
+void setChosenPlace(int row, int latitudeDegrees, int latitudeMinutes, int longitudeDegrees, int longitudeMinutes) {
+    kx::textsState().vybranemisto = row;
+    kx::textsState().sirkastupne = latitudeDegrees;
+    kx::textsState().sirkaminuty = latitudeMinutes;
+    kx::textsState().delkastupne = longitudeDegrees;
+    kx::textsState().delkaminuty = longitudeMinutes;
+}
+
 int languageOfLocale(const QString &locale) {
     // "sk", "sk_SK", "sk_SK.UTF-8", "sk_SK@euro"
     const QString language = locale.section(QLatin1Char('_'), 0, 0)

@@ -106,6 +106,7 @@ void setStandardNotices(const StandardNotices &notices) { zapisnastaveni(QString
 namespace {
 
 bool isOne(const QString &name) { return nastaveni(name) == QLatin1String("1"); }
+bool notZero(const QString &name) { return nastaveni(name) != QLatin1String("0"); }
 void setFlag(const QString &name, bool on) { zapisnastaveni(name, on ? QStringLiteral("1") : QStringLiteral("0")); }
 int numberOr0(const QString &name) {
     bool ok = false;
@@ -146,14 +147,32 @@ int countdownSeconds() {
     return ok ? std::clamp(seconds, 1, 60) : 7;
 }
 
+void setCountdownSeconds(int seconds) {
+    zapisnastaveni(QStringLiteral("Timeout"), QString::number(std::clamp(seconds, 1, 60)));
+}
+
 bool showRemindersAfterStart() { return isOne(QStringLiteral("Runakt")); }
+void setShowRemindersAfterStart(bool on) { setFlag(QStringLiteral("Runakt"), on); }
 bool reminderSoundOn() { return isOne(QStringLiteral("Soundaktuse")); }
 QString reminderSoundFile() { return nastaveni(QStringLiteral("Soundakt")); }
+void setReminderSoundOn(bool on) { setFlag(QStringLiteral("Soundaktuse"), on); }
+void setReminderSoundFile(const QString &file) { zapisnastaveni(QStringLiteral("Soundakt"), file); }
 bool taskSoundOn() { return isOne(QStringLiteral("Soundukluse")); }
 QString taskSoundFile() { return nastaveni(QStringLiteral("Soundukl")); }
+void setTaskSoundOn(bool on) { setFlag(QStringLiteral("Soundukluse"), on); }
+void setTaskSoundFile(const QString &file) { zapisnastaveni(QStringLiteral("Soundukl"), file); }
+bool reminderSoundShownOn() { return notZero(QStringLiteral("Soundaktuse")); }
+bool taskSoundShownOn() { return notZero(QStringLiteral("Soundukluse")); }
 bool showCategorySetting() { return isOne(QStringLiteral("ZobrazKategorie")); }
+void setShowCategorySetting(bool on) { setFlag(QStringLiteral("ZobrazKategorie"), on); }
 bool trayMinimiseSetting() { return isOne(QStringLiteral("Mini")); }
+void setTrayMinimiseSetting(bool on) { setFlag(QStringLiteral("Mini"), on); }
 bool noExitQuestion() { return isOne(QStringLiteral("Confirm")); }
+void setNoExitQuestion(bool on) { setFlag(QStringLiteral("Confirm"), on); }
+bool hintsSetting() { return isOne(QStringLiteral("Napoveda")); }
+void setHintsSetting(bool on) { setFlag(QStringLiteral("Napoveda"), on); }
+bool escMinimisesSetting() { return notZero(QStringLiteral("Minipoesc")); }
+void setEscMinimisesSetting(bool on) { setFlag(QStringLiteral("Minipoesc"), on); }
 
 bool formerEditionRemoved() { return !nastaveni(QStringLiteral("verze29")).isEmpty(); }
 void setFormerEditionRemoved() { zapisnastaveni(QStringLiteral("verze29"), QStringLiteral("1")); }
@@ -178,7 +197,57 @@ void setSenderEmail(const QString &address) { zapisnastaveni(QStringLiteral("e-m
 bool autoLockSetting() { return isOne(QStringLiteral("autolock")); }
 
 bool yearsAscendingSetting() { return nastaveni(QStringLiteral("Startyearset")) == QLatin1String("2"); }
+void setYearsAscendingSetting(bool ascending) {
+    zapisnastaveni(QStringLiteral("Startyearset"), ascending ? QStringLiteral("2") : QStringLiteral("1"));
+}
 QString startYearText() { return nastaveni(QStringLiteral("Startyear")); }
+void setStartYear(int year) { zapisnastaveni(QStringLiteral("Startyear"), QString::number(year)); }
+
+RecordSort recordSortFromSetting(const QString &value) {
+    if (value.isEmpty() || value == QLatin1String("1"))
+        return RecordSort::Surname;
+    if (value == QLatin1String("3"))
+        return RecordSort::Nickname;
+    return RecordSort::FirstName;
+}
+QString recordSortSetting(RecordSort sort) { return QString::number(int(sort)); }
+bool descendingFromSetting(const QString &value) { return !(value.isEmpty() || value == QLatin1String("1")); }
+RecordSort recordListSort() { return recordSortFromSetting(nastaveni(QStringLiteral("vyp_ord"))); }
+bool recordListDescending() { return descendingFromSetting(nastaveni(QStringLiteral("vyp_vzses"))); }
+void setRecordListOrder(RecordSort sort, bool descending) {
+    zapisnastaveni(QStringLiteral("vyp_ord"), recordSortSetting(sort));
+    zapisnastaveni(QStringLiteral("vyp_vzses"), descending ? QStringLiteral("2") : QStringLiteral("1"));
+}
+
+namespace {
+// Spoustet's stored texts, by StartMode (Unset and Other have none).
+const char *const kStartModeTexts[] = {"", "0", "1", "2", "3", "4"};
+} // namespace
+
+StartMode startMode() {
+    const QString v = nastaveni(QStringLiteral("Spoustet"));
+    if (v.isEmpty())
+        return StartMode::Unset;
+    for (int m = int(StartMode::Never); m <= int(StartMode::ProgramMinimised); ++m)
+        if (v == QLatin1String(kStartModeTexts[m]))
+            return StartMode(m);
+    return StartMode::Other;
+}
+
+void setStartMode(StartMode mode) {
+    if (mode == StartMode::Unset || mode == StartMode::Other)
+        mode = StartMode::Reminders;
+    zapisnastaveni(QStringLiteral("Spoustet"), QLatin1String(kStartModeTexts[int(mode)]));
+}
+
+int chosenAlarmSetting(int count) {
+    bool ok = false;
+    const int n = nastaveni(QStringLiteral("Budikakt")).trimmed().toInt(&ok);
+    return ok && n >= 1 && n <= count ? n : 1;
+}
+void setChosenAlarmSetting(int alarm) { zapisnastaveni(QStringLiteral("Budikakt"), QString::number(alarm)); }
+QString lastSoundFolder() { return nastaveni(QStringLiteral("Lastwavpath")); }
+void setLastSoundFolder(const QString &folder) { zapisnastaveni(QStringLiteral("Lastwavpath"), folder); }
 
 bool dateListRecurringOnce() { return nastaveni(QStringLiteral("cyklak1")) != QLatin1String("0"); }
 
@@ -213,8 +282,8 @@ QString vychozizvuk() {
 
 void zapisvychozinastaveni() {
     if (nastaveni(QStringLiteral("Napoveda")).isEmpty())
-        zapisnastaveni(QStringLiteral("Napoveda"), QStringLiteral("1"));
-    nastavnapovedu(nastaveni(QStringLiteral("Napoveda")) == QLatin1String("1"));
+        setHintsSetting(true);
+    nastavnapovedu(hintsSetting());
 
     if (nastaveni(QStringLiteral("Timeout")).isEmpty())
         zapisnastaveni(QStringLiteral("Timeout"), QStringLiteral("7"));
@@ -247,7 +316,7 @@ void zapisvychozinastaveni() {
     if (nastaveni(QStringLiteral("Path")) != folder)
         zapisnastaveni(QStringLiteral("Path"), folder);
 
-    kx::textsState().minimalizovatpoesc = nastaveni(QStringLiteral("Minipoesc")) != QLatin1String("0");
+    kx::textsState().minimalizovatpoesc = escMinimisesSetting();
 
     // The place: the stored one when all five values are there and are numbers,
     // otherwise the language's place (set by the language load) is stored.
@@ -259,7 +328,7 @@ void zapisvychozinastaveni() {
             zapisnastaveni(kPlaceValues[i], QString::number(values[i]));
     }
 
-    kx::textsState().zobrazovatkategorie = nastaveni(QStringLiteral("ZobrazKategorie")) == QLatin1String("1");
+    kx::textsState().zobrazovatkategorie = showCategorySetting();
 }
 
 bool prectimisto() {

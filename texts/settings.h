@@ -79,20 +79,39 @@ ReminderMode reminderMode();
 void setReminderMode(ReminderMode mode); // Other is stored as Daily
 // Timeout: the countdown's seconds, 1 .. 60; 7 when empty or no number.
 int countdownSeconds();
+void setCountdownSeconds(int seconds);
 // Runakt: the current reminders are shown when the main window first shows.
 bool showRemindersAfterStart();
+void setShowRemindersAfterStart(bool on);
 // Soundaktuse / Soundakt: the sound of the current reminders at an autostart.
 bool reminderSoundOn();
 QString reminderSoundFile();
+void setReminderSoundOn(bool on);
+void setReminderSoundFile(const QString &file);
 // Soundukluse / Soundukl: the sound of a timed task that comes due.
 bool taskSoundOn();
 QString taskSoundFile();
+void setTaskSoundOn(bool on);
+void setTaskSoundFile(const QString &file);
+// The sound flags above as the general settings show them: on unless "0", so
+// that a value never written shows the start's own default, which is on.
+bool reminderSoundShownOn();
+bool taskSoundShownOn();
 // ZobrazKategorie: the current reminders show the record's category.
 bool showCategorySetting();
+void setShowCategorySetting(bool on);
 // Mini: minimising hides the program to the notification area.
 bool trayMinimiseSetting();
+void setTrayMinimiseSetting(bool on);
 // Confirm: no question when closing while an alarm is set.
 bool noExitQuestion();
+void setNoExitQuestion(bool on);
+// Napoveda: the tool tips are shown.
+bool hintsSetting();
+void setHintsSetting(bool on);
+// Minipoesc: Esc minimises the program; on unless "0".
+bool escMinimisesSetting();
+void setEscMinimisesSetting(bool on);
 // verze29 (any value): the former edition's leftovers were removed.
 bool formerEditionRemoved();
 void setFormerEditionRemoved();
@@ -114,8 +133,34 @@ void setSenderEmail(const QString &address);
 bool autoLockSetting();
 // Startyearset: year lists run ascending ("2"); anything else descending.
 bool yearsAscendingSetting();
+void setYearsAscendingSetting(bool ascending); // descending is stored as "1"
 // Startyear as stored; each year list applies its own first year to a bad one.
 QString startYearText();
+void setStartYear(int year);
+// vyp_ord, vyp_vzses: the all-records list's sort field and direction.
+enum class RecordSort { Surname = 1, FirstName = 2, Nickname = 3 };
+// vyp_ord: missing, empty or "1" surname, "3" nickname, anything else first name.
+RecordSort recordSortFromSetting(const QString &value);
+QString recordSortSetting(RecordSort sort);
+// vyp_vzses: missing, empty or "1" ascending, anything else descending.
+bool descendingFromSetting(const QString &value);
+RecordSort recordListSort();
+bool recordListDescending();
+void setRecordListOrder(RecordSort sort, bool descending); // descending is stored as "2", ascending "1"
+// Spoustet: how the program starts with the desktop session. "0" not at all,
+// "1" with the current reminders, "2" the same once a day, "3" the program
+// alone, "4" minimised; Unset while empty (before the first start has written
+// it), Other for any other text.
+enum class StartMode { Unset, Never, Reminders, RemindersOnceADay, Program, ProgramMinimised, Other };
+StartMode startMode();
+void setStartMode(StartMode mode); // Unset and Other are stored as Reminders
+// Budikakt: the alarm the alarm clock shows first, 1 .. count; 1 when missing or
+// out of range.
+int chosenAlarmSetting(int count);
+void setChosenAlarmSetting(int alarm);
+// Lastwavpath: the folder of the alarm clock's last chosen sound; empty when none.
+QString lastSoundFolder();
+void setLastSoundFolder(const QString &folder);
 // cyklak1: the date-sorted list lists a recurring task once; on unless "0".
 bool dateListRecurringOnce();
 // 45width, 45height, 45maxi: the detailed table's last size; a missing or bad

@@ -25,6 +25,15 @@ inline constexpr int kTextReasonDamaged = 846;
 inline constexpr int kTextReasonKeptUnread = 847; // a save refused because the file was not read at start
 inline constexpr int kTextDataCut = 848;          // %1 file
 inline constexpr int kTextSettingsPutAside = 849; // %1 the kept copy
+// Another program changed the data file since it was read: the question (its lead,
+// then a line per answer, joined by the code), the reason of a file that is no
+// regular file, and a copy of the other version that could not be made.
+inline constexpr int kTextDataChangedElsewhere = 921; // %1 file
+inline constexpr int kTextTakeOtherVersion = 922;     // the answer Yes
+inline constexpr int kTextSaveOverOtherVersion = 923; // the answer No; %1 the copy in backup/
+inline constexpr int kTextSaveNothingYet = 924;       // the answer Cancel
+inline constexpr int kTextReasonNotRegular = 925;
+inline constexpr int kTextOtherVersionNotKept = 926; // %1 the copy, %2 reason
 // Texts of the later windows that each language words in its own way.
 inline constexpr int kColourNames = 850;          // 850 to 865: the sixteen standard colours in list order
 inline constexpr int kAlarmNotSet = 866;          // "nenastaven" after an alarm's name

@@ -43,8 +43,6 @@ inline const std::array<QString, 7> weekdays = {
 };
 } // namespace alarmvalue
 // Base-key values of the alarm clock window.
-inline const QString kAlarmChosenValue = QStringLiteral("Budikakt");
-inline const QString kLastWavPathValue = QStringLiteral("Lastwavpath");
 inline const QString kAutoPreviewValue = QStringLiteral("Autopreview");
 
 // What the nearest-alarm scan needs of one alarm.

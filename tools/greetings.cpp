@@ -41,6 +41,25 @@ QString yearsText(int day, int month, int year, const QDate &today) {
            pluralSlot(years, kGreetingYears, kGreetingYears + 1, kGreetingYears + 2) + QLatin1Char(')');
 }
 
+// The event kinds a greeting is for.
+constexpr int kNameDay = 1, kBirthday = 2, kWedding = 3, kOther = 4;
+
+// One event of a record as stored: its day, month and year as texts, and
+// whether its reminder is on (a record without the flag counts as on).
+struct EventTexts {
+    QString day, month, year;
+    bool on = false;
+};
+EventTexts eventTexts(const RecordFields &f, int kind) {
+    return {f.text(eventKey(RecordKey::Day, kind)), f.text(eventKey(RecordKey::Month, kind)),
+            kind == kNameDay ? QString() : f.text(eventKey(RecordKey::Year, kind)),
+            f.text(eventKey(RecordKey::Flag, kind), QStringLiteral("1")) == QLatin1String("1")};
+}
+
+RecordFields fieldsOf(const IniDocument &doc, const NumberedPlace &at) {
+    return at.place >= 0 ? readRecordFieldsAt(doc, at.place) : readRecordFields(doc, at.number);
+}
+
 } // namespace
 
 // ---- saved texts ----
@@ -165,11 +184,10 @@ WizardPage renderWizardPage(GreetingWizardState &st, const IniDocument &doc, con
             v.comboVisible = true;
             // The records present, however far the stored count reaches.
             for (const NumberedPlace &at : presentRecords(doc)) {
-                const QString sec = recordSection(at.number);
-                const QString em = doc.readString(sec, QStringLiteral("em"));
-                const QString item = doc.readString(sec, QStringLiteral("pr")) + QLatin1Char(' ') +
-                                     doc.readString(sec, QStringLiteral("jm")) + QStringLiteral(" (") + em +
-                                     QLatin1Char(')');
+                const RecordFields f = fieldsOf(doc, at);
+                const QString em = f.text(RecordKey::Email);
+                const QString item = f.text(RecordKey::Surname) + QLatin1Char(' ') + f.text(RecordKey::FirstName) +
+                                     QStringLiteral(" (") + em + QLatin1Char(')');
                 v.hiddenItems << item;
                 v.hiddenRecords << at.number;
                 if (!em.isEmpty())
@@ -206,35 +224,35 @@ WizardPage renderWizardPage(GreetingWizardState &st, const IniDocument &doc, con
         v.focus = WizardPage::Focus::None;
         const int r = st.zaznamadresata;
         if (r >= 1 && r <= recordCount(doc)) {
-            const QString sec = recordSection(r);
-            auto key = [&](const char *k) { return doc.readString(sec, QLatin1String(k)); };
-            auto flag = [&](const char *k) { return doc.readString(sec, QLatin1String(k), QStringLiteral("1")); };
-            if (flag("nn") == QLatin1String("1")) {
+            const RecordFields f = readRecordFields(doc, r);
+            const EventTexts birthday = eventTexts(f, kBirthday), nameDay = eventTexts(f, kNameDay),
+                             wedding = eventTexts(f, kWedding), other = eventTexts(f, kOther);
+            if (birthday.on) {
                 v.radioVisible[0] = true;
                 v.radioText[0] =
-                    uiText(84) + QLatin1Char(' ') + key("dn") + QStringLiteral(". ") + monthName(key("mn"));
-                const int y = yearOf(key("rn"));
+                    uiText(84) + QLatin1Char(' ') + birthday.day + QStringLiteral(". ") + monthName(birthday.month);
+                const int y = yearOf(birthday.year);
                 if (y != kNoYear)
-                    v.radioText[0] += yearsText(numberOf(key("dn")), numberOf(key("mn")), y, today);
+                    v.radioText[0] += yearsText(numberOf(birthday.day), numberOf(birthday.month), y, today);
             }
-            if (flag("ss") == QLatin1String("1")) {
+            if (nameDay.on) {
                 v.radioVisible[1] = true;
-                v.radioText[1] = uiText(kGreetingNameDay) + QStringLiteral(" - ") + key("ds") + QStringLiteral(". ") +
-                                 monthName(key("ms"));
+                v.radioText[1] = uiText(kGreetingNameDay) + QStringLiteral(" - ") + nameDay.day + QStringLiteral(". ") +
+                                 monthName(nameDay.month);
             }
-            if (flag("pp") == QLatin1String("1")) {
+            if (wedding.on) {
                 v.radioVisible[2] = true;
-                v.radioText[2] = uiText(kGreetingWedding) + QStringLiteral(" - ") + key("dp") + QStringLiteral(". ") +
-                                 monthName(key("mp"));
-                const int y = yearOf(key("rp"));
+                v.radioText[2] = uiText(kGreetingWedding) + QStringLiteral(" - ") + wedding.day + QStringLiteral(". ") +
+                                 monthName(wedding.month);
+                const int y = yearOf(wedding.year);
                 if (y != kNoYear)
-                    v.radioText[2] += yearsText(numberOf(key("dp")), numberOf(key("mp")), y, today);
+                    v.radioText[2] += yearsText(numberOf(wedding.day), numberOf(wedding.month), y, today);
             }
-            if (flag("jj") == QLatin1String("1")) {
+            if (other.on) {
                 v.radioVisible[3] = true;
-                st.nazev = key("ud");
+                st.nazev = f.text(RecordKey::OwnName);
                 v.radioText[3] =
-                    st.nazev + QStringLiteral(" - ") + key("dj") + QStringLiteral(". ") + monthName(key("mj"));
+                    st.nazev + QStringLiteral(" - ") + other.day + QStringLiteral(". ") + monthName(other.month);
             }
         }
         if (st.prilezitost == 0) {
@@ -271,39 +289,32 @@ WizardStep wizardContinue(GreetingWizardState &st, const IniDocument &doc, const
         const qsizetype i = in.hiddenItems.indexOf(in.comboText);
         st.zaznamadresata = i < 0 ? 0 : i < in.hiddenRecords.size() ? in.hiddenRecords[i] : int(i) + 1;
         st.emailadresata =
-            st.zaznamadresata > 0 ? doc.readString(recordSection(st.zaznamadresata), QStringLiteral("em")) : QString();
+            st.zaznamadresata > 0 ? readRecordFields(doc, st.zaznamadresata).text(RecordKey::Email) : QString();
     }
     if (st.krokpruvodce < 4) {
         out.result = WizardStep::Rerender;
         return out;
     }
 
-    const QString sec = recordSection(st.zaznamadresata);
-    auto key = [&](const char *k) { return doc.readString(sec, QLatin1String(k)); };
-    if (in.radioChecked[0] || st.prilezitost == 2) {
-        st.den = numberOf(key("dn"));
-        st.mesic = numberOf(key("mn"));
-        st.rok = yearOf(key("rn"));
-        st.prilezitost = 2;
-    } else if (in.radioChecked[1] || st.prilezitost == 1) {
-        st.den = numberOf(key("ds"));
-        st.mesic = numberOf(key("ms"));
-        st.rok = kNoYear;
-        st.prilezitost = 1;
-    } else if (in.radioChecked[2] || st.prilezitost == 3) {
-        st.den = numberOf(key("dp"));
-        st.mesic = numberOf(key("mp"));
-        st.rok = yearOf(key("rp"));
-        st.prilezitost = 3;
-    } else if (in.radioChecked[3] || st.prilezitost == 4) {
-        st.den = numberOf(key("dj"));
-        st.mesic = numberOf(key("mj"));
+    const RecordFields f = readRecordFields(doc, st.zaznamadresata);
+    auto take = [&](int kind, bool withYear, int occasion) {
+        const EventTexts e = eventTexts(f, kind);
+        st.den = numberOf(e.day);
+        st.mesic = numberOf(e.month);
         // The anniversary's own year, or "not entered".
-        st.rok = yearOf(key("rj"));
-        st.prilezitost = 4;
-    }
-    st.jmeno = key("jm");
-    st.prijmeni = key("pr");
+        st.rok = withYear ? yearOf(e.year) : kNoYear;
+        st.prilezitost = occasion;
+    };
+    if (in.radioChecked[0] || st.prilezitost == 2)
+        take(kBirthday, true, 2);
+    else if (in.radioChecked[1] || st.prilezitost == 1)
+        take(kNameDay, false, 1);
+    else if (in.radioChecked[2] || st.prilezitost == 3)
+        take(kWedding, true, 3);
+    else if (in.radioChecked[3] || st.prilezitost == 4)
+        take(kOther, true, 4);
+    st.jmeno = f.text(RecordKey::FirstName);
+    st.prijmeni = f.text(RecordKey::Surname);
     st.pozadavek = fullGreetingRequest(webAddress, st);
     out.result = WizardStep::Finished;
     return out;

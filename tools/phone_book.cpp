@@ -13,7 +13,8 @@ PhoneBook fillPhoneBook(const IniDocument &doc) {
         if (book.mobilnicisla.size() >= kPhoneBookLimit)
             break;
         const int i = record.number;
-        const QString mo = doc.readString(recordSection(i), QStringLiteral("mo"));
+        const QString mo = (record.place >= 0 ? readRecordFieldsAt(doc, record.place) : readRecordFields(doc, i))
+                               .text(RecordKey::Mobile);
         if (mo.isEmpty())
             continue;
         book.mobilnicisla << mo;

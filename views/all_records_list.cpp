@@ -315,18 +315,6 @@ const QString kSethKey = QStringLiteral("seth");
 
 } // namespace
 
-RecordSort recordSortFromSetting(const QString &value) {
-    if (value.isEmpty() || value == QLatin1String("1"))
-        return RecordSort::Surname;
-    if (value == QLatin1String("3"))
-        return RecordSort::Nickname;
-    return RecordSort::FirstName;
-}
-
-QString recordSortSetting(RecordSort sort) { return QString::number(int(sort)); }
-
-bool descendingFromSetting(const QString &value) { return !(value.isEmpty() || value == QLatin1String("1")); }
-
 SearchOptions readSearchOptions() {
     SearchOptions o;
     for (int i = 0; i < 9; ++i)

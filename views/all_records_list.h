@@ -13,6 +13,7 @@
 //   kx::RecordList list = kx::buildRecordList(rq);
 //   for (const kx::RecordListLine &l : list.lines) ...   // l.text, l.record, l.category
 #include "records/category_filter.h"
+#include "texts/settings.h"
 
 #include <QString>
 
@@ -22,13 +23,7 @@
 namespace kx {
 class IniDocument;
 
-// The sort field, as stored in vyp_ord.
-enum class RecordSort { Surname = 1, FirstName = 2, Nickname = 3 };
-// vyp_ord: missing, empty or "1" surname, "3" nickname, anything else first name.
-RecordSort recordSortFromSetting(const QString &value);
-QString recordSortSetting(RecordSort sort);
-// vyp_vzses: missing, empty or "1" ascending, anything else descending.
-bool descendingFromSetting(const QString &value);
+// The sort field and its stored form: RecordSort and its accessors, texts/settings.h.
 
 // The record fields a search looks at, by option (seth1 .. seth9): first name,
 // surname, nickname, both e-mails, both telephones, street, town, post code,

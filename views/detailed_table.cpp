@@ -424,6 +424,10 @@ void writeHiddenColumns(IniDocument &doc, const QStringList &headers, const std:
 }
 
 bool writeDetailCategoryTicks(IniDocument &doc, const CategoryTicks &ticks) {
+    // Every item ticked is what a file without [check] reads as in every list.
+    if (!doc.sectionExists(kCheckSection) &&
+        std::all_of(ticks.begin(), ticks.end(), [](const auto &tick) { return tick.second; }))
+        return false;
     return rewriteSection(doc, kCheckSection, [&] { writeCategoryTicks(doc, ticks); });
 }
 

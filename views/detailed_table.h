@@ -68,7 +68,8 @@ std::vector<bool> hiddenColumns(const IniDocument &doc, const QStringList &heade
 void writeHiddenColumns(IniDocument &doc, const QStringList &headers, const std::vector<bool> &shownOf1to19);
 // [check] from the category list's ticks at the window's close. True when the
 // section then reads otherwise; ticks as they were stored leave the document's
-// unsaved mark as it was, so that a close that changed nothing saves nothing.
+// unsaved mark as it was, so that a close that changed nothing saves nothing; so
+// does a file without [check] while every item is ticked, as it reads.
 bool writeDetailCategoryTicks(IniDocument &doc, const CategoryTicks &ticks);
 
 // One cell of the file: a cell holding ";", "," or a quotation mark is quoted,

@@ -58,21 +58,10 @@ RecordDateTexts readRecordDates(const IniDocument &doc, int n) {
 }
 
 bool rewriteSection(IniDocument &doc, const QString &section, const std::function<void()> &write) {
-    auto lines = [&doc, &section] {
-        QStringList out, seen; // of duplicate keys the first, the one a read finds
-        doc.forEachRawLine(section, [&](QByteArrayView k, const Raw &v) {
-            const QString key = doc.decoded(k);
-            if (seen.contains(key, Qt::CaseInsensitive))
-                return;
-            seen << key;
-            out << key + u'=' + v.toString();
-        });
-        return out;
-    };
     const bool unsaved = doc.isModified();
-    const QStringList before = lines();
+    const auto before = sectionKeys(doc, section);
     write();
-    if (lines() != before)
+    if (sectionKeys(doc, section) != before)
         return true;
     doc.setModified(unsaved);
     return false;

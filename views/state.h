@@ -1,7 +1,7 @@
 #pragma once
 // The lists subsystem's shared state: the open-list word of the date-sorted list,
-// the refill word of the lists and calendars, the all-records list's search, the
-// search options as their boxes stand and the month calendar's marked-day table.
+// the all-records list's search, the search options as their boxes stand and the
+// month calendar's marked-day table.
 // One object, so that a test can start afresh with kx::resetViewsState(); code
 // names it (viewsState().hledanytext).
 #include "views/all_records_list.h"
@@ -18,8 +18,6 @@ struct ViewsState {
     int otevrenyseznamukolu = 0;
     // The record the address book opens with (0: from the menu, with the one-off entry).
     int predvolenyzaznam = 0;
-    // Set around a refill of an open list (or calendar) that keeps its current filter.
-    bool pouzeobnovit = false;
     // The all-records list's search text while a search result is shown.
     QString hledanytext;
     // Set while the all-records list puts the stored sort into its radio buttons.

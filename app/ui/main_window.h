@@ -200,10 +200,11 @@ private:
     void saveOnceShown();
 
     // ---- lists (main_window_lists.cpp) ----
-    // Opens the date-sorted list (Form13), or refills it while pouzeobnovit is set.
+    // Opens the date-sorted list (Form13), or refills it while it is open.
     void Seazenpodledataoslavy1Click();
-    // The all-records list (Form14): its lines built, then shown (or refilled while open).
-    void Zobrazitvechnajmna1Click();
+    // The all-records list (Form14): its lines built, then shown (or refilled while
+    // open); keepFilter keeps the categories ticked in it.
+    void Zobrazitvechnajmna1Click(bool keepFilter = false);
     // Refills the date-sorted list while it is open; every aktualizuj ends with it.
     void refreshOpenLists();
     // The list commands of the menus (called by bindCommands).

@@ -54,8 +54,7 @@ void MainWindow::Seazenpodledataoslavy1Click() {
         Form13 = own.get();
     }
     DateSortedList *list = Form13;
-    if (!kx::viewsState().pouzeobnovit)
-        list->nactifiltr();
+    list->nactifiltr();
     if (kx::recordCount(*kx::recordsState().dataini) > 0) {
         list->naplnit();
         cursor.release();
@@ -76,7 +75,7 @@ void MainWindow::refreshOpenLists() {
         Form13->naplnit();
 }
 
-void MainWindow::Zobrazitvechnajmna1Click() {
+void MainWindow::Zobrazitvechnajmna1Click(bool keepFilter) {
     WaitCursor cursor;
     if (!kx::recordsState().dataini)
         otevridata(this);
@@ -88,7 +87,7 @@ void MainWindow::Zobrazitvechnajmna1Click() {
         kx::MessageBoxes::information(this, kx::uiText(331));
         return;
     }
-    if (!kx::viewsState().pouzeobnovit)
+    if (!keepFilter)
         list->nactikategorie();
     list->nactiporadi();
 

@@ -104,7 +104,6 @@ void MainWindow::FormCreate() {
     using namespace kx::startup;
     // 1. Run state.
     verzeprogramu = QStringLiteral("3.9.5");
-    kx::textsState().cislojazyka = 1;
     if (archiv1)
         archiv1->setVisible(false);
     run_.oknozobrazeno = run_.zobrazenipostartu = run_.prvnizobrazenivyrizeno = run_.programotevren = false;
@@ -148,7 +147,6 @@ void MainWindow::FormCreate() {
     prvnispusteni();
     zapisvychozinastaveni();
     nastav_slunce_mesic(0, kx::Clock::now());
-    kx::textsState().zobrazovatkategorie = kx::showCategorySetting();
     setWindowTitle(kx::uiText(468) + QLatin1Char(' ') + verzeprogramu);
 
     // 15.-18. Start dates, the month lengths, the backup.

@@ -70,9 +70,9 @@ void MainWindow::bindProgramCommands() {
         if (Form1)
             Form1->Editovatjmno1Click();
     };
-    c.showAllRecords = [] {
+    c.showAllRecords = [](bool keepFilter) {
         if (Form1)
-            Form1->Zobrazitvechnajmna1Click();
+            Form1->Zobrazitvechnajmna1Click(keepFilter);
     };
     c.showSunAndMoon = [](int mode, const QDateTime &date) {
         if (!Form1)

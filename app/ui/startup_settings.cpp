@@ -84,7 +84,7 @@ void StartupSettingsDialog::showEvent(QShowEvent *event) {
 
 void StartupSettingsDialog::FormShow() {
     Button1->setDefault(true);
-    const VolbaSpousteni v = nactivolbuspousteni(nastaveni(QStringLiteral("Spoustet")));
+    const VolbaSpousteni v = nactivolbuspousteni(kx::startMode());
     RadioButton1->setChecked(v.RadioButton1);
     RadioButton3->setChecked(v.RadioButton3);
     RadioButton2->setChecked(v.RadioButton2);

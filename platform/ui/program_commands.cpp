@@ -21,7 +21,7 @@ void dial(const QString &number, const QString &name) { run(programCommands().di
 void sendSms(const QString &number) { run(programCommands().sendSms, number); }
 void openAddressBookOf(int record, QWidget *parent) { run(programCommands().openAddressBook, record, parent); }
 void chooseRecordToEdit() { run(programCommands().chooseRecordToEdit); }
-void showAllRecords() { run(programCommands().showAllRecords); }
+void showAllRecords(bool keepFilter) { run(programCommands().showAllRecords, keepFilter); }
 bool canShowAllRecords() { return bool(programCommands().showAllRecords); }
 bool showSunAndMoon(int mode, const QDateTime &date) {
     return programCommands().showSunAndMoon && programCommands().showSunAndMoon(mode, date);

@@ -26,8 +26,9 @@ struct ProgramCommands {
     std::function<void(int record, QWidget *parent)> openAddressBook;
     // The record chooser for editing ("Upravit záznam").
     std::function<void()> chooseRecordToEdit;
-    // The all-records list, opened or refilled.
-    std::function<void()> showAllRecords;
+    // The all-records list, opened or refilled; keepFilter keeps its ticked
+    // categories instead of reading the stored ones.
+    std::function<void(bool keepFilter)> showAllRecords;
     // Sun and moon of a date: mode 0 the main window's lines, mode 1 the open
     // window. False while there is no main window to do it.
     std::function<bool(int mode, const QDateTime &date)> showSunAndMoon;
@@ -67,7 +68,7 @@ void dial(const QString &number, const QString &name);
 void sendSms(const QString &number);
 void openAddressBookOf(int record, QWidget *parent);
 void chooseRecordToEdit();
-void showAllRecords();
+void showAllRecords(bool keepFilter = false);
 bool canShowAllRecords();
 bool showSunAndMoon(int mode, const QDateTime &date);
 void reloadQuickLaunch();

@@ -17,18 +17,18 @@ namespace kx {
 
 CategoryNameDialog *Form39 = nullptr;
 
-CategoryNameDialog::CategoryNameDialog(QWidget *parent) : QDialog(parent) {
+CategoryNameDialog::CategoryNameDialog(QWidget *parent, const QString &oldName) : QDialog(parent), oldName_(oldName) {
     Form39 = this;
     setObjectName(QStringLiteral("Form39"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    const bool rename = !kx::recordsState().starakategorie.isEmpty();
+    const bool rename = !oldName_.isEmpty();
     setWindowTitle(rename ? kx::uiText(554) : kx::uiText(546));
 
     Label1 = new QLabel(rename ? kx::uiText(555) : kx::uiText(547), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setText(kx::recordsState().starakategorie);
+    Edit1->setText(oldName_);
     Label1->setBuddy(Edit1);
     Button1 = new QPushButton(kx::uiText(62), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -66,19 +66,19 @@ void CategoryNameDialog::Button1Click() {
     if (kx::categoryStoredName(Edit1->text()).isEmpty() || !kx::recordsState().dataini)
         return;
     bool written = false;
-    if (kx::recordsState().starakategorie.isEmpty())
+    if (oldName_.isEmpty())
         written = kx::addCategory(*kx::recordsState().dataini, Edit1->text()) > 0;
     else
-        written = kx::renameCategory(*kx::recordsState().dataini, kx::recordsState().starakategorie, Edit1->text());
-    if (written)
+        written = kx::renameCategory(*kx::recordsState().dataini, oldName_, Edit1->text());
+    if (written) { // else the category to rename is gone: nothing was confirmed
         ulozdata(this);
-    else
-        Edit1->clear(); // the category to rename is gone: nothing was confirmed
+        outcome_ = kx::categoryStoredName(Edit1->text());
+    }
     accept();
 }
 
 void CategoryNameDialog::Button2Click() {
-    Edit1->clear();
+    outcome_.clear();
     QDialog::reject();
 }
 

@@ -1,7 +1,6 @@
 #include "records/ui/names_origin.h"
 
 #include "records/collation.h"
-#include "records/state.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
@@ -20,7 +19,7 @@
 
 namespace kx {
 
-NamesOriginWindow::NamesOriginWindow(QWidget *parent) : QDialog(parent) {
+NamesOriginWindow::NamesOriginWindow(QWidget *parent, const QString &name) : QDialog(parent) {
     setObjectName(QStringLiteral("Form23"));
     setWindowTitle(kx::uiText(534));
     resize(600, 430);
@@ -106,6 +105,11 @@ NamesOriginWindow::NamesOriginWindow(QWidget *parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     // Both Enter and Escape close the window.
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    if (!name.isEmpty()) {
+        RadioButton3->setChecked(true);
+        RadioButton1Click();
+        selectName_ = name;
+    }
 }
 
 void NamesOriginWindow::naplnseznamjmen() {
@@ -117,9 +121,9 @@ void NamesOriginWindow::naplnseznamjmen() {
         naplnenoPro_ = filtr;
     }
     int row = 0;
-    if (!kx::recordsState().vybranejmeno.isEmpty()) {
+    if (!selectName_.isEmpty()) {
         const QList<QListWidgetItem *> found =
-            ListBox1->findItems(kx::recordsState().vybranejmeno, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            ListBox1->findItems(selectName_, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (!found.isEmpty())
             row = ListBox1->row(found.first());
     }
@@ -130,7 +134,7 @@ void NamesOriginWindow::naplnseznamjmen() {
     if (ListBox1->currentItem())
         ListBox1->scrollToItem(ListBox1->currentItem());
     ListBox1Click();
-    kx::recordsState().vybranejmeno.clear();
+    selectName_.clear();
 }
 
 void NamesOriginWindow::ListBox1Click() {
@@ -150,7 +154,7 @@ void NamesOriginWindow::ListBox1Click() {
 
 void NamesOriginWindow::RadioButton1Click() {
     if (ListBox1->currentItem())
-        kx::recordsState().vybranejmeno = ListBox1->currentItem()->text();
+        selectName_ = ListBox1->currentItem()->text();
     zapisnast();
     naplnseznamjmen();
 }
@@ -174,7 +178,7 @@ void NamesOriginWindow::Button1Click() {
 }
 
 void NamesOriginWindow::FormShow() {
-    if (kx::recordsState().vybranejmeno.isEmpty()) {
+    if (selectName_.isEmpty()) {
         const int filtr = nactifiltrjmen();
         QRadioButton *b = filtr == 1 ? RadioButton1 : filtr == 2 ? RadioButton2 : RadioButton3;
         b->setChecked(true); // a change runs the filter handler
@@ -189,7 +193,7 @@ void NamesOriginWindow::showEvent(QShowEvent *e) {
 }
 
 void NamesOriginWindow::done(int r) {
-    kx::recordsState().vybranejmeno.clear();
+    selectName_.clear();
     zapisnast();
     QDialog::done(r);
 }
@@ -197,12 +201,7 @@ void NamesOriginWindow::done(int r) {
 void otevriPuvodJmen(QWidget *parent, const QString &jmeno) {
     if (pocetjmenveslovniku() == 0)
         nactijmena();
-    NamesOriginWindow okno(parent);
-    if (!jmeno.isEmpty()) {
-        okno.RadioButton3->setChecked(true);
-        okno.RadioButton1Click();
-        kx::recordsState().vybranejmeno = jmeno;
-    }
+    NamesOriginWindow okno(parent, jmeno);
     okno.exec();
 }
 

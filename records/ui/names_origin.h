@@ -15,7 +15,9 @@ namespace kx {
 class NamesOriginWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit NamesOriginWindow(QWidget *parent = nullptr);
+    // With a name (a click on the today header) both sexes are listed and that
+    // name is selected; without one the stored filter is shown.
+    explicit NamesOriginWindow(QWidget *parent = nullptr, const QString &name = QString());
 
     // Fills the list for the stored filter (when it changed) and selects a name.
     void naplnseznamjmen();
@@ -41,10 +43,10 @@ protected:
 private:
     void FormShow();
     int naplnenoPro_ = 0; // the filter the list was last filled for; 0 matches none
+    QString selectName_;  // the name to select at the next filling (the given one, or the one before a new filter)
 };
 
-// Opens "Původ jmen" modally. With a name (a click on the today header) both
-// sexes are listed and that name is selected.
+// Opens "Původ jmen" modally, as NamesOriginWindow with that name.
 void otevriPuvodJmen(QWidget *parent, const QString &jmeno = QString());
 
 } // namespace kx

@@ -395,7 +395,6 @@ bool RecordEditor::eventFilter(QObject *watched, QEvent *event) {
 // ---------------------------------------------------------------- set-up, show, load
 
 void RecordEditor::FormCreate() {
-    kx::recordsState().starakategorie.clear();
     nacitani = 0;
     const QDate today = kx::Clock::today();
 
@@ -839,13 +838,10 @@ void RecordEditor::vyberkategorii(const QString &name, Qt::CaseSensitivity cs) {
 }
 
 void RecordEditor::Button5Click() {
-    kx::recordsState().starakategorie.clear();
     {
         CategoryNameDialog dialog(this);
-        dialog.exec();
-        const QString name = kx::categoryStoredName(dialog.Edit1->text());
-        if (!name.isEmpty())
-            vyberkategorii(name, Qt::CaseInsensitive);
+        if (dialog.exec() == QDialog::Accepted && !dialog.outcome().isEmpty())
+            vyberkategorii(dialog.outcome(), Qt::CaseInsensitive);
     }
     ComboBox22->setFocus();
 }
@@ -854,18 +850,15 @@ void RecordEditor::Button6Click() {
     if (ComboBox22->currentIndex() < 1)
         return;
     const QString old = ComboBox22->currentText();
-    kx::recordsState().starakategorie = old;
     {
-        CategoryNameDialog dialog(this);
-        dialog.exec();
-        const QString name = kx::categoryStoredName(dialog.Edit1->text());
+        CategoryNameDialog dialog(this, old);
+        const QString name = dialog.exec() == QDialog::Accepted ? dialog.outcome() : QString();
         if (!name.isEmpty()) {
             vyberkategorii(name, Qt::CaseInsensitive);
             if (kategoriezaznamu_ == old)
                 kategoriezaznamu_ = name;
         }
     }
-    kx::recordsState().starakategorie.clear();
     ComboBox22->setFocus();
 }
 

@@ -547,11 +547,11 @@ TaskAlarmQuestion::TaskAlarmQuestion(QWidget *parent, const QString &caption, co
     main->addWidget(Label1);
     main->addLayout(row);
     connect(Button2, &QPushButton::clicked, this, [this] {
-        Label1->setText(QStringLiteral("6"));
+        outcome_ = Yes;
         accept();
     });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(this, &QDialog::rejected, this, [this] { Label1->setText(QStringLiteral("0")); });
+    connect(this, &QDialog::rejected, this, [this] { outcome_ = No; });
 }
 
 bool TaskAlarmQuestion::ask(QWidget *editor, const QString &caption, const QString &question, const QString &yes,
@@ -564,7 +564,7 @@ bool TaskAlarmQuestion::ask(QWidget *editor, const QString &caption, const QStri
         TaskAlarmQuestion box(editor, caption, question, yes, no);
         box.Button2->setFocus();
         box.exec();
-        answer = box.Label1->text() == QLatin1String("6");
+        answer = box.outcome() == Yes;
     }
     editorOnTopAgain(editor);
     return answer;

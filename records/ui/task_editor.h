@@ -103,18 +103,23 @@ private:
     QString keptLead_;
 };
 
-// The question box of the alarm mode. Label1 holds the answer after closing:
-// "6" for Button2 (yes, default), "0" for Button1 or any other way of closing.
+// The question box of the alarm mode: yes is Button2 (the default); Button1 and
+// every other way of closing are no.
 class TaskAlarmQuestion : public QDialog {
     Q_OBJECT
 public:
     TaskAlarmQuestion(QWidget *parent, const QString &caption, const QString &question, const QString &yes,
                       const QString &no);
+    enum Outcome { No, Yes };
+    Outcome outcome() const { return outcome_; }
     QLabel *Label1;
     QPushButton *Button2, *Button1;
     // Shows the box on top of every window; true when the answer is yes.
     static bool ask(QWidget *editor, const QString &caption, const QString &question, const QString &yes,
                     const QString &no);
+
+private:
+    Outcome outcome_ = No;
 };
 
 // The notice box of the alarm mode: the product name, the message, OK.

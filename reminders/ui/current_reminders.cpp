@@ -332,7 +332,6 @@ void CurrentReminders::deleteClick() {
     } else {
         if (!kx::confirmDeleteRecord(this, n, row->name))
             return;
-        kx::remindersState().cislozaznamu = n;
     }
     kx::refreshProgram();
     rerunEngine();

@@ -995,12 +995,17 @@ TEST_F(Reopening, AnUnchangedFileIsNotReadAgainAndAChangedOneIs) {
     age(path);
     IniDocument doc;
     ASSERT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
-    // Same size, time and inode: the document in memory stands for the file.
+    // The same bytes: the document in memory stands for the file.
+    const quint64 reading = doc.readingNumber();
+    age(path, 5);
+    EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
+    EXPECT_EQ(doc.readingNumber(), reading);
+    // Same size, time and inode, other bytes: another program's change, read.
     rewrite("[1]\r\njm=Hana\r\n");
     age(path);
     EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
-    EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("jm")), QStringLiteral("Jana"));
-    // Any other time, size or inode is a change by someone else.
+    EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("jm")), QStringLiteral("Hana"));
+    // Any other time, size or inode is looked into; only other bytes are read.
     struct Change {
         const char *what;
         std::function<void()> make;
@@ -1054,9 +1059,9 @@ TEST_F(Reopening, AfterASaveTheDocumentIsTheFile) {
 }
 
 // A save marks the file by what it left on disk: a file changed in place under
-// the same size and time (what the next load cannot tell from its own) is not
-// read, one put in its place (another inode, same size and time) is.
-TEST_F(Reopening, AfterASaveOnlyAFilePutInItsPlaceIsRead) {
+// the same size and time is read as one put in its place (another inode, same
+// size and time) is; the file as the save left it is not.
+TEST_F(Reopening, AfterASaveOtherBytesAreReadWhateverTheirSizeTimeAndInode) {
     writeFile(path, "[1]\r\njm=Jana\r\n");
     IniDocument doc;
     ASSERT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
@@ -1068,11 +1073,14 @@ TEST_F(Reopening, AfterASaveOnlyAFilePutInItsPlaceIsRead) {
         const struct timespec times[2] = {saved.st_mtim, saved.st_mtim};
         ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
     };
+    const quint64 reading = doc.readingNumber();
+    EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
+    EXPECT_EQ(doc.readingNumber(), reading); // nothing read
     ASSERT_EQ(saved.st_size, qsizetype(strlen("[1]\r\njm=Iva\r\n\r\n")));
     rewrite("[1]\r\njm=Iva\r\n\r\n");
     sameTime(path);
     EXPECT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
-    EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("jm")), QStringLiteral("Eva")); // nothing read
+    EXPECT_EQ(doc.readString(QStringLiteral("1"), QStringLiteral("jm")), QStringLiteral("Iva"));
     writeFile(path + ".new", "[1]\r\njm=Ola\r\n\r\n");
     sameTime(path + ".new");
     ASSERT_EQ(std::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData()), 0);

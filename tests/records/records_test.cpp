@@ -199,13 +199,24 @@ TEST(RecordReading, TheFirstOfAKeyThatStandsTwiceIsTheOneRead) {
 // Every key the record reader knows reads in any case; keys that only come near
 // one (a byte more or less, a blank inside, an accented byte whose low seven
 // bits are a letter's) leave the fields as a record without them.
+// The dated keys of the six event kinds as users' files hold them.
+struct StoredEventKeys {
+    int kind;
+    const char *day, *month, *year, *name, *flag, *lead;
+};
+constexpr StoredEventKeys kStoredEventKeys[] = {
+    {1, "ds", "ms", nullptr, nullptr, "ss", "us"}, {2, "dn", "mn", "rn", nullptr, "nn", "un"},
+    {3, "dp", "mp", "rp", nullptr, "pp", "up"},    {4, "dj", "mj", "rj", "ud", "jj", "uj"},
+    {5, "dx", "mx", "rx", nullptr, "xx", "ux"},    {6, "dj2", "mj2", "rj2", "ud2", "jj2", "uj2"},
+};
+
 TEST(RecordReading, EveryKnownKeyReadsInAnyCaseAndNoKeyNearOne) {
     QByteArray known = "[1]\r\n";
     auto cased = [](const char *key, int k) {
         QByteArray b(key);
         return k % 2 ? b.toUpper() : b.left(1).toUpper() + b.mid(1); // "DN", "Dp", ...
     };
-    for (const kx::EventKeys &e : kx::kEventKeys) {
+    for (const StoredEventKeys &e : kStoredEventKeys) {
         const int k = e.kind;
         known += cased(e.day, k) + "=" + QByteArray::number(k) + "\r\n";
         known += cased(e.month, k) + "=" + QByteArray::number(10 + k) + "\r\n";
@@ -225,7 +236,7 @@ TEST(RecordReading, EveryKnownKeyReadsInAnyCaseAndNoKeyNearOne) {
     kx::IniDocument doc;
     doc.parse(known + near);
     const kx::RecordFields r = kx::readRecordFields(doc, 1), none = kx::readRecordFields(doc, 2);
-    for (const kx::EventKeys &e : kx::kEventKeys) {
+    for (const StoredEventKeys &e : kStoredEventKeys) {
         const int k = e.kind, i = k - 1;
         EXPECT_EQ(r.day[i], k) << k;
         EXPECT_TRUE(r.plainDay[i]) << k;

@@ -58,8 +58,49 @@ expect 0 views/address_book.cpp 'const QString k = QStringLiteral("em");' "a rec
 expect 0 records/state.h 'struct RecordsState { int rokvelikonoc = 0; };' "state without a hand-over"
 expect 1 records/state.h '    std::function<void()> obnovaposuloze;' "a hook field in a state"
 expect 1 views/state.h '    std::function<void(int)> after;' "any std::function field in a state"
-expect 1 records/state.h '    int cisloukolu = 0, ukolzmenen = 0;' "a hand-over field in a state"
 expect 0 records/state.h '    // no cisloukolu: the editor takes its task' "a hand-over word in a comment"
+
+# Each field of a state.h has one writing folder: a field one folder sets and
+# another's window reads back and clears is a hand-over.
+expect_writes() { # expect_writes RC DESCRIPTION STATE_LINE [FILE LINE]...
+    local rc=$1 what=$2
+    clean_tree
+    printf '%s\n' "$3" >"$tmp/tree/records/state.h"
+    shift 3
+    while (($#)); do
+        mkdir -p "$(dirname "$tmp/tree/$1")"
+        printf '%s\n' "$2" >>"$tmp/tree/$1"
+        shift 2
+    done
+    "$check" "$tmp/tree" >"$tmp/out" 2>&1
+    local got=$?
+    if [[ $got != "$rc" ]]; then
+        echo "FAIL: $what (exit $got, expected $rc)"
+        cat "$tmp/out"
+        failed=1
+    fi
+}
+state='struct RecordsState {
+    int rokvelikonoc = 0;
+    int cisloukolu = 0, ukolzmenen = 0; // set by the caller, read by the editor
+};'
+expect_writes 1 "a field written by the caller's folder and the window's" "$state" \
+    views/ui/task_list.cpp '    kx::recordsState().ukolzmenen = 1;' \
+    records/ui/task_editor.cpp '    if (kx::recordsState().ukolzmenen) kx::recordsState().ukolzmenen = 0;'
+expect_writes 1 "a second declarator written by an increment from two folders" "$state" \
+    app/ui/main_window_x.cpp '    ++kx::recordsState().cisloukolu;' \
+    records/ui/task_editor.cpp '    kx::recordsState().cisloukolu += 2;'
+expect_writes 1 "a field written through a non-const reference and a mutating call" "$state" \
+    tools/ui/notes_pad.cpp '    int &n = kx::recordsState().rokvelikonoc;' \
+    records/dates.cpp '    kx::recordsState().rokvelikonoc = 2026;'
+expect_writes 0 "a field written in one folder, its window included, and read elsewhere" "$state" \
+    records/dates.cpp '    kx::recordsState().rokvelikonoc = 2026;' \
+    records/ui/task_editor.cpp '    kx::recordsState().rokvelikonoc = 0;' \
+    views/ui/task_list.cpp '    if (kx::recordsState().rokvelikonoc == 2026 || kx::recordsState().rokvelikonoc != y) {}' \
+    app/ui/main_window_x.cpp '    const int &y = kx::recordsState().rokvelikonoc;'
+expect_writes 0 "the folder's own state.cpp starting the object afresh" "$state" \
+    records/state.cpp 'void resetRecordsState() { recordsState().cisloukolu = 0; }' \
+    views/ui/task_list.cpp '    kx::recordsState().cisloukolu = 3;'
 expect 1 views/ui/task_list.cpp 'Form1->findChild<QLabel *>(QStringLiteral("Label12"))->setText(t);' "a window setting another window's control found by name"
 expect 1 reminders/ui/countdown_window.cpp '    for (QObject *o : root->findChildren<QObject *>(n))' "a named lookup among another widget's children"
 expect 1 app/ui/main_window_x.cpp 'search.findChild<QLineEdit *>("Edit1")->clear();' "a named lookup through an object, not a pointer"

@@ -97,6 +97,25 @@ TEST_F(SettingsRules, TypedSettingsReadTheirValueRulesAndDefaults) {
         {"Lang", "", kx::languageSetting, 1},
         {"Langsv", "22", kx::nameDayListSetting, 1},
         {"Langsv", "2", kx::nameDayListSetting, 2},
+        {"Soundaktuse", "", kx::reminderSoundShownOn, 1}, // the general settings show an unwritten sound on
+        {"Soundukluse", "0", kx::taskSoundShownOn, 0},
+        {"Napoveda", "", kx::hintsSetting, 0},
+        {"Minipoesc", "", kx::escMinimisesSetting, 1}, // on unless "0"
+        {"Minipoesc", "0", kx::escMinimisesSetting, 0},
+        {"vyp_ord", "", [] { return int(kx::recordListSort()); }, int(kx::RecordSort::Surname)},
+        {"vyp_ord", "3", [] { return int(kx::recordListSort()); }, int(kx::RecordSort::Nickname)},
+        {"vyp_ord", "7", [] { return int(kx::recordListSort()); }, int(kx::RecordSort::FirstName)},
+        {"vyp_vzses", "", kx::recordListDescending, 0},
+        {"vyp_vzses", "2", kx::recordListDescending, 1},
+        {"Spoustet", "", [] { return int(kx::startMode()); }, int(kx::StartMode::Unset)}, // before the first start
+        {"Spoustet", "0", [] { return int(kx::startMode()); }, int(kx::StartMode::Never)},
+        {"Spoustet", "2", [] { return int(kx::startMode()); }, int(kx::StartMode::RemindersOnceADay)},
+        {"Spoustet", "4", [] { return int(kx::startMode()); }, int(kx::StartMode::ProgramMinimised)},
+        {"Spoustet", " 2", [] { return int(kx::startMode()); }, int(kx::StartMode::Other)}, // its entry is left alone
+        {"Budikakt", "4", [] { return kx::chosenAlarmSetting(10); }, 4},
+        {"Budikakt", " 10 ", [] { return kx::chosenAlarmSetting(10); }, 10},
+        {"Budikakt", "11", [] { return kx::chosenAlarmSetting(10); }, 1},
+        {"Budikakt", "x", [] { return kx::chosenAlarmSetting(10); }, 1},
     };
     for (const Case &c : cases) {
         kx::zapisnastaveni(QString::fromLatin1(c.name), QString::fromLatin1(c.stored));
@@ -131,6 +150,21 @@ TEST_F(SettingsRules, TypedSettingsWriteTheStoredForms) {
     EXPECT_EQ(kx::lastRunText(), QStringLiteral("15.12.2026"));
     kx::setStandardNotices(kx::standardNoticesFrom(QStringLiteral("123451")));
     EXPECT_EQ(kx::nastaveni(QStringLiteral("Default")), QStringLiteral("123451"));
+    kx::setRecordListOrder(kx::RecordSort::Nickname, false);
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("vyp_ord")), QStringLiteral("3"));
+    EXPECT_EQ(kx::nastaveni(QStringLiteral("vyp_vzses")), QStringLiteral("1"));
+    struct Mode {
+        kx::StartMode mode;
+        const char *stored;
+    } const modes[] = {{kx::StartMode::Never, "0"},
+                       {kx::StartMode::RemindersOnceADay, "2"},
+                       {kx::StartMode::Program, "3"},
+                       {kx::StartMode::ProgramMinimised, "4"},
+                       {kx::StartMode::Other, "1"}}; // no mode of its own: with the reminders
+    for (const Mode &m : modes) {
+        kx::setStartMode(m.mode);
+        EXPECT_EQ(kx::nastaveni(QStringLiteral("Spoustet")), QString::fromLatin1(m.stored));
+    }
 }
 
 TEST(SettingsWords, SecondsAndQuotedFileNames) {

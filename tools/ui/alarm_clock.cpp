@@ -336,8 +336,7 @@ void AlarmClock::FormShow(bool forRinging) {
     CheckBox1->setChecked(false);
     naplnvyber(kx::toolsState().alarms.nejblbudik(kx::Clock::today(), kx::Clock::time()).lines);
     if (n < 1 || n > kx::kAlarmCount) {
-        const int chosen = nastaveni(kx::kAlarmChosenValue).trimmed().toInt();
-        n = chosen >= 1 && chosen <= kx::kAlarmCount ? chosen : 1;
+        n = kx::chosenAlarmSetting(kx::kAlarmCount);
     }
     shown_ = n;
     ComboBox1->setCurrentIndex(n - 1);
@@ -384,7 +383,7 @@ void AlarmClock::ComboBox1Change() {
     const int n = ComboBox1->currentIndex() + 1;
     if (n < 1)
         return;
-    zapisnastaveni(kx::kAlarmChosenValue, QString::number(n));
+    kx::setChosenAlarmSetting(n);
     FormShow();
 }
 
@@ -462,7 +461,7 @@ void AlarmClock::RadioButton1Click() {
 }
 
 void AlarmClock::BitBtn1Click() {
-    QString folder = nastaveni(kx::kLastWavPathValue);
+    QString folder = kx::lastSoundFolder();
     if (folder.isEmpty())
         folder = kx::programFolder();
     const QString chosen =
@@ -479,7 +478,7 @@ void AlarmClock::BitBtn1Click() {
         kx::toolsState().alarms.vynutitprehrani = false;
     }
     if (!OpenDialog1FileName.isEmpty())
-        zapisnastaveni(kx::kLastWavPathValue, QFileInfo(OpenDialog1FileName).absolutePath());
+        kx::setLastSoundFolder(QFileInfo(OpenDialog1FileName).absolutePath());
 }
 
 void AlarmClock::Button2Click() {

@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/ui/program_commands.h"
+#include "texts/language.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "tools/places.h"
@@ -236,15 +237,9 @@ void SunMoonWindow::FormShow() {
 }
 
 void SunMoonWindow::aktualizuj_nastaveni_poholy() {
-    kx::textsState().vybranemisto = ComboBox7->currentIndex() + kx::textsState().prvnimisto - 1;
-    kx::textsState().sirkastupne = SpinEdit2->value();
-    kx::textsState().sirkaminuty = SpinEdit3->value();
-    kx::textsState().delkastupne = SpinEdit4->value();
-    kx::textsState().delkaminuty = SpinEdit5->value();
-    if (RadioButton7->isChecked())
-        kx::textsState().delkastupne = -kx::textsState().delkastupne;
-    if (RadioButton6->isChecked())
-        kx::textsState().sirkastupne = -kx::textsState().sirkastupne;
+    kx::setChosenPlace(ComboBox7->currentIndex() + kx::textsState().prvnimisto - 1,
+                       RadioButton6->isChecked() ? -SpinEdit2->value() : SpinEdit2->value(), SpinEdit3->value(),
+                       RadioButton7->isChecked() ? -SpinEdit4->value() : SpinEdit4->value(), SpinEdit5->value());
     const QDateTime date(MonthCalendar1->selectedDate(), QTime(0, 0));
     if (!kx::showSunAndMoon(1, date))
         zobrazcasy(date.date());

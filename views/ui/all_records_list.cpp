@@ -250,12 +250,12 @@ kx::CategoryTicks AllRecordsList::kategorie() const { return kx::categoryTicks(C
 
 void AllRecordsList::nactiporadi() {
     kx::viewsState().nacitaniporadi = true;
-    const kx::RecordSort sort = kx::recordSortFromSetting(nastaveni(QStringLiteral("vyp_ord")));
+    const kx::RecordSort sort = kx::recordListSort();
     (sort == kx::RecordSort::Surname    ? RadioButton1
      : sort == kx::RecordSort::Nickname ? RadioButton3
                                         : RadioButton2)
         ->setChecked(true);
-    (kx::descendingFromSetting(nastaveni(QStringLiteral("vyp_vzses"))) ? RadioButton4 : RadioButton5)->setChecked(true);
+    (kx::recordListDescending() ? RadioButton4 : RadioButton5)->setChecked(true);
     kx::viewsState().nacitaniporadi = false;
 }
 
@@ -305,10 +305,7 @@ void AllRecordsList::selectRow(int row) {
 void AllRecordsList::rebuild(bool keepFilter) {
     if (!kx::canShowAllRecords())
         return;
-    const bool before = kx::viewsState().pouzeobnovit;
-    kx::viewsState().pouzeobnovit = keepFilter;
-    kx::showAllRecords();
-    kx::viewsState().pouzeobnovit = before;
+    kx::showAllRecords(keepFilter);
 }
 
 void AllRecordsList::povoltlacitka() {
@@ -411,8 +408,7 @@ void AllRecordsList::Label3Click() { vytvorForm34(parentWidget() ? parentWidget(
 void AllRecordsList::sortClicked() {
     if (kx::viewsState().nacitaniporadi)
         return;
-    zapisnastaveni(QStringLiteral("vyp_ord"), kx::recordSortSetting(trideni()));
-    zapisnastaveni(QStringLiteral("vyp_vzses"), sestupne() ? QStringLiteral("2") : QStringLiteral("1"));
+    kx::setRecordListOrder(trideni(), sestupne());
     rebuild(true);
 }
 

@@ -361,9 +361,7 @@ void DateSortedList::Button1Click() {
     if (!date.isValid())
         return;
     // The calendar opens on this day instead of its saved period.
-    kx::viewsState().pouzeobnovit = true;
     kx::showMissedEvents(date, date);
-    kx::viewsState().pouzeobnovit = false;
     ListBox1->setFocus();
 }
 

@@ -246,8 +246,14 @@ DetailedTable::DetailedTable(QWidget *parent) : QDialog(parent) {
         otevridata(this);
     nacitanitabulky = true;
     const QStringList headers = kx::detailHeaders();
-    if (kx::recordsState().dataini && kx::writeDefaultHiddenColumns(*kx::recordsState().dataini, headers))
-        ulozdata(this);
+    // A file without [zmiz] reads as the defaults: they are held in the document
+    // and go to the file with the next save that has a change to write.
+    if (kx::recordsState().dataini) {
+        kx::IniDocument &doc = *kx::recordsState().dataini;
+        const bool unsaved = doc.isModified();
+        if (kx::writeDefaultHiddenColumns(doc, headers))
+            doc.setModified(unsaved);
+    }
     if (kx::recordsState().dataini) {
         const QStringList items = kx::categoryItems(*kx::recordsState().dataini);
         // Before any list has stored its ticks, everything shows rather than an empty table.

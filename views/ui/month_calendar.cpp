@@ -184,6 +184,11 @@ bool MonthCalendar::eventFilter(QObject *watched, QEvent *e) {
     return QDialog::eventFilter(watched, e);
 }
 
+MonthCalendar::MonthCalendar(QWidget *parent, const QDate &from, const QDate &to) : MonthCalendar(parent) {
+    presetSelection(from, to);
+    preset_ = true;
+}
+
 void MonthCalendar::presetSelection(const QDate &from, const QDate &to) {
     // Any span while presetting, then the usual limit again.
     const QDate today = kx::Clock::today();
@@ -212,7 +217,7 @@ void MonthCalendar::FormShow() {
     for (QWidget *w : std::initializer_list<QWidget *>{CheckBox1, RadioButton1, RadioButton2})
         w->setEnabled(true);
     const QDate today = kx::Clock::today();
-    if (!kx::viewsState().pouzeobnovit) {
+    if (!preset_) {
         CheckBox1->setChecked(kx::calendarLeavesOutPast());
         MonthCalendar2->setMaximumDate(kx::latestCalendarDay(today, today));
         MonthCalendar2->setSelection(today, today);
@@ -231,7 +236,7 @@ void MonthCalendar::FormClose() {
     const QDate today = kx::Clock::today();
     MonthCalendar2->setSelection(today, today);
     kx::viewsState().kalendarnidny.tabulkapripravena = false;
-    kx::viewsState().pouzeobnovit = 0;
+    preset_ = false;
     kx::setCalendarListing(SpinEdit1->value(), CheckBox1->isChecked(), RadioButton2->isChecked());
 }
 
@@ -410,25 +415,18 @@ void MonthCalendar::BitBtn2Click() {
 }
 
 void Zobrazitkalend1Click(QWidget *parent) {
-    kx::viewsState().pouzeobnovit = 0;
     MonthCalendar f(parent);
     f.exec();
 }
 
 void showMonthCalendarOnDay(QWidget *parent, const QDate &day) {
-    MonthCalendar f(parent);
-    f.presetSelection(day, day);
-    kx::viewsState().pouzeobnovit = 1;
+    MonthCalendar f(parent, day, day);
     f.exec();
 }
 
 void showMissedEventsCalendar(QWidget *parent, const QDate &from, const QDate &to) {
-    MonthCalendar f(parent);
-    f.presetSelection(from, to);
-    f.CheckBox1->setChecked(false);
-    kx::viewsState().pouzeobnovit = 1;
+    MonthCalendar f(parent, from, to);
     f.exec();
-    kx::viewsState().pouzeobnovit = 0;
 }
 
 } // namespace kx

@@ -25,7 +25,10 @@ namespace kx {
 class MonthCalendar : public QDialog {
     Q_OBJECT
 public:
+    // Opens on the saved period and "leave out the past" box.
     explicit MonthCalendar(QWidget *parent = nullptr);
+    // Opens once on the days from..to (any length), the box unticked.
+    MonthCalendar(QWidget *parent, const QDate &from, const QDate &to);
 
     MonthGrid *MonthCalendar2;
     QLabel *Label10;
@@ -38,9 +41,6 @@ public:
     QCheckBox *CheckBox1;
     QRadioButton *RadioButton2, *RadioButton1;
     QMenu *PopupMenu1, *RxPopupMenu1;
-
-    // An opener's preset: the selection from..to (any length) before showing.
-    void presetSelection(const QDate &from, const QDate &to);
 
     void FormShow();
     void FormClose();
@@ -68,6 +68,8 @@ protected:
     void done(int r) override;
 
 private:
+    void presetSelection(const QDate &from, const QDate &to);
+    bool preset_ = false; // the next showing keeps the selection the opener gave
     void select(const QDate &start, const QDate &end);
     kx::SelectionBounds bounds() const;
     bool shown_ = false;

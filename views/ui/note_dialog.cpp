@@ -21,7 +21,8 @@ namespace kx {
 
 namespace {} // namespace
 
-PlannerNoteDialog::PlannerNoteDialog(kx::cSeznamZaznamu &notes, kx::cZaznamvkalendari *vybranyzaznam, QWidget *parent)
+PlannerNoteDialog::PlannerNoteDialog(kx::cSeznamZaznamu &notes, kx::cZaznamvkalendari *vybranyzaznam, const QDate &day,
+                                     const QString &text, QWidget *parent)
     : QDialog(parent), notes_(notes), vybranyzaznam_(vybranyzaznam) {
     setObjectName(QStringLiteral("frmVlozDoKalendare"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -64,8 +65,6 @@ PlannerNoteDialog::PlannerNoteDialog(kx::cSeznamZaznamu &notes, kx::cZaznamvkale
     Memo1->installEventFilter(this);
     btnVlozit = named(new QPushButton(edit ? kx::uiText(137) : kx::uiText(201), this), "btnVlozit");
     btnZrusit = named(new QPushButton(kx::uiText(60), this), "btnZrusit");
-    Label1 = named(new QLabel(QStringLiteral("0"), this), "Label1");
-    Label1->hide();
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(Label4, 0, 0);
@@ -93,6 +92,15 @@ PlannerNoteDialog::PlannerNoteDialog(kx::cSeznamZaznamu &notes, kx::cZaznamvkale
     Memo1Change();
     zmenacasu_ = false;
     Memo1->setFocus();
+    if (vybranyzaznam) {
+        const int minutes = vybranyzaznam->casdne();
+        setNote(vybranyzaznam->day(), vybranyzaznam->jecasurcen(), minutes / 60, minutes % 60,
+                vybranyzaznam->dejobsah(true));
+    } else {
+        JvDateTimePicker1->setDate(day);
+        Memo1->setPlainText(text);
+        Memo1->moveCursor(QTextCursor::End);
+    }
 }
 
 void PlannerNoteDialog::setNote(const QDate &day, bool timed, int hour, int minute, const QString &storedText) {
@@ -111,15 +119,6 @@ void PlannerNoteDialog::setNote(const QDate &day, bool timed, int hour, int minu
     loading_ = false;
     Memo1->setPlainText(kx::noteToEditor(storedText));
 }
-
-void PlannerNoteDialog::setDay(const QDate &day) { JvDateTimePicker1->setDate(day); }
-
-void PlannerNoteDialog::setInitialText(const QString &text) {
-    Memo1->setPlainText(text);
-    Memo1->moveCursor(QTextCursor::End);
-}
-
-QDate PlannerNoteDialog::day() const { return JvDateTimePicker1->date(); }
 
 void PlannerNoteDialog::cbHodinaChange() {
     if (loading_)
@@ -200,7 +199,7 @@ void PlannerNoteDialog::btnVlozitClick() {
     } else {
         kx::vlozdoseznamu(notes_, std::make_unique<kx::cZaznamvkalendari>(text, datumcas, t.casurcen));
     }
-    Label1->setText(QStringLiteral("1"));
+    outcome_ = d;
     accept();
 }
 

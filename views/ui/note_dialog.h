@@ -2,7 +2,10 @@
 #pragma once
 #include "views/planner_notes.h"
 
+#include <QDate>
 #include <QDialog>
+
+#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -15,22 +18,20 @@ namespace kx {
 class PlannerNoteDialog : public QDialog {
     Q_OBJECT
 public:
-    // A new note (vybranyzaznam null) or the note to edit; the note is stored into notes.
-    PlannerNoteDialog(kx::cSeznamZaznamu &notes, kx::cZaznamvkalendari *vybranyzaznam, QWidget *parent = nullptr);
+    // The note to edit, shown with its own day, time and text; or, while
+    // vybranyzaznam is null, a new note on day begun with typed text (the caret
+    // after it). The note is stored into notes.
+    PlannerNoteDialog(kx::cSeznamZaznamu &notes, kx::cZaznamvkalendari *vybranyzaznam, const QDate &day,
+                      const QString &text = QString(), QWidget *parent = nullptr);
 
     QLabel *Label4, *Label2, *Label3, *Label5;
     QDateEdit *JvDateTimePicker1;
     QComboBox *cbHodina, *CbMinuta;
     QPlainTextEdit *Memo1;
     QPushButton *btnVlozit, *btnZrusit;
-    QLabel *Label1; // hidden: "1" once the note is stored
 
-    // The planner's setup: the day, the time of a note (or none) and the text.
-    void setNote(const QDate &day, bool timed, int hour, int minute, const QString &storedText);
-    void setDay(const QDate &day);
-    // A new note begun with typed text, the caret after it.
-    void setInitialText(const QString &text);
-    QDate day() const;
+    // The day the note was stored on; none while nothing was stored.
+    std::optional<QDate> outcome() const { return outcome_; }
 
     void cbHodinaChange();
     void CbMinutaChange();
@@ -41,11 +42,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    void setNote(const QDate &day, bool timed, int hour, int minute, const QString &storedText);
+
     kx::cSeznamZaznamu &notes_;
     kx::cZaznamvkalendari *vybranyzaznam_;
     bool zmenacasu_ = false;
     bool loading_ = false;
     QString lastText_;
+    std::optional<QDate> outcome_;
 };
 
 } // namespace kx

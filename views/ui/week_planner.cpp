@@ -593,18 +593,10 @@ void WeekPlanner::navigate(const QDate &day) {
 // ---- notes ----
 
 void WeekPlanner::noteDialog(kx::cZaznamvkalendari *note, const QString &text) {
-    PlannerNoteDialog dialog(seznamzaznamu, note, this);
-    if (note) {
-        const int minutes = note->casdne();
-        dialog.setNote(note->day(), note->jecasurcen(), minutes / 60, minutes % 60, note->dejobsah(true));
-    } else {
-        dialog.setDay(view.vybranydatum);
-        dialog.setInitialText(text);
-    }
-    dialog.exec();
-    if (dialog.Label1->text() == QLatin1String("1")) {
+    PlannerNoteDialog dialog(seznamzaznamu, note, view.vybranydatum, text, this);
+    if (dialog.exec() == QDialog::Accepted && dialog.outcome()) {
         kalendarzmenen = true;
-        const QDate d = dialog.day();
+        const QDate d = *dialog.outcome();
         Kalendar->setSelection(d, d);
         Kalendar->refreshBoldDays();
         naplntyden(0, kx::mondayOf(d));

@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <gtest/gtest.h>
@@ -264,6 +265,39 @@ TEST_F(EarlyRead, DamagedCutAndMissingFilesAreToldAsWithoutIt) {
         // Never written over.
         if (!c.bytes.isNull())
             EXPECT_EQ(readFile(dataPath()), c.bytes);
+        window.reset();
+        kx::Form1 = nullptr;
+        kx::recordsState().dataini.reset();
+    }
+}
+
+TEST_F(EarlyRead, AFifoOrALinkToOneIsToldAtOnceAtTheStartAndLeftAsItIs) {
+    const QString fifo = kx::programFile(QStringLiteral("elsewhere.fifo"));
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked);
+        QFile::remove(dataPath());
+        QFile::remove(fifo);
+        const QString made = linked ? fifo : dataPath();
+        ASSERT_EQ(::mkfifo(QFile::encodeName(made).constData(), 0600), 0);
+        if (linked)
+            ASSERT_EQ(::symlink(QFile::encodeName(fifo).constData(), QFile::encodeName(dataPath()).constData()), 0);
+        kx::MessageBoxes::clearLog();
+        kx::forgetToldMessages();
+        {
+            // Neither reading waits for a writer of the FIFO.
+            kx::EarlyDataRead early(dataPath());
+            start();
+            window->aktualizuj();
+            EXPECT_EQ(errorsShown(),
+                      QStringList{
+                          kx::uiText(kx::kTextDataUnreadable).arg(dataPath(), kx::uiText(kx::kTextReasonNotRegular))});
+            EXPECT_EQ(peopleShown(), QStringLiteral("0"));
+            window->ukoncitprogram();
+        }
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(made).constData(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+        EXPECT_EQ(QFileInfo(dataPath()).isSymLink(), linked);
         window.reset();
         kx::Form1 = nullptr;
         kx::recordsState().dataini.reset();

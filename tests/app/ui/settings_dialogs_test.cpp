@@ -137,7 +137,7 @@ TEST_F(SettingsDialogs, TheRecordEditorTheSettingsAndTheEngineReadOneStandardNot
         const QDate today(2026, 3, 1);
         QString text = QStringLiteral("[pocet]\npocet=12\n");
         for (int k = 1; k <= 6; ++k) {
-            const kx::EventKeys &keys = kx::eventKeys(k);
+            using K = kx::RecordKey;
             const int days = recordDays[c.index[digitOfKind[k - 1]]];
             for (int late = 0; late < 2; ++late) {
                 const QDate on = today.addDays(days + late);
@@ -145,9 +145,10 @@ TEST_F(SettingsDialogs, TheRecordEditorTheSettingsAndTheEngineReadOneStandardNot
                             .arg(2 * k - 1 + late)
                             .arg(k)
                             .arg(late ? QStringLiteral("late") : QStringLiteral("due"))
-                            .arg(QLatin1String(keys.flag), QLatin1String(keys.day))
+                            .arg(QLatin1String(kx::recordKeyName(kx::eventKey(K::Flag, k))),
+                                 QLatin1String(kx::recordKeyName(kx::eventKey(K::Day, k))))
                             .arg(on.day())
-                            .arg(QLatin1String(keys.month))
+                            .arg(QLatin1String(kx::recordKeyName(kx::eventKey(K::Month, k))))
                             .arg(on.month());
             }
         }

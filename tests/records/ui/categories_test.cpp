@@ -6,6 +6,7 @@
 #include "records/state.h"
 #include "records/ui/category_name_dialog.h"
 #include "records/ui/record_editor.h"
+#include "texts/state.h"
 
 #include "records/record_editor_fixture.h"
 
@@ -101,7 +102,6 @@ TEST_F(CategoryWindows, TheListOffersNoCategoryFirstThenCzechOrder) {
 TEST_F(CategoryWindows, TheNameDialogRefusesBlanksAndItsCloseButtonIsCancel) {
     useData("[kat]\n1=Rodina\n");
     const QByteArray before = dataFile();
-    kx::recordsState().starakategorie.clear();
     kx::CategoryNameDialog dialog;
     dialog.show();
     dialog.Edit1->setText(QStringLiteral("   "));
@@ -111,7 +111,7 @@ TEST_F(CategoryWindows, TheNameDialogRefusesBlanksAndItsCloseButtonIsCancel) {
     dialog.Edit1->setText(QStringLiteral("Hobby"));
     dialog.close(); // the window's close button
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_TRUE(dialog.Edit1->text().isEmpty());
+    EXPECT_TRUE(dialog.outcome().isEmpty());
     EXPECT_EQ(dataFile(), before);
 }
 
@@ -128,6 +128,35 @@ TEST_F(CategoryWindows, ANewCategoryFromTheEditorIsWrittenAndChosen) {
     EXPECT_EQ(stored(QStringLiteral("kat"), QStringLiteral("2")), QStringLiteral("Hobby"));
     EXPECT_EQ(editor.ComboBox22->currentText(), QStringLiteral("Hobby"));
     EXPECT_TRUE(editor.Button7->isEnabled());
+}
+
+TEST_F(CategoryWindows, RenamingTheRecordsOwnCategoryShowsTheOldNameAndKeepsTheRecordInIt) {
+    useData(kThreeCategories);
+    kx::RecordEditor editor(nullptr, kx::RecordEditor::Edit, 2); // Eva, in Škola
+    editor.show();
+    QString offered, caption;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(kx::Form39, nullptr);
+        offered = kx::Form39->Edit1->text();
+        caption = kx::Form39->windowTitle();
+        kx::Form39->Edit1->setText(QString::fromUtf8("gymnázium"));
+        kx::Form39->Button1->click();
+    });
+    editor.Button6->click();
+    EXPECT_EQ(offered, QString::fromUtf8("Škola"));
+    EXPECT_EQ(caption, kx::uiText(554));
+    EXPECT_EQ(stored(QStringLiteral("kat"), QStringLiteral("3")), QString::fromUtf8("Gymnázium"));
+    EXPECT_EQ(editor.ComboBox22->currentText(), QString::fromUtf8("Gymnázium"));
+    editor.Button1->click();
+    EXPECT_EQ(stored(QStringLiteral("2"), QStringLiteral("ka")), QStringLiteral("3"));
+
+    // Cancelled, the next rename changes nothing.
+    kx::RecordEditor again(nullptr, kx::RecordEditor::Edit, 2);
+    again.show();
+    QTimer::singleShot(0, [] { kx::Form39->Button2->click(); });
+    again.Button6->click();
+    EXPECT_EQ(again.ComboBox22->currentText(), QString::fromUtf8("Gymnázium"));
+    EXPECT_EQ(stored(QStringLiteral("kat"), QStringLiteral("3")), QString::fromUtf8("Gymnázium"));
 }
 
 TEST_F(CategoryWindows, DeletingAnotherCategoryKeepsTheOpenRecordsOwn) {

@@ -271,7 +271,10 @@ TEST_F(Dictionary, ANameOfTheHeaderOpensTheWindowOnBothSexesWithItSelected) {
     EXPECT_EQ(count, 350);
     EXPECT_TRUE(both);
     EXPECT_EQ(kx::nastaveni(QStringLiteral("puvod")), QStringLiteral("3"));
-    EXPECT_TRUE(kx::recordsState().vybranejmeno.isEmpty());
+    // The name was for that opening alone: the next one starts at the list's top.
+    kx::NamesOriginWindow again;
+    again.show();
+    EXPECT_EQ(selected(again), QStringLiteral("Adam"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -119,4 +120,43 @@ TEST_F(RecordEditorSafety, AFailedSaveTakesItsKeysBackOutAndTheDocumentReadsAsBe
         EXPECT_EQ(doc.isModified(), unsaved);
         ::chmod(QFile::encodeName(dataPath()).constData(), 0644);
     }
+}
+
+TEST_F(RecordEditorSafety, AFileChangedByAnotherProgramIsAskedAboutAndTheTypedRecordSavesIntoItsVersion) {
+    useData("[pocet]\npocet=1\n[1]\njm=Eva\npr=Malá\n");
+    // Another program adds a person in place while the program runs.
+    const QByteArray theirs = "[pocet]\r\npocet=2\r\n\r\n[1]\r\njm=Eva\r\npr=Mal\xE1\r\n\r\n[2]\r\njm=Ota\r\n\r\n";
+    {
+        QFile f(dataPath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.write(theirs);
+    }
+    kx::MessageBoxes::clearLog();
+    int asked = 0;
+    kx::MessageBoxes::setResponder([&asked](const kx::MessageBoxes::Shown &s) {
+        if (s.kind != kx::MessageBoxes::Kind::YesNoCancel)
+            return kx::MessageBoxes::Answer::No; // no further record
+        ++asked;
+        return kx::MessageBoxes::Answer::Yes; // take their version
+    });
+    kx::RecordEditor f(nullptr, kx::RecordEditor::New);
+    f.show();
+    f.Edit1->setFocus();
+    for (const QChar c : QStringLiteral("Jan"))
+        QTest::keyClick(f.Edit1, c.toLatin1());
+    f.Button1->click();
+    // Their version is read, the typed record still in the open window.
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("Jan"));
+    EXPECT_EQ(dataFile(), theirs);
+    EXPECT_EQ(kx::recordsState().dataini->readString(QStringLiteral("2"), QStringLiteral("jm")), QStringLiteral("Ota"));
+    // The second click saves it as the third person of their version.
+    f.Button1->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(stored(QStringLiteral("pocet"), QStringLiteral("pocet")), QStringLiteral("3"));
+    EXPECT_EQ(stored(QStringLiteral("2"), QStringLiteral("jm")), QStringLiteral("Ota"));
+    EXPECT_EQ(stored(QStringLiteral("3"), QStringLiteral("jm")), QStringLiteral("Jan"));
+    for (const auto &s : kx::MessageBoxes::log())
+        EXPECT_FALSE(s.text.contains(kx::uiText(kx::kTextReasonOther)));
 }

@@ -369,10 +369,10 @@ TEST_F(TaskEditorTests, TheAlarmModeStaysOnTopAndItsBoxesToo) {
     EXPECT_TRUE(question.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(question.Button2->isDefault());
     question.Button2->click();
-    EXPECT_EQ(question.Label1->text(), "6");
+    EXPECT_EQ(question.outcome(), TaskAlarmQuestion::Yes);
     TaskAlarmQuestion closed(nullptr, uiText(485), uiText(489), uiText(62), uiText(60));
     closed.reject(); // the window's close button
-    EXPECT_EQ(closed.Label1->text(), "0");
+    EXPECT_EQ(closed.outcome(), TaskAlarmQuestion::No);
 
     TaskAlarmNotice note(nullptr, uiText(342));
     EXPECT_TRUE(note.windowFlags() & Qt::WindowStaysOnTopHint);

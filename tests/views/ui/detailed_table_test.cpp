@@ -65,7 +65,7 @@ protected:
     std::unique_ptr<QObject> guard = std::make_unique<QObject>();
 };
 
-TEST_F(DetailedTableTest, FirstOpeningWritesTheHiddenColumnsAndATickWritesThemAtOnce) {
+TEST_F(DetailedTableTest, FirstOpeningHidesTheDefaultColumnsAndATickWritesThemAtOnce) {
     writeData(kThree);
     open();
     bool shown = false;
@@ -73,7 +73,9 @@ TEST_F(DetailedTableTest, FirstOpeningWritesTheHiddenColumnsAndATickWritesThemAt
         shown = true;
         EXPECT_EQ(t.objectName(), "Form45");
         EXPECT_GE(t.width(), 714);
-        EXPECT_EQ(stored().readSection(QStringLiteral("zmiz")).size(), 10);
+        // The defaults are what a file without [zmiz] reads as: held, not yet saved.
+        EXPECT_EQ(kx::recordsState().dataini->readSection(QStringLiteral("zmiz")).size(), 10);
+        EXPECT_FALSE(stored().sectionExists(QStringLiteral("zmiz")));
         EXPECT_TRUE(t.SortGrid1->isColumnHidden(0));
         EXPECT_TRUE(t.SortGrid1->isColumnHidden(3));
         EXPECT_FALSE(t.SortGrid1->isColumnHidden(1));
@@ -85,6 +87,7 @@ TEST_F(DetailedTableTest, FirstOpeningWritesTheHiddenColumnsAndATickWritesThemAt
         t.CheckListBox2->item(9)->setCheckState(Qt::Unchecked);
         EXPECT_TRUE(t.SortGrid1->isColumnHidden(10));
         EXPECT_EQ(stored().readString(QStringLiteral("zmiz"), QStringLiteral("Telefon")), "1");
+        EXPECT_EQ(stored().readSection(QStringLiteral("zmiz")).size(), 10); // the other defaults went with it
         t.resize(800, 500);
     });
     kx::test::child<QAction>(&*window, "detvypis1")->trigger();
@@ -108,13 +111,17 @@ TEST_F(DetailedTableTest, ClosingWithoutAChangeLeavesTheDataFileAsItWas) {
         EXPECT_TRUE(shown);
     };
     auto file = [] { return kx::test::StoredFile::of(kx::dataFilePath()); };
-    // The first opening stores the hidden columns.
-    openAndClose([](kx::DetailedTable &) {});
-    const kx::test::StoredFile first = file();
-    ASSERT_NE(first.bytes.indexOf("[zmiz]"), -1);
-    ASSERT_NE(first.inode, 0u);
+    // The first opening holds the default hidden columns; a file without them
+    // reads as them, so the file is left as it was.
     kx::test::SaveCounter counter(kx::dataFilePath());
     ASSERT_TRUE(counter.ok());
+    const kx::test::StoredFile before = file();
+    openAndClose([](kx::DetailedTable &) {});
+    const kx::test::StoredFile first = file();
+    EXPECT_EQ(first, before);
+    EXPECT_EQ(first.bytes.indexOf("[zmiz]"), -1);
+    ASSERT_NE(first.inode, 0u);
+    EXPECT_EQ(counter.saves(), 0);
 
     // Sorted, resized, a category unticked and ticked again: nothing it writes
     // reads otherwise, and the file is neither written nor replaced.
@@ -130,18 +137,42 @@ TEST_F(DetailedTableTest, ClosingWithoutAChangeLeavesTheDataFileAsItWas) {
     EXPECT_FALSE(kx::recordsState().dataini->isModified());
     EXPECT_EQ(kx::nastaveni(QStringLiteral("45width")), "820"); // the size goes to the settings
 
-    // A category left unticked is saved.
+    // A category left unticked is saved, the hidden columns with it.
     openAndClose([](kx::DetailedTable &t) { t.CheckListBox1->item(0)->setCheckState(Qt::Unchecked); });
     const kx::test::StoredFile unticked = file();
     EXPECT_EQ(counter.saves(), 1);
     EXPECT_NE(unticked.inode, first.inode);
     EXPECT_EQ(stored().readString(QStringLiteral("check"), QString::fromUtf8("*nezařazeno")), "0");
+    EXPECT_EQ(stored().readSection(QStringLiteral("zmiz")).size(), 10);
 
     // A change made elsewhere and not yet saved goes with the close.
     kx::recordsState().dataini->writeString(QStringLiteral("2"), QStringLiteral("pr"), QString::fromUtf8("Bílková"));
     openAndClose([](kx::DetailedTable &) {});
     EXPECT_EQ(counter.saves(), 2);
     EXPECT_EQ(stored().readString(QStringLiteral("2"), QStringLiteral("pr")), QString::fromUtf8("Bílková"));
+}
+
+TEST_F(DetailedTableTest, OpeningAndClosingAFileWithoutTicksOrHiddenColumnsWritesNothing) {
+    // No [zmiz], no [check]: every category ticked and the default columns hidden
+    // are what the file reads as already.
+    writeData("[pocet]\npocet=2\n[1]\njm=Adam\npr=Adámek\n[2]\njm=Bára\npr=Bílá\nka=1\n[kat]\n1=Rodina\n");
+    open();
+    auto file = [] { return kx::test::StoredFile::of(kx::dataFilePath()); };
+    const kx::test::StoredFile before = file();
+    kx::test::SaveCounter counter(kx::dataFilePath());
+    ASSERT_TRUE(counter.ok());
+    for (int round = 0; round < 2; ++round) {
+        bool shown = false;
+        whenModal<kx::DetailedTable>([&](kx::DetailedTable &t) {
+            shown = true;
+            EXPECT_EQ(t.rows().size(), 2u);
+            EXPECT_TRUE(t.SortGrid1->isColumnHidden(3));
+        });
+        kx::test::child<QAction>(&*window, "detvypis1")->trigger();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(file(), before) << round;
+        EXPECT_EQ(counter.saves(), 0) << round;
+    }
 }
 
 TEST_F(DetailedTableTest, DeleteRenumbersTheMovedRecordAndTheMainWindow) {

@@ -200,10 +200,7 @@ TEST_F(MonthCalendarTest, TheMissedEventsPresetKeepsItsRangeAndUnticksTheFilter)
     Clock::set(QDate(2026, 12, 15));
     useData("");
     zapisnastaveni("kal_check", "1");
-    MonthCalendar f;
-    f.presetSelection(QDate(2026, 9, 1), QDate(2026, 12, 15)); // longer than 62 days
-    f.CheckBox1->setChecked(false);
-    viewsState().pouzeobnovit = 1;
+    MonthCalendar f(nullptr, QDate(2026, 9, 1), QDate(2026, 12, 15)); // longer than 62 days
     f.FormShow();
     EXPECT_EQ(f.MonthCalendar2->selectionStart(), QDate(2026, 9, 1));
     EXPECT_EQ(f.MonthCalendar2->selectionEnd(), QDate(2026, 12, 15));
@@ -212,7 +209,11 @@ TEST_F(MonthCalendarTest, TheMissedEventsPresetKeepsItsRangeAndUnticksTheFilter)
     EXPECT_EQ(f.MonthCalendar2->maxSelectionDays(), 62);
     f.reject();
     EXPECT_EQ(nastaveni("kal_check"), "0");
-    EXPECT_EQ(viewsState().pouzeobnovit, 0);
+    // The preset was for that showing: the next one takes the saved box and today.
+    zapisnastaveni("kal_check", "1");
+    f.FormShow();
+    EXPECT_TRUE(f.CheckBox1->isChecked());
+    EXPECT_EQ(f.MonthCalendar2->selectionStart(), QDate(2026, 12, 15));
 }
 
 TEST_F(MonthCalendarTest, ADoubleClickAddsATaskThatIsBoldAndListedAtOnce) {

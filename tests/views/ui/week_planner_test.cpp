@@ -164,11 +164,10 @@ TEST_F(PlannerTest, TypedNotesAreStoredSortedAndSavedOnClose) {
 
 TEST_F(PlannerTest, TheNoteDialogsRules) {
     cSeznamZaznamu notes;
-    PlannerNoteDialog d(notes, nullptr);
+    PlannerNoteDialog d(notes, nullptr, QDate(2026, 5, 3));
     EXPECT_EQ(d.windowTitle(), uiText(134));
     EXPECT_FALSE(d.btnVlozit->isEnabled());
     EXPECT_TRUE(d.btnZrusit->isDefault());
-    d.setDay(QDate(2026, 5, 3));
     d.cbHodina->setEditText(QString::fromUtf8("Neurčeno"));
     EXPECT_EQ(d.CbMinuta->currentText(), QString::fromUtf8("Neurčeno"));
     // 240 characters at most, a line break counting two.
@@ -181,7 +180,7 @@ TEST_F(PlannerTest, TheNoteDialogsRules) {
     d.btnVlozitClick();
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_FALSE(notes[0]->jecasurcen());
-    EXPECT_EQ(d.Label1->text(), "1");
+    EXPECT_EQ(d.outcome(), QDate(2026, 5, 3));
 }
 
 TEST_F(PlannerTest, PreviewWritesTheDataPacketAndPaintsTheMonth) {
@@ -401,7 +400,7 @@ TEST_F(PlannerTest, TheNoteDialogsTimeBoxesSpeakTheChosenLanguage) {
         zapisnastaveni(QStringLiteral("Lang"), QString::fromLatin1(c.lang));
         zjistijazyk();
         cSeznamZaznamu notes;
-        PlannerNoteDialog d(notes, nullptr);
+        PlannerNoteDialog d(notes, nullptr, QDate(2026, 5, 3));
         EXPECT_EQ(d.cbHodina->currentText(), QString::fromUtf8(c.hour)) << c.lang;
         EXPECT_EQ(d.CbMinuta->currentText(), QString::fromUtf8(c.minute)) << c.lang;
         EXPECT_EQ(d.cbHodina->itemText(0), QString::fromUtf8(c.none)) << c.lang;

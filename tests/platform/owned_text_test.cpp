@@ -1,10 +1,9 @@
-// A data file of some size is mapped rather than read: the document must read
-// and save as one read from the same bytes, and a file another program cuts or
-// rewrites in place while it is mapped must neither crash the program nor be
-// overwritten with a mix of the old and the new text.
+// The document holds the file's text in its own memory: it reads and saves as one
+// parsed from the same bytes, and a file another program cuts or rewrites in
+// place afterwards changes nothing it holds or writes; it is told as changed.
+#include "platform/file_check.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
-#include "platform/mapped_file.h"
 
 #include "support/testenv.h"
 
@@ -16,14 +15,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 
 using kx::IniDocument;
 
 namespace {
 
-// Records enough to pass the mapping's lower bound, padded to exactly `size`
-// bytes with a last key when size is given.
+// Records of a file of some size (about 100 KB), padded to exactly `size` bytes
+// with a last key when size is given.
 QByteArray records(int count, qsizetype size = 0) {
     QByteArray bytes("[pocet]\r\npocet=" + QByteArray::number(count) + "\r\n");
     for (int n = 1; n <= count; ++n)
@@ -37,11 +37,11 @@ QByteArray records(int count, qsizetype size = 0) {
     return bytes;
 }
 
-class MappedDataFile : public kx::test::Fixture {
+class OwnedDataText : public kx::test::Fixture {
 protected:
     QString path = kx::programFile(QStringLiteral("data.ini"));
 
-    // Written an hour ago: a file just written is read, not mapped.
+    // Written an hour ago, as a user's file stands at a start.
     void writeOld(const QByteArray &bytes) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -64,7 +64,8 @@ protected:
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // Whether the process maps the data file now.
+    // Whether the process maps the data file now (it never should: another
+    // program's write would show through a mapping).
     bool mapped() const {
         QFile maps(QStringLiteral("/proc/self/maps"));
         return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFile::encodeName(path));
@@ -80,22 +81,21 @@ protected:
     }
 };
 
-TEST_F(MappedDataFile, ReadsWritesAndSavesAsTheDocumentOfItsBytes) {
+TEST_F(OwnedDataText, ReadsWritesAndSavesAsTheDocumentOfItsBytes) {
     // A size of whole pages has no byte after it in the file's own mapping.
     for (const qsizetype size : {qsizetype(0), qsizetype(40 * 4096)}) {
         const QByteArray bytes = records(1500, size);
-        ASSERT_GE(size_t(bytes.size()), kx::kMapFrom);
         writeOld(bytes);
         IniDocument fromBytes;
         fromBytes.parse(bytes);
         auto loaded = std::make_unique<IniDocument>();
         ASSERT_EQ(loaded->load(path), IniDocument::LoadResult::Ok) << size;
-        EXPECT_TRUE(mapped()) << size;
+        EXPECT_FALSE(mapped()) << size;
         EXPECT_EQ(loaded->serialize(), fromBytes.serialize()) << size;
         EXPECT_EQ(loaded->readString(QStringLiteral("1234"), QStringLiteral("pr")), QString::fromUtf8("Nováková 1234"));
 
         // A copy keeps the text after its original is gone; its saves replace the
-        // file while the old text stays mapped, and a second save still writes it.
+        // file, and a second save still writes from the text read.
         IniDocument copy(*loaded);
         loaded.reset();
         for (IniDocument *doc : {&copy, &fromBytes}) {
@@ -109,10 +109,10 @@ TEST_F(MappedDataFile, ReadsWritesAndSavesAsTheDocumentOfItsBytes) {
         ASSERT_TRUE(copy.save(path)) << size;
         EXPECT_EQ(onDisk(), fromBytes.serialize()) << size;
     }
-    EXPECT_FALSE(mapped()); // the last document is gone with its mapping
+    EXPECT_FALSE(mapped());
 }
 
-TEST_F(MappedDataFile, AFileCutOrRewrittenInPlaceIsNeitherACrashNorOverwritten) {
+TEST_F(OwnedDataText, AFileCutOrRewrittenInPlaceChangesNothingTheDocumentHoldsOrSaves) {
     const QByteArray bytes = records(2000);
     struct Change {
         const char *what;
@@ -128,51 +128,72 @@ TEST_F(MappedDataFile, AFileCutOrRewrittenInPlaceIsNeitherACrashNorOverwritten) 
         writeOld(bytes);
         IniDocument doc;
         ASSERT_EQ(doc.load(path), IniDocument::LoadResult::Ok) << c.what;
-        ASSERT_TRUE(mapped()) << c.what;
         doc.readString(QStringLiteral("1"), QStringLiteral("jm")); // some sections taken apart before
+        EXPECT_EQ(doc.fileOnDisk(), kx::OnDisk::Same) << c.what;
         inPlace(c.to);
         readAll(doc, 2000);
-        doc.serialize();
+        EXPECT_EQ(doc.readString(QStringLiteral("2"), QStringLiteral("jm")), QStringLiteral("Jana")) << c.what;
+        EXPECT_EQ(doc.fileOnDisk(), kx::OnDisk::Changed) << c.what;
         doc.writeString(QStringLiteral("1"), QStringLiteral("x1"), QStringLiteral("-1"));
-        QString error;
-        EXPECT_FALSE(doc.save(path, &error)) << c.what;
-        EXPECT_FALSE(error.isEmpty()) << c.what;
-        EXPECT_EQ(onDisk(), c.to) << c.what;
-        // The next load reads what the other program left.
+        IniDocument expected;
+        expected.parse(bytes);
+        expected.writeString(QStringLiteral("1"), QStringLiteral("x1"), QStringLiteral("-1"));
+        // The document's own save (the data layer asks first) writes it whole.
+        ASSERT_TRUE(doc.save(path)) << c.what;
+        EXPECT_EQ(onDisk(), expected.serialize()) << c.what;
+        EXPECT_EQ(doc.fileOnDisk(), kx::OnDisk::Same) << c.what;
+        // What the other program leaves next is read by the next load.
+        inPlace(c.to);
         const IniDocument::LoadResult again = doc.load(path);
-        if (c.to.isEmpty())
-            EXPECT_EQ(again, IniDocument::LoadResult::Ok) << c.what;
         if (c.to.size() > 9) {
             ASSERT_EQ(again, IniDocument::LoadResult::Ok) << c.what;
             EXPECT_EQ(doc.readString(QStringLiteral("2"), QStringLiteral("jm")),
                       QString::fromLatin1(c.to.contains("Hana") ? "Hana" : "Jana"))
                 << c.what;
+            EXPECT_FALSE(doc.valueExists(QStringLiteral("1"), QStringLiteral("x1"))) << c.what;
         }
     }
 }
 
-// The guard takes only reads of a mapped text; a file just written is read.
-TEST_F(MappedDataFile, ASmallOrJustWrittenFileIsRead) {
+// Many documents of one large file each hold a text of their own.
+TEST_F(OwnedDataText, ManyDocumentsOfOneFileEachReadItWhole) {
     const QByteArray bytes = records(2000);
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    IniDocument fresh;
-    ASSERT_EQ(fresh.load(path), IniDocument::LoadResult::Ok);
-    EXPECT_FALSE(mapped());
-    writeOld(records(5));
-    IniDocument small;
-    ASSERT_EQ(small.load(path), IniDocument::LoadResult::Ok);
-    EXPECT_FALSE(mapped());
-    // Beyond the mappings the guard covers, files are read as before.
     writeOld(bytes);
-    std::vector<IniDocument> many(kx::MappedFile::kMaxMapped + 2);
+    std::vector<IniDocument> many(18);
     for (IniDocument &doc : many) {
         ASSERT_EQ(doc.load(path), IniDocument::LoadResult::Ok);
         EXPECT_EQ(doc.readString(QStringLiteral("2000"), QStringLiteral("jm")), QStringLiteral("Jana"));
     }
+    inPlace(records(5));
+    for (IniDocument &doc : many)
+        EXPECT_EQ(doc.readString(QStringLiteral("2000"), QStringLiteral("jm")), QStringLiteral("Jana"));
+    EXPECT_FALSE(mapped());
+}
+
+// A digest of a stream is the same however it is cut, and tells a changed byte.
+TEST(StreamDigest, IsTheSameForAnyCutAndTellsOneChangedByte) {
+    QByteArray bytes(300000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((i * 7919) >> 3);
+    auto digestIn = [&bytes](size_t piece) {
+        kx::StreamDigest d;
+        for (qsizetype at = 0; at < bytes.size(); at += qsizetype(piece))
+            d.add(bytes.constData() + at, std::min<size_t>(piece, size_t(bytes.size() - at)));
+        return d.value();
+    };
+    const quint64 whole = digestIn(size_t(bytes.size()));
+    for (const size_t piece : {size_t(1), size_t(1000), size_t(65536), size_t(131072), size_t(99999)})
+        EXPECT_EQ(digestIn(piece), whole) << piece;
+    for (const qsizetype at : {qsizetype(0), qsizetype(65535), qsizetype(65536), bytes.size() - 1}) {
+        bytes[at] = char(bytes[at] ^ 1);
+        EXPECT_NE(digestIn(4096), whole) << at;
+        bytes[at] = char(bytes[at] ^ 1);
+    }
+    EXPECT_NE(digestIn(4096), [&] {
+        kx::StreamDigest d;
+        d.add(bytes.constData(), size_t(bytes.size() - 1));
+        return d.value();
+    }());
 }
 
 } // namespace
