@@ -74,23 +74,21 @@ int main(int argc, char **argv) {
     kx::MainWindow w;
     QObject::connect(&single, &kx::SingleInstance::requested, &w, &kx::MainWindow::ukazNaZadost);
     kx::Form1 = &w;
-    kx::MainWindow::RunState &run = w.runState();
-    run.pismobnhrdmob = font;
-    run.startArgument1 = args.value(1);
-    run.startArgument2 = args.value(2);
+    w.setDisplayFont(font);
+    const QString first = args.value(1);
+    w.setStartArguments(first, args.value(2));
     w.FormCreate();
-    if (run.ukoncuje)
+    if (w.ending())
         return 0;
 
     // The name-day search, the all-records list and the search options are made
     // when first asked for: the first frame shows none of them.
-    run.programotevren = false;
 
     // The current reminders before the main window; ending the program from them
     // shows no window at all.
-    if (run.startArgument1 == QLatin1String("s") && (!w.upozorneniPriStartu() || run.ukoncuje))
+    if (first == QLatin1String("s") && (!w.upozorneniPriStartu() || w.ending()))
         return 0;
-    if (run.startArgument1 == QLatin1String("u")) {
+    if (first == QLatin1String("u")) {
         // The timer and the data must run while the window stays minimised.
         w.setWindowState(Qt::WindowMinimized);
         w.FormShow();

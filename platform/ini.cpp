@@ -254,15 +254,8 @@ int IniDocument::readInteger(const QString &section, const QString &key, int def
     const Entry *e = lookUp(*d_, section, key);
     if (!e)
         return def;
-    RawValue value;
-    value.encoding_ = encoding_;
-    if (e->ownValue()) {
-        value.written_ = true;
-        value.text_ = d_->owned[e->value()];
-    } else {
-        value.p_ = d_->bytes.constData() + e->value();
-        value.n_ = e->valueLen;
-    }
+    const RawValue value = e->ownValue() ? RawValue::written(d_->owned[e->value()], encoding_)
+                                         : RawValue::stored(d_->bytes.constData() + e->value(), e->valueLen, encoding_);
     return ini::toInt(value, def);
 }
 
@@ -315,9 +308,6 @@ bool IniDocument::storedText(int place, const char *&begin, const char *&end, ui
 }
 
 void IniDocument::visitAdded(uint32_t first, LineFn fn, void *ctx) const {
-    RawValue value;
-    value.encoding_ = encoding_;
-    value.written_ = true;
     for (uint32_t a = first; a; a = d_->added[a - 1].next) {
         const ini::Added &w = d_->added[a - 1];
         // The keys kept beside a text are ASCII and short (IniIndex::addsToText): narrowed on the stack.
@@ -325,8 +315,7 @@ void IniDocument::visitAdded(uint32_t first, LineFn fn, void *ctx) const {
         char narrow[64];
         for (qsizetype i = 0; i < key.size(); ++i)
             narrow[i] = char(key[i].unicode());
-        value.text_ = d_->owned[w.value];
-        fn(ctx, QByteArrayView(narrow, key.size()), value);
+        fn(ctx, QByteArrayView(narrow, key.size()), RawValue::written(d_->owned[w.value], encoding_));
     }
 }
 
@@ -343,15 +332,8 @@ void IniDocument::visitTakenApart(int place, LineFn fn, void *ctx) const {
         place,
         [](void *x, const ini::Piece &k, const ini::Piece &v) {
             Context &c = *static_cast<Context *>(x);
-            RawValue value;
-            value.encoding_ = c.encoding;
-            if (v.isOwned) {
-                value.written_ = true;
-                value.text_ = v.owned;
-            } else {
-                value.p_ = v.p;
-                value.n_ = v.n;
-            }
+            const RawValue value =
+                v.isOwned ? RawValue::written(v.owned, c.encoding) : RawValue::stored(v.p, v.n, c.encoding);
             if (!k.isOwned) {
                 c.fn(c.ctx, QByteArrayView(k.p, qsizetype(k.n)), value);
                 return;

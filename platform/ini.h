@@ -130,9 +130,23 @@ public:
         int storedDigits() const;
         bool operator==(QLatin1StringView ascii) const;
 
+        // A value as the file stores it (its bytes in the encoding), or a text written since the load.
+        static RawValue stored(const char *p, uint32_t n, Encoding encoding) {
+            RawValue v;
+            v.p_ = p;
+            v.n_ = n;
+            v.encoding_ = encoding;
+            return v;
+        }
+        static RawValue written(QStringView text, Encoding encoding) {
+            RawValue v;
+            v.written_ = true;
+            v.text_ = text;
+            v.encoding_ = encoding;
+            return v;
+        }
+
     private:
-        friend class IniDocument;
-        template <class F> friend void ini::eachRawLine(const IniDocument &, int, F &&);
         const char *p_ = nullptr;
         uint32_t n_ = 0;
         bool written_ = false;

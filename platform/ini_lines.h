@@ -75,8 +75,7 @@ template <class F> void eachRawLine(const IniDocument &doc, int place, F &&f) {
     }
     // The section's lines straight from the text: a record is read line by line at every run.
     auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-    Value value;
-    value.encoding_ = doc.encoding_;
+    const IniDocument::Encoding encoding = doc.encoding_;
     while (p < stop) {
         const char *b = p, *eq, *e;
         bool clean;
@@ -87,9 +86,8 @@ template <class F> void eachRawLine(const IniDocument &doc, int place, F &&f) {
             // No blank in the line: the key and the value as they stand.
             if (*b == ';')
                 continue;
-            value.p_ = eq + 1;
-            value.n_ = uint32_t(e - eq - 1);
-            f(QByteArrayView(b, eq - b), std::as_const(value));
+            const Value value = Value::stored(eq + 1, uint32_t(e - eq - 1), encoding);
+            f(QByteArrayView(b, eq - b), value);
             continue;
         }
         while (b < eq && blank(*b))
@@ -103,9 +101,8 @@ template <class F> void eachRawLine(const IniDocument &doc, int place, F &&f) {
             ++vb;
         while (e > vb && blank(e[-1]))
             --e;
-        value.p_ = vb;
-        value.n_ = uint32_t(e - vb);
-        f(QByteArrayView(b, ke - b), std::as_const(value));
+        const Value value = Value::stored(vb, uint32_t(e - vb), encoding);
+        f(QByteArrayView(b, ke - b), value);
     }
     if (added) {
         using Fn = std::remove_reference_t<F>;

@@ -9,6 +9,7 @@
 #  - no window spells a record's data-file key as a string literal: the keys
 #    stand in records/ (records.h, record_editor.cpp) and windows use those names;
 #  - no window looks up another window's controls by object name to set them;
+#  - no two files include each other;
 #  - a subsystem's state.h holds no hook, and each of its fields is written from
 #    one folder.
 # Usage: check_layers.sh [SOURCE_DIR [QT_HEADERS_DIR]]; prints each offence and
@@ -86,6 +87,51 @@ for file in $(find "${!rank[@]}" \( -name '*.cpp' -o -name '*.h' \) | sort); do
             offence "$file" "includes $header of a folder at or above $folder/"
         fi
     done <"$file"
+done
+
+# Two files that include each other (a.h or a.cpp includes b.h, and b.h or
+# b.cpp includes a.h, one of the two from a header) are one piece in two halves:
+# neither can be read, built or tested without the other. A part tells the one
+# above it what happened through its signals instead. A folder's state.h holds
+# the types of its folder, whose files read that state: that pair is the design.
+# A file that shares its types with the pieces it is built of (the data file's
+# document with its index and line walk, the exchange files with vCard, the
+# atomic save with its file check) stands here until those types have a header
+# of their own.
+known_circles=("platform/ini platform/ini_index" "platform/ini platform/ini_lines" "records/exchange records/vcard"
+    "platform/atomic_file platform/file_check")
+declare -A circle_allowed=()
+for k in "${known_circles[@]}"; do circle_allowed[$k]=1; done
+while IFS= read -r pair; do
+    [[ -n ${circle_allowed[$pair]+x} ]] && continue
+    offence "${pair%% *}" "and ${pair#* } include each other; the lower one says what it needs through signals"
+done < <(
+    for file in $(find "${!rank[@]}" \( -name '*.cpp' -o -name '*.h' \) | sort); do
+        kind=cpp
+        [[ $file == *.h ]] && kind=h
+        sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)\.h".*/\1/p' "$file" |
+            while IFS= read -r header; do
+                [[ -n ${rank[${header%%/*}]+x} ]] && echo "${file%.*} $header $kind"
+            done
+    done | awk '$1 != $2 && $1 !~ /\/state$/ && $2 !~ /\/state$/ {
+            edge[$1 " " $2] = 1
+            if ($3 == "h") fromHeader[$1 " " $2] = 1
+        }
+        END {
+            for (p in edge) {
+                split(p, f, " ")
+                back = f[2] " " f[1]
+                if (f[1] < f[2] && (back in edge) && ((p in fromHeader) || (back in fromHeader)))
+                    print p
+            }
+        }' | sort
+)
+for k in "${known_circles[@]}"; do
+    a=${k%% *}
+    b=${k#* }
+    if ! { grep -qs "#include \"$b.h\"" "$a.h" "$a.cpp" && grep -qs "#include \"$a.h\"" "$b.h" "$b.cpp"; }; then
+        echo "note: $a and $b no longer include each other; take them off the known circles"
+    fi
 done
 
 # The record keys windows once read by hand; a quoted one in a window is an offence.

@@ -2,6 +2,7 @@
 #include "app/ui/alarm_line.h"
 
 #include "app/ui/main_icons.h"
+#include "app/ui/panel_look.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "texts/edition.h"
@@ -13,8 +14,7 @@
 #include "tools/ui/alarm_ringing.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QSystemTrayIcon>
+#include <QIcon>
 #include <QTimer>
 
 #include <memory>
@@ -23,18 +23,19 @@ namespace kx {
 
 namespace {
 
-// The analog clock sits lower while the alarm line is shown beside it.
-constexpr int kClockTop = 6;
-constexpr int kClockTopWithAlarm = 10;
-
 QIcon alarmTrayIcon() {
     return commandIcon(QStringLiteral("alarm-symbolic"), QStringLiteral("\u25f7"), QColor(0xb0, 0x30, 0x30));
 }
 
 } // namespace
 
-AlarmLine::AlarmLine(QWidget *window, QLabel *line, QWidget *clock, QSystemTrayIcon *tray, std::function<bool()> ending)
-    : QObject(window), window_(window), Label21(line), RxClock1(clock), RxTrayIcon1(tray), ending_(std::move(ending)) {}
+AlarmLine::AlarmLine(QWidget *panel, std::function<bool()> ending) : QLabel(panel), ending_(std::move(ending)) {
+    setObjectName(QStringLiteral("Label21"));
+    setFont(kx::panel::plainFont(9, true));
+    kx::panel::setInk(this, kx::panel::kRed);
+    move(330, 44);
+    hide();
+}
 
 void AlarmLine::nejblbudik(int mode) { kx::nejblbudik(mode); }
 
@@ -52,13 +53,11 @@ void AlarmLine::odpocetbudiku(const QTime &now) {
     auto quiet = [&] {
         if (animacetray && animacetray->isActive()) {
             animacetray->stop();
-            RxTrayIcon1->setIcon(programIcon());
+            emit trayIcon(programIcon());
         }
-        if (RxTrayIcon1->toolTip() != product)
-            RxTrayIcon1->setToolTip(product);
-        Label21->hide();
-        if (RxClock1->y() != kClockTop)
-            RxClock1->move(RxClock1->x(), kClockTop);
+        emit trayHint(product);
+        hide();
+        emit countingDown(false);
     };
     if (!kx::toolsState().alarms.budiknastaven || kx::soundPlayerState().otevrenozvoneni) {
         quiet();
@@ -71,15 +70,14 @@ void AlarmLine::odpocetbudiku(const QTime &now) {
         const QString line =
             kx::countdownLine(kx::toolsState().alarms.nazevbudiku, kx::toolsState().alarms.budikhodina,
                               kx::toolsState().alarms.budikminuta, now, kx::textsState().cislojazyka == 2);
-        if (Label21->text() != line) {
-            Label21->setText(line);
-            Label21->adjustSize();
+        if (text() != line) {
+            setText(line);
+            adjustSize();
         }
         const QString hint =
             kx::countdownTrayHint(product, kx::toolsState().alarms.nazevbudiku, kx::toolsState().alarms.budikhodina,
                                   kx::toolsState().alarms.budikminuta, now);
-        if (RxTrayIcon1->toolTip() != hint)
-            RxTrayIcon1->setToolTip(hint);
+        emit trayHint(hint);
         if (!animacetray) {
             animacetray = new QTimer(this);
             animacetray->setObjectName(QStringLiteral("animacetray"));
@@ -87,26 +85,25 @@ void AlarmLine::odpocetbudiku(const QTime &now) {
             connect(animacetray, &QTimer::timeout, this, [this] {
                 const bool alarm = animacetray->property("alarm").toBool();
                 animacetray->setProperty("alarm", !alarm);
-                RxTrayIcon1->setIcon(alarm ? programIcon() : alarmTrayIcon());
+                emit trayIcon(alarm ? programIcon() : alarmTrayIcon());
             });
         }
         if (!animacetray->isActive())
             animacetray->start();
-        Label21->show();
-        if (RxClock1->y() != kClockTopWithAlarm)
-            RxClock1->move(RxClock1->x(), kClockTopWithAlarm);
+        show();
+        emit countingDown(true);
     }
     if (m != 0 || kx::soundPlayerState().otevrenozvoneni || ending_())
         return;
 
     // The alarm's minute: the ringing window, with a hidden alarm clock for the sound
     // when the alarm clock window is not open.
-    QApplication::setActiveWindow(window_);
+    QApplication::setActiveWindow(window());
     std::unique_ptr<AlarmClock> hidden;
     if (!kx::toolsState().alarms.otevrenybudik || !kx::toolsState().alarms.budik)
-        hidden = std::make_unique<AlarmClock>(window_);
+        hidden = std::make_unique<AlarmClock>(window());
     {
-        AlarmRinging ringing(window_);
+        AlarmRinging ringing(window());
         ringing.setWindowFlag(Qt::WindowStaysOnTopHint, true);
         ringing.raise();
         ringing.exec();

@@ -1,10 +1,11 @@
 #include "app/ui/main_window.h"
 
-#include "app/ui/analog_clock.h"
 #include "app/ui/main_icons.h"
 #include "app/ui/panel_frame.h"
+#include "app/ui/panel_look.h"
 #include "app/ui/when_shown.h"
-#include "platform/ui/kept_text_label.h"
+#include "records/ui/names_origin.h"
+#include "records/ui/record_chooser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -39,41 +39,17 @@ constexpr int kButtonsTop = kPanel3Top + kPanel3Height + 6;
 constexpr int kCentralHeight = kButtonsTop + 2 * 38 + 6;
 constexpr int kRowsLeft = 214;
 constexpr int kRowsTop = 180;
-constexpr int kRowHeight = 19;
 
-// The face of the title and name-day labels, with the faces that stand in for it.
-QFont titleFont(int pointSize, bool bold = true) {
-    QFont f;
-    f.setFamilies({QStringLiteral("BernhardMod BT"), QStringLiteral("URW Bookman"), QStringLiteral("Bookman"),
-                   QStringLiteral("DejaVu Serif")});
-    f.setPointSize(pointSize);
-    f.setBold(bold);
-    return f;
-}
-
-QFont plainFont(int pointSize, bool bold = false) {
-    QFont f = QApplication::font();
-    f.setPointSize(pointSize);
-    f.setBold(bold);
-    return f;
-}
-
-void setColour(QWidget *w, const QColor &c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    w->setPalette(pal);
-}
-
-// The clock, the rotating rows and the sayings repaint all day. They stand on the
-// window's plain ground and fill it themselves, so a repaint of one of them draws
-// that label alone, not the panels beneath it too.
-void fillsOwnGround(QLabel *label) { label->setAutoFillBackground(true); }
+using kx::panel::plainFont;
+using kx::panel::setInk;
+using kx::panel::titleFont;
 
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    tick_ = new kx::SecondTick(*this);
+    tick_ = new kx::SecondTick(this);
+    dueTasks_ = new kx::DueTasks(this, [this] { return run_.zamceno || run_.ukoncuje; });
 
     buildMenus();
     buildToolBar();
@@ -87,8 +63,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
         if (r == QSystemTrayIcon::Trigger || r == QSystemTrayIcon::DoubleClick)
             RxTrayIcon1Click();
     });
-    alarmLine_ =
-        std::make_unique<kx::AlarmLine>(this, Label21, RxClock1, RxTrayIcon1, [this] { return run_.ukoncuje; });
+    connectParts();
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationInactive)
@@ -311,154 +286,47 @@ void MainWindow::buildToolBar() {
 void MainWindow::buildPanels() {
     // As wide as the toolbar, so that no button is cut and no strip is left empty.
     const int kWindowWidth = qMax(kMinWindowWidth, ToolBar1->sizeHint().width() + 4);
-    const int rightBoxLeft = kWindowWidth - 8 - 8 - 232;
-    const int headerTextWidth = rightBoxLeft - 10 - 12;
     QWidget *central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));
     central->setFixedSize(kWindowWidth, kCentralHeight);
     central->setMouseTracking(true);
     central->installEventFilter(this);
     setCentralWidget(central);
-
-    // A label not in the first frame (shown = false) is placed but not sized:
-    // sizing loads its face.
-    auto label = [this](QWidget *parent, const char *name, int x, int y, const QFont &font, bool shown = true) {
-        // The labels keep their laid-out texts: the clock and the rows repaint them all day.
-        QLabel *l = new kx::KeptTextLabel(parent);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setText(QString::fromLatin1(name));
-        l->setFont(font);
-        l->move(x, y);
-        if (shown)
-            l->adjustSize();
-        else
-            l->hide();
+    // The window's own labels: its hover, pressed look and clicks see them.
+    auto label = [this](QWidget *parent, const char *name, int x, int y, const QFont &font) {
+        QLabel *l = kx::panel::label(parent, name, x, y, font);
         l->installEventFilter(this);
         return l;
     };
+    auto panel = [this, central](const char *name, const QRect &place) {
+        QFrame *p = new PanelFrame(central);
+        p->setObjectName(QString::fromLatin1(name));
+        p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        p->setLineWidth(2);
+        p->setGeometry(place);
+        p->setMouseTracking(true);
+        p->installEventFilter(this);
+        return p;
+    };
     const QFont normal = plainFont(9);
     const QFont bold = plainFont(9, true);
-    const QColor navy(0x00, 0x00, 0x80), maroon(0x80, 0x00, 0x00);
 
     // Header panel: product name, sun and moon, alarm line, clock.
-    Panel1 = new PanelFrame(central);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(2);
-    Panel1->setGeometry(4, 4, kWindowWidth - 8, 66);
-    Panel1->setMouseTracking(true);
-    Panel1->installEventFilter(this);
+    Panel1 = panel("Panel1", QRect(4, 4, kWindowWidth - 8, 66));
     Label12 = label(Panel1, "Label12", 15, 9, titleFont(24));
-    setColour(Label12, QColor(0xb8, 0xb8, 0xc8));
+    setInk(Label12, QColor(0xb8, 0xb8, 0xc8));
     Label3 = label(Panel1, "Label3", 12, 6, titleFont(24));
-    setColour(Label3, navy);
+    setInk(Label3, kx::panel::kNavy);
     Label52 = label(Panel1, "Label52", 330, 8, normal);
     Label53 = label(Panel1, "Label53", 330, 26, normal);
     Label52->clear();
     Label53->clear();
-    Label21 = label(Panel1, "Label21", 330, 44, bold);
-    setColour(Label21, QColor(0xc0, 0x00, 0x00));
-    Label21->clear();
-    Label21->hide();
-    const QFont clockFont = plainFont(22, true);
-    const int clockLeft = kWindowWidth - 8 - 62 - 110;
-    Label22 = label(Panel1, "Label22", clockLeft, 12, clockFont);
-    Label22->setText(QStringLiteral("0"));
-    Label22->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label22->setFixedWidth(44);
-    Label23 = label(Panel1, "Label23", clockLeft + 46, 10, clockFont);
-    Label23->setText(QStringLiteral(":"));
-    Label23->adjustSize();
-    // The minutes start where the colon ends: a colon drawn over their edge would
-    // repaint them at every blink of an idle window.
-    Label24 = label(Panel1, "Label24", Label23->x() + Label23->width(), 12, clockFont);
-    Label24->setText(QStringLiteral("00"));
-    Label24->adjustSize();
-    for (QLabel *l : {Label22, Label23, Label24}) {
-        setColour(l, navy);
-        fillsOwnGround(l);
-    }
-    RxClock1 = new AnalogClock(Panel1);
-    RxClock1->setObjectName(QStringLiteral("RxClock1"));
-    RxClock1->setGeometry(kWindowWidth - 8 - 62, 6, 54, 54);
+    alarmLine_ = new kx::AlarmLine(Panel1, [this] { return run_.ukoncuje; });
+    clock_ = new kx::HeaderClock(Panel1);
 
     // Lower panel: today header above, statistics and nearest events below.
-    Panel3 = new PanelFrame(central);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel3->setLineWidth(2);
-    Panel3->setGeometry(4, kPanel3Top, kWindowWidth - 8, kPanel3Height);
-    Panel3->setMouseTracking(true);
-    Panel3->installEventFilter(this);
-
-    Label16 = label(Panel3, "Label16", 10, 6, plainFont(13, true));
-    setColour(Label16, navy);
-    Label16->setMouseTracking(true);
-    Label40 = label(Panel3, "Label40", 330, 10, normal);
-    Label40->hide();
-    Label4 = label(Panel3, "Label4", 10, 38, plainFont(11));
-    Label5 = label(Panel3, "Label5", 150, 32, titleFont(16));
-    setColour(Label5, maroon);
-    Label27 = label(Panel3, "Label27", 10, 34, titleFont(16));
-    setColour(Label27, QColor(0xc0, 0x00, 0x00));
-    Label27->hide();
-    Label17 = label(Panel3, "Label17", 10, 70, normal);
-    Label15 = label(Panel3, "Label15", 130, 66, titleFont(12));
-    setColour(Label15, maroon);
-    // Shown only on the eve of a holiday, when the header sizes it: its face is
-    // not loaded for a first frame that does not show it.
-    Label28 = label(Panel3, "Label28", 10, 64, titleFont(14), false);
-    setColour(Label28, QColor(0xc0, 0x00, 0x00));
-    Label39 = label(Panel3, "Label39", 10, 94, normal);
-    Label39->setWordWrap(true);
-    Label39->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label39->setFixedSize(headerTextWidth, 32);
-    Label39->clear();
-    Label44 = label(Panel3, "Label44", 10, 128, normal);
-    Label45 = label(Panel3, "Label45", 10, 147, normal);
-    for (QLabel *l : {Label44, Label45}) {
-        l->setFixedSize(headerTextWidth, 17);
-        l->clear();
-        setColour(l, QColor(0x00, 0x50, 0x00));
-        fillsOwnGround(l);
-    }
-
-    GroupBox3 = new QGroupBox(Panel3);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    GroupBox3->setGeometry(rightBoxLeft, 4, 232, 80);
-    GroupBox3->setTitle(QStringLiteral("GroupBox3"));
-    Label46 = label(GroupBox3, "Label46", 10, 20, normal);
-    Label46->setText(QStringLiteral("min: "));
-    Label47 = label(GroupBox3, "Label47", 46, 20, bold);
-    Label48 = label(GroupBox3, "Label48", 70, 20, normal);
-    Label49 = label(GroupBox3, "Label49", 10, 38, normal);
-    Label49->setText(QStringLiteral("max: "));
-    Label50 = label(GroupBox3, "Label50", 46, 38, bold);
-    Label51 = label(GroupBox3, "Label51", 70, 38, normal);
-    Label54 = label(GroupBox3, "Label54", 10, 56, normal);
-    Label55 = label(GroupBox3, "Label55", 46, 56, bold);
-    for (QLabel *l : {Label46, Label49, Label54})
-        l->adjustSize();
-    for (QLabel *l : {Label47, Label50, Label55})
-        l->clear();
-    Label48->setText(QStringLiteral("°C ()"));
-    Label51->setText(QStringLiteral("°C ()"));
-
-    GroupBox2 = new QGroupBox(Panel3);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setGeometry(rightBoxLeft, 86, 232, 80);
-    GroupBox2->setTitle(QStringLiteral("GroupBox2"));
-    ListBox1 = new QListWidget(GroupBox2);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(6, 18, 220, 56);
-    ListBox1->setFont(normal);
-    ListBox1->setFrameShape(QFrame::NoFrame);
-    ListBox1->setFocusPolicy(Qt::NoFocus);
-    ListBox1->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"));
-    ListBox2 = new QListWidget(Panel3);
-    ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    ListBox2->hide();
-
+    Panel3 = panel("Panel3", QRect(4, kPanel3Top, kWindowWidth - 8, kPanel3Height));
+    header_ = new kx::TodayHeader(Panel3);
     QFrame *line = new QFrame(Panel3);
     line->setObjectName(QStringLiteral("Bevel1"));
     line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
@@ -485,49 +353,26 @@ void MainWindow::buildPanels() {
     for (QLabel *l : {Label8, Label9, Label25, Label11})
         l->setFixedWidth(126);
 
-    // The five nearest-event rows: row label, name (clickable, in the kind's colour), details.
-    const std::array<std::array<const char *, 3>, kx::PanelRowCount> rowNames{{
-        {"Label2", "Label29", "Label30"},
-        {"Label1", "Label31", "Label32"},
-        {"Label18", "Label33", "Label34"},
-        {"Label20", "Label35", "Label36"},
-        {"Label19", "Label37", "Label38"},
-    }};
-    std::array<QLabel **, 15> rowLabels{&Label2,  &Label29, &Label30, &Label1,  &Label31, &Label32, &Label18, &Label33,
-                                        &Label34, &Label20, &Label35, &Label36, &Label19, &Label37, &Label38};
-    for (int r = 0; r < kx::PanelRowCount; ++r) {
-        const int y = kRowsTop + r * kRowHeight;
-        *rowLabels[r * 3] = label(Panel3, rowNames[r][0], kRowsLeft, y, normal);
-        *rowLabels[r * 3 + 1] = label(Panel3, rowNames[r][1], 300, y, bold);
-        *rowLabels[r * 3 + 2] = label(Panel3, rowNames[r][2], 400, y, normal);
-        for (int i = 0; i < 3; ++i)
-            fillsOwnGround(*rowLabels[r * 3 + i]);
-        (*rowLabels[r * 3 + 1])->setCursor(Qt::PointingHandCursor);
-        (*rowLabels[r * 3 + 1])->clear();
-        (*rowLabels[r * 3 + 2])->clear();
-    }
-
-    // The rows' place: from the first row's left to the end of the line above them,
-    // clear of the panel's edge (at a fractional scale a pixel is shared with it).
-    const QRect rowsArea(kRowsLeft, kRowsTop, line->geometry().right() + 1 - kRowsLeft, kx::PanelRowCount * kRowHeight);
-    nearestEvents_ = std::make_unique<NearestEventsPanel>(NearestEventsPanel::RowLabels{{{Label2, Label29, Label30},
-                                                                                         {Label1, Label31, Label32},
-                                                                                         {Label18, Label33, Label34},
-                                                                                         {Label20, Label35, Label36},
-                                                                                         {Label19, Label37, Label38}}},
-                                                          rowsArea, [this] { return run_.zamceno; });
+    // The five nearest-event rows, from the first row's left to the end of the line
+    // above them, clear of the panel's edge (at a fractional scale a pixel is shared with it).
+    nearestEvents_ = new NearestEventsView(Panel3);
+    nearestEvents_->setGeometry(kRowsLeft, kRowsTop, line->geometry().right() + 1 - kRowsLeft,
+                                kx::PanelRowCount * NearestEventsView::kRowHeight);
 
     // Edition links.
     Label13 = label(Panel3, "Label13", 500, 280, normal);
-    Label13->clear();
-    Label13->setCursor(Qt::PointingHandCursor);
-    Label13->setMouseTracking(true);
     Label10 = label(Panel3, "Label10", 300, 280, normal);
-    Label10->clear();
-    Label10->setCursor(Qt::PointingHandCursor);
-    Label10->setMouseTracking(true);
+    for (QLabel *l : {Label13, Label10}) {
+        l->clear();
+        l->setCursor(Qt::PointingHandCursor);
+        l->setMouseTracking(true);
+    }
     Label10->hide();
 
+    buildButtons(central, kWindowWidth);
+}
+
+void MainWindow::buildButtons(QWidget *central, int windowWidth) {
     // The six large buttons, in two rows of three.
     struct Big {
         QPushButton **button;
@@ -545,7 +390,7 @@ void MainWindow::buildPanels() {
         {&BitBtn5, "BitBtn5", "5", "x-office-document", "7", QColor(0x30, 0x60, 0xb0)},
         {&BitBtn6, "BitBtn6", "6", "accessories-text-editor", "\u270e", QColor(0x90, 0x60, 0x20)},
     };
-    const int bw = (kWindowWidth - 8 - 2 * 6) / 3;
+    const int bw = (windowWidth - 8 - 2 * 6) / 3;
     for (int i = 0; i < 6; ++i) {
         QPushButton *b = new QPushButton(central);
         b->setObjectName(QString::fromLatin1(bigs[i].name));
@@ -562,35 +407,51 @@ void MainWindow::buildPanels() {
     // so that no button shows the focus until the user moves it there.
     setFocusPolicy(Qt::ClickFocus);
     setFocus();
+}
 
-    kx::TodayHeader::Controls header;
-    header.Panel3 = Panel3;
-    header.GroupBox2 = GroupBox2;
-    header.GroupBox3 = GroupBox3;
-    header.Label4 = Label4;
-    header.Label5 = Label5;
-    header.Label15 = Label15;
-    header.Label16 = Label16;
-    header.Label17 = Label17;
-    header.Label27 = Label27;
-    header.Label28 = Label28;
-    header.Label39 = Label39;
-    header.Label40 = Label40;
-    header.Label44 = Label44;
-    header.Label45 = Label45;
-    header.Label46 = Label46;
-    header.Label47 = Label47;
-    header.Label48 = Label48;
-    header.Label49 = Label49;
-    header.Label50 = Label50;
-    header.Label51 = Label51;
-    header.Label54 = Label54;
-    header.Label55 = Label55;
-    header.ListBox1 = ListBox1;
-    header.stalose1 = stalose1;
-    header.Pvodjmen1 = Pvodjmen1;
-    header.OKalvorixnaPC1 = OKalvorixnaPC1;
-    header_ = std::make_unique<kx::TodayHeader>(header);
+void MainWindow::connectParts() {
+    connect(tick_, &SecondTick::started, this, [this](const QDateTime &now) {
+        clock_->showTime(1, now.time());
+        kontrolaspousteniprobehla = true;
+        spustprogramy();
+    });
+    connect(tick_, &SecondTick::dayChanged, this, &MainWindow::pulnocniobnova);
+    connect(tick_, &SecondTick::rotationReset, this, &MainWindow::resetujrotaci);
+    connect(tick_, &SecondTick::sayingsTurn, header_, &TodayHeader::posunpranostiky);
+    connect(tick_, &SecondTick::rowsTurn, nearestEvents_, &NearestEventsView::posunradky);
+    // In the order of the second: the clock, the alarm line, then the window's steps.
+    connect(tick_, &SecondTick::secondPassed, clock_,
+            [this](int tick, const QDateTime &now) { clock_->showTime(tick, now.time()); });
+    connect(tick_, &SecondTick::secondPassed, alarmLine_,
+            [this](int, const QDateTime &now) { alarmLine_->odpocetbudiku(now.time()); });
+    connect(tick_, &SecondTick::secondPassed, this, [this](int, const QDateTime &now) { poSekunde(now); });
+    connect(dueTasks_, &DueTasks::taskChanged, this, &MainWindow::poZmeneUkolu);
+
+    connect(alarmLine_, &AlarmLine::countingDown, clock_, &HeaderClock::lowerFace);
+    connect(alarmLine_, &AlarmLine::trayHint, this, [this](const QString &hint) {
+        if (RxTrayIcon1->toolTip() != hint)
+            RxTrayIcon1->setToolTip(hint);
+    });
+    connect(alarmLine_, &AlarmLine::trayIcon, RxTrayIcon1, &QSystemTrayIcon::setIcon);
+
+    connect(nearestEvents_, &NearestEventsView::recordClicked, this, [this](int record) { kx::bla(record - 1, this); });
+    connect(nearestEvents_, &NearestEventsView::taskClicked, this, [this](int task) { openTaskEditor(task); });
+
+    connect(header_, &TodayHeader::laidOutFor, this, [this](int language) {
+        // The Polish interface has an on-this-day line and no origin-of-names and
+        // program-functions items.
+        const bool polish = language == 3;
+        stalose1->setVisible(polish);
+        Pvodjmen1->setVisible(!polish);
+        OKalvorixnaPC1->setVisible(!polish);
+    });
+    connect(header_, &TodayHeader::nameClicked, this, [this](const QString &name) { otevriPuvodJmen(this, name); });
+    connect(header_, &TodayHeader::dateLineHovered, this, &MainWindow::Label16MouseMove);
+    connect(header_, &TodayHeader::sayingsClicked, this, &MainWindow::Label44Click);
+    connect(header_, &TodayHeader::secondSayingsClicked, this, &MainWindow::Label45Click);
+    connect(header_, &TodayHeader::comingDaysClicked, this, &MainWindow::Label39Click);
+    connect(header_, &TodayHeader::almanacClicked, this, &MainWindow::GroupBox2Click);
+    connect(header_, &TodayHeader::almanacLineClicked, this, &MainWindow::ListBox1Click);
 }
 
 // ---------------------------------------------------------------------------
@@ -605,15 +466,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::MouseMove:
         // Over a link the move stops there, or the panel beneath would colour it back.
         if (w == Label13) {
-            setColour(Label13, Qt::blue);
-            setColour(Label10, Qt::black);
+            setInk(Label13, Qt::blue);
+            setInk(Label10, Qt::black);
             return true;
         } else if (w == Label10) {
-            setColour(Label10, Qt::blue);
-            setColour(Label13, Qt::black);
+            setInk(Label10, Qt::blue);
+            setInk(Label13, Qt::black);
             return true;
-        } else if (w == Label16) {
-            Label16MouseMove();
         } else if (w == centralWidget() || w == Panel1 || w == Panel3 || (Panel1 && Panel1->isAncestorOf(w))) {
             Panel1MouseMove();
         }
@@ -621,7 +480,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::MouseButtonPress:
         if (inPanel(Panel1))
             Panel1->setFrameShadow(QFrame::Sunken);
-        else if (inPanel(Panel3) && !(GroupBox2 && GroupBox2->isAncestorOf(w)))
+        else if (inPanel(Panel3))
             Panel3->setFrameShadow(QFrame::Sunken);
         break;
     case QEvent::MouseButtonRelease: {
@@ -632,21 +491,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
         auto *me = static_cast<QMouseEvent *>(event);
         if (me->button() != Qt::LeftButton || !w->rect().contains(me->position().toPoint()))
             break;
-        if (w == Label29)
-            Label29Click();
-        else if (w == Label31)
-            Label31Click();
-        else if (w == Label33)
-            Label33Click();
-        else if (w == Label35)
-            Label35Click();
-        else if (w == Label37)
-            Label37Click();
-        else if (w == Label5)
-            Label5Click();
-        else if (w == Label15)
-            Label15Click();
-        else if (w == Label13)
+        if (w == Label13)
             vodnstrnka1Click();
         else if (w == Label10)
             Label10Click();

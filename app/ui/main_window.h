@@ -3,7 +3,9 @@
 // The main window and the program's run state. Its methods live in several files
 // of app/ui/, one per concern; each concern keeps its declarations in its own block.
 #include "app/ui/alarm_line.h"
-#include "app/ui/nearest_events_panel.h"
+#include "app/ui/due_tasks.h"
+#include "app/ui/header_clock.h"
+#include "app/ui/nearest_events_view.h"
 #include "app/ui/quick_launch_strip.h"
 #include "app/ui/second_tick.h"
 #include "app/ui/today_header.h"
@@ -34,7 +36,6 @@ class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -71,24 +72,22 @@ public:
     // from the reminder windows (the data are saved; do not show the main window).
     bool upozorneniPriStartu();
 
-    // The run state the start sets and the windows of the run read.
-    struct RunState {
-        QString startArgument1; // first command-line argument ("s", "u" or empty)
-        QString startArgument2;
-        int pismobnhrdmob = -1; // the display font loaded by the main block
-        bool programotevren = false;
-        bool oknozobrazeno = false;
-        bool zobrazenipostartu = false;
-        bool prvnizobrazenivyrizeno = false;
-        // Set by an autostart's creation: the rows are made at the window's first show.
-        bool radkyPriZobrazeni = false;
-        bool zamceno = false;
-        bool ukoncuje = false; // ukoncitprogram ran
-        // Set when the autostart windows end the program; the engine ends it
-        // (ukoncitprogram) once it has saved.
-        bool konecprogramu = false;
-    };
-    RunState &runState() { return run_; }
+    // The run as the start gives it: the command line ("s", "u" or empty, then the
+    // once-a-day mark) before FormCreate, and the display font the main block loaded.
+    void setStartArguments(const QString &first, const QString &second);
+    void setDisplayFont(int id);
+    // Where the run stands: ending (ukoncitprogram ran); ended from the autostart
+    // windows (the engine ends the program once it has saved); locked by the
+    // password; the program opened (the autostart phase is over); the current
+    // reminders' first showing after start done, and under way; the rows waiting
+    // for the window's first show (an autostart's creation leaves them to it).
+    bool ending() const { return run_.ukoncuje; }
+    bool endsFromReminders() const { return run_.konecprogramu; }
+    bool isLocked() const { return run_.zamceno; }
+    bool programOpened() const { return run_.programotevren; }
+    bool firstShowingDone() const { return run_.prvnizobrazenivyrizeno; }
+    bool showingAfterStart() const { return run_.zobrazenipostartu; }
+    bool rowsWaitForShow() const { return run_.radkyPriZobrazeni; }
 
     // Refresh after a change: re-reads data.ini, rebuilds the event table silently
     // and refreshes the main window's rows (main_window.cpp).
@@ -114,7 +113,7 @@ public:
     kx::TodayHeader &todayHeader() { return *header_; }
     kx::SecondTick &secondTick() { return *tick_; }
     kx::AlarmLine &alarmLine() { return *alarmLine_; }
-    NearestEventsPanel &nearestEvents() { return *nearestEvents_; }
+    NearestEventsView &nearestEvents() { return *nearestEvents_; }
     QuickLaunchStrip &quickLaunch() { return *ToolBar2; }
 
     // Sun and moon times of the date's day for the place of the settings: mode 0 the
@@ -142,13 +141,35 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // The parts reach the controls and steps they drive.
-    friend class kx::SecondTick;
-
+    // The run state the start sets and the windows of the run read.
+    struct RunState {
+        QString startArgument1; // first command-line argument ("s", "u" or empty)
+        QString startArgument2;
+        int pismobnhrdmob = -1; // the display font loaded by the main block
+        bool programotevren = false;
+        bool oknozobrazeno = false;
+        bool zobrazenipostartu = false;
+        bool prvnizobrazenivyrizeno = false;
+        bool radkyPriZobrazeni = false;
+        bool zamceno = false;
+        bool ukoncuje = false;
+        bool konecprogramu = false;
+    };
     RunState run_;
-    std::unique_ptr<kx::TodayHeader> header_;
+    // The window's parts, made with it and joined by its connections.
     kx::SecondTick *tick_ = nullptr;
-    std::unique_ptr<kx::AlarmLine> alarmLine_;
+    kx::TodayHeader *header_ = nullptr;
+    kx::HeaderClock *clock_ = nullptr;
+    kx::AlarmLine *alarmLine_ = nullptr;
+    kx::DueTasks *dueTasks_ = nullptr;
+    // The second's steps after the clock and the alarm line: the first showing of
+    // the current reminders after start, the timed launches, the tasks due.
+    void poSekunde(const QDateTime &now);
+    bool kontrolaspousteniprobehla = false; // the timed launches had their first check
+    // The day changed: the panel, the today header, sun and moon, the alarms.
+    void pulnocniobnova(const QDateTime &now);
+    // A task popped up by the timer was changed.
+    void poZmeneUkolu();
 
     // ---- start-up and shutdown (main_window_start.cpp) ----
     // True until the first show has given the window its language's texts.
@@ -240,7 +261,7 @@ private:
     void stalose1Click();
     void Label39Click();
     // A line of the almanac list: its web page, with the language.
-    void ListBox1Click();
+    void ListBox1Click(const QString &line);
     // The sun, moon and almanac commands, and clicks on their lines and boxes.
     void bindSunMoonCommands();
     // Opens the almanac month window in a mode (1 almanac, 2 sayings, 3 on this day).
@@ -261,13 +282,6 @@ private:
     void vodnstrnka1Click();
     void Downloadprogramu1Click();
     void Label10Click();
-    void Label5Click();
-    void Label15Click();
-    void Label29Click();
-    void Label31Click();
-    void Label33Click();
-    void Label35Click();
-    void Label37Click();
     void Panel1MouseMove();
     void AppEvents1Minimize();
     void AppEvents1Deactivate();
@@ -314,22 +328,12 @@ private:
     // The header panel (product name, clock, sun and moon, alarm line) and the lower
     // panel (today header, statistics, nearest events).
     QFrame *Panel1 = nullptr, *Panel3 = nullptr;
-    QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
-           *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr,
-           *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr,
-           *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr,
-           *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr, *Label25 = nullptr,
-           *Label26 = nullptr, *Label27 = nullptr, *Label28 = nullptr, *Label29 = nullptr, *Label30 = nullptr,
-           *Label31 = nullptr, *Label32 = nullptr, *Label33 = nullptr, *Label34 = nullptr, *Label35 = nullptr,
-           *Label36 = nullptr, *Label37 = nullptr, *Label38 = nullptr, *Label39 = nullptr, *Label40 = nullptr,
-           *Label44 = nullptr, *Label45 = nullptr, *Label46 = nullptr, *Label47 = nullptr, *Label48 = nullptr,
-           *Label49 = nullptr, *Label50 = nullptr, *Label51 = nullptr, *Label52 = nullptr, *Label53 = nullptr,
-           *Label54 = nullptr, *Label55 = nullptr;
-    QListWidget *ListBox1 = nullptr, *ListBox2 = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QLabel *Label3 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr,
+           *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr,
+           *Label25 = nullptr, *Label26 = nullptr, *Label52 = nullptr, *Label53 = nullptr;
     QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr,
                 *BitBtn6 = nullptr;
-    QWidget *RxClock1 = nullptr;
     QSystemTrayIcon *RxTrayIcon1 = nullptr;
     // The quick-launch strip.
     QuickLaunchStrip *ToolBar2 = nullptr;
@@ -338,6 +342,11 @@ private:
     void buildMenus();
     void buildToolBar();
     void buildPanels();
+    // The six large buttons below the panels and the focus holder.
+    void buildButtons(QWidget *central, int windowWidth);
+    // Joins the parts: the tick to the clock, the rotating lines, the alarm line
+    // and the second's steps; the header's and the rows' clicks to their commands.
+    void connectParts();
     void buildToolBar2();
     void bindAlarmCommands();
     void bindCommands();
@@ -355,13 +364,9 @@ private:
     void keepTableHead(size_t from, size_t to);
     bool trimScheduled_ = false;
     bool ikonaNastavena_ = false; // the window icon is set after the first frame
-    std::unique_ptr<NearestEventsPanel> nearestEvents_;
-    void openRecordOfRow(int row);
-    // Opens record number n (record rows) or task n (the task row).
-    void openRowEntry(int row, int n);
+    NearestEventsView *nearestEvents_ = nullptr;
     // The task editor for a new task (0) or for task number task; a change refreshes the window.
     void openTaskEditor(int task);
-    void openOriginOfName(QLabel *label);
     bool minimisesOnEsc() const;
     QHash<const QAction *, std::function<void()>> commands_;
 };

@@ -146,16 +146,6 @@ void MainWindow::poslimail(const QString &address) { kx::openAddress(this, addre
 // ---------------------------------------------------------------------------
 // Names of the today header: the origin-of-names window for a dictionary name.
 
-void MainWindow::openOriginOfName(QLabel *label) {
-    // Only names the dictionary knows carry the hand cursor.
-    if (!label || label->cursor().shape() != Qt::PointingHandCursor)
-        return;
-    otevriPuvodJmen(this, label->text());
-}
-
-void MainWindow::Label5Click() { openOriginOfName(Label5); }
-void MainWindow::Label15Click() { openOriginOfName(Label15); }
-
 // ---------------------------------------------------------------------------
 // Minimise, tray, Esc and close.
 
@@ -224,14 +214,6 @@ void MainWindow::Panel1MouseMove() {
 
 // ---------------------------------------------------------------------------
 // Opening the record or task a row shows.
-
-void MainWindow::openRowEntry(int row, int n) {
-    if (row == kx::TaskRow) {
-        openTaskEditor(n);
-        return;
-    }
-    kx::bla(n - 1, this);
-}
 
 void MainWindow::openTaskEditor(int task) {
     // A new task (0) or task number task, opened from the main window.

@@ -2,7 +2,7 @@
 // every writer of the data file calls, and the rows shown in turn.
 #include "app/ui/main_window.h"
 
-#include "app/ui/nearest_events_panel.h"
+#include "app/ui/nearest_events_view.h"
 #include "platform/heap.h"
 #include "records/datafile.h"
 #include "records/state.h"
@@ -57,7 +57,7 @@ void MainWindow::aktualizuj() {
 void MainWindow::keepTableHead(size_t from, size_t to) {
     if (kx::keepTableHead(kx::remindersState().tabulkaoslav, from, to)) {
         kx::remindersState().pocetoslav = int(kx::remindersState().tabulkaoslav.size());
-        tick_->forgetTodaysTasks();
+        dueTasks_->forgetTodaysTasks();
     }
     // The rows and the engine's working texts are gone: their pages go back once
     // the window has drawn.
@@ -74,18 +74,5 @@ void MainWindow::resetujrotaci() {
     nearestEvents_->resetujrotaci();
     header_->resetujrotaci();
 }
-
-void MainWindow::openRecordOfRow(int row) {
-    const kx::RotationEntry e = nearestEvents_->shownEntry(row);
-    if (e.number.isEmpty())
-        return;
-    openRowEntry(row, e.number.toInt());
-}
-
-void MainWindow::Label29Click() { openRecordOfRow(kx::BirthdayRow); }
-void MainWindow::Label31Click() { openRecordOfRow(kx::NameDayRow); }
-void MainWindow::Label33Click() { openRecordOfRow(kx::WeddingRow); }
-void MainWindow::Label35Click() { openRecordOfRow(kx::AnniversaryRow); }
-void MainWindow::Label37Click() { openRecordOfRow(kx::TaskRow); }
 
 } // namespace kx

@@ -74,7 +74,7 @@ void MainWindow::Oslava(bool zobrazitvse, bool ticho, bool seznam) {
     kx::remindersState().pocetoslav = int(kx::remindersState().tabulkaoslav.size());
     kx::remindersState().switchedOn = result.switchedOn;
     // The new table's task rows are found anew (its address may be that of a table freed before).
-    tick_->forgetTodaysTasks();
+    dueTasks_->forgetTodaysTasks();
     const bool builtRows = kx::remindersState().pocetoslav > 0;
     const bool showsList = !seznam && !ticho && builtRows;
 

@@ -23,7 +23,7 @@ namespace {
 
 LockHooks lockHooks(MainWindow *w) {
     LockHooks h;
-    h.isLocked = [w] { return w->runState().zamceno; };
+    h.isLocked = [w] { return w->isLocked(); };
     h.setLocked = [w](bool locked) { w->nastavzamceni(locked); };
     h.endProgram = [w] { w->ukoncitprogram(); };
     h.mainWindowVisible = [w] { return w->isVisible(); };
@@ -96,7 +96,7 @@ void MainWindow::nastavzamceni(bool locked) {
     run_.zamceno = locked;
     if (GroupBox1)
         GroupBox1->setVisible(!locked);
-    nearestEvents_->showAgain();
+    nearestEvents_->setLocked(locked);
 }
 
 } // namespace kx

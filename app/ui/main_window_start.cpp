@@ -106,7 +106,7 @@ void MainWindow::FormCreate() {
     verzeprogramu = QStringLiteral("3.9.5");
     if (archiv1)
         archiv1->setVisible(false);
-    run_.oknozobrazeno = run_.zobrazenipostartu = run_.prvnizobrazenivyrizeno = false;
+    run_.oknozobrazeno = run_.zobrazenipostartu = run_.prvnizobrazenivyrizeno = run_.programotevren = false;
     installEventFilter(
         new CloseHandler(this, {[this] { return run_.ukoncuje; }, [this](bool &canClose) { FormCloseQuery(canClose); },
                                 [this] { FormClose(); }}));
@@ -120,7 +120,6 @@ void MainWindow::FormCreate() {
 
     // 6. One tick of the main timer, before anything else is loaded.
     zmeskanenabidnuto = false;
-    tick_->zeroCount();
     tick_->prvnitik();
 
     // The settings the start writes from here on (the entry, the defaults, the
@@ -262,7 +261,7 @@ bool MainWindow::textyPriZobrazeni() const { return BitBtn2 && BitBtn2->text() =
 
 void MainWindow::FormCloseQuery(bool &canClose) {
     canClose = true;
-    if (Label21 && !Label21->isHidden() && !kx::noExitQuestion())
+    if (!alarmLine_->isHidden() && !kx::noExitQuestion())
         canClose = kx::MessageBoxes::yesNo(this, kx::uiText(484), kx::uiText(485)) == kx::MessageBoxes::Answer::Yes;
     // Notes typed in the open pad do not go with the program: the pad asks first.
     if (NotesPad *pad = NotesPad::current(); canClose && pad && !pad->close())
@@ -285,7 +284,7 @@ void MainWindow::ukoncitprogram() {
     if (run_.ukoncuje)
         return;
     run_.ukoncuje = true;
-    tick_->timer()->stop();
+    tick_->stop();
     FormClose();
     hide();
     // Leaves the modal loops too; the main block starts no loop after this.

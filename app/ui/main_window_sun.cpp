@@ -27,7 +27,7 @@ namespace kx {
 
 namespace {
 
-// Left clicks on the header's sun, moon, sayings and almanac lines; the window's
+// Left clicks on the header's sun and moon lines; the window's
 // own filter still sees them (the pressed look of the panels).
 class ClickOpener : public QObject {
 public:
@@ -60,18 +60,11 @@ void MainWindow::bindSunMoonCommands() {
     setCommand(pranostiky1, [this] { pranostiky1Click(); });
     setCommand(stalose1, [this] { stalose1Click(); });
     auto *opener = new ClickOpener(this, {{QStringLiteral("Label52"), [this] { sluncemesic1Click(); }},
-                                          {QStringLiteral("Label53"), [this] { sluncemesic1Click(); }},
-                                          {QStringLiteral("Label44"), [this] { Label44Click(); }},
-                                          {QStringLiteral("Label45"), [this] { Label45Click(); }},
-                                          {QStringLiteral("Label39"), [this] { Label39Click(); }},
-                                          {QStringLiteral("GroupBox2"), [this] { GroupBox2Click(); }}});
-    for (QWidget *w : std::initializer_list<QWidget *>{Label52, Label53, Label44, Label45, Label39, GroupBox2}) {
-        w->installEventFilter(opener);
-    }
-    for (QLabel *l : {Label52, Label53, Label44})
+                                          {QStringLiteral("Label53"), [this] { sluncemesic1Click(); }}});
+    for (QLabel *l : {Label52, Label53}) {
+        l->installEventFilter(opener);
         l->setCursor(Qt::PointingHandCursor);
-    ListBox1->setCursor(Qt::PointingHandCursor);
-    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    }
 }
 
 void MainWindow::nastav_slunce_mesic(int mode, const QDateTime &date) {
@@ -113,9 +106,7 @@ void MainWindow::Label39Click() {
         otevrikalendarium(3);
 }
 
-void MainWindow::ListBox1Click() {
-    const QListWidgetItem *item = ListBox1->currentItem();
-    const QString line = item ? item->text() : QString();
+void MainWindow::ListBox1Click(const QString &line) {
     if (!URLEncode(line, true).isEmpty()) {
         const QString web = kx::editionWebAddress(kx::textsState().cislojazyka);
         if (web.isEmpty()) {
@@ -128,8 +119,6 @@ void MainWindow::ListBox1Click() {
                 kx::openUrl(url);
         }
     }
-    ListBox1->clearSelection();
-    ListBox1->setCurrentRow(-1);
     setFocus();
 }
 

@@ -20,17 +20,12 @@ void MainWindow::zmenjazyk() {
     copyWeekdayAndMonthNames();
 
     GroupBox1->setTitle(kx::uiText(0));
-    GroupBox2->setTitle(kx::almanacBoxCaption());
-    GroupBox3->setTitle(kx::temperatureBoxCaption());
 
-    const QString colon = QStringLiteral(":");
     Label8->setText(kx::uiText(1).toLower());
     Label9->setText(kx::uiText(2).toLower());
     Label25->setText(kx::uiText(3).toLower());
     Label11->setText(kx::uiText(4).toLower());
-    Label4->setText(kx::uiText(12));
-    Label17->setText(kx::uiText(13));
-    Label54->setText(kx::uiText(780) + colon);
+    header_->applyTexts();
 
     const struct {
         QPushButton *button;

@@ -97,24 +97,24 @@ void MainWindow::bindProgramCommands() {
         if (Form1)
             Form1->Oslava(false, false, false);
     };
-    c.startArgument = [] { return Form1 ? Form1->runState().startArgument1 : QString(); };
+    c.startArgument = [] { return Form1 ? Form1->run_.startArgument1 : QString(); };
     // Without a main window nothing was started by the session, so nothing is pending.
-    c.programOpened = [] { return !Form1 || Form1->runState().programotevren; };
+    c.programOpened = [] { return !Form1 || Form1->run_.programotevren; };
     c.openProgram = [] {
         if (Form1)
-            Form1->runState().programotevren = true;
+            Form1->run_.programotevren = true;
     };
     c.endProgram = [] {
         if (Form1)
-            Form1->runState().konecprogramu = true;
+            Form1->run_.konecprogramu = true;
     };
     c.releaseOnTop = [] {
         if (Form1)
             Form1->setWindowFlag(Qt::WindowStaysOnTopHint, false);
     };
     c.alarmRingingShown = [] {
-        if (Form1 && Form1->Label21)
-            Form1->Label21->hide();
+        if (Form1)
+            Form1->alarmLine_->hide();
     };
 }
 

@@ -128,29 +128,6 @@ void KeptTextLabel::paintEvent(QPaintEvent *event) {
     paintLine(p, event->region(), ownGround);
 }
 
-bool KeptTextLabel::drawPlainLine(QPainter &p, const QRegion &region) {
-    const bool ownGround = fillsItsGround();
-    if (!paintsPlainLine())
-        return false;
-    if (text().isEmpty()) {
-        if (ownGround)
-            fillGround(p, region);
-        return true;
-    }
-    // The painter is left as it came: a line sets only its font, pen, clip and
-    // composition mode (a save and restore of the whole state costs more).
-    if (p.hasClipping()) {
-        p.save();
-        paintLine(p, region, ownGround);
-        p.restore();
-        return true;
-    }
-    paintLine(p, region, ownGround);
-    p.setClipping(false);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    return true;
-}
-
 void KeptTextLabel::fillGround(QPainter &p, const QRegion &where) const {
     const QBrush &fill = palette().brush(backgroundRole());
     for (const QRect &r : where)
@@ -192,10 +169,6 @@ void KeptTextLabel::paintLine(QPainter &p, const QRegion &region, bool ownGround
     // A line's pixels are kept as the window shows them, ground and all, so a copy
     // is the very same picture; it serves again only on the same ground, and only
     // where the whole line is repainted (a part of it holds the old picture around).
-    if (!keepsPixels_) {
-        drawLine();
-        return;
-    }
     const QPaintDevice *target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
     const QTransform toTarget = p.deviceTransform();
     const QRectF mapped = toTarget.mapRect(QRectF(area));
@@ -236,15 +209,6 @@ void KeptTextLabel::paintLine(QPainter &p, const QRegion &region, bool ownGround
     k.area = area;
     k.at = at;
     drawnBytes_ += k.drawn.sizeInBytes();
-}
-
-void KeptTextLabel::setKeepsPixels(bool keeps) {
-    keepsPixels_ = keeps;
-    if (keeps)
-        return;
-    for (Kept &k : kept_)
-        k.drawn = QImage();
-    drawnBytes_ = 0;
 }
 
 size_t KeptTextLabel::groundOf(const QImage &window, const QRect &area) {

@@ -42,14 +42,6 @@ public:
     int copiedPaints() const { return copiedPaints_; }
     // A plain line is as large as its laid-out text, as a plain label measures it.
     QSize sizeHint() const override;
-    // Draws the label as its own paint would, with a painter of another widget
-    // moved to the label's place (a view that draws labels which do not paint
-    // themselves); region is in the label's coordinates. False, and nothing
-    // drawn, when the label is not a plain line: it is rendered as a widget then.
-    bool drawPlainLine(QPainter &p, const QRegion &region);
-    // Whether drawn lines are kept as pixels (on by default); off for a label
-    // whose drawer keeps the pixels of its whole line itself.
-    void setKeepsPixels(bool keeps);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -86,7 +78,6 @@ private:
     mutable bool checkedPlain_ = true; // an empty text is a plain line
     mutable qsizetype drawnBytes_ = 0;
     int copiedPaints_ = 0;
-    bool keepsPixels_ = true;
 };
 
 } // namespace kx

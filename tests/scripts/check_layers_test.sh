@@ -31,6 +31,19 @@ expect() { # expect RC FILE LINE DESCRIPTION
     fi
 }
 
+expect_pair() { # expect_pair RC FILE1 LINE1 FILE2 LINE2 DESCRIPTION
+    clean_tree
+    printf '%s\n' "$3" >>"$tmp/tree/$2"
+    printf '%s\n' "$5" >>"$tmp/tree/$4"
+    "$check" "$tmp/tree" >"$tmp/out" 2>&1
+    local rc=$?
+    if [[ $rc != "$1" ]]; then
+        echo "FAIL: $6 (exit $rc, expected $1)"
+        cat "$tmp/out"
+        failed=1
+    fi
+}
+
 expect 0 "" "" "a clean tree passes"
 expect 1 records/dates.cpp '#include <QtWidgets/QDialog>' "a QtWidgets/ include in a logic file"
 expect 1 views/date_sorted_list.cpp '#include <QLabel>' "a widget header in a logic file"
@@ -96,4 +109,13 @@ expect 0 views/ui/task_list.cpp 'SpinEdit1->findChild<QLineEdit *>()->installEve
 expect 0 views/ui/task_list.cpp 'for (QAction *a : w->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))' "an unnamed lookup with options"
 expect 0 views/task_list.cpp 'w->findChild<QLabel *>(QStringLiteral("Label12"));' "a logic file is not a window (its widget includes fail elsewhere)"
 expect 1 texts/ui/window_texts.cpp '    for (QObject *o : root->findChildren<QObject *>(n))' "texts set from below into windows by name"
+expect_pair 1 app/ui/window.h '#include "app/ui/clock_part.h"' app/ui/clock_part.cpp '#include "app/ui/window.h"' \
+    "a window's header and its part's source that include each other"
+expect_pair 1 views/ui/a.h '#include "views/ui/b.h"' views/ui/b.h '#include "views/ui/a.h"' "two headers that include each other"
+expect_pair 0 app/ui/window.h '#include "app/ui/clock_part.h"' app/ui/window.cpp '#include "app/ui/clock_part.h"' \
+    "a window that includes its part, which knows nothing of the window"
+expect_pair 0 records/dates.cpp '#include "records/tasks.h"' records/tasks.cpp '#include "records/dates.h"' \
+    "two sources that use each other's functions, their headers apart"
+expect_pair 0 records/state.h '#include "records/namedays.h"' records/namedays.cpp '#include "records/state.h"' \
+    "a folder's state holding a type of the folder whose file reads it"
 exit $failed

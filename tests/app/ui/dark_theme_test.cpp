@@ -9,7 +9,6 @@
 #include "platform/message_boxes.h"
 #include "platform/ui/message_box_presenter.h"
 #include "platform/ui/program_look.h"
-#include "support/shown.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -187,7 +186,7 @@ std::vector<std::pair<QString, QRect>> textAreas(QWidget *window) {
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
     for (QWidget *w : widgets) {
-        if (!kx::test::showsIn(w, window) || w->window() != window || w->width() <= 2 || w->height() <= 2)
+        if (!w->isVisibleTo(window) || w->window() != window || w->width() <= 2 || w->height() <= 2)
             continue;
         QStyle *style = w->style();
         if (auto *l = qobject_cast<QLabel *>(w)) {
@@ -482,7 +481,7 @@ TEST_P(DarkTheme, EveryLabelOfTheMainWindowKeepsAContrastOfAtLeast4point5) {
     };
     int checked = 0;
     for (QLabel *label : labels) {
-        if (!kx::test::showsIn(label, &w) || label->text().trimmed().isEmpty() || label->width() <= 2 ||
+        if (!label->isVisibleTo(&w) || label->text().trimmed().isEmpty() || label->width() <= 2 ||
             label->height() <= 2 || isShadowHere(label))
             continue;
         // The background as painted behind the label's corner, the text colour as

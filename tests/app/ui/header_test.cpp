@@ -5,10 +5,16 @@
 
 #include "app/ui/main_window_fixture.h"
 #include "platform/folders.h"
+#include "platform/ui/elided_label.h"
 #include "records/state.h"
 #include "texts/state.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QBackingStore>
+#include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QScopeGuard>
@@ -275,4 +281,65 @@ TEST_F(Header, ALongListOfNamesStaysWithinThePanel) {
               kx::test::child<QFrame>(&w, "Panel3")->width());
     EXPECT_LT(kx::test::child<QLabel>(&w, "Label5")->font().pointSize(), 16);
     kx::zjistisvatky();
+}
+
+// A header line longer than its place ends with "…" where the place ends; the
+// tooltip and a screen reader have the whole line. A line that fits has no tooltip.
+TEST_F(Header, ALineThatDoesNotFitEndsWithAnEllipsisAndIsReadWhole) {
+    const QString longLine = QStringLiteral("1783 – George Washington pożegnał się ze swoimi oficerami we Fraunces "
+                                            "Tavern w Nowym Jorku, a potem wyjechał do Annapolis");
+    const struct {
+        const char *what;
+        const char *language; // Lang setting
+        const char *file;
+        QString line;
+        const char *label;
+        bool cut;
+    } cases[] = {
+        {"a long on-this-day line", "5", "stalose_pl.ini", longLine, "Label45", true},
+        {"a long saying", "", "prnstk.ini", QStringLiteral("Na Lucii ") + QString(60, QLatin1Char('x')) + " konec",
+         "Label44", true},
+        {"a short saying", "", "prnstk.ini", QStringLiteral("Na Lucii noc upije dne."), "Label44", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        loadLanguage(QString::fromLatin1(c.language[0] ? c.language : "1"));
+        // Two lines, so the header numbers them; the first (also in the sorted order) is
+        // shown, and the second, as long, after a turn.
+        home.writeProgramFile(QString::fromLatin1(c.file),
+                              "[1215]\n1=" + c.line + "\n2=Zima " + QString(longLine).replace(' ', '_') + "\n");
+        kx::MainWindow &w = open();
+        w.show();
+        QApplication::processEvents();
+        auto *label = qobject_cast<kx::ElidedLabel *>(kx::test::child<QLabel>(&w, c.label));
+        ASSERT_TRUE(label);
+        ASSERT_TRUE(label->text().contains(c.line));
+        EXPECT_EQ(label->isElided(), c.cut);
+        EXPECT_EQ(label->toolTip(), c.cut ? label->text() : QString());
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(label);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->text(QAccessible::Name), label->text());
+        // The label stays within the header, its right end before the boxes.
+        EXPECT_LE(label->x() + label->width(), kx::test::child<QGroupBox>(&w, "GroupBox3")->x());
+        if (c.cut) {
+            // The line's end is drawn as "…": the last pixels of the label hold ink.
+            const QImage shot = label->grab().toImage();
+            bool ink = false;
+            const QRgb ground = shot.pixel(shot.width() - 1, 0);
+            for (int x = shot.width() - 12; x < shot.width(); ++x)
+                for (int y = 0; y < shot.height(); ++y)
+                    ink = ink || shot.pixel(x, y) != ground;
+            EXPECT_TRUE(ink);
+        }
+        // After a turn the window shows the next line as the label paints it, with
+        // nothing of the line before left over.
+        w.todayHeader().posunpranostiky();
+        QApplication::processEvents();
+        EXPECT_TRUE(label->text().contains(QStringLiteral("Zima")));
+        auto *painted = dynamic_cast<QImage *>(w.backingStore()->paintDevice());
+        ASSERT_TRUE(painted);
+        EXPECT_EQ(painted->copy(QRect(label->mapTo(&w, QPoint(0, 0)), label->size())),
+                  label->grab().toImage().convertToFormat(painted->format()));
+        QFile::remove(kx::programFile(QString::fromLatin1(c.file)));
+    }
 }

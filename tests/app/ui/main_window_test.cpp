@@ -10,7 +10,6 @@
 #include "app/ui/help_window.h"
 #include "platform/desktop.h"
 #include "platform/message_boxes.h"
-#include "platform/ui/drawn_labels.h"
 #include "records/dates.h"
 #include "records/state.h"
 #include "records/ui/record_editor.h"
@@ -18,6 +17,7 @@
 #include "texts/edition.h"
 #include "texts/state.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBackingStore>
@@ -39,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using kx::MessageBoxes;
@@ -225,53 +226,46 @@ TEST_F(MainWindowTests, ThreeBirthdaysFiveDaysAwayRotate) {
     EXPECT_EQ(w.nearestEvents().pozice(kx::BirthdayRow), 1);
 }
 
-// The paints of the widget that draws the rows: how many, and where, in the
-// coordinates of the panel that holds the rows' labels.
+// The paints of the rows' view and of its labels: how many each widget got, and
+// where, in the coordinates of the view.
 struct RowPaints : QObject {
-    int paints = 0;
+    QWidget *view = nullptr;
+    QHash<QObject *, int> paints;
     QRegion where;
     bool eventFilter(QObject *o, QEvent *e) override {
         if (e->type() == QEvent::Paint) {
-            ++paints;
-            where += static_cast<QPaintEvent *>(e)->region().translated(static_cast<QWidget *>(o)->pos());
+            ++paints[o];
+            where += static_cast<QPaintEvent *>(e)->region().translated(
+                static_cast<QWidget *>(o)->mapTo(view, QPoint(0, 0)));
         }
         return false;
     }
 };
-
-bool covers(const QRegion &region, const QRect &r) { return QRegion(r).subtracted(region).isEmpty(); }
 
 const char *const kRowLabelNames[] = {"Label2",  "Label29", "Label30", "Label1",  "Label31",
                                       "Label32", "Label18", "Label33", "Label34", "Label20",
                                       "Label35", "Label36", "Label19", "Label37", "Label38"};
 
 // A turn of the rows every three seconds repaints the labels whose text or place
-// changed, and nothing of the rows that stayed as they were. The rows' labels are
-// drawn by one view: a row label is repainted where that view paints over it.
+// changed, and nothing of the rows that stayed as they were.
 TEST_F(MainWindowTests, ARotationRepaintsOnlyTheLabelsThatChanged) {
     writeData(mwtest::kFixture);
     kx::MainWindow &w = open();
     w.show();
     QApplication::processEvents();
     kx::test::PaintCounter counter;
-    RowPaints rows;
-    w.nearestEvents().view()->installEventFilter(&rows);
     struct Seen {
         QLabel *label;
         QString text;
         QRect place;
-        bool row;
     };
     std::vector<Seen> before;
     for (const char *name :
          {"Label2", "Label29", "Label30", "Label1", "Label31", "Label32", "Label18", "Label33", "Label34", "Label20",
           "Label35", "Label36", "Label19", "Label37", "Label38", "Label44", "Label45", "Label22", "Label24"}) {
         QLabel *l = kx::test::child<QLabel>(&w, name);
-        const bool row = std::find_if(std::begin(kRowLabelNames), std::end(kRowLabelNames), [&](const char *n) {
-                             return l->objectName() == QLatin1String(n);
-                         }) != std::end(kRowLabelNames);
         l->installEventFilter(&counter);
-        before.push_back({l, l->text(), l->geometry(), row});
+        before.push_back({l, l->text(), l->geometry()});
     }
     w.nearestEvents().posunradky(); // the task row moves on to its second task; the other rows have one entry
     QApplication::processEvents();
@@ -280,24 +274,17 @@ TEST_F(MainWindowTests, ARotationRepaintsOnlyTheLabelsThatChanged) {
         const bool same = s.label->text() == s.text && s.label->geometry() == s.place;
         changed += !same;
         const std::string name = s.label->objectName().toStdString();
-        if (!s.row) {
-            if (same)
-                EXPECT_EQ(counter.paints.value(s.label), 0) << name;
-            else
-                EXPECT_GE(counter.paints.value(s.label), 1) << name;
-            continue;
-        }
         if (same)
-            EXPECT_FALSE(rows.where.intersects(s.place)) << name;
+            EXPECT_EQ(counter.paints.value(s.label), 0) << name;
         else
-            EXPECT_TRUE(covers(rows.where, s.label->geometry()) && covers(rows.where, s.place)) << name;
+            EXPECT_GE(counter.paints.value(s.label), 1) << name;
     }
     EXPECT_EQ(changed, 3); // the task row's three labels
 }
 
-// A rotation paints the rows once, in one paint of one widget, over the old and new
-// rectangles of the texts that changed and nowhere else; no other widget of the
-// window paints (neither the panel beneath nor any label).
+// A rotation paints within the rows alone: each label whose text or place changed
+// once, over the old and new rectangles of those texts and nowhere else; no other
+// widget of the window paints (neither the panel beneath nor any other label).
 TEST_F(MainWindowTests, ARotationPaintsTheRowsOnceOverTheTextsThatChangedAndNothingElse) {
     struct Case {
         const char *what;
@@ -318,12 +305,13 @@ TEST_F(MainWindowTests, ARotationPaintsTheRowsOnceOverTheTextsThatChangedAndNoth
         kx::MainWindow &w = open();
         w.show();
         QApplication::processEvents();
-        QWidget *view = w.nearestEvents().view();
+        QWidget *view = &w.nearestEvents();
         RowPaints rows;
+        rows.view = view;
         view->installEventFilter(&rows);
         kx::test::PaintCounter others;
         for (QWidget *each : w.findChildren<QWidget *>())
-            if (each != view)
+            if (each != view && !view->isAncestorOf(each))
                 each->installEventFilter(&others);
         struct Place {
             QLabel *label;
@@ -333,22 +321,25 @@ TEST_F(MainWindowTests, ARotationPaintsTheRowsOnceOverTheTextsThatChangedAndNoth
         std::vector<Place> before;
         for (const char *name : kRowLabelNames) {
             QLabel *l = kx::test::child<QLabel>(&w, name);
-            before.push_back({l, l->text(), w.nearestEvents().isShown(l) ? l->geometry() : QRect()});
+            l->installEventFilter(&rows);
+            before.push_back({l, l->text(), l->isVisible() ? l->geometry() : QRect()});
         }
         w.nearestEvents().posunradky();
         QApplication::processEvents();
         QRegion expected;
         int changed = 0;
         for (const Place &p : before) {
-            const QRect now = w.nearestEvents().isShown(p.label) ? p.label->geometry() : QRect();
-            if (p.text == p.label->text() && p.rect == now)
+            const QRect now = p.label->isVisible() ? p.label->geometry() : QRect();
+            if (p.text == p.label->text() && p.rect == now) {
+                EXPECT_EQ(rows.paints.value(p.label), 0) << c.what << " " << p.label->objectName().toStdString();
                 continue;
+            }
             ++changed;
+            EXPECT_EQ(rows.paints.value(p.label), 1) << c.what << " " << p.label->objectName().toStdString();
             expected += p.rect;
             expected += now;
         }
         EXPECT_EQ(changed, c.changed) << c.what;
-        EXPECT_EQ(rows.paints, 1) << c.what;
         EXPECT_EQ(rows.where, expected) << c.what;
         int otherPaints = 0;
         for (auto it = others.paints.cbegin(); it != others.paints.cend(); ++it)
@@ -545,8 +536,7 @@ TEST_F(MainWindowTests, MissedEventsCompareDatesWhateverTheTimeOfDay) {
 TEST_F(MainWindowTests, TheOfferComesOncePerRunAndNotAfterAnAutostart) {
     kx::zapisnastaveni(QStringLiteral("lastrun"), QStringLiteral("1.12.2026"));
     kx::MainWindow &w = open();
-    w.runState().startArgument1 = QStringLiteral("s");
-    w.runState().startArgument2 = QStringLiteral("s");
+    w.setStartArguments(QStringLiteral("s"), QStringLiteral("s"));
     int calls = 0;
     w.setMissedEventsCalendar([&](const QDate &, const QDate &) { ++calls; });
     moveMouseOver(kx::test::child<QFrame>(&w, "Panel3"));
@@ -555,8 +545,7 @@ TEST_F(MainWindowTests, TheOfferComesOncePerRunAndNotAfterAnAutostart) {
     EXPECT_EQ(kx::nastaveni(QStringLiteral("lastrun")), "15.12.2026");
 
     kx::zapisnastaveni(QStringLiteral("lastrun"), QStringLiteral("1.12.2026"));
-    w.runState().startArgument1.clear();
-    w.runState().startArgument2.clear();
+    w.setStartArguments(QString(), QString());
     moveMouseOver(kx::test::child<QFrame>(&w, "Panel1"));
     EXPECT_TRUE(MessageBoxes::log().isEmpty()); // once per run
     EXPECT_EQ(calls, 0);
@@ -643,10 +632,11 @@ TEST_F(MainWindowTests, AClickOnARowsNameInTheWindowOpensItsRecord) {
     QLabel *name = kx::test::child<QLabel>(&w, "Label29"); // Josef Dvořák, record 3
     ASSERT_FALSE(name->text().isEmpty());
     const QPoint at = name->mapTo(&w, name->rect().center());
-    QWidget *view = w.nearestEvents().view();
-    EXPECT_EQ(w.childAt(at), view);
     QTest::mouseMove(w.windowHandle(), at);
-    EXPECT_EQ(view->cursor().shape(), Qt::PointingHandCursor);
+    QWidget *under = w.childAt(at);
+    EXPECT_EQ(under, name);
+    ASSERT_TRUE(under);
+    EXPECT_EQ(under->cursor().shape(), Qt::PointingHandCursor);
     ModalSeen seen;
     closeNextModal(seen);
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
@@ -684,7 +674,7 @@ TEST_F(MainWindowTests, WhileLockedTheRowsDrawNoNamesAndTakeNoClicks) {
     EXPECT_GT(colours(detailsPlace), 1);
     w.nastavzamceni(true);
     QApplication::processEvents();
-    EXPECT_FALSE(w.nearestEvents().isShown(name));
+    EXPECT_FALSE(name->isVisible());
     EXPECT_EQ(colours(namePlace), 1); // the ground alone
     EXPECT_EQ(colours(detailsPlace), 1);
     ModalSeen none;
@@ -693,13 +683,13 @@ TEST_F(MainWindowTests, WhileLockedTheRowsDrawNoNamesAndTakeNoClicks) {
     EXPECT_TRUE(none.name.isEmpty());
     w.nastavzamceni(false);
     QApplication::processEvents();
-    EXPECT_TRUE(w.nearestEvents().isShown(name));
+    EXPECT_TRUE(name->isVisible());
     EXPECT_GT(colours(namePlace), 1);
 }
 
-// The rows' view shows each label just as the label paints itself, and a row's
-// look that comes round again is copied from the picture kept of it, not drawn.
-TEST_F(MainWindowTests, TheRowsShowEachLabelAsItPaintsItselfAndCopyALookThatComesRound) {
+// The window shows each label of the rows just as the label paints itself, at
+// the start, after a turn and when a look comes round again.
+TEST_F(MainWindowTests, TheRowsShowEachLabelAsItPaintsItselfThroughARotation) {
     writeData(mwtest::kFixture);
     kx::MainWindow &w = open();
     w.show();
@@ -710,7 +700,7 @@ TEST_F(MainWindowTests, TheRowsShowEachLabelAsItPaintsItselfAndCopyALookThatCome
         int compared = 0;
         for (const char *n : kRowLabelNames) {
             QLabel *l = kx::test::child<QLabel>(&w, n);
-            if (!w.nearestEvents().isShown(l) || l->text().isEmpty())
+            if (!l->isVisible() || l->text().isEmpty())
                 continue;
             const QImage own = l->grab().toImage().convertToFormat(window->format());
             const QImage shown = window->copy(QRect(l->mapTo(&w, QPoint(0, 0)), l->size()));
@@ -720,16 +710,51 @@ TEST_F(MainWindowTests, TheRowsShowEachLabelAsItPaintsItselfAndCopyALookThatCome
         EXPECT_GE(compared, 10) << when;
     };
     expectAsPainted("at start");
-    const kx::DrawnLabels *view = w.nearestEvents().view();
     w.nearestEvents().posunradky(); // the task row shows its second task
     QApplication::processEvents();
     expectAsPainted("after a turn");
-    const int drawn = view->drawnLines();
-    EXPECT_GT(drawn, 0);
     w.nearestEvents().posunradky(); // and its first again
     QApplication::processEvents();
     expectAsPainted("come round");
-    EXPECT_EQ(view->drawnLines(), drawn);
+}
+
+// A screen reader walks the window's accessible objects: each row's caption, name
+// and details stand there as shown texts with their place inside the window, in
+// the order they are read, row after row.
+TEST_F(MainWindowTests, AScreenReaderReadsTheNearestEventsWhereTheyStand) {
+    writeData(mwtest::kFixture);
+    kx::MainWindow &w = open();
+    w.show();
+    QApplication::processEvents();
+    struct Read {
+        QString text;
+        QAccessible::State state;
+        QRect rect;
+    };
+    std::vector<Read> read;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        if (!node)
+            return;
+        read.push_back({node->text(QAccessible::Name), node->state(), node->rect()});
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(&w));
+    const QRect window(w.mapToGlobal(QPoint(0, 0)), w.size());
+    const QStringList expected{"Nejbližší narozeniny: ",   "Josef Dvořák",  " - 90 let  (ZÍTRA) ",
+                               "Nejbližší svátek: ",       "Radana Malá",   " ( !!! DNES !!! ) ",
+                               "Nejbližší úkol: (1/2) : ", "Koupit dárky ", "  (DNES) "};
+    size_t from = 0;
+    for (const QString &text : expected) {
+        const auto it =
+            std::find_if(read.begin() + qsizetype(from), read.end(), [&](const Read &r) { return r.text == text; });
+        ASSERT_NE(it, read.end()) << "not read after the text before it: " << text.toStdString();
+        EXPECT_FALSE(it->state.invisible) << text.toStdString();
+        EXPECT_FALSE(it->state.offscreen) << text.toStdString();
+        EXPECT_FALSE(it->rect.isEmpty()) << text.toStdString();
+        EXPECT_TRUE(window.contains(it->rect)) << text.toStdString();
+        from = size_t(it - read.begin()) + 1;
+    }
 }
 
 TEST_F(MainWindowTests, TheTimerMovesTheRowsOnEveryThirdTick) {

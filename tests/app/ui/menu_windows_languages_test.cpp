@@ -7,7 +7,6 @@
 #include "app/ui/main_window_fixture.h"
 #include "platform/message_boxes.h"
 #include "support/shared_words.h"
-#include "support/shown.h"
 #include "texts/state.h"
 #include "tools/state.h"
 #include "tools/ui/alarm_clock.h"
@@ -93,7 +92,7 @@ QList<Seen> textsOf(QWidget *window) {
     QList<QWidget *> all = window->findChildren<QWidget *>();
     all.prepend(window);
     for (QWidget *c : all) {
-        if (c != window && (!kx::test::showsIn(c, window) || c->window() != window))
+        if (c != window && (!c->isVisibleTo(window) || c->window() != window))
             continue;
         const QString where = name + QLatin1Char('.') + c->objectName();
         addText(out, where + QStringLiteral(" tooltip"), c->toolTip());

@@ -55,7 +55,7 @@ protected:
     QByteArray dataFile() const { return home.readProgramFile(QStringLiteral("data.ini")); }
     kx::LockHooks hooksOf(kx::MainWindow &w) {
         kx::LockHooks h;
-        h.isLocked = [&w] { return w.runState().zamceno; };
+        h.isLocked = [&w] { return w.isLocked(); };
         h.setLocked = [&w](bool locked) { w.nastavzamceni(locked); };
         h.endProgram = [&w] { w.ukoncitprogram(); };
         h.mainWindowVisible = [&w] { return w.isVisible(); };
@@ -346,12 +346,12 @@ TEST_F(SettingsDialogs, ALockedWindowHidesItsCountsAndRowsUntilTheRightPasswordU
         f.Button1Click();
         ASSERT_EQ(MessageBoxes::log().size(), 1);
         EXPECT_EQ(MessageBoxes::log()[0].text, kx::uiText(c.message));
-        EXPECT_TRUE(w.runState().zamceno);
+        EXPECT_TRUE(w.isLocked());
     }
     f.Edit1->setText(QStringLiteral("Tajne1"));
     f.CheckBox2->setChecked(false);
     f.Button1Click();
-    EXPECT_FALSE(w.runState().zamceno);
+    EXPECT_FALSE(w.isLocked());
     EXPECT_TRUE(kx::nastaveni(QStringLiteral("closed")).isEmpty());
     EXPECT_TRUE(kx::nastaveni(QStringLiteral("autolock")).isEmpty());
     EXPECT_EQ(kx::nastaveni(QStringLiteral("psw")), hash);
@@ -361,7 +361,7 @@ TEST_F(SettingsDialogs, ALockedWindowHidesItsCountsAndRowsUntilTheRightPasswordU
     kx::LockDialog again(hooksOf(w), &w);
     EXPECT_TRUE(again.CheckBox1->isChecked());
     again.Button1Click();
-    EXPECT_TRUE(w.runState().zamceno);
+    EXPECT_TRUE(w.isLocked());
     EXPECT_EQ(kx::nastaveni(QStringLiteral("psw")), hash);
 }
 
@@ -384,7 +384,7 @@ TEST_F(SettingsDialogs, ALockLeftAtTheLastEndAsksFirstAndEscEndsTheProgramStillL
     });
     w.odemknipristartu();
     EXPECT_TRUE(seen);
-    EXPECT_TRUE(w.runState().ukoncuje);
+    EXPECT_TRUE(w.ending());
     EXPECT_EQ(kx::nastaveni(QStringLiteral("closed")), QStringLiteral("1"));
 }
 

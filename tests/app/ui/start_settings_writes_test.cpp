@@ -45,12 +45,10 @@ protected:
     void startOnce(const QString &arg1 = QString(), const QString &arg2 = QString()) {
         kx::MainWindow w;
         kx::Form1 = &w;
-        w.runState().startArgument1 = arg1;
-        w.runState().startArgument2 = arg2;
+        w.setStartArguments(arg1, arg2);
         w.FormCreate();
-        if (!w.runState().ukoncuje)
+        if (!w.ending())
             w.FormShow();
-        w.runState().ukoncuje = true; // no close question when the window goes
         kx::Form1 = nullptr;
         kx::recordsState().dataini.reset();
     }

@@ -64,8 +64,7 @@ protected:
     std::unique_ptr<kx::MainWindow> start(const QString &arg1 = QString(), const QString &arg2 = QString()) {
         auto w = std::make_unique<kx::MainWindow>();
         kx::Form1 = w.get();
-        w->runState().startArgument1 = arg1;
-        w->runState().startArgument2 = arg2;
+        w->setStartArguments(arg1, arg2);
         w->FormCreate();
         return w;
     }
@@ -74,7 +73,7 @@ protected:
 
 TEST_F(Startup, AFreshUserGetsTheSettingsTheAutostartEntryAndTheFolders) {
     auto w = start();
-    EXPECT_FALSE(w->runState().ukoncuje);
+    EXPECT_FALSE(w->ending());
     const struct {
         const char *name, *value;
     } expected[] = {
@@ -198,7 +197,7 @@ TEST_F(Startup, ASecondAutostartOnTheSameDayEndsUnseenAndTouchesNothing) {
     const QByteArray data = home.readProgramFile(QStringLiteral("data.ini"));
     const QDateTime modified = QFileInfo(kx::programFile(QStringLiteral("data.ini"))).lastModified();
     auto w = start(QStringLiteral("s"), QStringLiteral("s"));
-    EXPECT_TRUE(w->runState().ukoncuje);
+    EXPECT_TRUE(w->ending());
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(kx::nastaveni(QStringLiteral("backup")), QStringLiteral("39"));
     EXPECT_EQ(kx::nastaveni(QStringLiteral("lastrun")), QStringLiteral("1.12.2026"));
@@ -231,17 +230,17 @@ TEST_F(Startup, AnAutostartMakesTheMainWindowsRowsOnlyWhenTheWindowShows) {
                           QString::fromUtf8("[pocet]\r\npocet=1\r\n[1]\r\njm=Jana\r\npr=Nová\r\n"
                                             "dn=15\r\nmn=12\r\nrn=1990\r\nnn=1\r\n"));
     auto w = start(QStringLiteral("s"), QStringLiteral("s"));
-    EXPECT_TRUE(w->runState().radkyPriZobrazeni);
+    EXPECT_TRUE(w->rowsWaitForShow());
     EXPECT_TRUE(kx::remindersState().tabulkaoslav.empty());
     w->show();
-    EXPECT_FALSE(w->runState().radkyPriZobrazeni);
+    EXPECT_FALSE(w->rowsWaitForShow());
     EXPECT_EQ(kx::test::child<QLabel>(&*w, "Label7")->text(), "1");
     ASSERT_EQ(kx::remindersState().tabulkaoslav.size(), 1u);
     EXPECT_EQ(kx::remindersState().tabulkaoslav[0].name, QString::fromUtf8("Jana Nová"));
     w->hide();
     // A start by hand makes them at once.
     auto byHand = start();
-    EXPECT_FALSE(byHand->runState().radkyPriZobrazeni);
+    EXPECT_FALSE(byHand->rowsWaitForShow());
     EXPECT_EQ(kx::test::child<QLabel>(&*byHand, "Label7")->text(), "1");
 }
 
@@ -674,7 +673,7 @@ TEST_F(Startup, EndingTheProgramSavesWhatIsPending) {
     ASSERT_NE(kx::recordsState().dataini, nullptr);
     kx::recordsState().dataini->writeString(QStringLiteral("1"), QStringLiteral("y2"), QStringLiteral("15.12.2026"));
     w->ukoncitprogram();
-    EXPECT_TRUE(w->runState().ukoncuje);
+    EXPECT_TRUE(w->ending());
     kx::IniDocument onDisk;
     onDisk.load(kx::programFile(QStringLiteral("data.ini")));
     EXPECT_EQ(onDisk.readString(QStringLiteral("1"), QStringLiteral("y2")), QStringLiteral("15.12.2026"));

@@ -187,11 +187,11 @@ TEST_F(MainTimer, TwoTasksOfOneMinutePopUpOneAfterTheOtherAndANestedTickOpensNoS
 
 TEST_F(MainTimer, WhileLockedDueTasksWaitAndPopUpOnceUnlocked) {
     start(kDentist);
-    window->runState().zamceno = true;
+    window->nastavzamceni(true);
     tickAt(at(kToday, 10, 30, 0));
     tickAt(at(kToday, 10, 31, 0));
     EXPECT_TRUE(watcher->seen.isEmpty());
-    window->runState().zamceno = false;
+    window->nastavzamceni(false);
     tickAt(at(kToday, 10, 35, 20));
     ASSERT_EQ(watcher->seen.size(), 1);
     EXPECT_EQ(watcher->seen[0].task, 1);
@@ -222,7 +222,7 @@ TEST_F(MainTimer, TheDayChangeRefreshesOnceHoweverTheClockGotThere) {
         Clock::set(c.ticks.first());
         start("");
         int refreshes = 0;
-        QObject::connect(&window->secondTick(), &kx::SecondTick::pulnocniobnovaprobehla, [&refreshes] { ++refreshes; });
+        QObject::connect(&window->secondTick(), &kx::SecondTick::dayChanged, [&refreshes] { ++refreshes; });
         bool firstNewDay = true;
         for (const QDateTime &t : c.ticks.mid(1)) {
             tickAt(t);
@@ -233,6 +233,8 @@ TEST_F(MainTimer, TheDayChangeRefreshesOnceHoweverTheClockGotThere) {
         }
         EXPECT_EQ(refreshes, c.refreshes) << c.what;
         EXPECT_EQ(window->secondTick().refreshedFor(), next) << c.what;
+        // The refresh wrote the header for the new day.
+        EXPECT_TRUE(window->findChild<QLabel *>("Label16")->text().contains(QStringLiteral(" 16. "))) << c.what;
     }
 }
 
@@ -357,11 +359,11 @@ TEST_F(MainTimer, OrdinaryTicksNeitherRebuildTheTableNorTouchTheDataFile) {
 TEST_F(MainTimer, TheFirstTickWithTheWindowShownMarksTheProgramOpened) {
     zapisnastaveni("Runakt", "0");
     MainWindow &w = start("");
-    w.runState().oknozobrazeno = true;
+    w.FormShow(); // the window's show handler
     tickAt(at(kToday, 9, 0, 10));
-    EXPECT_TRUE(w.runState().programotevren);
-    EXPECT_TRUE(w.runState().prvnizobrazenivyrizeno);
-    EXPECT_FALSE(w.runState().zobrazenipostartu);
+    EXPECT_TRUE(w.programOpened());
+    EXPECT_TRUE(w.firstShowingDone());
+    EXPECT_FALSE(w.showingAfterStart());
 }
 
 TEST_F(MainTimer, AfterARefreshTheWindowKeepsTheHeadOfTheTableAndTodaysTasksStillPopUp) {

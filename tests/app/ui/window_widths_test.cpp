@@ -16,7 +16,6 @@
 #include "records/ui/task_editor.h"
 #include "reminders/ui/countdown_window.h"
 #include "reminders/ui/current_reminders.h"
-#include "support/shown.h"
 #include "texts/state.h"
 #include "texts/ui/colour_dialog.h"
 #include "texts/ui/language_dialog.h"
@@ -141,7 +140,7 @@ QStringList overlaps(QWidget *window, const char *when) {
     QStringList out;
     std::vector<std::pair<const QLabel *, QRect>> drawn;
     for (const QLabel *l : window->findChildren<QLabel *>())
-        if (kx::test::showsIn(l, window) && l->window() == window)
+        if (l->isVisibleTo(window) && l->window() == window)
             if (const QRect r = drawnText(l, window); !r.isEmpty())
                 drawn.emplace_back(l, r);
     for (size_t i = 0; i < drawn.size(); ++i)
@@ -169,7 +168,7 @@ QStringList faults(QWidget *window, const char *when) {
     QStringList out = overlaps(window, when);
     const QRect inside = window->rect();
     for (QWidget *c : window->findChildren<QWidget *>()) {
-        if (!kx::test::showsIn(c, window) || c->window() != window)
+        if (!c->isVisibleTo(window) || c->window() != window)
             continue;
         // A list shows at least one of its rows.
         if (const auto *view = qobject_cast<const QAbstractItemView *>(c)) {

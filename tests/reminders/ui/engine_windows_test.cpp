@@ -83,9 +83,7 @@ protected:
     kx::MainWindow &autostart(const char *upz) {
         kx::zapisnastaveni("Upz", upz);
         kx::MainWindow &w = open();
-        w.runState().startArgument1 = "s";
-        w.runState().startArgument2 = "s";
-        w.runState().programotevren = false;
+        w.setStartArguments("s", "s");
         return w;
     }
     bool logged(int text) const {
@@ -131,7 +129,7 @@ TEST_F(ReminderWindows, TheCurrentRemindersCommandListsTheFixtureInOrderAndDraws
     for (const char *n : {"1", "2", "4", "5"})
         for (const char *k : {"x1", "y1", "x2", "y2", "x3", "y3", "x4", "y4", "x5", "y5", "x6", "y6"})
             EXPECT_EQ(stored(n, k), "") << n << " " << k;
-    EXPECT_FALSE(w.runState().konecprogramu);
+    EXPECT_FALSE(w.endsFromReminders());
     EXPECT_EQ(kx::remindersState().otevreneupozorneni, 0);
 }
 
@@ -310,8 +308,8 @@ TEST_F(ReminderWindows, AStopAtAnAutostartSilencesTheEventUntilItsDayAndOpeningS
     EXPECT_FALSE(janaAfterStop);
     EXPECT_EQ(stored("1", "y2"), "4");
     EXPECT_TRUE(logged(490));
-    EXPECT_TRUE(w.runState().programotevren);
-    EXPECT_FALSE(w.runState().konecprogramu);
+    EXPECT_TRUE(w.programOpened());
+    EXPECT_FALSE(w.endsFromReminders());
 
     // The main window's first tick does not show the reminders again.
     kx::zapisnastaveni("Runakt", "1");
@@ -337,7 +335,7 @@ TEST_F(ReminderWindows, WithRemindOnceCancelAtAnAutostartStillSavesEveryDismissa
     EXPECT_EQ(caption, kx::uiText(787));
     // The reminder sound played for the window shown before the main window.
     EXPECT_EQ(kx::soundLog(), QStringList({kx::programFile("upozorneni.wav")}));
-    EXPECT_TRUE(w.runState().konecprogramu);
+    EXPECT_TRUE(w.endsFromReminders());
     EXPECT_EQ(stored("4", "y1"), "0");
     EXPECT_EQ(stored("3", "y2"), "1");
     EXPECT_EQ(stored("2", "y3"), "2");
@@ -388,7 +386,7 @@ TEST_F(ReminderWindows, AWindowManagerCloseAtAnAutostartIsTheCancelButton) {
     kx::zapisnastaveni("lastrun", "1.1.2026");
     whenForm4Shown([](kx::CurrentReminders &f) { f.close(); });
     EXPECT_FALSE(w.upozorneniPriStartu());
-    EXPECT_TRUE(w.runState().konecprogramu);
+    EXPECT_TRUE(w.endsFromReminders());
     EXPECT_EQ(kx::nastaveni("lastrun"), "15.12.2026");
 }
 
@@ -425,7 +423,7 @@ TEST_F(ReminderWindows, AnAutostartWithNothingDueCountsDownTheTimeoutAndEnds) {
         const QStringList expected = QByteArray(timeout).isEmpty() ? QStringList{"7", "6", "5", "4", "3", "2", "1", "0"}
                                                                    : QStringList{"3", "2", "1", "0"};
         EXPECT_EQ(counts, expected);
-        EXPECT_TRUE(w.runState().konecprogramu);
+        EXPECT_TRUE(w.endsFromReminders());
         EXPECT_EQ(kx::nastaveni("Run"), "15.12.2026");
         EXPECT_EQ(kx::nastaveni("lastrun"), "15.12.2026");
         EXPECT_FALSE(logged(330));
@@ -439,8 +437,8 @@ TEST_F(ReminderWindows, TheCountdownsOpenButtonGoesOnToTheProgram) {
     kx::MainWindow &w = autostart("1");
     whenForm8Shown([](kx::CountdownWindow &f) { f.Button1->click(); });
     EXPECT_TRUE(w.upozorneniPriStartu());
-    EXPECT_TRUE(w.runState().programotevren);
-    EXPECT_FALSE(w.runState().konecprogramu);
+    EXPECT_TRUE(w.programOpened());
+    EXPECT_FALSE(w.endsFromReminders());
     EXPECT_EQ(kx::nastaveni("lastrun"), "15.12.2026");
 }
 
