@@ -6,7 +6,10 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <random>
 
@@ -119,6 +122,17 @@ inline QByteArray peopleFile(int people, int tasks) {
         t += QStringLiteral("\r\n");
     }
     return kx::cp1250::encode(t);
+}
+
+// Points the program's settings, data and runtime folders into DIR, so that a
+// benchmark never touches the machine's real home.
+inline void pointFoldersAt(const QTemporaryDir &dir) {
+    QDir().mkpath(dir.filePath(QStringLiteral("runtime")));
+    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath(QStringLiteral("runtime"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
 }
 
 } // namespace bench

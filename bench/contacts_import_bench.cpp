@@ -1,5 +1,5 @@
 // The contact import of a vCard file in the import window, from the read to the
-// filled list, beside the read alone, at 20 and 60 MB (about 104,000 and 312,000
+// filled list, beside the read alone, at 20 and 60 MB (about 62,000 and 186,000
 // cards): the list costs a share of the read at either size, so the whole grows as
 // the read does. Offscreen; interleaved repetitions give min and median:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_contacts_import_bench \
@@ -7,6 +7,7 @@
 //     --benchmark_report_aggregates_only=true
 #include "app/ui/data_import.h"
 #include "app/ui/exchange_lists.h"
+#include "bench/bench_data.h"
 #include "platform/message_boxes.h"
 #include "records/exchange.h"
 #include "records/namedays.h"
@@ -104,12 +105,7 @@ int main(int argc, char **argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
     home = &dir;
-    QDir().mkpath(dir.filePath(QStringLiteral("runtime")));
-    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath(QStringLiteral("runtime"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+    bench::pointFoldersAt(dir);
     QDir().mkpath(dir.filePath(QStringLiteral("data/kalvorix")));
     QApplication app(argc, argv);
     kx::MessageBoxes::setResponder([](const kx::MessageBoxes::Shown &) { return kx::MessageBoxes::Answer::Ok; });

@@ -1,11 +1,11 @@
 #include "texts/language.h"
 
 #include "platform/edited_text.h"
+#include "platform/editions.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/message_boxes.h"
 #include "platform/qt_translations.h"
-#include "texts/edition.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
@@ -127,7 +127,9 @@ void zjistijazyk() {
     kx::useQtTranslations(kx::textsState().cislojazyka);
     // Every box names the program by the user's edition, also before the main window
     // sets its edition texts (the data file's messages at start, a start refused).
-    kx::MessageBoxes::setDefaultTitle(editionProductName(kx::textsState().cislojazyka));
+    // The name alone, from the platform's table: the edition's web and mail commands
+    // would bring the desktop's libraries into every process that reads a language.
+    kx::MessageBoxes::setDefaultTitle(editionNames(kx::textsState().cislojazyka).product);
     kx::MessageBoxes::setQuestionTitle(kx::uiText(485));
     // The standard buttons of the program's own boxes, also where Qt has no translation.
     switch (kx::textsState().cislojazyka) {

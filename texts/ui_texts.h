@@ -94,8 +94,8 @@ inline constexpr int kTextContactWithoutName = 964;
 // share it with others: the record editor's row controls ("%1 – %2": the event,
 // then the part, "Narozeniny – den"), the second other anniversary, each row's
 // reminder box (987 to 992 in the order of kx::EditorRow), the almanac's
-// month buttons, the button that opens a file chooser and the record editor's
-// panel of dated rows.
+// month buttons, the button that opens a file chooser, the record editor's
+// panel of dated rows and the week planner's previous week.
 inline constexpr int kNamedPart = 985;
 inline constexpr int kSecondOtherEvent = 986;
 inline constexpr int kRemindOfEvent = 987;
@@ -104,6 +104,7 @@ inline constexpr int kThisMonthName = 994;
 inline constexpr int kNextMonthName = 995;
 inline constexpr int kChooseFileName = 996;         // a file name box's "..." button
 inline constexpr int kEventsAndRemindersName = 997; // the record editor's panel of dated rows
+inline constexpr int kPreviousWeekName = 998;       // the week planner's "<" button
 // What the alarm clock says after a click: an alarm set or switched off (%1 the
 // word "Budík", %2 its name), and a sound file that is not there (%1 its path).
 inline constexpr int kTextAlarmSet = 940;

@@ -22,4 +22,9 @@ QString temperatureBoxCaption() {
     return uiText(756) + QLatin1Char(' ') + uiText(753) + QLatin1Char(':');
 }
 
+QString captionAsName(const QString &caption) {
+    const QString name = caption.trimmed();
+    return name.endsWith(QLatin1Char(':')) ? name.chopped(1).trimmed() : name;
+}
+
 } // namespace kx

@@ -17,4 +17,8 @@ QString almanacBoxCaption();
 // records have no "for today" part.
 QString temperatureBoxCaption();
 
+// A caption read out as the name of the control beside it: without its closing
+// colon ("Zobrazit kategorie:" names the list "Zobrazit kategorie").
+QString captionAsName(const QString &caption);
+
 } // namespace kx

@@ -13,6 +13,7 @@
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
+#include "texts/window_texts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,6 +56,10 @@ DataExportDialog::DataExportDialog(QWidget *parent)
     Button2 = named(new QPushButton(kx::uiText(353), this), "Button2");
     Button1 = named(new QPushButton(kx::uiText(60), this), "Button1");
     Button2->setDefault(true);
+    // Lists are not named by the captions around them; the text at the top is the window's help.
+    Memo1->setAccessibleName(kx::uiText(63));
+    CheckListBox4->setAccessibleName(kx::captionAsName(Label4->text()));
+    CheckListBox1->setAccessibleName(GroupBox2->title());
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(CheckBox1);
     buttons->addStretch(1);

@@ -13,6 +13,7 @@
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
+#include "texts/window_texts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -126,6 +127,10 @@ DataImportDialog::DataImportDialog(QWidget *parent)
     Button2 = named(new QPushButton(kx::uiText(358), this), "Button2");
     Button1 = named(new QPushButton(kx::uiText(60), this), "Button1");
     Button2->setDefault(true);
+    // Lists are not named by the captions above them; "…" says nothing of what it does.
+    CheckListBox1->setAccessibleName(kx::captionAsName(Label2->text()));
+    ListBox1->setAccessibleName(kx::captionAsName(Label3->text()));
+    BitBtn1->setAccessibleName(kx::uiText(kx::kChooseFileName));
 
     auto *top = new QHBoxLayout;
     top->addWidget(Label1, 1);

@@ -189,6 +189,8 @@ TodayHeader::TodayHeader(QWidget *panel) : QWidget(panel) {
 
 void TodayHeader::applyTexts() {
     GroupBox2->setTitle(kx::almanacBoxCaption());
+    // A screen reader's review meets the almanac lines as a list, not named by its box.
+    ListBox1->setAccessibleName(kx::captionAsName(GroupBox2->title()));
     GroupBox3->setTitle(kx::temperatureBoxCaption());
     Label4->setText(kx::uiText(12));
     Label17->setText(kx::uiText(13));

@@ -1,9 +1,11 @@
 #include "records/ui/names_origin.h"
 
 #include "records/collation.h"
+#include "records/dates.h"
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
+#include "texts/window_texts.h"
 
 #include "platform/ui/named.h"
 
@@ -119,6 +121,8 @@ void NamesOriginWindow::naplnseznamjmen() {
         ListBox1->clear();
         ListBox1->addItems(jmenaprofiltr(filtr));
         naplnenoPro_ = filtr;
+        // A list is not named by the captions beside it: it says which names it holds.
+        ListBox1->setAccessibleName(zvets(kx::uiText(kNamesOrigin + filtr)));
     }
     int row = 0;
     if (!selectName_.isEmpty()) {
@@ -140,16 +144,18 @@ void NamesOriginWindow::naplnseznamjmen() {
 void NamesOriginWindow::ListBox1Click() {
     const QListWidgetItem *item = ListBox1->currentItem();
     const ZaznamSlovniku *z = item ? najdiveslovniku(item->text()) : nullptr;
-    if (!z) {
-        for (QLabel *l : {Label1, Label2, Label3, Label4, Label5})
-            l->clear();
-        return;
-    }
-    Label1->setText(z->jmeno);
-    Label2->setText(druhjmena(z->pohlavi));
-    Label3->setText(puvodjmena(z->puvod));
-    Label4->setText(z->domacky);
-    Label5->setText(z->vyznam);
+    // A screen reader reads each detail with the caption above it, and an empty one
+    // (a name of unknown origin) by its caption alone, not as a nameless line.
+    const auto show = [](QLabel *value, const QLabel *caption, const QString &text) {
+        value->setText(text);
+        const QString name = kx::captionAsName(caption->text());
+        value->setAccessibleName(text.isEmpty() ? name : kx::uiText(kx::kNamedPart).arg(name, text));
+    };
+    show(Label1, Label7, z ? z->jmeno : QString());
+    show(Label2, Label8, z ? druhjmena(z->pohlavi) : QString());
+    show(Label3, Label6, z ? puvodjmena(z->puvod) : QString());
+    show(Label4, Label9, z ? z->domacky : QString());
+    show(Label5, Label10, z ? z->vyznam : QString());
 }
 
 void NamesOriginWindow::RadioButton1Click() {

@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
+#include "platform/ui/accessible_combo_box.h"
 #include "platform/ui/program_commands.h"
 #include "platform/ui/two_digit_spin_box.h"
 #include "records/datafile.h"
@@ -60,6 +61,7 @@ TaskEditor::TaskEditor(QWidget *parent, Mode mode, int task, QDate calendarDate)
     : QDialog(parent), mode_(mode), task_(mode == Edit ? task : 0), calendarDate_(calendarDate) {
     setObjectName(QStringLiteral("Form26"));
     fixedDialogFlags(this);
+    kx::readComboBoxesByTheirNames(); // before the date's lists are made: they are named below
 
     Label1 = named(new QLabel(kx::uiText(241), this), "Label1");
     Memo1 = named(new QPlainTextEdit(this), "Memo1");
@@ -94,6 +96,14 @@ TaskEditor::TaskEditor(QWidget *parent, Mode mode, int task, QDate calendarDate)
     SpinEdit3 = named(new kx::TwoDigitSpinBox(this), "SpinEdit3");
     SpinEdit3->setRange(0, 59);
     DateEdit1->setAccessibleName(kx::uiText(239));
+    // The day, month and year lists would be read by their chosen item alone ("15").
+    const auto datePart = [](int slot) {
+        const QString part = kx::uiText(slot);
+        return kx::uiText(kx::kNamedPart).arg(kx::uiText(239), part.left(1).toLower() + part.mid(1));
+    };
+    ComboBox4->setAccessibleName(datePart(65));
+    ComboBox5->setAccessibleName(datePart(66));
+    ComboBox3->setAccessibleName(datePart(312));
     SpinEdit2->setAccessibleName(kx::uiText(kx::kNoteHourPrompt));
     SpinEdit3->setAccessibleName(kx::uiText(kx::kNoteMinutePrompt));
 
@@ -120,6 +130,9 @@ TaskEditor::TaskEditor(QWidget *parent, Mode mode, int task, QDate calendarDate)
     DateEdit2 = named(new kx::DateField(GroupBox1), "DateEdit2");
     DateEdit2->setCalendarPopup(true);
     DateEdit2->setDisplayFormat(kDateFormat);
+    // Named by the captions beside them, not both by the box around them.
+    SpinEdit1->setAccessibleName(zvets(kx::uiText(249)) + QLatin1Char(' ') + kx::uiText(252));
+    DateEdit2->setAccessibleName(kx::uiText(kx::kNamedPart).arg(GroupBox1->title(), RadioButton5->text()));
     kindGroup_ = new QButtonGroup(this);
     for (QRadioButton *r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
         kindGroup_->addButton(r);

@@ -438,6 +438,9 @@ bool resetPeak() {
 // A file of 20 MB is read a piece at a time: the import's peak memory stays within
 // three times what the records kept take, plus the file's size.
 TEST(Vcard, ALargeFileTakesMemoryNearWhatItsRecordsKeep) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own books: no heap figure to bound";
+#endif
     QTemporaryDir dir;
     const QString vcf = dir.filePath(QStringLiteral("large.vcf")), ini = dir.filePath(QStringLiteral("outlook.ini"));
     const int cards = kx::test::writeGeneratedVcards(vcf, 20 * 1024 * 1024);

@@ -6,6 +6,7 @@
 #include "platform/message_boxes.h"
 #include "platform/ui/print_dialog.h"
 #include "records/datafile.h"
+#include "records/dates.h"
 #include "records/state.h"
 #include "texts/edition.h"
 #include "texts/settings.h"
@@ -106,6 +107,13 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
         named(new QPushButton(kx::themeIcon(QStringLiteral("help-contents")), QString(), GroupBox1), "JvImgBtn1");
     if (JvImgBtn1->icon().isNull()) // no icon theme: the button still says what it is
         JvImgBtn1->setText(QStringLiteral("?"));
+    // The spin boxes by the captions beside them, the height by its box; the
+    // envelope's help told from the window's (an icon alone is no name).
+    Label10->setBuddy(SpinEdit1);
+    Label11->setBuddy(SpinOdsazLeva);
+    Label12->setBuddy(SpinOdsazHorni);
+    SpinEdit2->setAccessibleName(kx::uiText(kx::kNamedPart).arg(kx::zvets(chbPevnaVyska->text()), Label13->text()));
+    JvImgBtn1->setAccessibleName(kx::uiText(kx::kNamedPart).arg(kx::uiText(26), kx::uiText(722).toLower()));
     auto *g1 = new QGridLayout(GroupBox1);
     g1->addWidget(rbtnSeznam, 0, 0, 1, 3);
     g1->addWidget(chbPosloupcich, 1, 1, 1, 2);
@@ -133,6 +141,12 @@ AddressBook::AddressBook(QWidget *parent) : QDialog(parent) {
     CheckBox3 = named(new QCheckBox(kx::uiText(705), GroupBox2), "CheckBox3");
     chbVolneRadky = named(new QCheckBox(kx::uiText(726), GroupBox2), "chbVolneRadky");
     chbPscnanovy = named(new QCheckBox(kx::uiText(711), GroupBox2), "chbPscnanovy");
+    // The boxes that print a field are told from the field of the same caption.
+    for (QCheckBox *c : {chbZobrazOsl, CheckBox2, CheckBox3}) {
+        const QString field = c->text();
+        c->setAccessibleName(
+            kx::uiText(kx::kNamedPart).arg(GroupBox2->title(), field.left(1).toLower() + field.mid(1)));
+    }
     auto *g2 = new QVBoxLayout(GroupBox2);
     for (QCheckBox *c : {chbZobrazOsl, CheckBox2, CheckBox3, chbVolneRadky, chbPscnanovy})
         g2->addWidget(c);

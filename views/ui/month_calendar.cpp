@@ -67,6 +67,7 @@ MonthCalendar::MonthCalendar(QWidget *parent) : QDialog(parent) {
     MonthCalendar2->setToolTip(kx::uiText(475));
     MonthCalendar2->boldDays = [this](int y, int m) { return MonthCalendar2GetMonthInfo(y, m); };
     MonthCalendar2->setContextMenuPolicy(Qt::CustomContextMenu);
+    MonthCalendar2->setAccessibleName(kx::uiText(67));
 
     auto button = [this](const char *name, int slot, int x, int y, int w) {
         auto *b = named(new QPushButton(kx::uiText(slot), this), name);
@@ -101,6 +102,8 @@ MonthCalendar::MonthCalendar(QWidget *parent) : QDialog(parent) {
     SpinEdit1->setRange(1, 60);
     SpinEdit1->setValue(14);
     SpinEdit1->setGeometry(398, 130, 50, 24);
+    // The captions on both sides of it make one phrase: "Zobrazit následujících 14 dnů".
+    SpinEdit1->setAccessibleName(kx::uiText(293) + QLatin1Char(' ') + kx::uiText(252));
     Label2 = named(new QLabel(kx::uiText(252), this), "Label2");
     Label2->setGeometry(452, 132, 34, 20);
     Button5 = button("Button5", 62, 488, 130, 46);
@@ -128,6 +131,7 @@ MonthCalendar::MonthCalendar(QWidget *parent) : QDialog(parent) {
     face.setColor(QPalette::Base, palette().color(QPalette::Window));
     Memo1->setPalette(face);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    Label10->setBuddy(Memo1); // the listing is named by its heading, whatever days it tells
 
     BitBtn1 = button("BitBtn1", 64, 8, 374, 100);
     BitBtn2 = button("BitBtn2", 428, 114, 374, 120);

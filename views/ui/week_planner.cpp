@@ -187,6 +187,12 @@ WeekPlanner::WeekPlanner(QWidget *parent) : QDialog(parent) {
     Button3 = named(new QPushButton(QStringLiteral("o"), this), QStringLiteral("Button3"));
     btnnextw = named(new QPushButton(QStringLiteral(">"), this), QStringLiteral("btnnextw"));
     Button5 = named(new QPushButton(QStringLiteral(">>"), this), QStringLiteral("Button5"));
+    // The arrows say where they go, not "less than".
+    btnprevm->setAccessibleName(kx::uiText(kx::kPreviousMonthName));
+    btnprevw->setAccessibleName(kx::uiText(kx::kPreviousWeekName));
+    Button3->setAccessibleName(kx::uiText(285));
+    btnnextw->setAccessibleName(kx::uiText(287));
+    Button5->setAccessibleName(kx::uiText(289));
     for (QPushButton *b : {btnVloz, btnEdituj, btnvymaz, JvImgBtn1, btnprevm, btnprevw, Button3, btnnextw, Button5})
         b->setAutoDefault(false);
     Label1 = named(new QLabel(kx::uiText(23) + QStringLiteral(":"), this), QStringLiteral("Label1"));

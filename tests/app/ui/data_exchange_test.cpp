@@ -652,6 +652,9 @@ qint64 heapInUse() {
 // A file of 20 MB listed in the window: what the window holds then (the records and
 // the list) stays within twice what the read of the records alone holds.
 TEST_F(DataExchange, AListedLargeFileHoldsAtMostTwiceWhatItsReadHolds) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own books: no heap figure to bound";
+#endif
     writeData(kData);
     kx::otevridata();
     const QString vcf = target.filePath(QStringLiteral("large.vcf"));

@@ -5,9 +5,13 @@
 #include "app/ui/main_window_fixture.h"
 #include "support/children.h"
 
+#include "app/ui/data_export.h"
+#include "app/ui/data_import.h"
 #include "app/ui/general_settings.h"
 #include "app/ui/help_window.h"
+#include "app/ui/today_header.h"
 #include "platform/message_boxes.h"
+#include "records/ui/names_origin.h"
 #include "records/ui/record_editor.h"
 #include "records/ui/task_editor.h"
 #include "reminders/ui/current_reminders.h"
@@ -21,6 +25,7 @@
 #include "views/ui/all_records_list.h"
 #include "views/ui/date_sorted_list.h"
 #include "views/ui/detailed_table.h"
+#include "views/ui/month_calendar.h"
 #include "views/ui/task_list.h"
 #include "views/ui/week_planner.h"
 
@@ -28,6 +33,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QSet>
 #include <QTest>
 #include <QToolBar>
@@ -234,10 +242,10 @@ TEST_F(ScreenReaderNames, TheRecordEditorsRowsSayTheirEvent) {
 }
 
 // The windows with lists, tables and fields whose captions do not name them (a
-// list is named by no label beside it): whatever takes the focus has a name.
+// list is named by no label beside it): whatever takes the focus has a name, in
+// each language.
 TEST_F(ScreenReaderNames, TheListWindowsEditorsAndToolsNameWhatTakesTheFocus) {
     writeData(mwtest::kFixture);
-    open();
     kx::MessageBoxes::setResponder([](const kx::MessageBoxes::Shown &) { return kx::MessageBoxes::Answer::Ok; });
     const struct {
         const char *name;
@@ -257,18 +265,171 @@ TEST_F(ScreenReaderNames, TheListWindowsEditorsAndToolsNameWhatTakesTheFocus) {
         {"help", [] { return std::make_unique<kx::HelpWindow>(); }},
         {"sun and moon", [] { return std::make_unique<kx::SunMoonWindow>(); }},
         {"general settings", [] { return std::make_unique<kx::GeneralSettingsDialog>(); }},
+        {"data export", [] { return std::make_unique<kx::DataExportDialog>(); }},
+        {"data import", [] { return std::make_unique<kx::DataImportDialog>(); }},
+        {"origin of names", [] { return std::make_unique<kx::NamesOriginWindow>(); }},
+        {"month calendar", [] { return std::make_unique<kx::MonthCalendar>(); }},
     };
-    for (const auto &c : windows) {
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<QWidget> window = c.make();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        for (const Met &m : controlsOf(window.get()))
-            if (m.focusable)
-                EXPECT_FALSE(m.name.trimmed().isEmpty()) << nameOf(m).toStdString() << " has no name";
-        window->close();
+    for (const auto &l : kLanguages) {
+        loadLanguage(QString::fromLatin1(l.lang));
+        open(); // the data file read
+        for (const auto &c : windows) {
+            SCOPED_TRACE(std::string(l.label) + ", " + c.name);
+            std::unique_ptr<QWidget> window = c.make();
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            for (const Met &m : controlsOf(window.get()))
+                if (m.focusable)
+                    EXPECT_FALSE(m.name.trimmed().isEmpty()) << nameOf(m).toStdString() << " has no name";
+            window->close();
+        }
     }
     kx::MessageBoxes::setResponder(nullptr);
+}
+
+std::unique_ptr<QWidget> windowOf(const std::string &form) {
+    if (form == "Form26")
+        return std::make_unique<kx::TaskEditor>();
+    if (form == "frmPlankal")
+        return std::make_unique<kx::WeekPlanner>();
+    if (form == "address book")
+        return std::make_unique<kx::AddressBook>();
+    if (form == "Form30")
+        return std::make_unique<kx::DataExportDialog>();
+    if (form == "Form31")
+        return std::make_unique<kx::DataImportDialog>();
+    if (form == "Form23")
+        return std::make_unique<kx::NamesOriginWindow>();
+    return std::make_unique<kx::MonthCalendar>();
+}
+
+// What a blind user hears for the lists, fields and buttons whose own text (none,
+// a chosen item, an arrow) does not say what they are.
+TEST_F(ScreenReaderNames, ControlsWithoutATellingTextAreNamedByTheCaptionsBesideThem) {
+    writeData(mwtest::kFixture);
+    const struct {
+        const char *lang, *window, *control;
+        const char8_t *name;
+    } cases[] = {
+        {"1", "Form30", "CheckListBox4", u8"Zobrazit kategorie"},
+        {"1", "Form30", "CheckListBox1", u8"Data určená pro export"},
+        {"1", "Form30", "Memo1", u8"Nápověda"},
+        {"2", "Form30", "CheckListBox1", u8"Údaje určené na export"},
+        {"5", "Form30", "CheckListBox4", u8"Pokaż kategorie"},
+        {"1", "Form31", "CheckListBox1", u8"Načtená data"},
+        {"1", "Form31", "ListBox1", u8"Data uložená v programu Kalvorint"},
+        {"1", "Form31", "BitBtn1", u8"Vybrat soubor"},
+        {"2", "Form31", "ListBox1", u8"Údaje uložené v programe Kalvorant"},
+        {"5", "Form31", "CheckListBox1", u8"Wczytane dane"},
+        {"5", "Form31", "BitBtn1", u8"Wybierz plik"},
+        {"1", "Form23", "ListBox1", u8"Mužská i ženská jména"},
+        {"2", "Form23", "ListBox1", u8"Mužské aj ženské mená"},
+        {"5", "Form23", "ListBox1", u8"Imiona męskie i żeńskie"},
+        {"1", "kalendar", "SpinEdit1", u8"Zobrazit následujících dnů"},
+        {"1", "kalendar", "MonthCalendar2", u8"Kalendář"},
+        {"2", "kalendar", "SpinEdit1", u8"Zobraziť nasledujúcich dní"},
+        {"5", "kalendar", "SpinEdit1", u8"Pokaż następnych dni"},
+        {"5", "kalendar", "MonthCalendar2", u8"Kalendarz"},
+        {"1", "Form26", "ComboBox4", u8"Datum – den"},
+        {"1", "Form26", "SpinEdit1", u8"Každých dnů"},
+        {"2", "Form26", "ComboBox5", u8"Dátum – mesiac"},
+        {"5", "Form26", "ComboBox3", u8"Data – rok"},
+        {"1", "frmPlankal", "btnprevw", u8"Předchozí týden"},
+        {"1", "frmPlankal", "Button3", u8"Dnes"},
+        {"2", "frmPlankal", "btnprevw", u8"Predchádzajúci týždeň"},
+        {"5", "frmPlankal", "btnprevw", u8"Poprzedni tydzień"},
+        {"5", "frmPlankal", "Button5", u8"Następny miesiąc"},
+        {"1", "address book", "JvImgBtn1", u8"Nápověda – obálka"},
+        {"2", "address book", "chbZobrazOsl", u8"Tlačiť položky – oslovenie"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.window + " " + c.control);
+        loadLanguage(QString::fromLatin1(c.lang));
+        open();
+        std::unique_ptr<QWidget> window = windowOf(c.window);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QAccessibleInterface *at =
+            QAccessible::queryAccessibleInterface(kx::test::child<QWidget>(window.get(), c.control));
+        ASSERT_NE(at, nullptr);
+        EXPECT_EQ(at->text(QAccessible::Name), QString::fromUtf8(c.name));
+        expectNamedApart(controlsOf(window.get()), c.window);
+    }
+}
+
+// The names that tell what a list or a detail holds follow the user's choice of it.
+TEST_F(ScreenReaderNames, TheNamesWindowAndTheCalendarsListingSayWhatTheyHoldAfterAChoice) {
+    writeData(mwtest::kFixture);
+    open();
+    kx::nactijmena();
+    {
+        // Augustýn's origin, pet forms and meaning are not known.
+        kx::NamesOriginWindow names(nullptr, QStringLiteral("Augustýn"));
+        names.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&names));
+        const auto heard = [&names](const char *control) {
+            return QAccessible::queryAccessibleInterface(kx::test::child<QWidget>(&names, control))
+                ->text(QAccessible::Name);
+        };
+        EXPECT_EQ(heard("Label1"), QString::fromUtf8(u8"Vybrané jméno – Augustýn"));
+        EXPECT_EQ(heard("Label3"), QString::fromUtf8(u8"Původ jména"));
+        EXPECT_EQ(heard("Label5"), QString::fromUtf8(u8"Význam jména"));
+        expectNamedApart(controlsOf(&names), "a name of unknown origin");
+        for (const auto &[radio, list] : {std::pair{"RadioButton2", u8"Pouze ženská jména"},
+                                          {"RadioButton1", u8"Pouze mužská jména"},
+                                          {"RadioButton3", u8"Mužská i ženská jména"}}) {
+            QWidget *button = kx::test::child<QRadioButton>(&names, radio);
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2)); // on its circle
+            EXPECT_EQ(heard("ListBox1"), QString::fromUtf8(list)) << radio;
+        }
+        QListWidget *list = kx::test::child<QListWidget>(&names, "ListBox1");
+        const QList<QListWidgetItem *> found = list->findItems(QStringLiteral("Bartoloměj"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        list->scrollToItem(found.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+        EXPECT_EQ(heard("Label3"), QString::fromUtf8(u8"Původ jména – aramejský (biblické jméno)"));
+    }
+    kx::MonthCalendar calendar;
+    calendar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
+    QAccessibleInterface *listing = QAccessible::queryAccessibleInterface(kx::test::child<QWidget>(&calendar, "Memo1"));
+    const QLabel *heading = kx::test::child<QLabel>(&calendar, "Label10");
+    const QString oneDay = listing->text(QAccessible::Name);
+    EXPECT_FALSE(oneDay.isEmpty());
+    EXPECT_EQ(oneDay, heading->text());
+    QTest::mouseClick(kx::test::child<QWidget>(&calendar, "Button6"), Qt::LeftButton); // the whole week
+    EXPECT_NE(listing->text(QAccessible::Name), oneDay);
+    EXPECT_EQ(listing->text(QAccessible::Name), heading->text());
+}
+
+// The almanac lines of the header are a list a screen reader's review meets:
+// named by their box, in each language and after a change of it.
+TEST_F(ScreenReaderNames, TheHeadersAlmanacLinesAreNamedByTheirBox) {
+    writeData(mwtest::kFixture);
+    const struct {
+        const char *lang;
+        const char8_t *name;
+    } cases[] = {
+        {"", u8"Kalendárium pro dnešní den"},
+        {"2", u8"Kalendárium na dnešný deň"},
+        {"5", u8"Kalendarium na dziś"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lang);
+        loadLanguage(QString::fromLatin1(c.lang));
+        kx::MainWindow &w = open();
+        w.show();
+        QWidget *lines = kx::test::child<QWidget>(&w.todayHeader(), "ListBox1");
+        ASSERT_NE(lines, nullptr);
+        EXPECT_TRUE(lines->isVisible());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(lines)->text(QAccessible::Name), QString::fromUtf8(c.name));
+    }
+    // Back from Polish to Czech in the open window.
+    loadLanguage(QStringLiteral("1"));
+    window->zmenjazyk();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(kx::test::child<QWidget>(&window->todayHeader(), "ListBox1"))
+                  ->text(QAccessible::Name),
+              QString::fromUtf8(u8"Kalendárium pro dnešní den"));
 }
 
 TEST_F(ScreenReaderNames, NoControlThatTakesTheFocusLiesOutsideTheMainWindowOrTheAlmanac) {
