@@ -17,21 +17,6 @@
 
 namespace kx {
 
-FileError fileErrorFromErrno(int error) {
-    switch (error) {
-    case 0: return FileError::None;
-    case ENOENT:
-    case ENOTDIR: return FileError::NotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS: return FileError::NoPermission;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return FileError::DiskFull;
-    default: return FileError::Other;
-    }
-}
-
 QString saveTarget(const QString &path) {
     QString current = QFileInfo(path).absoluteFilePath();
     // Bounded like the system's own resolution, so a loop of links ends.

@@ -1,16 +1,13 @@
 #pragma once
 // Whole-file writes that leave either the old or the new file, never a cut one.
+#include "platform/file_check.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
 
 namespace kx {
-
-// Why a file could not be read or written, in the words the user is told.
-// NotRegular: a FIFO, a device, a socket or a folder where a file should be.
-enum class FileError { None, NotFound, NoPermission, DiskFull, NotRegular, Other };
-FileError fileErrorFromErrno(int error);
 
 // The file a save of path replaces: path itself, or the final target of a
 // symbolic link (also a link whose target does not exist yet), so that a link
@@ -29,17 +26,6 @@ bool isWriteProtected(const QString &path);
 // for logs) and kind what kind of failure it was.
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error = nullptr,
                          FileError *kind = nullptr);
-
-// What identifies a file on disk without reading it: its size, modification and
-// change times and inode. A file replaced by a rename has another inode, one
-// written in place another change time (platform/file_check.h says when that
-// tells).
-struct FileIdentity {
-    bool valid = false;
-    qint64 size = 0, mtimeNs = 0, ctimeNs = 0;
-    quint64 inode = 0, device = 0;
-    bool operator==(const FileIdentity &) const = default;
-};
 
 // The same for a file handed over in pieces: fill calls write(p, n) for each piece
 // in order and returns true when all went in. write returns false once a write

@@ -13,6 +13,21 @@
 
 namespace kx {
 
+FileError fileErrorFromErrno(int error) {
+    switch (error) {
+    case 0: return FileError::None;
+    case ENOENT:
+    case ENOTDIR: return FileError::NotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return FileError::NoPermission;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return FileError::DiskFull;
+    default: return FileError::Other;
+    }
+}
+
 namespace {
 
 qint64 g_tickForTests = 0;

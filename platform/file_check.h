@@ -1,5 +1,6 @@
 #pragma once
-// Whether a file on disk is still the one the program read or last wrote.
+// Reading a file on disk, what identifies it, and whether it is still the one
+// the program read or last wrote.
 //
 // Size, modification time and inode do not tell it: another program may write in
 // place at the same size and put the time back, and a file system of 1- or
@@ -7,8 +8,6 @@
 // (ctime) can be set by no program; once the clock has left it behind by more
 // than the file system's tick, every later change gives another one. Until then
 // only the bytes tell, and the program has them, or their digest.
-#include "platform/atomic_file.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -19,6 +18,21 @@
 struct stat;
 
 namespace kx {
+
+// Why a file could not be read or written, in the words the user is told.
+// NotRegular: a FIFO, a device, a socket or a folder where a file should be.
+enum class FileError { None, NotFound, NoPermission, DiskFull, NotRegular, Other };
+FileError fileErrorFromErrno(int error);
+
+// What identifies a file on disk without reading it: its size, modification and
+// change times and inode. A file replaced by a rename has another inode, one
+// written in place another change time (identitySettled says when that tells).
+struct FileIdentity {
+    bool valid = false;
+    qint64 size = 0, mtimeNs = 0, ctimeNs = 0;
+    quint64 inode = 0, device = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
 
 // Opens path for reading when it is a regular file (a link to one included), and
 // fills st from the opened file. A FIFO, a device, a socket or a folder is refused

@@ -1,7 +1,6 @@
 #include "platform/ini.h"
 
 #include "platform/ini_index.h"
-#include "platform/ini_lines.h"
 
 #include "platform/cp1250.h"
 #include "platform/heap.h"
@@ -256,7 +255,7 @@ int IniDocument::readInteger(const QString &section, const QString &key, int def
         return def;
     const RawValue value = e->ownValue() ? RawValue::written(d_->owned[e->value()], encoding_)
                                          : RawValue::stored(d_->bytes.constData() + e->value(), e->valueLen, encoding_);
-    return ini::toInt(value, def);
+    return value.toInt(def);
 }
 
 void IniDocument::writeString(const QString &section, const QString &key, const QString &value) {
@@ -298,10 +297,6 @@ bool IniDocument::valueExists(const QString &section, const QString &key) const 
 // ---- the raw line walk ----
 
 int IniDocument::placeOf(const QString &section) const { return d_->findSection(section); }
-
-void IniDocument::rawLines(int place, LineFn fn, void *ctx) const {
-    ini::eachRawLine(*this, place, [fn, ctx](QByteArrayView k, const RawValue &v) { fn(ctx, k, v); });
-}
 
 bool IniDocument::storedText(int place, const char *&begin, const char *&end, uint32_t &added) const {
     return d_->storedText(place, begin, end, added);
@@ -603,20 +598,6 @@ void IniDocument::RawValue::appendTo(QString &out) const {
     else
         cp1250::appendDecoded(out, QByteArrayView(p_, qsizetype(n_)));
 }
-
-bool IniDocument::RawValue::parseInt(int &value) const {
-    if (!written_ && n_ > 0 && n_ <= 9) {
-        int v = 0;
-        if (ini::plainDigits(p_, n_, v)) {
-            value = v;
-            return true;
-        }
-    }
-    return written_ ? parseIniInteger(text_, value) : parseIniInteger(toString(), value);
-}
-
-int IniDocument::RawValue::toInt(int def) const { return ini::toInt(*this, def); }
-int IniDocument::RawValue::storedDigits() const { return ini::storedDigits(*this); }
 
 bool IniDocument::RawValue::operator==(QLatin1StringView ascii) const {
     if (written_)

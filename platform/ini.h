@@ -10,6 +10,7 @@
 // not one per key, and a section only read through stays its text.
 #include "platform/atomic_file.h"
 #include "platform/file_check.h"
+#include "platform/ini_encoding.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -34,7 +35,7 @@ template <class F> void eachRawLine(const IniDocument &doc, int place, F &&f);
 
 class IniDocument {
 public:
-    enum class Encoding { Cp1250, Utf8 };
+    using Encoding = IniEncoding;
     enum class LoadResult {
         Ok,         // read and parsed
         Missing,    // no file: an empty document

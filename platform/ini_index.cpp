@@ -608,8 +608,8 @@ bool IniIndex::writtenTextsReadBack() const {
         for (const QChar c : t)
             if (c.unicode() < 0x20 || c == u'=' || c == u']')
                 return false;
-        const bool same = encoding == IniDocument::Encoding::Cp1250 ? cp1250::decode(cp1250::encode(t)) == t
-                                                                    : QString::fromUtf8(t.toUtf8()) == t;
+        const bool same = encoding == IniEncoding::Cp1250 ? cp1250::decode(cp1250::encode(t)) == t
+                                                          : QString::fromUtf8(t.toUtf8()) == t;
         if (!same)
             return false;
     }

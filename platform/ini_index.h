@@ -8,7 +8,7 @@
 // bytes of those keys, not an index of every line.
 // Internal to platform/ini*.cpp: the document (ini.cpp) and the writer
 // (ini_write.cpp) work on it.
-#include "platform/ini.h"
+#include "platform/ini_encoding.h"
 #include "platform/ini_scan.h"
 
 #include <QByteArray>
@@ -119,7 +119,7 @@ using VisitFn = void (*)(void *, const Piece &, const Piece &);
 
 class IniIndex {
 public:
-    explicit IniIndex(IniDocument::Encoding encoding) : encoding(encoding) {}
+    explicit IniIndex(IniEncoding encoding) : encoding(encoding) {}
     IniIndex(const IniIndex &) = default;
     IniIndex &operator=(const IniIndex &) = delete;
 
@@ -177,7 +177,7 @@ public:
     struct Written;
     template <class Out> void writeLines(Out &out, Written &written) const;
 
-    const IniDocument::Encoding encoding;
+    const IniEncoding encoding;
     QByteArray bytes;
     // The block of the program's own memory that bytes stands in when a large
     // file was read (copies share it).

@@ -3,7 +3,7 @@
 // into the reader, where the reader's own code joins the loop: for the readers of
 // platform/ and records/ that read every record at every run (records.cpp,
 // tasks.cpp). Everyone else calls IniDocument::forEachRawLine, the same walk
-// behind one call per line.
+// behind one call per line (platform/ini_lines.cpp).
 #include "platform/ini.h"
 #include "platform/ini_scan.h"
 

@@ -32,15 +32,15 @@ bool isAscii(QStringView s) {
     return true;
 }
 
-QString decodeStored(const char *p, size_t n, IniDocument::Encoding encoding) {
-    if (encoding == IniDocument::Encoding::Utf8)
+QString decodeStored(const char *p, size_t n, IniEncoding encoding) {
+    if (encoding == IniEncoding::Utf8)
         return QString::fromUtf8(p, qsizetype(n));
     if (isAscii(p, n))
         return QString::fromLatin1(p, qsizetype(n));
     return cp1250::decode(QByteArray::fromRawData(p, qsizetype(n)));
 }
 
-uint32_t hashStored(const char *p, uint32_t n, IniDocument::Encoding encoding) {
+uint32_t hashStored(const char *p, uint32_t n, IniEncoding encoding) {
     if (isAscii(p, n))
         return hashLowered(p, n);
     return hashUnits(decodeStored(p, n, encoding).toCaseFolded());
@@ -83,7 +83,7 @@ size_t g_splitAbove = 1u << 20;
 
 // The section lines of base [from, to), which begins at a line start and ends
 // after a line end (or at the end of the text).
-void headersIn(const char *base, size_t from, size_t to, IniDocument::Encoding encoding, std::vector<Header> &out) {
+void headersIn(const char *base, size_t from, size_t to, IniEncoding encoding, std::vector<Header> &out) {
     const char *const stop = base + to;
     const char *x = base + from;
     while (x < stop && (x = static_cast<const char *>(std::memchr(x, '[', size_t(stop - x))))) {
@@ -127,7 +127,7 @@ void setSplitAbove(size_t bytes) { g_splitAbove = bytes; }
 // Lines never cross a line start, so a large text is cut at line starts and its
 // pieces are searched side by side, each into its own list; the lists follow one
 // another in file order.
-void findHeaders(const char *base, size_t n, IniDocument::Encoding encoding, std::vector<Header> &out) {
+void findHeaders(const char *base, size_t n, IniEncoding encoding, std::vector<Header> &out) {
     const size_t parts = n > g_splitAbove ? std::min<size_t>(4, n / std::max<size_t>(1, g_splitAbove)) : 1;
     if (parts <= 1) {
         headersIn(base, 0, n, encoding, out);

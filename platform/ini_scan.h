@@ -2,7 +2,7 @@
 // The byte scanner of the INI document: lines, their "=" and blanks, names'
 // hashes and the section lines of a text, found straight in the file's bytes.
 // Internal to platform/ini*.cpp and to the raw line walk (platform/ini_lines.h).
-#include "platform/ini.h"
+#include "platform/ini_encoding.h"
 
 #include <QString>
 #include <QStringView>
@@ -79,10 +79,10 @@ bool isAscii(const char *p, size_t n);
 bool isAscii(QStringView s);
 
 // Stored bytes as text in the document's encoding.
-QString decodeStored(const char *p, size_t n, IniDocument::Encoding encoding);
+QString decodeStored(const char *p, size_t n, IniEncoding encoding);
 // The hash of a stored name as a Key of its text has it: ASCII lower-cased as it
 // stands, anything else through its case-folded text.
-uint32_t hashStored(const char *p, uint32_t n, IniDocument::Encoding encoding);
+uint32_t hashStored(const char *p, uint32_t n, IniEncoding encoding);
 
 // Lines of a text: its LF count, or its CR count where it has no LF, plus one.
 size_t countLines(const char *p, size_t n);
@@ -275,7 +275,7 @@ struct Header {
 
 // The section lines of a text (a "[" that begins a line, after blanks, and a line
 // that ends in "]"), in file order; a large text is searched on up to four threads.
-void findHeaders(const char *base, size_t n, IniDocument::Encoding encoding, std::vector<Header> &out);
+void findHeaders(const char *base, size_t n, IniEncoding encoding, std::vector<Header> &out);
 // The size above which findHeaders cuts a text (IniDocument::splitTextsAbove).
 void setSplitAbove(size_t bytes);
 

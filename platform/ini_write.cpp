@@ -1,5 +1,7 @@
 // The writer of the INI document: a save's lines, CR LF each, in the document's
 // encoding, copied from the file's text wherever it stands as a save writes it.
+#include "platform/ini.h"
+
 #include "platform/ini_index.h"
 
 #include "platform/atomic_file.h"

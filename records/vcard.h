@@ -5,7 +5,7 @@
 // The files are read as a stream, one card at a time, so memory follows what is
 // kept rather than the file. A card that cannot be read is skipped and counted;
 // nothing in a file makes the reader fail.
-#include "records/exchange.h"
+#include "records/contact_source.h"
 
 #include <QByteArray>
 #include <QStringList>

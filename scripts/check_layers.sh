@@ -94,12 +94,10 @@ done
 # neither can be read, built or tested without the other. A part tells the one
 # above it what happened through its signals instead. A folder's state.h holds
 # the types of its folder, whose files read that state: that pair is the design.
-# A file that shares its types with the pieces it is built of (the data file's
-# document with its index and line walk, the exchange files with vCard, the
-# atomic save with its file check) stands here until those types have a header
-# of their own.
-known_circles=("platform/ini platform/ini_index" "platform/ini platform/ini_lines" "records/exchange records/vcard"
-    "platform/atomic_file platform/file_check")
+# A type that a file shares with the pieces it is built of stands in the lower
+# piece or in a small header of its own (platform/ini_encoding.h,
+# records/contact_source.h). Pairs allowed for a while, "a b": none stands today.
+known_circles=()
 declare -A circle_allowed=()
 for k in "${known_circles[@]}"; do circle_allowed[$k]=1; done
 while IFS= read -r pair; do

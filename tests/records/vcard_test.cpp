@@ -2,6 +2,7 @@
 #include "records/vcard.h"
 
 #include "platform/cp1250.h"
+#include "records/exchange.h"
 #include "support/generated_vcards.h"
 
 #include <QBuffer>

@@ -112,6 +112,8 @@ expect 1 texts/ui/window_texts.cpp '    for (QObject *o : root->findChildren<QOb
 expect_pair 1 app/ui/window.h '#include "app/ui/clock_part.h"' app/ui/clock_part.cpp '#include "app/ui/window.h"' \
     "a window's header and its part's source that include each other"
 expect_pair 1 views/ui/a.h '#include "views/ui/b.h"' views/ui/b.h '#include "views/ui/a.h"' "two headers that include each other"
+expect_pair 1 platform/ini_index.h '#include "platform/ini.h"' platform/ini.cpp '#include "platform/ini_index.h"' \
+    "a logic header and the source of the document built of it that include each other"
 expect_pair 0 app/ui/window.h '#include "app/ui/clock_part.h"' app/ui/window.cpp '#include "app/ui/clock_part.h"' \
     "a window that includes its part, which knows nothing of the window"
 expect_pair 0 records/dates.cpp '#include "records/tasks.h"' records/tasks.cpp '#include "records/dates.h"' \
