@@ -20,6 +20,7 @@
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
+#include "texts/window_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,15 +58,10 @@ void setBold(QLabel *label, bool bold) {
 
 int chosen(const QComboBox *list) { return list->currentIndex() > 0 ? list->currentIndex() : 0; }
 
-// A caption as part of a name: "Datum svátku:" as "Datum svátku".
-QString withoutColon(const QString &caption) {
-    return caption.endsWith(QLatin1Char(':')) ? caption.chopped(1).trimmed() : caption;
-}
-
 // "Narozeniny – den": what a control is, said by the thing it belongs to and its part.
 QString partName(const QString &whole, const QString &part) {
     const QString lower = part.isEmpty() ? part : part.left(1).toLower() + part.mid(1);
-    return kx::uiText(kNamedPart).arg(zvets(withoutColon(whole)), withoutColon(lower));
+    return kx::uiText(kNamedPart).arg(zvets(kx::captionAsName(whole)), kx::captionAsName(lower));
 }
 
 // Each row's event as a screen reader names its controls, in the order of kx::EditorRow.

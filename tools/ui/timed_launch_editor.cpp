@@ -4,6 +4,7 @@
 #include "platform/message_boxes.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
+#include "texts/window_texts.h"
 #include "tools/ui/file_name_box.h"
 
 #include "platform/ui/named.h"
@@ -46,7 +47,7 @@ TimedLaunchEditor::TimedLaunchEditor(QWidget *parent) : QDialog(parent) {
     ListBox1->setMinimumWidth(200);
     ListBox1->viewport()->installEventFilter(this);
     Label5->setBuddy(ListBox1);
-    ListBox1->setAccessibleName(kx::uiText(530).chopped(1)); // a list is not named by its buddy
+    ListBox1->setAccessibleName(kx::captionAsName(kx::uiText(530))); // a list is not named by its buddy
     BitBtn4 = named<QPushButton>(this, "BitBtn4", kx::uiText(454));
     BitBtn3 = named<QPushButton>(this, "BitBtn3", kx::uiText(455));
     BitBtn1 = named<QPushButton>(this, "BitBtn1", kx::uiText(137));
@@ -81,7 +82,7 @@ TimedLaunchEditor::TimedLaunchEditor(QWidget *parent) : QDialog(parent) {
     RadioButton2 = named<QRadioButton>(GroupBox1, "RadioButton2", kx::uiText(276));
     RadioButton3 = named<QRadioButton>(GroupBox1, "RadioButton3", kx::uiText(277));
     CheckListBox1 = named<QListWidget>(GroupBox1, "CheckListBox1");
-    CheckListBox1->setAccessibleName(kx::uiText(277).chopped(1)); // the weekdays of "spouštět ve vybrané dny"
+    CheckListBox1->setAccessibleName(kx::captionAsName(kx::uiText(277))); // the weekdays of "spouštět ve vybrané dny"
     for (int slot : kWeekdayTexts) {
         auto *it = new QListWidgetItem(kx::uiText(slot), CheckListBox1);
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);

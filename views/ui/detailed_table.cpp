@@ -15,6 +15,7 @@
 #include "texts/settings.h"
 #include "texts/state.h"
 #include "texts/ui_texts.h"
+#include "texts/window_texts.h"
 
 #include <QAbstractTableModel>
 #include <QFileDialog>
@@ -204,7 +205,7 @@ DetailedTable::DetailedTable(QWidget *parent) : QDialog(parent) {
     Label2 = new QLabel(kx::uiText(20) + QLatin1Char(':'), Panel3);
     Label2->setObjectName(QStringLiteral("Label2"));
     CheckListBox2 = checkList(Panel3, "CheckListBox2");
-    CheckListBox1->setAccessibleName(kx::uiText(558).chopped(1)); // "Zobrazit kategorie"
+    CheckListBox1->setAccessibleName(kx::captionAsName(kx::uiText(558))); // "Zobrazit kategorie"
     CheckListBox2->setAccessibleName(kx::uiText(20));
     SortGrid1->installEventFilter(this);
     SortGrid1->horizontalHeader()->viewport()->installEventFilter(this);

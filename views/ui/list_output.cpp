@@ -6,6 +6,7 @@
 #include "platform/ui/print_dialog.h"
 #include "texts/edition.h"
 #include "texts/state.h"
+#include "texts/window_texts.h"
 
 #include <QListView>
 #include <QListWidget>
@@ -30,7 +31,7 @@ void exportList(QWidget *parent, const ListOutput &output, const QString &captio
 QListWidget *categoryTickList(QWidget *parent, const QListView *rows, int width, int columns) {
     auto *list = new QListWidget(parent);
     list->setObjectName(QStringLiteral("CheckListBox1"));
-    list->setAccessibleName(kx::uiText(558).chopped(1)); // the ticks say which categories show
+    list->setAccessibleName(kx::captionAsName(kx::uiText(558))); // the ticks say which categories show
     list->setFrameShape(QFrame::NoFrame);
     list->setFlow(QListView::LeftToRight);
     list->setWrapping(true);
