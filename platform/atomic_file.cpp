@@ -218,16 +218,18 @@ bool writeFileAtomicallyVerified(const QString &path, const QByteArray &data,
     return writeImpl(path, wholeData(data), &verify, error, kind);
 }
 
-bool copyFileAtomically(const QString &src, const QString &dst, QString *error) {
+bool copyFileAtomically(const QString &src, const QString &dst, QString *error, FileError *kind) {
     QByteArray bytes;
     FileError why = FileError::None;
     if (!readRegularFile(src, bytes, &why)) {
         if (error)
             *error = QStringLiteral("%1: cannot be read%2")
                          .arg(src, why == FileError::NotRegular ? QStringLiteral(" (not a regular file)") : QString());
+        if (kind)
+            *kind = why;
         return false;
     }
-    return writeFileAtomically(dst, bytes, error);
+    return writeFileAtomically(dst, bytes, error, kind);
 }
 
 bool makeFolders(const QString &path) {

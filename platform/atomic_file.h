@@ -45,7 +45,7 @@ bool writeFileAtomicallyVerified(const QString &path, const QByteArray &data,
                                  FileError *kind = nullptr);
 
 // Copies src over dst the same way (backups overwrite their old copy).
-bool copyFileAtomically(const QString &src, const QString &dst, QString *error = nullptr);
+bool copyFileAtomically(const QString &src, const QString &dst, QString *error = nullptr, FileError *kind = nullptr);
 
 // Makes the folder and its missing parents, each new one's entry synced in the
 // folder that holds it, so that a power loss right after keeps the folder with

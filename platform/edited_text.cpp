@@ -1,6 +1,7 @@
 #include "platform/edited_text.h"
 
-#include <QFile>
+#include "platform/file_check.h"
+
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -22,10 +23,9 @@ bool readsAsUtf8(QByteArrayView bytes) {
 }
 
 IniDocument::LoadResult loadEditedIni(IniDocument &doc, const QString &path) {
-    QFile file(path);
+    // A FIFO in the file's place is refused at once, not waited on.
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
+    readRegularFile(path, bytes);
     if (bytes.isEmpty() || !readsAsUtf8(bytes)) {
         doc = IniDocument(IniDocument::Encoding::Cp1250);
         return doc.load(path);

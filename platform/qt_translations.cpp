@@ -1,5 +1,6 @@
 #include "platform/qt_translations.h"
 
+#include "platform/editions.h"
 #include "platform/message_boxes.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ void useQtTranslations(int language) {
         delete current;
         current = nullptr;
     }
-    const char *code = language == 2 ? "sk" : language == 3 ? "pl" : "cs";
+    const char *code = editionNames(language).desktopLocale;
     auto *t = new QTranslator;
     if (t->load(QStringLiteral("qtbase_") + QLatin1String(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(t);

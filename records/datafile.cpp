@@ -75,11 +75,8 @@ QString copyForOtherVersion() {
 
 // The data file as another program left it, copied whole before it is saved over.
 bool keepOtherVersion(const QString &path, const QString &copy, FileError &why) {
-    QByteArray bytes;
-    if (!readRegularFile(path, bytes, &why))
-        return false;
     makeFolders(QFileInfo(copy).absolutePath());
-    return writeFileAtomically(copy, bytes, nullptr, &why);
+    return copyFileAtomically(path, copy, nullptr, &why);
 }
 
 } // namespace

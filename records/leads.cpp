@@ -16,8 +16,7 @@ std::vector<LeadWrite> leadRewrite(const IniDocument &doc, const StandardNotices
     static constexpr int kinds[] = {2, 1, 3, 5, 4, 6};
     // The sections there: a mistyped count must not make billions of look-ups.
     for (const NumberedPlace &record : presentRecords(doc)) {
-        const RecordFields f =
-            record.place >= 0 ? readRecordFieldsAt(doc, record.place) : readRecordFields(doc, record.number);
+        const RecordFields f = readRecordFields(doc, record);
         for (int kind : kinds) {
             const QString oldDays = QString::number(oldLeads.ofEventKind(kind).days);
             const QString newDays = QString::number(newLeads.ofEventKind(kind).days);

@@ -173,6 +173,10 @@ struct NumberedPlace {
     int number = 0;
     int place = -1;
 };
+// A present record's fields, by its place where it has one, else by its number.
+inline RecordFields readRecordFields(const IniDocument &doc, const NumberedPlace &at) {
+    return at.place >= 0 ? readRecordFieldsAt(doc, at.place) : readRecordFields(doc, at.number);
+}
 // The records 1 .. recordCount and the tasks 1 .. taskCount whose sections are
 // there, in number order: a walk over them costs what the file holds, however
 // far a damaged or hand-edited count reaches (pocet=2147483647 beside one

@@ -20,8 +20,7 @@ PanelCounts panelCounts(const IniDocument &doc, int threads) {
     auto count = [&doc, &present](int first, int last) {
         int on = 0;
         for (int i = first; i <= last; ++i) {
-            const NumberedPlace &p = present[size_t(i)];
-            const RecordFields f = p.place >= 0 ? readRecordFieldsAt(doc, p.place) : readRecordFields(doc, p.number);
+            const RecordFields f = readRecordFields(doc, present[size_t(i)]);
             for (int kind : {1, 2, 3, 4})
                 on += f.flag[kind - 1] == 1;
         }

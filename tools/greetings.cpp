@@ -56,10 +56,6 @@ EventTexts eventTexts(const RecordFields &f, int kind) {
             f.text(eventKey(RecordKey::Flag, kind), QStringLiteral("1")) == QLatin1String("1")};
 }
 
-RecordFields fieldsOf(const IniDocument &doc, const NumberedPlace &at) {
-    return at.place >= 0 ? readRecordFieldsAt(doc, at.place) : readRecordFields(doc, at.number);
-}
-
 } // namespace
 
 // ---- saved texts ----
@@ -184,7 +180,7 @@ WizardPage renderWizardPage(GreetingWizardState &st, const IniDocument &doc, con
             v.comboVisible = true;
             // The records present, however far the stored count reaches.
             for (const NumberedPlace &at : presentRecords(doc)) {
-                const RecordFields f = fieldsOf(doc, at);
+                const RecordFields f = readRecordFields(doc, at);
                 const QString em = f.text(RecordKey::Email);
                 const QString item = f.text(RecordKey::Surname) + QLatin1Char(' ') + f.text(RecordKey::FirstName) +
                                      QStringLiteral(" (") + em + QLatin1Char(')');

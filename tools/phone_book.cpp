@@ -13,8 +13,7 @@ PhoneBook fillPhoneBook(const IniDocument &doc) {
         if (book.mobilnicisla.size() >= kPhoneBookLimit)
             break;
         const int i = record.number;
-        const QString mo = (record.place >= 0 ? readRecordFieldsAt(doc, record.place) : readRecordFields(doc, i))
-                               .text(RecordKey::Mobile);
+        const QString mo = readRecordFields(doc, record).text(RecordKey::Mobile);
         if (mo.isEmpty())
             continue;
         book.mobilnicisla << mo;

@@ -61,8 +61,7 @@ std::vector<cAdresa> readAddresses(const IniDocument &doc, bool withNew) {
     runInParts(parts, [&](int t) {
         for (int i = firstOf(t), end = firstOf(t + 1); i < end; ++i) {
             const NumberedPlace &at = present[size_t(i)];
-            list[first + size_t(i)] = addressOf(at.number, at.place >= 0 ? readRecordFieldsAt(doc, at.place)
-                                                                         : readRecordFields(doc, at.number));
+            list[first + size_t(i)] = addressOf(at.number, readRecordFields(doc, at));
         }
     });
     return list;

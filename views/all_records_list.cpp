@@ -389,8 +389,7 @@ RecordList buildRecordList(const RecordListRequest &rq) {
         part.lines.reserve(size_t(std::max(0, end - first)));
         for (int i = first; i < end; ++i) {
             const int n = present[size_t(i)].number;
-            const int place = present[size_t(i)].place;
-            const LineFields f{place >= 0 ? readRecordFieldsAt(doc, place) : readRecordFields(doc, n)};
+            const LineFields f{readRecordFields(doc, present[size_t(i)])};
             if (search && !rq.allLines && !fieldsMatch(f, folded, searched))
                 continue;
             key.clear();

@@ -302,7 +302,7 @@ DetailTable buildDetailTable(const IniDocument &doc, const CategoryTicks &ticks)
         for (int i = first; i < end; ++i) {
             const NumberedPlace &at = present[size_t(i)];
             const int n = at.number;
-            const RecordKeys k = at.place >= 0 ? readRecordFieldsAt(doc, at.place) : readRecordFields(doc, n);
+            const RecordKeys k = readRecordFields(doc, at);
             // A record without "ka" is in category 0, as categoryItemOf reads it.
             const QString ka = k.has(KA) ? k[KA].toString().trimmed() : QStringLiteral("0");
             auto passes = part.passesOfKey.constFind(ka);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <numeric>
 
 namespace kx {
 
@@ -66,8 +67,24 @@ ExchangeList::ExchangeList(QWidget *parent) : QListView(parent), model_(new Exch
 }
 
 void sortExchangeLines(std::vector<ExchangeLine> &lines) {
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const ExchangeLine &a, const ExchangeLine &b) { return kx::alphabeticLess(a.text, b.text); });
+    // An import lists hundreds of thousands of lines: their keys, not the collator
+    // at every comparison, with alphabeticCompare's tie-break of equal texts.
+    kx::AlphabeticSortKeys keys;
+    keys.reserve(lines.size());
+    for (const ExchangeLine &line : lines)
+        keys.add(line.text);
+    std::vector<uint32_t> order(lines.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        if (const int c = keys.compare(a, b); c != 0)
+            return c < 0;
+        return QString::compare(lines[a].text, lines[b].text) < 0;
+    });
+    std::vector<ExchangeLine> sorted;
+    sorted.reserve(lines.size());
+    for (uint32_t i : order)
+        sorted.push_back(std::move(lines[i]));
+    lines = std::move(sorted);
 }
 
 void fillExchangeList(ExchangeList *list, std::vector<ExchangeLine> lines, bool checkable) {

@@ -12,12 +12,9 @@ namespace kx {
 
 namespace {
 
-constexpr int kDigitsWidth = 110, kFaceSize = 54, kFaceWidth = 62;
+using kx::panel::setTextIfChanged;
 
-void setTextIfChanged(QLabel *label, const QString &text) {
-    if (label->text() != text)
-        label->setText(text);
-}
+constexpr int kDigitsWidth = 110, kFaceSize = 54, kFaceWidth = 62;
 
 } // namespace
 

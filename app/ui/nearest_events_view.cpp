@@ -1,5 +1,6 @@
 #include "app/ui/nearest_events_view.h"
 
+#include "app/ui/panel_look.h"
 #include "platform/ui/kept_text_label.h"
 #include "platform/ui/paint_now.h"
 #include "texts/colours.h"
@@ -15,6 +16,9 @@ namespace kx {
 
 namespace {
 
+using kx::panel::placeIfElsewhere;
+using kx::panel::setTextIfChanged;
+
 kx::ColorValue rowColour(int row) {
     switch (row) {
     case kx::BirthdayRow: return kx::textsState().barvanarozeniny;
@@ -23,25 +27,6 @@ kx::ColorValue rowColour(int row) {
     case kx::AnniversaryRow: return kx::textsState().barvavyroci;
     default: return kx::textsState().barvaukol;
     }
-}
-
-// A label is set and placed only when that changes something: each change marks
-// it for repainting, every three seconds all day.
-void setTextIfChanged(QLabel *label, const QString &text) {
-    if (label->text() != text)
-        label->setText(text);
-}
-
-void placeIfElsewhere(QLabel *label, const QRect &to) {
-    if (label->geometry() != to)
-        label->setGeometry(to);
-}
-
-QFont rowFont(bool bold) {
-    QFont f = QApplication::font();
-    f.setPointSize(9);
-    f.setBold(bold);
-    return f;
 }
 
 } // namespace
@@ -63,7 +48,7 @@ NearestEventsView::NearestEventsView(QWidget *parent) : QWidget(parent) {
             // The labels keep their laid-out texts: the rows repaint them all day.
             QLabel *l = new kx::KeptTextLabel(this);
             l->setObjectName(QString::fromLatin1(names[size_t(r)][size_t(i)]));
-            l->setFont(rowFont(i == 1));
+            l->setFont(kx::panel::plainFont(9, i == 1));
             l->setAutoFillBackground(true);
             l->move(0, r * kRowHeight);
             labels_[size_t(r)][size_t(i)] = l;

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QRect>
 #include <QString>
 
 namespace kx::panel {
@@ -26,6 +27,18 @@ inline QFont plainFont(int pointSize, bool bold = false) {
     f.setPointSize(pointSize);
     f.setBold(bold);
     return f;
+}
+
+// A label is set and placed only when that changes something: each change marks
+// it for repainting, every second or three all day.
+inline void setTextIfChanged(QLabel *label, const QString &text) {
+    if (label->text() != text)
+        label->setText(text);
+}
+
+inline void placeIfElsewhere(QLabel *label, const QRect &to) {
+    if (label->geometry() != to)
+        label->setGeometry(to);
 }
 
 inline void setInk(QWidget *w, const QColor &c) {

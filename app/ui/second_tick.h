@@ -10,7 +10,6 @@
 #include <QObject>
 
 class QDateTime;
-class QTime;
 class QTimer;
 
 namespace kx {
